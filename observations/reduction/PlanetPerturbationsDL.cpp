@@ -4,8 +4,10 @@
 //           i and of its perturbers Main.PerturberFirst(i),
 //           Main.PerturberSecond(i) (radians), Main.PlanetPerturbationCoefficients
 //           (q, 10 i + k) (degrees), Main.Pi, Main.kUgol; for a plan over the
-//           perturbations Main.ForceModel = 1, Main.PlannedPerturber,
-//           Main.SelectedObject, Stat.RunValues(2..9, Stat.RunIndex)
+//           perturbations Main.SelectedObject, Stat.RunValues(2..9,
+//           Stat.RunIndex)
+// Given:    plannedPerturber, 1 or 2 when a plan varies that perturber's
+//           coefficients of the observed planet, 0 otherwise
 // Returns:  Main.LonL(i) += S1 + S2, with for each perturber q
 //             S = c1 sin(M - 2D) + c2 sin 2D + c3 sin D + c4 sin Mq
 //               + c5 sin(2D - 2M) + c6 sin(2D - M - Mq) + c7 sin(2D + M)
@@ -25,19 +27,19 @@ constexpr int kTerms = 8;
 
 // With a plan over the perturbations of this planet, the planned perturber's
 // working row takes the run's factor values.
-void applyPlannedTerms(long planet) {
+void applyPlannedTerms(long planet, int plannedPerturber) {
   const bool planOverPerturbations =
-      Main.ForceModel == 1 && (Main.SelectedObject == planet || Main.SelectedObject == 0);
+      plannedPerturber != 0 && (Main.SelectedObject == planet || Main.SelectedObject == 0);
   if (!planOverPerturbations) return;
   for (long k = 1; k <= kTerms; ++k)
-    Main.PlanetPerturbationCoefficients(Main.PlannedPerturber, k) = Stat.RunValues(k + 1, Stat.RunIndex);
+    Main.PlanetPerturbationCoefficients(plannedPerturber, k) = Stat.RunValues(k + 1, Stat.RunIndex);
 }
 
 }  // namespace
 
-void PlanetPerturbationsDL() {
+void PlanetPerturbationsDL(int plannedPerturber) {
   const int i = Main.CurrentObject;
   copyPlanetPerturbationTerms(i);
-  applyPlannedTerms(i);
+  applyPlannedTerms(i, plannedPerturber);
   addPlanetPerturbations(i);
 }
