@@ -1,13 +1,16 @@
 // File numbers: opening, closing and the end-of-file test.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
+#include <string_view>
 
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/TextFileTable.h"
@@ -19,8 +22,14 @@ namespace fs = std::filesystem;
 // The largest file a reader takes in (the largest the program knows, a
 // block file of the ephemeris, is about 6 MB).
 constexpr std::uintmax_t kLargestReadableFile = 256u << 20;
+constexpr const char* kTooLargeCause = "файл больше 256 МБ";
+// Written lines are handed to the system in pieces of about this size, and
+// what is left at the close.
+constexpr std::size_t kWritePiece = 64u << 10;
 
-bool diskFullForTesting = false;
+// The bytes the disk still takes, while a test sets it; none set: as many
+// as the disk itself takes.
+std::optional<std::uintmax_t> diskSpaceForTesting;
 
 // Slot 0 is never used, so that a slot's index is its file number.
 std::array<std::optional<OpenTextFile>, kHighestFileNumber + 1>& openFiles() {
@@ -30,8 +39,8 @@ std::array<std::optional<OpenTextFile>, kHighestFileNumber + 1>& openFiles() {
 
 bool isValidFileNumber(int fileNumber) { return fileNumber >= 1 && fileNumber <= kHighestFileNumber; }
 
-[[noreturn]] void throwFileError(ErrorCode code, const char* what, const std::string& path) {
-  throw RuntimeError(code, std::string(what) + ": " + path);
+[[noreturn]] void throwFileError(ErrorCode code, const char* what, const std::string& path, const std::string& cause) {
+  throw RuntimeError(code, std::string(what) + ": " + path, path, cause);
 }
 
 std::string withForwardSlashes(std::string path) {
@@ -40,62 +49,159 @@ std::string withForwardSlashes(std::string path) {
   return path;
 }
 
-// The error an open that the system refused stands for.
-[[noreturn]] void throwOpenFailure(const std::string& path, OpenMode mode) {
+// The error an open that the system refused (with systemError) stands for.
+[[noreturn]] void throwOpenFailure(const std::string& path, OpenMode mode, int systemError) {
+  const std::string cause = causeOfFileFailure(systemError);
   std::error_code ignored;
   const fs::path file(path);
   const fs::path folder = file.parent_path();
-  if (!folder.empty() && !fs::is_directory(folder, ignored)) throwFileError(ErrorCode::PathNotFound, "Path not found", path);
-  if (mode == OpenMode::Input && !fs::exists(file, ignored)) throwFileError(ErrorCode::FileNotFound, "File not found", path);
-  throwFileError(ErrorCode::PathFileAccessError, "Path/File access error", path);
+  if (!folder.empty() && !fs::is_directory(folder, ignored))
+    throwFileError(ErrorCode::PathNotFound, "Path not found", path, cause);
+  if (mode == OpenMode::Input && !fs::exists(file, ignored))
+    throwFileError(ErrorCode::FileNotFound, "File not found", path, cause);
+  throwFileError(ErrorCode::PathFileAccessError, "Path/File access error", path, cause);
 }
+
+// A file far beyond any the program writes or reads is refused before it
+// is kept: a corrupt or foreign file must not take all the memory.
+[[noreturn]] void throwTooLargeToRead(const std::string& path) {
+  throwFileError(ErrorCode::OutOfMemory, "File too large to read", path, kTooLargeCause);
+}
+
+// Reads an open file to its end; the system's error number, or 0.
+int readToEnd(int descriptor, const std::string& path, std::string& bytes) {
+  char piece[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(descriptor, piece, sizeof piece);
+    if (got == 0) return 0;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.append(piece, static_cast<std::size_t>(got));
+    if (bytes.size() > kLargestReadableFile) throwTooLargeToRead(path);
+  }
+}
+
+// Closes a file descriptor when the scope ends, whatever ends it.
+struct ClosedAtScopeEnd {
+  int descriptor;
+  ~ClosedAtScopeEnd() { ::close(descriptor); }
+};
 
 std::string readWholeFile(const std::string& path) {
-  std::error_code ignored;
-  if (fs::is_directory(path, ignored)) throwOpenFailure(path, OpenMode::Input);
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) throwOpenFailure(path, OpenMode::Input);
-  // A file far beyond any the program writes or reads is refused before a
-  // byte is kept: a corrupt or foreign file must not take all the memory.
-  const std::uintmax_t size = fs::file_size(path, ignored);
-  if (!ignored && size > kLargestReadableFile)
-    throw RuntimeError(ErrorCode::OutOfMemory, "File too large to read (" + std::to_string(size) +
-                                                   " bytes, at most " + std::to_string(kLargestReadableFile) +
-                                                   "): " + path);
-  return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) throwOpenFailure(path, OpenMode::Input, errno);
+  const ClosedAtScopeEnd closed{descriptor};
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) throwOpenFailure(path, OpenMode::Input, errno);
+  if (S_ISDIR(status.st_mode)) throwOpenFailure(path, OpenMode::Input, EISDIR);
+  if (static_cast<std::uintmax_t>(status.st_size) > kLargestReadableFile) throwTooLargeToRead(path);
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(status.st_size));
+  const int failure = readToEnd(descriptor, path, bytes);
+  if (failure != 0) throwOpenFailure(path, OpenMode::Input, failure);
+  return bytes;
 }
 
-std::string temporaryPathBeside(const std::string& path) { return path + ".tmp"; }
+// Output: the new file beside the target, always created afresh. A new file
+// that an interrupted save left there is removed first, and the name is
+// never followed through a link put in its place.
+int createNewFileBeside(const std::string& target, const std::string& temporary) {
+  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+    const int failure = errno;
+    std::error_code ignored;
+    if (fs::is_directory(temporary, ignored))
+      throwFileError(ErrorCode::PathFileAccessError, "Path/File access error", target,
+                     "на месте нового файла " + fs::path(temporary).filename().string() + " стоит папка");
+    throwOpenFailure(target, OpenMode::Output, failure);
+  }
+  const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (descriptor < 0) throwOpenFailure(target, OpenMode::Output, errno);
+  return descriptor;
+}
 
 // Output goes to a new file beside the target; Append writes at the end of
 // the target itself, one whole record per opening.
 void openForWriting(OpenTextFile& file) {
   std::error_code ignored;
-  if (fs::is_directory(file.path, ignored)) throwOpenFailure(file.path, file.mode);
-  const bool replacing = file.mode == OpenMode::Output;
-  if (replacing) file.temporaryPath = temporaryPathBeside(file.path);
-  const std::string& written = replacing ? file.temporaryPath : file.path;
-  std::FILE* stream = std::fopen(written.c_str(), replacing ? "wb" : "ab");
-  if (stream == nullptr) throwOpenFailure(file.path, file.mode);
-  file.stream.reset(stream);
+  if (fs::is_directory(file.path, ignored)) throwOpenFailure(file.path, file.mode, EISDIR);
+  if (file.mode == OpenMode::Output) {
+    file.temporaryPath = file.path + ".tmp";
+    file.descriptor = createNewFileBeside(file.path, file.temporaryPath);
+    return;
+  }
+  file.descriptor = ::open(file.path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (file.descriptor < 0) throwOpenFailure(file.path, file.mode, errno);
+  file.lengthBefore = ::lseek(file.descriptor, 0, SEEK_END);
 }
 
-// Flushes and closes the stream; an Output file then replaces its target.
-// Returns false when anything was refused; the temporary is gone then and
-// the target is as it was.
+// Hands bytes to the system; its error number when it refused them, or 0.
+// A disk that a test has set nearly full takes what fits and refuses the
+// rest, as a full disk does.
+int writeAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    std::size_t size = bytes.size();
+    if (diskSpaceForTesting) {
+      if (*diskSpaceForTesting == 0) return ENOSPC;
+      size = static_cast<std::size_t>(std::min<std::uintmax_t>(size, *diskSpaceForTesting));
+    }
+    const ssize_t written = ::write(descriptor, bytes.data(), size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (diskSpaceForTesting) *diskSpaceForTesting -= static_cast<std::uintmax_t>(written);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+// The lines kept so far handed to the system; false once it refused any.
+bool writeUnwritten(OpenTextFile& file) {
+  if (file.refusal == 0) file.refusal = writeAll(file.descriptor, file.unwritten);
+  file.unwritten.clear();
+  return file.refusal == 0;
+}
+
+bool refused(OpenTextFile& file, int systemError) {
+  file.refusal = systemError;
+  return false;
+}
+
+// The folder's entry of a replaced file reaches the disk too, so that the
+// replacement survives a power cut. The new file itself is complete and in
+// place by then: a folder that cannot be synced is left to the system.
+void syncFolderOf(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+// Hands the last lines to the system and closes the file. An Output file is
+// synced to the disk and then takes the place of its target; an Append
+// file whose writing failed is cut back to its length at the opening, so
+// that a record is there whole or not at all. Returns false when anything
+// was refused (the reason kept in refusal) or keep is false; the new file
+// of an Output is gone then and the target is as it was.
 bool finishWriting(OpenTextFile& file, bool keep) {
-  std::FILE* stream = file.stream.release();
-  bool written = keep && !file.writeFailed && !diskFullForTesting;
-  written = std::fflush(stream) == 0 && written;
-  if (written && !file.temporaryPath.empty()) written = ::fsync(::fileno(stream)) == 0;
-  written = std::fclose(stream) == 0 && written;
-  if (file.temporaryPath.empty()) return written;
-  std::error_code failure;
-  if (written) fs::rename(file.temporaryPath, file.path, failure);
-  if (!written || failure) {
-    fs::remove(file.temporaryPath, failure);
+  const bool replacing = !file.temporaryPath.empty();
+  bool written = keep && writeUnwritten(file);
+  if (written && replacing && ::fsync(file.descriptor) != 0) written = refused(file, errno);
+  if (!written && !replacing && file.lengthBefore >= 0) {
+    [[maybe_unused]] const int cut = ::ftruncate(file.descriptor, file.lengthBefore);
+  }
+  if (::close(file.descriptor) != 0 && written) written = refused(file, errno);
+  file.descriptor = -1;
+  if (!replacing) return written;
+  if (written && ::rename(file.temporaryPath.c_str(), file.path.c_str()) != 0) written = refused(file, errno);
+  if (!written) {
+    ::unlink(file.temporaryPath.c_str());
     return false;
   }
+  syncFolderOf(file.path);
   return true;
 }
 
@@ -109,13 +215,15 @@ OpenTextFile& openFile(int fileNumber) {
 
 OpenTextFile& fileOpenForReading(int fileNumber) {
   OpenTextFile& file = openFile(fileNumber);
-  if (file.mode != OpenMode::Input) throwFileError(ErrorCode::BadFileMode, "Bad file mode (not open for input)", file.path);
+  if (file.mode != OpenMode::Input)
+    throw RuntimeError(ErrorCode::BadFileMode, "Bad file mode (not open for input): " + file.path);
   return file;
 }
 
 OpenTextFile& fileOpenForWriting(int fileNumber) {
   OpenTextFile& file = openFile(fileNumber);
-  if (file.mode == OpenMode::Input) throwFileError(ErrorCode::BadFileMode, "Bad file mode (open for input)", file.path);
+  if (file.mode == OpenMode::Input)
+    throw RuntimeError(ErrorCode::BadFileMode, "Bad file mode (open for input): " + file.path);
   return file;
 }
 
@@ -146,18 +254,27 @@ void Close(int fileNumber) {
   openFiles()[fileNumber].reset();
   // The last buffered lines reach the disk here: a refused write must not
   // pass as a file written.
-  if (file.stream && !finishWriting(file, true))
-    throwFileError(ErrorCode::DeviceIOError, "Device I/O error", file.path);
+  if (file.descriptor >= 0 && !finishWriting(file, true))
+    throwFileError(ErrorCode::DeviceIOError, "Device I/O error", file.path, causeOfFileFailure(file.refusal));
 }
 
 void Abandon(int fileNumber) {
   if (!isValidFileNumber(fileNumber) || !openFiles()[fileNumber]) return;
   OpenTextFile file = std::move(*openFiles()[fileNumber]);
   openFiles()[fileNumber].reset();
-  if (file.stream) finishWriting(file, file.temporaryPath.empty());
+  if (file.descriptor >= 0) finishWriting(file, false);
 }
 
-void setDiskFullForTesting(bool full) { diskFullForTesting = full; }
+void writeBytes(OpenTextFile& file, const std::string& bytes) {
+  file.unwritten += bytes;
+  if (file.unwritten.size() >= kWritePiece) writeUnwritten(file);
+  if (file.refusal != 0)
+    throwFileError(ErrorCode::DeviceIOError, "Device I/O error", file.path, causeOfFileFailure(file.refusal));
+}
+
+void setDiskSpaceForTesting(std::optional<std::uintmax_t> bytes) { diskSpaceForTesting = bytes; }
+
+void setDiskFullForTesting(bool full) { setDiskSpaceForTesting(full ? std::optional<std::uintmax_t>(0) : std::nullopt); }
 
 void CloseAll() {
   std::exception_ptr firstFailure;
