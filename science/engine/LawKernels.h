@@ -42,7 +42,7 @@ inline PairVector stagePairVector(const StageContext& c, const BodySet& B, int a
 // the Runge-Kutta stage), whether the rates come from jerks rather than
 // from differences of velocities, and whether the Л-В law takes its short
 // form. The stages 2 to 4 move the rates on; the first keeps them. The
-// law rows fix all but the number at compile time (FixedStageRules), so
+// law lanes fix all but the number at compile time (FixedStageRules), so
 // that their loops hold no branch.
 struct StageRules {
   int stage = 1;
@@ -182,7 +182,7 @@ inline double inversePower(double r, double inverseR, const Interaction& in) {
 // k per unit of its mass (m/s², in pull); returns the force per unit of
 // k's mass along the pair (negative: attraction). `given` is
 // PairIncluded·G·m(i). t holds the kinematics of the pair, whether the
-// shared tables or a row of them.
+// shared tables or their lanes.
 template <RetardationKind kind, PressureLaw law, class Rules, class Tables, class BodySet>
 inline double lawPull(const StageContext& c, const Interaction& in, const Rules& rules, const Tables& t,
                       const BodySet& B, LawPair& q, double given, double inverseGravitySpeed,
@@ -212,34 +212,77 @@ inline double lawPull(const StageContext& c, const Interaction& in, const Rules&
   }
 }
 
-// The law rows below give every source one row of kLawLanes lanes, a
-// target per lane: the pairs of a row are then computed side by side, as
-// many at once as the vector registers hold. The lane of the source itself
-// and the lanes past the last body are harmless pairs (finite, and
-// dropped).
-inline constexpr int kLawLanes = 12;
-// The rows serve this many bodies or more (the Sun and the planets, with or
-// without the Moon), so that the lanes past the last body are among the last
-// four of a row.
-inline constexpr int kFewestBodiesInLawRows = kLawLanes - 4;
-static_assert(kLawLanes >= kBodyCount && kLawLanes % 4 == 0);
+// The law lanes below give every ordered pair of the gathered bodies a lane
+// of its own, the pair of source a and target b lane a·count + b, so that
+// all the pairs of a stage are computed side by side in one loop, as many
+// at once as the vector registers hold. The lanes of a body with itself
+// and those after the last pair, up to a whole number of vectors, are
+// harmless pairs (finite, and dropped).
+inline constexpr int kLawVectorLanes = 4;
+inline constexpr int kLawPairLanes = (kBodyCount * kBodyCount + 7) / 8 * 8;
+// A row of the tables (or of the bodies) is copied as kLawRowWidth values,
+// whatever the count: the values past the last body land in the next row's
+// lanes, which that row then writes over, or in the harmless lanes after
+// the last pair. The lanes serve this many bodies or more (the Sun and the
+// planets, with or without the Moon), so that those values are among the
+// last four of a row's copy.
+inline constexpr int kLawRowWidth = 12;
+inline constexpr int kFewestBodiesInLawLanes = kLawRowWidth - 4;
+static_assert(kLawRowWidth >= kBodyCount && kLawRowWidth % 4 == 0);
+static_assert((kBodyCount - 1) * kBodyCount + kLawRowWidth <= kLawPairLanes);
 
-// The gathered bodies in lanes, those past the last at the origin at rest.
+// The pairs' lanes in use for `count` bodies: whole vectors.
+constexpr int lawPairLaneCount(int count) {
+  return (count * count + kLawVectorLanes - 1) / kLawVectorLanes * kLawVectorLanes;
+}
+// The end of the last row's copy for `count` bodies.
+constexpr int lawRowsEnd(int count) { return (count - 1) * count + kLawRowWidth; }
+
+// The gathered bodies in kLawRowWidth lanes, those past the last at the
+// origin at rest.
 struct LaneBodies {
-  alignas(64) double x[kLawLanes] = {}, y[kLawLanes] = {}, z[kLawLanes] = {};
-  alignas(64) double vx[kLawLanes] = {}, vy[kLawLanes] = {}, vz[kLawLanes] = {};
-  alignas(64) double ax[kLawLanes] = {}, ay[kLawLanes] = {}, az[kLawLanes] = {};
+  alignas(64) double x[kLawRowWidth] = {}, y[kLawRowWidth] = {}, z[kLawRowWidth] = {};
+  alignas(64) double vx[kLawRowWidth] = {}, vy[kLawRowWidth] = {}, vz[kLawRowWidth] = {};
 
   explicit LaneBodies(const Bodies& B) {
     for (int a = 0; a < B.count; ++a) {
       x[a] = B.x[a], y[a] = B.y[a], z[a] = B.z[a];
       vx[a] = B.vx[a], vy[a] = B.vy[a], vz[a] = B.vz[a];
-      ax[a] = B.ax[a], ay[a] = B.ay[a], az[a] = B.az[a];
     }
   }
 };
 
-// One row of a kinematics table: (i, k) is lane k, whatever i.
+// The bodies of the pairs by lane, as a body set: the source of lane p is
+// body p, its target body kLawPairLanes + p (the targets have no
+// accelerations). The harmless lanes after the last pair hold bodies at the
+// origin at rest.
+struct PairLaneBodies {
+  alignas(64) double x[2 * kLawPairLanes], y[2 * kLawPairLanes], z[2 * kLawPairLanes];
+  alignas(64) double vx[2 * kLawPairLanes], vy[2 * kLawPairLanes], vz[2 * kLawPairLanes];
+  alignas(64) double ax[kLawPairLanes], ay[kLawPairLanes], az[kLawPairLanes];
+
+  explicit PairLaneBodies(const Bodies& B) {
+    const int count = B.count;
+    const LaneBodies targets(B);
+    double* const sources[] = {x, y, z, vx, vy, vz, ax, ay, az};
+    const double* const source[] = {B.x, B.y, B.z, B.vx, B.vy, B.vz, B.ax, B.ay, B.az};
+    const double* const target[] = {targets.x, targets.y, targets.z, targets.vx, targets.vy, targets.vz};
+    for (int a = 0; a < count; ++a) {
+      for (int d = 0; d < 9; ++d)
+        for (int k = 0; k < kLawRowWidth; ++k) sources[d][a * count + k] = source[d][a];
+      for (int d = 0; d < 6; ++d)
+        std::memcpy(sources[d] + kLawPairLanes + a * count, target[d], sizeof(double) * kLawRowWidth);
+    }
+    for (int p = count * count; p < lawPairLaneCount(count); ++p) {
+      for (int d = 0; d < 9; ++d) sources[d][p] = 0;
+      for (int d = 0; d < 6; ++d) sources[d][kLawPairLanes + p] = 0;
+    }
+  }
+  PairLaneBodies(const PairLaneBodies&) = delete;
+};
+
+// One lane of the kinematics tables: the pair (i, k) of a lane is lane k
+// (the loop gives both the lane's number).
 struct LaneView {
   double* lane;
   double& operator()(int, int k) const { return lane[k]; }
@@ -281,90 +324,134 @@ constexpr int lawRowUse(int table) {
   return moves && jerks ? Read : 0;  // the rates kept, their rates, the Ai' kept
 }
 
-// The kinematics of one source's pairs in lanes, under the names of the
-// shared tables: read from them (0 in the harmless lanes), computed on, and
-// the tables that a stage writes written back. `harmless` is 1 in the
-// harmless lanes, else 0. A row of a shared table has room for all the
-// lanes; a harmless lane keeps its entry.
-struct LawRow {
-  alignas(64) double lanes[kLawRowTableCount][kLawLanes];
-  LaneView SourceVelocityX{lanes[0]}, SourceVelocityY{lanes[1]}, SourceVelocityZ{lanes[2]}, SourceSpeed{lanes[3]},
-      SourceRadialVelocity{lanes[4]}, TargetRadialVelocity{lanes[5]}, RangeRate{lanes[6]},
-      RangeAcceleration{lanes[7]}, SourceRadialAcceleration{lanes[8]}, TargetRadialAcceleration{lanes[9]},
-      SourceAccelerationX{lanes[10]}, SourceAccelerationY{lanes[11]}, SourceAccelerationZ{lanes[12]},
-      SourceAccelerationAlong{lanes[13]}, Rf{lanes[14]}, StepStartSourceRadialVelocity{lanes[15]},
-      StepStartTargetRadialVelocity{lanes[16]}, SavedSourceRadialAcceleration{lanes[17]},
-      SavedTargetRadialAcceleration{lanes[18]}, SourceRadialJerk{lanes[19]}, TargetRadialJerk{lanes[20]},
-      StepStartSourceVelocityX{lanes[21]}, StepStartSourceVelocityY{lanes[22]}, StepStartSourceVelocityZ{lanes[23]},
-      SavedSourceAccelerationX{lanes[24]}, SavedSourceAccelerationY{lanes[25]}, SavedSourceAccelerationZ{lanes[26]};
-  const double *JerkX, *JerkY, *JerkZ;
+// The kinematics of the pairs in lanes, table by table (kLawRowTables):
+// read from the shared tables (0 in the harmless lanes), computed on, and
+// the tables that a stage writes written back; and the sources' jerks by
+// lane. A harmless lane's entry in a table (the source's own, and those
+// past the last body) is left as it was.
+struct LawLaneValues {
+  alignas(64) double lanes[kLawRowTableCount][kLawPairLanes];
+  alignas(64) double jerk[3][kLawPairLanes];
 
   template <class Rules>
-  LawRow(const PairKinematicsTables& t, int source, const double* harmless, const Rules&)
-      : JerkX(t.JerkX), JerkY(t.JerkY), JerkZ(t.JerkZ) {
+  LawLaneValues(const PairKinematicsTables& t, int count, const Rules&) {
+    const int used = lawPairLaneCount(count), end = lawRowsEnd(count);
     for (int j = 0; j < kLawRowTableCount; ++j) {
-      if (!(lawRowUse<Rules>(j) & Read)) continue;
-      const double* table = &(t.*kLawRowTables[j])(source, 0);
-      for (int k = 0; k < kLawLanes; ++k) lanes[j][k] = harmless[k] != 0 ? 0.0 : table[k];
+      if (!(lawRowUse<Rules>(j) & Read)) {
+        // The lanes that writeBack copies past those the loop writes.
+        for (int p = used; p < end; ++p) lanes[j][p] = 0;
+        continue;
+      }
+      for (int a = 0; a < count; ++a) std::memcpy(lanes[j] + a * count, &(t.*kLawRowTables[j])(a, 0), kRowBytes);
+      for (int a = 0; a < count; ++a) lanes[j][a * count + a] = 0;
+      for (int p = count * count; p < used; ++p) lanes[j][p] = 0;
+    }
+    if (Rules::movesRates() && Rules::fromJerks) {
+      const double* jerks[] = {t.JerkX, t.JerkY, t.JerkZ};
+      for (int d = 0; d < 3; ++d)
+        for (int a = 0; a < count; ++a)
+          for (int k = 0; k < kLawRowWidth; ++k) jerk[d][a * count + k] = jerks[d][a];
     }
   }
-  LawRow(const LawRow&) = delete;
+  LawLaneValues(const LawLaneValues&) = delete;
 
-  // The whole row at once, then the entries of the harmless lanes put back:
-  // the source's own and those past the last body.
+  // Each source's row of a table whole at once, then the entries of the
+  // harmless lanes put back: the source's own and those past the last body.
   template <class Rules>
-  void writeBack(const PairKinematicsTables& t, int source, int count, const Rules&) const {
+  void writeBack(const PairKinematicsTables& t, int count, const Rules&) const {
     for (int j = 0; j < kLawRowTableCount; ++j) {
       if (!(lawRowUse<Rules>(j) & Written)) continue;
-      double* table = &(t.*kLawRowTables[j])(source, 0);
-      double kept[kLawLanes];
-      std::memcpy(kept, table, sizeof kept);
-      std::memcpy(table, lanes[j], sizeof lanes[j]);
-      table[source] = kept[source];
-      // The lanes past the last body lie among the last four (see
-      // kFewestBodiesInLawRows): a blend of four, with no call or branch.
-      for (int k = kLawLanes - 4; k < kLawLanes; ++k) table[k] = k < count ? lanes[j][k] : kept[k];
+      for (int a = 0; a < count; ++a) {
+        double* table = &(t.*kLawRowTables[j])(a, 0);
+        const double* row = lanes[j] + a * count;
+        double kept[kLawRowWidth];
+        std::memcpy(kept, table, kRowBytes);
+        std::memcpy(table, row, kRowBytes);
+        table[a] = kept[a];
+        // The lanes past the last body lie among the last four (see
+        // kFewestBodiesInLawLanes): a blend of four, with no call or branch.
+        for (int k = kLawRowWidth - 4; k < kLawRowWidth; ++k) table[k] = k < count ? row[k] : kept[k];
+      }
     }
   }
+
+ private:
+  static constexpr std::size_t kRowBytes = sizeof(double) * kLawRowWidth;
+};
+
+// The lanes of LawLaneValues under the names of the shared tables, for the
+// per-pair functions. (A view apart from the values, so that the compiler
+// sees that no copy into the values changes where a view points.)
+struct LawLanes {
+  explicit LawLanes(LawLaneValues& v) : values(v) {}
+  LawLaneValues& values;
+  LaneView SourceVelocityX{values.lanes[0]}, SourceVelocityY{values.lanes[1]}, SourceVelocityZ{values.lanes[2]},
+      SourceSpeed{values.lanes[3]}, SourceRadialVelocity{values.lanes[4]}, TargetRadialVelocity{values.lanes[5]},
+      RangeRate{values.lanes[6]}, RangeAcceleration{values.lanes[7]}, SourceRadialAcceleration{values.lanes[8]},
+      TargetRadialAcceleration{values.lanes[9]}, SourceAccelerationX{values.lanes[10]},
+      SourceAccelerationY{values.lanes[11]}, SourceAccelerationZ{values.lanes[12]},
+      SourceAccelerationAlong{values.lanes[13]}, Rf{values.lanes[14]}, StepStartSourceRadialVelocity{values.lanes[15]},
+      StepStartTargetRadialVelocity{values.lanes[16]}, SavedSourceRadialAcceleration{values.lanes[17]},
+      SavedTargetRadialAcceleration{values.lanes[18]}, SourceRadialJerk{values.lanes[19]},
+      TargetRadialJerk{values.lanes[20]}, StepStartSourceVelocityX{values.lanes[21]},
+      StepStartSourceVelocityY{values.lanes[22]}, StepStartSourceVelocityZ{values.lanes[23]},
+      SavedSourceAccelerationX{values.lanes[24]}, SavedSourceAccelerationY{values.lanes[25]},
+      SavedSourceAccelerationZ{values.lanes[26]};
+  const double *JerkX = values.jerk[0], *JerkY = values.jerk[1], *JerkZ = values.jerk[2];
+};
+
+// The pulls of the pairs by lane.
+struct LawPulls {
+  alignas(64) double x[kLawPairLanes], y[kLawPairLanes], z[kLawPairLanes];
 };
 
 // The pairs under the law among bodies that lead the state (body a is the
-// a-th), with the kinematics recomputed at every stage: a
-// row per source, the pairs of a row computed as lanes, each target's sum
-// taking the sources in order as pressureLawPairs does. The same arithmetic
-// pair by pair, so the same results to the last bit.
+// a-th), with the kinematics recomputed at every stage: every pair in a
+// lane, then each target's sum taking the sources in order as
+// pressureLawPairs does. The same arithmetic pair by pair, so the same
+// results to the last bit. Every call in it is inlined, so that the loop
+// over the lanes vectorises whole.
 template <RetardationKind kind, PressureLaw law, class Rules>
-void pressureLawRows(const StageContext& c, const Interaction& in, const Rules& rules, const Bodies& B, double* ax,
-                     double* ay, double* az) {
-  const int count = B.count;
-  const LaneBodies L(B);
+[[gnu::flatten]] void pressureLawLanes(const StageContext& c, const Interaction& in, const Rules& rules,
+                                       const Bodies& B, double* ax, double* ay, double* az) {
+  const int count = B.count, used = lawPairLaneCount(count);
+  const PairLaneBodies L(B);
   const PairKinematicsTables& t = pairKinematicsTables();
-  const double inverseGravitySpeed = 1 / in.gravitySpeed;
-  alignas(64) double sumX[kLawLanes] = {}, sumY[kLawLanes] = {}, sumZ[kLawLanes] = {};
+  // What the source gives the target, and 1 in the harmless lanes.
+  alignas(64) double given[kLawPairLanes], lift[kLawPairLanes];
+  for (int p = 0; p < used; ++p) given[p] = 0, lift[p] = p < count * count ? 0.0 : 1.0;
   for (int a = 0; a < count; ++a) {
-    // What the source gives each target, and 1 in the harmless lanes.
-    alignas(64) double given[kLawLanes] = {}, lift[kLawLanes];
-    for (int b = 0; b < kLawLanes; ++b) lift[b] = b == a || b >= count ? 1.0 : 0.0;
-    for (int b = 0; b < count; ++b) given[b] = in.attractingGM[a][b];
-    LawRow row(t, a, lift, rules);
-    for (int b = 0; b < kLawLanes; ++b) {
-      LawPair q;
-      q.a = q.i = a;
-      q.b = q.k = b;
-      q.p = stagePairVector<kind>(c, L, a, b, in.gravitySpeed);
-      q.p.r += lift[b];  // R ≥ 0: the other pairs keep theirs
-      double pull[3];
-      lawPull<kind, law>(c, in, rules, row, L, q, given[b], inverseGravitySpeed, true, pull);
-      sumX[b] += lift[b] != 0 ? 0.0 : pull[0];
-      sumY[b] += lift[b] != 0 ? 0.0 : pull[1];
-      sumZ[b] += lift[b] != 0 ? 0.0 : pull[2];
-    }
-    row.writeBack(t, a, count, rules);
+    for (int b = 0; b < count; ++b) given[a * count + b] = in.attractingGM[a][b];
+    lift[a * count + a] = 1;
   }
+  LawLaneValues values(t, count, rules);
+  const LawLanes lanes(values);
+  LawPulls pulls;
+  const double gravitySpeed = in.gravitySpeed, inverseGravitySpeed = 1 / gravitySpeed;
+  for (int p = 0; p < used; ++p) {
+    LawPair q;
+    q.a = q.i = q.k = p;
+    q.b = kLawPairLanes + p;
+    q.p = stagePairVector<kind>(c, L, q.a, q.b, gravitySpeed);
+    q.p.r += lift[p];  // R ≥ 0: the other pairs keep theirs
+    double pull[3];
+    lawPull<kind, law>(c, in, rules, lanes, L, q, given[p], inverseGravitySpeed, true, pull);
+    pulls.x[p] = pull[0];
+    pulls.y[p] = pull[1];
+    pulls.z[p] = pull[2];
+  }
+  values.writeBack(t, count, rules);
   for (int b = 0; b < count; ++b) {
-    ax[b] += sumX[b];
-    ay[b] += sumY[b];
-    az[b] += sumZ[b];
+    double sumX = 0, sumY = 0, sumZ = 0;
+    for (int a = 0; a < count; ++a) {
+      if (a == b) continue;
+      sumX += pulls.x[a * count + b];
+      sumY += pulls.y[a * count + b];
+      sumZ += pulls.z[a * count + b];
+    }
+    ax[b] += sumX;
+    ay[b] += sumY;
+    az[b] += sumZ;
   }
 }
 
@@ -384,12 +471,12 @@ inline void withFixedStageRules(const StageRules& r, Body&& body) {
   }
 }
 
-// The law rows serve the Л-В law without pair records, with the sources
+// The law lanes serve the Л-В law without pair records, with the sources
 // acting from their present places or from traces along their motion; a
 // stage takes them when the kinematics are recomputed at every stage and
-// at least kFewestBodiesInLawRows bodies of the call lead the state.
+// at least kFewestBodiesInLawLanes bodies of the call lead the state.
 template <RetardationKind kind, PressureLaw law, class Record>
-constexpr bool lawRowsApply() {
+constexpr bool lawLanesApply() {
   return !Record::active && law == PressureLaw::LienardWiechert && kind != RetardationKind::StoredTrace;
 }
 
@@ -399,10 +486,10 @@ void pressureLawPairs(const StageContext& c, const Interaction& in, double* acce
   Bodies B;
   gatherBodies<Record>(c, in, B);
   double ax[kBodyCount] = {}, ay[kBodyCount] = {}, az[kBodyCount] = {};
-  if constexpr (lawRowsApply<kind, law, Record>()) {
-    if (in.kinematicsEveryStage && in.attractingBodiesLeadTheState && B.count >= kFewestBodiesInLawRows) {
+  if constexpr (lawLanesApply<kind, law, Record>()) {
+    if (in.kinematicsEveryStage && in.attractingBodiesLeadTheState && B.count >= kFewestBodiesInLawLanes) {
       withFixedStageRules(stageRulesOf(c, in), [&](const auto& rules) {
-        pressureLawRows<kind, law>(c, in, rules, B, ax, ay, az);
+        pressureLawLanes<kind, law>(c, in, rules, B, ax, ay, az);
       });
       scatterAccelerations(B, ax, ay, az, acceleration);
       return;
