@@ -2,11 +2,13 @@
 // and bitmap files.
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <random>
 #include <string>
 #include <tuple>
 
@@ -437,4 +439,94 @@ TEST_F(PictureTest, APositionFarOutsideThePictureIsAnOverflowAndNearerOnesAreCli
     }
   }
   EXPECT_THROW(p.Circle(0, 0, 1, red, {.aspect = 0}), RuntimeError);
+}
+
+// Figures land on the pixels Qt's own painter gives them, unclipped and not
+// antialiased, with a one-pixel pen for a width of 1: discs and outlines of
+// the sizes the windows draw and larger than the picture, at fractional
+// places inside it, across each edge and around it; lines, boxes and points,
+// one and three pixels wide; each in its own colour over the ones before.
+TEST_F(PictureTest, FiguresLandWhereAPlainPainterPutsThem) {
+  constexpr int width = 215, height = 181;
+  ui::PictureBox picture(&demoForm<3>(), width, height);
+  QImage plain(width, height, QImage::Format_RGB32);
+  plain.fill(Qt::white);
+  QPainter painter(&plain);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const auto penOf = [](int32_t colour, int drawWidth) {
+    QPen pen(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    pen.setWidth(drawWidth <= 1 ? 0 : drawWidth);
+    return pen;
+  };
+  // Until Scale is called a unit is a pixel: the picture's centre is then
+  // x * width / width, as here.
+  const auto pixelX = [](double x) { return x * width / width; };
+  const auto pixelY = [](double y) { return y * height / height; };
+
+  std::mt19937 random(26);
+  const auto uniform = [&random](double from, double to) {
+    return from + (to - from) * (random() / (static_cast<double>(std::mt19937::max()) + 1));
+  };
+  int figure = 0;
+  const auto nextColour = [&figure] {
+    ++figure;
+    return RGB(37 * figure % 256, 91 * figure % 256, 53 * figure % 256);
+  };
+  for (const double diameter : {4.5, 11.25, 36.667, 76.536, 150.3, 420.7}) {
+    for (const int drawWidth : {1, 3}) {
+      for (const bool filled : {false, true}) {
+        const double places[][2] = {
+            {uniform(40, 170), uniform(40, 140)},             // inside
+            {uniform(-0.5, 0.5), uniform(20, 160)},           // across the left edge
+            {width + uniform(-0.5, 0.5), uniform(20, 160)},   // the right edge
+            {uniform(20, 190), uniform(-0.5, 0.5)},           // the top edge
+            {uniform(20, 190), height + uniform(-0.5, 0.5)},  // the bottom edge
+            {uniform(-diameter / 2, width + diameter / 2), uniform(-diameter / 2, height + diameter / 2)}};
+        for (const auto& [x, y] : places) {
+          const int32_t colour = nextColour(), fill = nextColour();
+          picture.setDrawWidth(drawWidth);
+          picture.setFillStyle(filled ? ui::Fill::Solid : ui::Fill::Transparent);
+          picture.setFillColor(fill);
+          picture.Circle(x, y, diameter / 2, colour);
+          painter.setPen(penOf(colour, drawWidth));
+          painter.setBrush(filled ? QBrush(penOf(fill, 1).color()) : QBrush(Qt::NoBrush));
+          painter.drawEllipse(QRectF(pixelX(x) - diameter / 2, pixelY(y) - diameter / 2, diameter, diameter));
+        }
+      }
+    }
+  }
+  painter.setBrush(Qt::NoBrush);
+  for (int k = 0; k < 40; ++k) {
+    const int drawWidth = k % 4 == 0 ? 3 : 1;
+    const int32_t colour = nextColour();
+    const QPoint from(static_cast<int>(uniform(-20, width + 20)), static_cast<int>(uniform(-20, height + 20)));
+    const QPoint to(static_cast<int>(uniform(-20, width + 20)), static_cast<int>(uniform(-20, height + 20)));
+    picture.setDrawWidth(drawWidth);
+    painter.setPen(penOf(colour, drawWidth));
+    switch (k % 3) {
+      case 0:
+        picture.Line(from.x(), from.y(), to.x(), to.y(), colour);
+        painter.drawLine(from, to);
+        break;
+      case 1:
+        picture.Line(from.x(), from.y(), to.x(), to.y(), colour, ui::LineShape::FilledBox);
+        painter.fillRect(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                               QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))),
+                         penOf(colour, 1).color());
+        break;
+      default:
+        picture.PSet(from.x(), from.y(), colour);
+        if (drawWidth <= 1) {
+          painter.drawPoint(from);
+        } else {
+          painter.setPen(Qt::NoPen);
+          painter.setBrush(penOf(colour, 1).color());
+          painter.drawEllipse(QPointF(from), drawWidth / 2.0, drawWidth / 2.0);
+          painter.setBrush(Qt::NoBrush);
+        }
+    }
+  }
+  painter.end();
+  EXPECT_EQ(picture.image(), plain);
+  EXPECT_GT(pixelsNotOf(plain, white), width * height / 2);
 }
