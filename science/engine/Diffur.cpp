@@ -100,6 +100,7 @@ void ModelRun::Diffur() {
     Main.StageCounter = static_cast<int16_t>(Main.StageCounter + 1);
     c.stage = Main.StageCounter;
   }
+  c.kinematicsKept = !laterStageFollows_;
   if (!controls_.gravityTestText) {
     NoPairRecord none;
     classicalStage(c, interaction_, acceleration, none);

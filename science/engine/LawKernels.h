@@ -440,7 +440,9 @@ template <RetardationKind kind, PressureLaw law, class Rules>
     pulls.y[p] = pull[1];
     pulls.z[p] = pull[2];
   }
-  values.writeBack(t, count, rules);
+  // The tables for their readers, unless a later stage of the step writes
+  // them over.
+  if (c.kinematicsKept) values.writeBack(t, count, rules);
   for (int b = 0; b < count; ++b) {
     double sumX = 0, sumY = 0, sumZ = 0;
     for (int a = 0; a < count; ++a) {

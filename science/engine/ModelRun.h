@@ -129,6 +129,9 @@ class ModelRun {
   // difference over a step of this run (not from the start), so that rates
   // of rates may be taken from them.
   bool kinematicsRatesKnown_ = false;
+  // A stage of rungeKuttaStep is being evaluated that a later stage of the
+  // same step follows.
+  bool laterStageFollows_ = false;
 
   // Loop
   void runPasses(RunWindow& window);

@@ -66,6 +66,12 @@ struct StageContext {
   // (1..4, StageCounter) and the step h, s.
   int stage = 1;
   double step = 0;
+  // Whether the pair kinematics that the stage writes into the shared
+  // tables are left there for readers: not at a Runge-Kutta stage whose
+  // step has a later stage still to come, which writes the same entries
+  // over before anyone but the stages reads them (the law lanes then keep
+  // theirs to themselves).
+  bool kinematicsKept = true;
 };
 
 // The bodies of one call, gathered: their numbers, positions, velocities

@@ -51,9 +51,11 @@ void ModelRun::rungeKuttaStep() {
       Main.StageTime = t + h;
       Main.StageOffset = h;
     }
+    laterStageFollows_ = stage < 4;
     evaluateStage();
     keepStageAcceleration(*stageAcceleration[stage - 1]);
   });
+  laterStageFollows_ = false;
 
   // After the step the accelerations of StateDerivative are the weighted
   // mean of the four stages; the positions' derivatives stay those of
