@@ -48,6 +48,13 @@ void placePair(const Vector& sourcePosition, const Vector& sourceVelocity, const
   }
 }
 
+// A body's place and velocity in the state vector (the per-body tables are
+// shifted to the drawing origin).
+Vector placeOf(int body) { return {Main.StateVector[body], Main.StateVector[11 + body], Main.StateVector[22 + body]}; }
+Vector velocityOf(int body) {
+  return {Main.StateVector[33 + body], Main.StateVector[44 + body], Main.StateVector[55 + body]};
+}
+
 Vector accelerationOf(int body) {
   return {Main.StateDerivative[33 + body], Main.StateDerivative[44 + body], Main.StateDerivative[55 + body]};
 }
@@ -166,13 +173,11 @@ TEST(PressureLaws, LienardWiechertLawGivesTheFieldOfAUniformlyMovingSource) {
   }
 }
 
-// The same field at nine bodies of no mass around the source at once: the
-// pairs of a system of ten bodies are computed side by side.
-TEST(PressureLaws, LienardWiechertFieldReachesEveryBodyOfATenBodySystem) {
-  const double beta = 0.005;
+// Body 0 moving uniformly along X at β = v/c with nine bodies of no mass
+// around it, at their places of `targets`.
+void placeTenBodiesAroundAMovingSource(double beta, Vector targets[10]) {
   solar::resetModel();
   solar::placeBodies({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-  Vector targets[10];
   for (int b = 0; b <= 9; ++b) {
     const double turn = 0.7 * b, tilt = 0.3 * std::sin(1.3 * b), distance = (0.2 + 0.05 * b) * solar::kAU;
     targets[b] = b == 0 ? Vector{} : Vector{distance * std::cos(turn) * std::cos(tilt),
@@ -184,11 +189,52 @@ TEST(PressureLaws, LienardWiechertFieldReachesEveryBodyOfATenBodySystem) {
     Main.VX0[b] = b == 0 ? beta * solar::kSpeedOfLight : 0.0;
     Main.VY0[b] = Main.VZ0[b] = 0;
   }
+}
+
+// The same field at nine bodies of no mass around the source at once: the
+// pairs of a system of ten bodies are computed side by side.
+TEST(PressureLaws, LienardWiechertFieldReachesEveryBodyOfATenBodySystem) {
+  const double beta = 0.005;
+  Vector targets[10];
+  placeTenBodiesAroundAMovingSource(beta, targets);
   chooseLaw(5, 1, 1, 1);
   evaluateFirstStage();
   for (int b = 1; b <= 9; ++b) {
     SCOPED_TRACE(b);
     expectUniformSourceField(accelerationOf(b), targets[b], beta);
+  }
+}
+
+// Between the passes of a run the shared table Rf holds, for the uniformly
+// moving source and each body, the Liénard–Wiechert distance of the state
+// the run has reached: R·(1 − n·β), with R = c·T from the source's place
+// when its gravity left, T before, and n the direction from there (the two
+// iterations of T in the model trace it to some β³ of R). Three steps move
+// the source by a fifth of the distances or more, so that a table left
+// from an earlier state is far off.
+TEST(PressureLaws, LienardWiechertRunLeavesTheRetardedDistanceOfItsState) {
+  const double beta = 0.005, c = solar::kSpeedOfLight;
+  Vector targets[10];
+  placeTenBodiesAroundAMovingSource(beta, targets);
+  chooseLaw(5, 1, 1, 1);
+  solar::Experiment experiment;
+  experiment.window.controls.trackOrbit = false;
+  experiment.start();
+  experiment.runSteps(3);
+  const Vector source = placeOf(0), velocity = velocityOf(0);
+  for (int b = 1; b <= 9; ++b) {
+    SCOPED_TRACE(b);
+    const Vector target = placeOf(b);
+    double delay = 0;
+    Vector r{};
+    for (int iteration = 0; iteration < 50; ++iteration) {
+      r = {target.x - source.x + velocity.x * delay, target.y - source.y + velocity.y * delay,
+           target.z - source.z + velocity.z * delay};
+      delay = orbit::length(r) / c;
+    }
+    const double R = orbit::length(r);
+    const double expected = R * (1 - orbit::dot(r, velocity) / (R * c));
+    EXPECT_NEAR(Main.Rf(0, b), expected, 1e-6 * R);
   }
 }
 
