@@ -176,6 +176,39 @@ inline double inversePower(double r, double inverseR, const Interaction& in) {
   return in.inverseSquare ? inverseR * inverseR : std::pow(r, -in.distanceExponent);
 }
 
+// The propagation time and unit vector of the pair q from its vector q.p;
+// returns 1/R.
+inline double pairDirection(LawPair& q, double inverseGravitySpeed) {
+  const double inverseR = 1 / q.p.r;
+  q.T = q.p.r * inverseGravitySpeed;
+  q.u[0] = q.p.x * inverseR;
+  q.u[1] = q.p.y * inverseR;
+  q.u[2] = q.p.z * inverseR;
+  return inverseR;
+}
+
+// The kinematics of the pair q at the stage (its direction known), and
+// under the Л-В law those of its source.
+template <RetardationKind kind, PressureLaw law, class Rules, class Tables, class BodySet>
+inline void stageKinematicsOfPair(const StageContext& c, const Rules& rules, const Tables& t, const BodySet& B,
+                                  const LawPair& q) {
+  stagePairKinematics<kind>(c, rules, t, B, q);
+  if constexpr (law == PressureLaw::LienardWiechert) stageRetardedSource(c, rules, t, q);
+}
+
+// The Л-В pull on k of the pair q from the kinematics in t (see lawPull).
+template <class Rules, class Tables>
+inline double lienardWiechertPull(const Interaction& in, const Rules& rules, const Tables& t, const LawPair& q,
+                                  double given, double pull[3]) {
+  const double r[3] = {q.p.x, q.p.y, q.p.z};
+  const LienardWiechertResult f = lienardWiechertForce(r, q.p.r, t.SourceRadialVelocity(q.i, q.k),
+                                                       retardedSourceOf(t, q.i, q.k), given, in.lawCoefficients,
+                                                       rules.shortForm);
+  t.Rf(q.i, q.k) = f.rf;
+  for (int d = 0; d < 3; ++d) pull[d] = f.force[d];
+  return f.scalar;
+}
+
 // One pair under the law, its vector q.p from the source (or its trace)
 // to k in place: the propagation time and unit vector, the kinematics of
 // the stage when they are recomputed at every stage, and the law's pull on
@@ -187,23 +220,10 @@ template <RetardationKind kind, PressureLaw law, class Rules, class Tables, clas
 inline double lawPull(const StageContext& c, const Interaction& in, const Rules& rules, const Tables& t,
                       const BodySet& B, LawPair& q, double given, double inverseGravitySpeed,
                       bool kinematicsEveryStage, double pull[3]) {
-  const double inverseR = 1 / q.p.r;
-  q.T = q.p.r * inverseGravitySpeed;
-  q.u[0] = q.p.x * inverseR;
-  q.u[1] = q.p.y * inverseR;
-  q.u[2] = q.p.z * inverseR;
-  if (kinematicsEveryStage) {
-    stagePairKinematics<kind>(c, rules, t, B, q);
-    if constexpr (law == PressureLaw::LienardWiechert) stageRetardedSource(c, rules, t, q);
-  }
+  const double inverseR = pairDirection(q, inverseGravitySpeed);
+  if (kinematicsEveryStage) stageKinematicsOfPair<kind, law>(c, rules, t, B, q);
   if constexpr (law == PressureLaw::LienardWiechert) {
-    const double r[3] = {q.p.x, q.p.y, q.p.z};
-    const LienardWiechertResult f = lienardWiechertForce(r, q.p.r, t.SourceRadialVelocity(q.i, q.k),
-                                                         retardedSourceOf(t, q.i, q.k), given, in.lawCoefficients,
-                                                         rules.shortForm);
-    t.Rf(q.i, q.k) = f.rf;
-    for (int d = 0; d < 3; ++d) pull[d] = f.force[d];
-    return f.scalar;
+    return lienardWiechertPull(in, rules, t, q, given, pull);
   } else {
     const double factor = pressureFactor<law>(pairMotionOf<law>(t, B, q), in.lawCoefficients);
     const double force = factor * given * inversePower(q.p.r, inverseR, in);
@@ -400,6 +420,11 @@ struct LawLanes {
   const double *JerkX = values.jerk[0], *JerkY = values.jerk[1], *JerkZ = values.jerk[2];
 };
 
+// The pair vectors by lane.
+struct LanePairVectors {
+  alignas(64) double x[kLawPairLanes], y[kLawPairLanes], z[kLawPairLanes], r[kLawPairLanes];
+};
+
 // The pulls of the pairs by lane.
 struct LawPulls {
   alignas(64) double x[kLawPairLanes], y[kLawPairLanes], z[kLawPairLanes];
@@ -426,16 +451,32 @@ template <RetardationKind kind, PressureLaw law, class Rules>
   }
   LawLaneValues values(t, count, rules);
   const LawLanes lanes(values);
-  LawPulls pulls;
   const double gravitySpeed = in.gravitySpeed, inverseGravitySpeed = 1 / gravitySpeed;
+  // In three loops, each short enough for the processor to overlap the
+  // long chains of divisions and square roots of several vectors: the pair
+  // vectors, the kinematics, the pulls.
+  LanePairVectors vectors;
   for (int p = 0; p < used; ++p) {
+    const PairVector v = stagePairVector<kind>(c, L, p, kLawPairLanes + p, gravitySpeed);
+    vectors.x[p] = v.x, vectors.y[p] = v.y, vectors.z[p] = v.z;
+    vectors.r[p] = v.r + lift[p];  // R ≥ 0: the other pairs keep theirs
+  }
+  const auto lanePair = [&](int p) {
     LawPair q;
     q.a = q.i = q.k = p;
     q.b = kLawPairLanes + p;
-    q.p = stagePairVector<kind>(c, L, q.a, q.b, gravitySpeed);
-    q.p.r += lift[p];  // R ≥ 0: the other pairs keep theirs
+    q.p = {vectors.x[p], vectors.y[p], vectors.z[p], vectors.r[p]};
+    return q;
+  };
+  for (int p = 0; p < used; ++p) {
+    LawPair q = lanePair(p);
+    pairDirection(q, inverseGravitySpeed);
+    stageKinematicsOfPair<kind, law>(c, rules, lanes, L, q);
+  }
+  LawPulls pulls;
+  for (int p = 0; p < used; ++p) {
     double pull[3];
-    lawPull<kind, law>(c, in, rules, lanes, L, q, given[p], inverseGravitySpeed, true, pull);
+    lienardWiechertPull(in, rules, lanes, lanePair(p), given[p], pull);
     pulls.x[p] = pull[0];
     pulls.y[p] = pull[1];
     pulls.z[p] = pull[2];
