@@ -144,6 +144,18 @@ void traceRow(const BodyState& s, const TraceRules& rules, int i, TracedRow& row
   else traceRow<true, true>(s, rules.inverseGravitySpeed, i, row);
 }
 
+// A row of pair lanes: target k of the row's source in lane k.
+using RowLanes = double[kLanes];
+
+// The pairs' lanes of row i back into a pair table; the source's own
+// entry and those past the last body are left as they were.
+template <class View>
+void storeRow(const View& table, int i, const RowLanes& lanes) {
+  const double own = table(i, i);
+  for (int k = 0; k < kBodies; ++k) table(i, k) = lanes[k];
+  table(i, i) = own;
+}
+
 // The direction angles of the pair vector r, and the angles between the
 // velocity components of i and of k and the pair's direction.
 void measureDirections(const BodyState& s, int i, int k, const double r[3], double distanceXY,
@@ -160,41 +172,48 @@ void measureDirections(const BodyState& s, int i, int k, const double r[3], doub
   g.dBettaVZ2(i, k) = s.bettaVZ[k] - latitude;
 }
 
-// The pair's geometry (traced in `row`), direction angles (when they will
-// be read), Vi' (the step-start source velocity of the next step) and the
-// shares of Vi' and V(k) along the pair.
-void measurePair(const BodyState& s, const TraceRules& rules, const TracedRow& row, int i, int k,
-                 bool withDirections, const PairGeometryTables& g, const PairKinematicsTables& t) {
-  const double r[3] = {row.r[0][k], row.r[1][k], row.r[2][k]};
-  const double distance = row.distance[k], delay = row.delay[k], distanceXY = row.distanceXY[k];
-  g.PairDX(i, k) = r[0];
-  g.PairDY(i, k) = r[1];
-  g.PairDZ(i, k) = r[2];
-  g.PairDistanceXY(i, k) = distanceXY;
-  g.PairDistance(i, k) = distance;
-  g.PropagationTime(i, k) = delay;
+// The geometry of the pairs of source i (traced in `row`), their direction
+// angles (when they will be read), Vi' (the step-start source velocity of
+// the next step) and the shares of Vi' and V(k) along each pair.
+void measureRow(const BodyState& s, const TraceRules& rules, const TracedRow& row, int i, bool withDirections,
+                const PairGeometryTables& g, const PairKinematicsTables& t) {
+  storeRow(g.PairDX, i, row.r[0]);
+  storeRow(g.PairDY, i, row.r[1]);
+  storeRow(g.PairDZ, i, row.r[2]);
+  storeRow(g.PairDistanceXY, i, row.distanceXY);
+  storeRow(g.PairDistance, i, row.distance);
+  storeRow(g.PropagationTime, i, row.delay);
+  if (withDirections)
+    for (int k = 0; k < kBodies; ++k)
+      if (k != i) {
+        const double r[3] = {row.r[0][k], row.r[1][k], row.r[2][k]};
+        measureDirections(s, i, k, r, row.distanceXY[k], g);
+      }
 
-  if (withDirections) measureDirections(s, i, k, r, distanceXY, g);
-
-  const double lag = rules.retarded ? delay : 0.0;
-  double source[3], u[3];
-  const double inverseDistance = row.inverseDistance[k];
-  for (int d = 0; d < 3; ++d) {
-    source[d] = s.velocity[d][i] - lag * s.acceleration[d][i];
-    u[d] = r[d] * inverseDistance;
+  RowLanes source[3], sourceShare[3], targetShare[3], sourceRadial, targetRadial;
+  for (int k = 0; k < kLanes; ++k) {
+    const double lag = rules.retarded ? row.delay[k] : 0.0;
+    double u[3];
+    for (int d = 0; d < 3; ++d) {
+      source[d][k] = s.velocity[d][i] - lag * s.acceleration[d][i];
+      u[d] = row.r[d][k] * row.inverseDistance[k];
+      sourceShare[d][k] = source[d][k] * u[d];
+      targetShare[d][k] = s.velocity[d][k] * u[d];
+    }
+    sourceRadial[k] = sourceShare[0][k] + sourceShare[1][k] + sourceShare[2][k];
+    targetRadial[k] = targetShare[0][k] + targetShare[1][k] + targetShare[2][k];
   }
-  t.StepStartSourceVelocityX(i, k) = source[0];
-  t.StepStartSourceVelocityY(i, k) = source[1];
-  t.StepStartSourceVelocityZ(i, k) = source[2];
-  const double target[3] = {s.velocity[0][k], s.velocity[1][k], s.velocity[2][k]};
-  g.dVX1(i, k) = source[0] * u[0];
-  g.dVY1(i, k) = source[1] * u[1];
-  g.dVZ1(i, k) = source[2] * u[2];
-  t.SourceRadialVelocity(i, k) = g.dVX1(i, k) + g.dVY1(i, k) + g.dVZ1(i, k);
-  g.dVX2(i, k) = target[0] * u[0];
-  g.dVY2(i, k) = target[1] * u[1];
-  g.dVZ2(i, k) = target[2] * u[2];
-  t.TargetRadialVelocity(i, k) = g.dVX2(i, k) + g.dVY2(i, k) + g.dVZ2(i, k);
+  storeRow(t.StepStartSourceVelocityX, i, source[0]);
+  storeRow(t.StepStartSourceVelocityY, i, source[1]);
+  storeRow(t.StepStartSourceVelocityZ, i, source[2]);
+  storeRow(g.dVX1, i, sourceShare[0]);
+  storeRow(g.dVY1, i, sourceShare[1]);
+  storeRow(g.dVZ1, i, sourceShare[2]);
+  storeRow(t.SourceRadialVelocity, i, sourceRadial);
+  storeRow(g.dVX2, i, targetShare[0]);
+  storeRow(g.dVY2, i, targetShare[1]);
+  storeRow(g.dVZ2, i, targetShare[2]);
+  storeRow(t.TargetRadialVelocity, i, targetRadial);
 }
 
 void measurePairs(bool withDirections) {
@@ -206,8 +225,7 @@ void measurePairs(bool withDirections) {
   for (int i = 0; i < kBodies; ++i) {
     TracedRow row;
     traceRow(s, rules, i, row);
-    for (int k = 0; k < kBodies; ++k)
-      if (k != i) measurePair(s, rules, row, i, k, withDirections, g, t);
+    measureRow(s, rules, row, i, withDirections, g, t);
   }
 }
 
