@@ -234,8 +234,8 @@ inline double lawPull(const StageContext& c, const Interaction& in, const Rules&
 
 // The law lanes below give every ordered pair of the gathered bodies a lane
 // of its own, the pair of source a and target b lane a·count + b, so that
-// all the pairs of a stage are computed side by side in one loop, as many
-// at once as the vector registers hold. The lanes of a body with itself
+// all the pairs of a stage are computed side by side, as many at once as
+// the vector registers hold. The lanes of a body with itself
 // and those after the last pair, up to a whole number of vectors, are
 // harmless pairs (finite, and dropped).
 inline constexpr int kLawVectorLanes = 4;
@@ -434,8 +434,8 @@ struct LawPulls {
 // a-th), with the kinematics recomputed at every stage: every pair in a
 // lane, then each target's sum taking the sources in order as
 // pressureLawPairs does. The same arithmetic pair by pair, so the same
-// results to the last bit. Every call in it is inlined, so that the loop
-// over the lanes vectorises whole.
+// results to the last bit. Every call in it is inlined, so that the loops
+// over the lanes vectorise whole.
 template <RetardationKind kind, PressureLaw law, class Rules>
 [[gnu::flatten]] void pressureLawLanes(const StageContext& c, const Interaction& in, const Rules& rules,
                                        const Bodies& B, double* ax, double* ay, double* az) {
