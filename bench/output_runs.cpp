@@ -19,6 +19,12 @@
 //                                      kinematics at every stage), as the
 //                                      plans over the model run set it;
 //                                      default 10 years
+//   output_runs w2-law5-jerks, w2-law5-midstep, w1-law2-midstep <folder> [years]
+//                                      the same with the rates taken from
+//                                      jerks; with the kinematics moved to
+//                                      the middle of the step instead of
+//                                      recomputed at every stage; Weber's
+//                                      law with DX1 and the kinematics so
 //   output_runs observation <folder>   the observation window over the Mars
 //                                      file (tests/fixtures/observations), the
 //                                      trace, kept and rejected records and
@@ -216,7 +222,13 @@ void orbitCheck() {
 
 // --- Runs without a window ---
 
-void workloadW(const fs::path& folder, int retardation, double years, int law = 0) {
+// How a W run under a law of gravity pressure takes the pair kinematics.
+struct LawKinematics {
+  bool everyStage = true;
+  bool fromJerks = false;
+};
+
+void workloadW(const fs::path& folder, int retardation, double years, int law = 0, LawKinematics kinematics = {}) {
   solar::placePlanetsByJPL0();
   Main.StepDivisor = 1;
   if (retardation != 0) {
@@ -227,7 +239,8 @@ void workloadW(const fs::path& folder, int retardation, double years, int law = 
     Main.kodPgr = static_cast<int16_t>(law);
     Main.kPgr1 = 1;
     Main.kPgr2 = 1;
-    Main.EveryStageKinematicsFlag = 1;
+    Main.EveryStageKinematicsFlag = kinematics.everyStage ? 1 : 0;
+    Main.JerkKinematicsFlag = kinematics.fromJerks ? 1 : 0;
   }
   HexWriter passes(folder / "passes.hex");
   solar::Experiment experiment;
@@ -260,7 +273,8 @@ void twoBodyRun(const fs::path& folder) {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: output_runs default|w0|w1|w2|w3|w2-law5|observation|eclipse-theory|eclipse-de405|twobody|orbitcheck "
+               "usage: output_runs default|w0|w1|w2|w3|w2-law5|w2-law5-jerks|w2-law5-midstep|w1-law2-midstep|observation|"
+               "eclipse-theory|eclipse-de405|twobody|orbitcheck "
                "<program folder> [years of a W run]\n");
   return 2;
 }
@@ -278,10 +292,14 @@ int main(int argc, char* argv[]) {
   MessageBoxRecorder boxes;
   setProgramFolder(folder.string());
 
+  const double lawYears = argc > 3 ? std::atof(argv[3]) : 10;
   if (run == "default") defaultModelRun();
   else if (run.size() == 2 && run[0] == 'w' && run[1] >= '0' && run[1] <= '3')
     workloadW(folder, run[1] - '0', argc > 3 ? std::atof(argv[3]) : 100);
-  else if (run == "w2-law5") workloadW(folder, 2, argc > 3 ? std::atof(argv[3]) : 10, 5);
+  else if (run == "w2-law5") workloadW(folder, 2, lawYears, 5);
+  else if (run == "w2-law5-jerks") workloadW(folder, 2, lawYears, 5, {.fromJerks = true});
+  else if (run == "w2-law5-midstep") workloadW(folder, 2, lawYears, 5, {.everyStage = false});
+  else if (run == "w1-law2-midstep") workloadW(folder, 1, lawYears, 2, {.everyStage = false});
   else if (run == "observation") observationRun(folder);
   else if (run == "eclipse-theory" || run == "eclipse-de405") eclipseDay(folder, run == "eclipse-de405");
   else if (run == "twobody") twoBodyRun(folder);
