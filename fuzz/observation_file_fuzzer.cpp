@@ -29,9 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       Main.DataFileHandle = static_cast<int16_t>(FreeFile());
       Open(Main.FilePath, OpenMode::Input, Main.DataFileHandle);
       for (int header = 1; header <= 5; ++header) LineInput(Main.DataFileHandle);
+      int previousMonth = 0;
       for (std::size_t record = 0; Main.DateErrorFlag == 0 && Main.StopFlag == 0; ++record) {
         if (record > size) __builtin_trap();  // more records than lines
-        readObservationRecord(criterion);
+        readObservationRecord(criterion, previousMonth);
       }
     });
   }

@@ -313,8 +313,12 @@ class Form10 : public ui::Form {
   DeviationStatistics statistics;
   DeviationHistogram histogram;
   // Lines of the observatory file passed over as no record (empty, too
-  // short, a month none of the twelve) since the file was opened.
+  // short, a month none of the twelve or blank with no month before it)
+  // since the file was opened.
   int skippedLines = 0;
+  // The month of the file's last record read that named one (0 since the
+  // file was opened), which a record with a blank month field takes.
+  int previousRecordMonth = 0;
   // The tables: the worksheet count of the chosen table's preset, and the
   // step selector of Option4_Click (0 close and open, 1 open, 2 close, 3
   // neither).

@@ -80,7 +80,7 @@ bool Form10::nextTableEpoch() {
 bool Form10::nextObservedEpoch() {
   useRunCalendar();
   do {
-    const ObservationReadResult read = readObservationRecord(criterion());
+    const ObservationReadResult read = readObservationRecord(criterion(), previousRecordMonth);
     skippedLines += read.skippedLines;
     if (read.readError) {
       ObsFileState = 0;

@@ -129,6 +129,7 @@ void Form10::openObservatoryFile() {
     Open(Main.FilePath, OpenMode::Input, Main.DataFileHandle);
     ObsFileState = 9;
     skippedLines = 0;
+    previousRecordMonth = 0;
     for (int line = 1; line <= kHeaderTextLines; ++line) {
       Main.TextLines[1] += LineInput(Main.DataFileHandle);
       if (line < kHeaderTextLines) Main.TextLines[1] += "\r\n";
@@ -151,6 +152,7 @@ void Form10::reopenObservatoryFile() {
   Open(Main.FilePath, OpenMode::Input, Main.DataFileHandle);
   ObsFileState = 9;
   skippedLines = 0;
+  previousRecordMonth = 0;
   for (int line = 1; line <= kHeaderLines; ++line) LineInput(Main.DataFileHandle);
 }
 

@@ -37,6 +37,19 @@ int monthNumber(const std::string& name) {
   return 0;
 }
 
+bool isBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+// The month of a record from its month field: a name gives its number and
+// becomes the previous month; a field of blanks (a file that writes the
+// month only where it changes) gives the previous month, 0 before the first
+// record that named one; any other text gives 0.
+int recordMonth(const std::string& field, int& previousMonth) {
+  if (!field.empty() && isBlank(field)) return previousMonth;
+  const int month = monthNumber(field);
+  if (month != 0) previousMonth = month;
+  return month;
+}
+
 // Sexagesimal parts in the whole unit: unit + minutes/60 + seconds/3600 +
 // fraction of a second/3600/fractionScale.
 double sexagesimal(double unit, double minutes, double seconds, double fraction, double fractionScale) {
@@ -45,27 +58,27 @@ double sexagesimal(double unit, double minutes, double seconds, double fraction,
 
 // Skipped: a record the reader passes over as the format says (before the
 // first year, struck out, a coordinate missing); Unusable: a line that is
-// no record (empty, too short, a month that is none of the twelve), passed
-// over and counted.
+// no record (empty, too short, a month that is none of the twelve or blank
+// with no month before it), passed over and counted.
 enum class Outcome { Skipped, Unusable, Accepted, EndOfData };
 
 // The last column of the year: a line shorter than this, or one of blanks
 // only, holds no record.
 constexpr std::size_t kYearEnd = 14;
 
-bool holdsNoRecord(const std::string& line) {
-  return line.size() < kYearEnd || line.find_first_not_of(" \t") == std::string::npos;
-}
+bool holdsNoRecord(const std::string& line) { return line.size() < kYearEnd || isBlank(line); }
 
 // Reads one line and decides on it, storing the fields as it converts them.
-Outcome readOneLine(ObservationCriterion criterion) {
+// The month of every record is noted, also of one before the first year or
+// struck out, since the records after it may leave their month blank.
+Outcome readOneLine(ObservationCriterion criterion, int& previousMonth) {
   if (EndOfFile(Main.DataFileHandle)) return Outcome::EndOfData;
   const std::string& line = Main.ObservationLine = LineInput(Main.DataFileHandle);
   if (holdsNoRecord(line)) return Outcome::Unusable;
 
   Main.ObsYear = CLng(numberIn(line, 11, 4));
+  const int month = recordMonth(columns(line, 19, 3), previousMonth);
   if (Main.ObsYear < Main.StartYear) return Outcome::Skipped;
-  const int month = monthNumber(columns(line, 19, 3));
   if (month == 0) return Outcome::Unusable;
   Main.ObsDay = CLng(numberIn(line, 16, 2));
   Main.ObsMonth = month;
@@ -98,12 +111,12 @@ std::string observationFilePath(const std::string& observatoryCode, int object, 
                      ".txt");
 }
 
-ObservationReadResult readObservationRecord(ObservationCriterion criterion) {
+ObservationReadResult readObservationRecord(ObservationCriterion criterion, int& previousMonth) {
   ObservationReadResult result;
   const bool read = withErrorTrap(Main.FilePath + "\r\nОшибка чтения данных из файла", "Celvan7", [&] {
     Outcome outcome = Outcome::Skipped;
     while (outcome == Outcome::Skipped || outcome == Outcome::Unusable) {
-      outcome = readOneLine(criterion);
+      outcome = readOneLine(criterion, previousMonth);
       if (outcome == Outcome::Unusable) ++result.skippedLines;
     }
     if (outcome == Outcome::EndOfData) Main.DateErrorFlag = 1;

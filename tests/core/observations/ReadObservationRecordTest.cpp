@@ -71,6 +71,10 @@ class ReadObservationRecordTest : public ::testing::Test {
     Main.DataFileHandle = static_cast<int16_t>(FreeFile());
     Open(path, OpenMode::Input, Main.DataFileHandle);
     for (int header = 1; header <= 5; ++header) LineInput(Main.DataFileHandle);
+    previousMonth_ = 0;
+  }
+  ObservationReadResult read(ObservationCriterion criterion = ObservationCriterion::DR) {
+    return readObservationRecord(criterion, previousMonth_);
   }
 
   // A file of four header lines, the year line and the records, opened.
@@ -87,11 +91,12 @@ class ReadObservationRecordTest : public ::testing::Test {
   // One call of the reader; true when it accepted a record.
   bool accepted(ObservationCriterion criterion = ObservationCriterion::DR) {
     Main.DateErrorFlag = 0;
-    readObservationRecord(criterion);
+    read(criterion);
     return Main.DateErrorFlag == 0 && Main.StopFlag == 0;
   }
 
   std::filesystem::path folder_;
+  int previousMonth_ = 0;
   MessageBoxRecorder boxes;
 };
 
@@ -224,7 +229,7 @@ TEST_F(ReadObservationRecordTest, ReadErrorsStopWithTheMessage) {
     boxes.clear();
     Main.StopFlag = 0;
     openRecords({c.line, recordLine(Fields{})});
-    EXPECT_TRUE(readObservationRecord(ObservationCriterion::DR).readError);
+    EXPECT_TRUE(read().readError);
     EXPECT_EQ(Main.StopFlag, 1);
     EXPECT_EQ(Main.DateErrorFlag, 0);
     ASSERT_EQ(boxes.count(), 1);
@@ -241,41 +246,77 @@ TEST_F(ReadObservationRecordTest, BlankAndShortLinesArePassedOverAndCounted) {
   Fields second;
   second.day = "16";
   openRecords({"", recordLine(Fields{}), "      ", "    42", "\t", recordLine(second), ""});
-  ObservationReadResult result = readObservationRecord(ObservationCriterion::DR);
+  ObservationReadResult result = read();
   EXPECT_FALSE(result.readError);
   EXPECT_EQ(result.skippedLines, 1);
   EXPECT_EQ(Main.ObsDay, 15);
-  result = readObservationRecord(ObservationCriterion::DR);
+  result = read();
   EXPECT_EQ(result.skippedLines, 3);
   EXPECT_EQ(Main.ObsDay, 16);
   EXPECT_EQ(Main.DateErrorFlag, 0);
-  result = readObservationRecord(ObservationCriterion::DR);
+  result = read();
   EXPECT_EQ(result.skippedLines, 1);
   EXPECT_EQ(Main.DateErrorFlag, 1);
   EXPECT_EQ(Main.StopFlag, 0);
   EXPECT_EQ(boxes.count(), 0);
 }
 
-// A record whose month is none of the twelve names ("MAR" in capitals,
-// another spelling, blanks) is no record: it is passed over and counted
-// with the empty lines, and does not take the month of the record before.
-TEST_F(ReadObservationRecordTest, RecordsWithAnUnknownMonthArePassedOverAndCounted) {
+// A file that writes the month only where it changes: a blank month field
+// takes the month of the record before, also of one that is struck out; a
+// month that is none of the twelve names ("MAR" in capitals, "jun") is no
+// record, passed over and counted with the empty lines, and the blank
+// month after it still takes the last month named.
+TEST_F(ReadObservationRecordTest, BlankMonthTakesThePreviousMonthAndAnUnknownOneIsNoRecord) {
+  struct Row {
+    const char* day;
+    const char* month;
+    const char* timeFlag;
+  };
+  const Row rows[] = {{"05", "Feb", " "}, {"06", "   ", " "}, {"07", "MAR", " "}, {"08", "Mar", " "},
+                      {"09", "jun", " "}, {"10", "   ", " "}, {"11", "Apr", "-"}, {"12", "   ", " "}};
   std::vector<std::string> lines;
-  for (const char* month : {"MAR", "jun", "   "}) {
-    Fields unknown;
-    unknown.month = month;
-    lines.push_back(recordLine(unknown));
+  for (const Row& row : rows) {
+    Fields f;
+    f.day = row.day;
+    f.month = row.month;
+    f.timeFlag = row.timeFlag;
+    lines.push_back(recordLine(f));
   }
-  Fields known;
-  known.day = "16";
-  known.month = "Jul";
-  lines.push_back(recordLine(known));
   openRecords(lines);
-  const ObservationReadResult result = readObservationRecord(ObservationCriterion::DR);
+  struct Expected {
+    int day, month, skippedBefore;
+  };
+  for (const Expected& e :
+       {Expected{5, 2, 0}, Expected{6, 2, 0}, Expected{8, 3, 1}, Expected{10, 3, 1}, Expected{12, 4, 0}}) {
+    SCOPED_TRACE(e.day);
+    const ObservationReadResult result = read();
+    EXPECT_FALSE(result.readError);
+    EXPECT_EQ(result.skippedLines, e.skippedBefore);
+    EXPECT_EQ(Main.DateErrorFlag, 0);
+    EXPECT_EQ(Main.ObsDay, e.day);
+    EXPECT_EQ(Main.ObsMonth, e.month);
+  }
+  EXPECT_EQ(boxes.count(), 0);
+}
+
+// The first records of a file with a blank month have no month to take
+// (not the shared month an earlier reading left): they are passed over and
+// counted until a record names its month.
+TEST_F(ReadObservationRecordTest, BlankMonthWithNoRecordBeforeIsPassedOverAndCounted) {
+  std::vector<std::string> lines;
+  for (const auto& [day, month] : {std::pair{"03", "   "}, std::pair{"04", "   "}, std::pair{"05", "Feb"}}) {
+    Fields f;
+    f.day = day;
+    f.month = month;
+    lines.push_back(recordLine(f));
+  }
+  openRecords(lines);
+  Main.ObsMonth = 7;
+  const ObservationReadResult result = read();
   EXPECT_FALSE(result.readError);
-  EXPECT_EQ(result.skippedLines, 3);
-  EXPECT_EQ(Main.ObsDay, 16);
-  EXPECT_EQ(Main.ObsMonth, 7);
+  EXPECT_EQ(result.skippedLines, 2);
+  EXPECT_EQ(Main.ObsDay, 5);
+  EXPECT_EQ(Main.ObsMonth, 2);
   EXPECT_EQ(boxes.count(), 0);
 }
 

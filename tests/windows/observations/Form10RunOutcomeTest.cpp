@@ -1,6 +1,6 @@
 // What an observatory run leaves on the window and for the next run: a run
-// ended by an error, a run that accepts no epoch, and records whose month
-// is none of the twelve names.
+// ended by an error, a run that accepts no epoch, records whose month is
+// none of the twelve names, and months written only where they change.
 #include <string>
 
 #include "windows/observations/Form10Fixture.h"
@@ -76,6 +76,46 @@ TEST_F(Form10RunOutcomeTest, RecordWithAnUnknownMonthIsPassedOverAndCounted) {
             "Пропущено строк в файле наблюдений (пустых, коротких или с неизвестным месяцем): 2");
   EXPECT_LT(form.statistics.cell(2, 1), 60);  // mean |dL|, arc seconds
   EXPECT_LT(shown(form.Text11) * kArcSecondsPerDegree, 60);
+}
+
+// A file that writes the month only where it changes, its first record's
+// month left blank as well: every record with a blank month is reduced at
+// the month of the record before, so that the deviations stay the theory's
+// (tens of arc seconds; a month off would be degrees), except the records
+// of the first month, which have no month before them and are passed over
+// and counted. A second run over the file, opened again at its first
+// record, knows no month before them either.
+TEST_F(Form10RunOutcomeTest, MonthsWrittenOnlyWhereTheyChange) {
+  const std::string text = fileBytes(kMarsFile);
+  constexpr int kFirstRecordLine = 6;
+  constexpr std::size_t kMonthOffset = 18;  // columns 19-21
+  std::string blanked, firstMonth, lastMonth;
+  int lineNumber = 0, recordsOfTheFirstMonth = 0;
+  for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    std::string line = text.substr(start, end - start);
+    if (++lineNumber >= kFirstRecordLine && !line.empty()) {  // the empty last line aside
+      const std::string month = line.substr(kMonthOffset, 3);
+      if (lineNumber == kFirstRecordLine) firstMonth = month;
+      if (month == firstMonth && recordsOfTheFirstMonth == lineNumber - kFirstRecordLine) ++recordsOfTheFirstMonth;
+      if (lineNumber == kFirstRecordLine || month == lastMonth) line.replace(kMonthOffset, 3, "   ");
+      lastMonth = month;
+    }
+    blanked += line + "\r\n";
+  }
+  ASSERT_EQ(recordsOfTheFirstMonth, 7);  // January 1, 6, ..., 31
+  writeFileBytes(kMarsFile, blanked + text.substr(blanked.size()));
+
+  Form10& form = prepareMarsRun();
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    if (run == 2) click(form.Command18);  // "JD = JD0"
+    click(form.Command1);
+    EXPECT_EQ(form.statistics.N, kMarsRecords - recordsOfTheFirstMonth);
+    ASSERT_EQ(boxes.count(), run);
+    EXPECT_EQ(boxes.last().text, "Пропущено строк в файле наблюдений (пустых, коротких или с неизвестным месяцем): " +
+                                     std::to_string(recordsOfTheFirstMonth + 1));
+    EXPECT_LT(form.statistics.cell(2, 1), 60);  // mean |dL|, arc seconds
+  }
 }
 
 }  // namespace
