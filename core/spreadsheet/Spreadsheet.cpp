@@ -1,5 +1,6 @@
 #include "core/spreadsheet/Spreadsheet.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,10 @@ int Spreadsheet::activeBook() const {
 }
 
 Workbook Spreadsheet::openWorkbook(const std::string& path, WorkbookAccess access) {
-  if (!fitsInField(path)) throw RuntimeError(ErrorCode::FileNotFound, "no file " + path);
+  // Looked for before the helper starts, which takes seconds.
+  std::error_code error;
+  if (!fitsInField(path) || !std::filesystem::is_regular_file(path, error))
+    throw RuntimeError(ErrorCode::FileNotFound, "no file " + path);
   std::vector<std::string> request{"open", path};
   if (access == WorkbookAccess::ReadOnly) request.push_back("readonly");
   const auto reply = startedBridge().request(request, kOpenTimeoutSeconds);

@@ -144,6 +144,7 @@ class Spreadsheet {
 
   // Spreadsheet.cpp: opens the workbook file at a path of this system
   // (programPath("\\Tab\\Almagest.xls")); it becomes the active workbook.
+  // A file that is not there throws FileNotFound before anything starts.
   // When the helper has gone, a new one is started first.
   Workbook openWorkbook(const std::string& path, WorkbookAccess access = WorkbookAccess::ReadWrite);
   // Whether the application is to be shown. The helper works headless, so

@@ -26,6 +26,7 @@
 
 #include "core/runtime/ErrorOf.h"
 #include "core/spreadsheet/Spreadsheet.h"
+#include "core/support/ChildProcesses.h"
 
 namespace {
 
@@ -49,33 +50,6 @@ class SpreadsheetTest : public ::testing::Test {
 
   fs::path folder_;
 };
-
-// The state letter and parent of a process, from /proc/<pid>/stat
-// ("pid (name) state parent ..."); state 0 when there is no such process.
-std::pair<char, pid_t> processStateAndParent(const fs::path& procEntry) {
-  std::ifstream stat(procEntry / "stat");
-  std::string line;
-  std::getline(stat, line);
-  const std::size_t nameEnd = line.rfind(')');
-  if (nameEnd == std::string::npos) return {0, 0};
-  std::istringstream rest(line.substr(nameEnd + 1));
-  char state = 0;
-  pid_t parent = 0;
-  rest >> state >> parent;
-  return {state, parent};
-}
-
-// The processes this test process has started and not yet reaped.
-std::vector<pid_t> childProcesses() {
-  std::vector<pid_t> children;
-  for (const auto& entry : fs::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    if (processStateAndParent(entry.path()).second == getpid())
-      children.push_back(std::stoi(name));
-  }
-  return children;
-}
 
 // Waits until the child has ended (a zombie, not yet reaped).
 void waitUntilEnded(pid_t child) {

@@ -3,10 +3,12 @@
 // date conversion against Meeus, the other windows and closing.
 #include <cmath>
 
+#include "core/support/ChildProcesses.h"
 #include "model/Form2.h"
 #include "observations/Form21.h"
 #include "observations/Form22.h"
 #include "statistics/Form6.h"
+#include "tools/Form16.h"
 #include "windows/observations/Form10Fixture.h"
 
 namespace {
@@ -55,6 +57,42 @@ TEST_F(Form10Test, AMissingObservatoryFileIsNamed) {
   EXPECT_EQ(boxes.last().text, file + "\r\nНе найден файл\r\n" + file + ": нет такого файла или папки");
   EXPECT_EQ(boxes.last().title, "Celvan7");
   EXPECT_NE(form.ObsFileState, 9);
+}
+
+// A table whose workbook is not there is said at once, with its path, in
+// both windows that read the tables, and no spreadsheet program starts for
+// it (a start takes seconds); a start of a run on that table is refused
+// with the same message.
+TEST_F(Form10Test, AMissingTableIsSaidAtOnceWithoutStartingTheSpreadsheet) {
+  std::filesystem::create_directories(programFile("Tab"));
+  const std::string path = programFile("Tab/AlBattani.xls").string();
+  Form10& observations = openWindow();
+  Form16& eclipses = form16();
+  click(eclipses.Option1);  // "таблиц"
+  struct Case {
+    const char* window;
+    ui::OptionButton& table;
+    ui::CommandButton& start;
+    std::string message;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"observations", observations.Option4[1], observations.Command1, "Не найдена таблица\r\n" + path, "Celvan6"},
+      {"eclipses", eclipses.Option4[1], eclipses.Command1, "Не найден файл\r\n" + path, "Celvan7"},
+  };
+  const std::vector<pid_t> children = childProcesses();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    boxes.clear();
+    click(c.table);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, c.message);
+    EXPECT_EQ(boxes.last().title, c.title);
+    click(c.start);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, c.message);
+  }
+  EXPECT_EQ(childProcesses(), children);
 }
 
 // Meeus, Astronomical Algorithms, 2nd ed., ch. 7: the Julian Day of dates
