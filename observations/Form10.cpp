@@ -4,6 +4,7 @@
 
 #include "observations/Form10Texts.h"
 #include "statistics/ScrolledPicture.h"
+#include "ui/SpreadsheetStartNotice.h"
 
 Form10& form10() { return ui::formInstance<Form10>(); }
 
@@ -12,6 +13,7 @@ Form10::Form10() : Form(10, form10text::kCaption) {
   setDefaults();
   connectHandlers();
   layoutControls();
+  tables_.setStartWatch(ui::spreadsheetStartNotice(spreadsheetStartLine));
 }
 
 void Form10::setCaptions() {

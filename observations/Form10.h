@@ -55,6 +55,7 @@ class Form10 : public ui::Form {
   ui::Frame Frame2{this};            // "Tab"
   ui::ControlArray<ui::OptionButton> Option4{this, 0, 10};  // ancient tables; 0 = none
   ui::CheckBox Check19{this};        // "+/-прецесс Tab*"
+  ui::Label spreadsheetStartLine{this};  // says so while the spreadsheet starts
   ui::Frame Frame3{this};            // "Obs"
   ui::ControlArray<ui::OptionButton> Option9{this, 0, 7};   // observatories; 0 = none
   ui::TextBox Text59{this};          // "иная Obs" code
@@ -371,8 +372,9 @@ class Form10 : public ui::Form {
   // --- Tables (Form10Tables.cpp) ---
   // The workbook's path of the table this window chose.
   std::string tablePath() const;
-  // Why a "Tab" run may not start (a table chosen whose workbook is not
-  // open, or a body the table does not give); "" when it may.
+  // Why a "Tab" run may not start (the spreadsheet still starting, a table
+  // chosen whose workbook is not open, or a body the table does not give);
+  // "" when it may.
   std::string tableRunRefusal(int object) const;
   // The window's own spreadsheet application, table workbook and worksheets.
   HeldTableWorkbook tables_;

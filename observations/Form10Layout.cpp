@@ -113,6 +113,7 @@ void Form10::layoutControls() {
     }
   }
   ui::place(Frame2.grid(), Check19, 4, 0, 1, 2);
+  ui::place(Frame2.grid(), spreadsheetStartLine, 6, 0, 1, 2);
 
   // --- Theories and corrections ---
   ui::place(source, Frame5, 6, 0, 1, 3);

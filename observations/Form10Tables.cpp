@@ -106,6 +106,7 @@ bool Form10::ComputeTablePosition() {
 void Form10::ReleaseWorkbook() { tables_.release(); }
 
 std::string Form10::tableRunRefusal(int object) const {
+  if (tables_.opening()) return kSpreadsheetStartingText;
   if (tables_.lacks()) return std::string(form10text::kTableNotFound) + "\r\n" + tablePath();
   if (!ancientTableGivesBody(kObservationWindowTableReader, tables_.chosen(), object))
     return ancientTableLacksBodyText(tables_.chosen(), object);

@@ -13,6 +13,7 @@
 #include "setup/DateBoxes.h"
 #include "tools/Form16Texts.h"
 #include "tools/Form17.h"
+#include "ui/SpreadsheetStartNotice.h"
 
 Form16& form16() { return ui::formInstance<Form16>(); }
 
@@ -37,6 +38,7 @@ Form16::Form16() : Form(16, "Неравномерность вращения З�
   setDesignDefaults();
   connectHandlers();
   layoutControls();
+  tables_.setStartWatch(ui::spreadsheetStartNotice(spreadsheetStartLine));
 }
 
 void Form16::setDesignDefaults() {

@@ -79,6 +79,7 @@ class Form16 : public ui::Form {
   ui::ControlArray<ui::OptionButton> Option4{this, 0, 10};
   ui::CheckBox Check4{this};  // "исправить Prec* от года создания табл."
   ui::TextBox Text31{this}, Text41{this};
+  ui::Label spreadsheetStartLine{this};  // says so while the spreadsheet starts
 
   // --- Kind of eclipse, options of the events and reports ---
   ui::Frame eclipseFrame{this};    // "рассчитать затмения"

@@ -65,6 +65,7 @@ void Form16::layoutControls() {
   ui::place(tableFrame.grid(), Text41, 6, 1);
   ui::setWidthPixels(Text31, kPrecessionBoxWidth);
   ui::setWidthPixels(Text41, kPrecessionBoxWidth);
+  ui::place(tableFrame.grid(), spreadsheetStartLine, 7, 0, 1, 2);
   frames.setRowStretch(3, 1);
 
   // --- Left bottom: date, calendar, day start, the picture "dAlfa" ---

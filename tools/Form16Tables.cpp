@@ -103,10 +103,12 @@ void Form16::ReadAncientTable() {
   if (Check4.Value() == 1) Text41.setText(Str(savedPrecession_ + Main.PrecessionL));
 }
 
-// Why a run in table mode may not start: the chosen table's workbook is not
-// open here, or the table does not give the body (the run would show the
-// theory's places as the table's); "" when it may.
+// Why a run in table mode may not start: the spreadsheet is still starting,
+// the chosen table's workbook is not open here, or the table does not give
+// the body (the run would show the theory's places as the table's); "" when
+// it may.
 std::string Form16::tableRunRefusal(int body) const {
+  if (tables_.opening()) return kSpreadsheetStartingText;
   if (tables_.lacks())
     return std::string(form16text::kTableFileNotFound) + "\r\n" + ancientTablePath(tables_.chosen());
   if (!ancientTableGivesBody(kEclipseWindowTableReader, tables_.chosen(), body))

@@ -13,6 +13,12 @@ int DoEvents();
 
 namespace ui {
 
+// Like DoEvents, but the user's clicks and typing stay queued until the
+// next DoEvents or the event loop, and then run in order: for a wait that
+// no handler of the user may break into. Repaints and the window system's
+// other events (a close by the title bar among them) run.
+void letEventsRunButUserInput();
+
 // Prepares the application for the windows; app/main.cpp calls it once,
 // before showing the start-up window:
 // - message boxes become dialogs (installDialogMessageBoxes);

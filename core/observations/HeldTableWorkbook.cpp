@@ -5,6 +5,7 @@
 
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/state/KeptValues.h"
 
 std::string ancientTablePath(const std::string& tableName) {
   return programPath("\\Tab\\" + tableName + ".xls");
@@ -23,14 +24,13 @@ int HeldTableWorkbook::switchFor(const AncientTablePreset& preset) const {
   return table_.empty() ? kOpen : kCloseAndOpen;
 }
 
-bool HeldTableWorkbook::carryOut(int tableSwitch, const std::string& name, int sheetCount) {
+bool HeldTableWorkbook::carryOut(int tableSwitch, std::string name, int sheetCount) {
+  if (opening_) return false;
   chosen_ = name;
   if (tableSwitch == kKeep) return false;
   if (tableSwitch == kCloseAndOpen || tableSwitch == kCloseOnly) close();
   if (tableSwitch == kCloseOnly) return false;
-  if (!SpreadsheetApp) SpreadsheetApp = std::make_unique<Spreadsheet>();
-  TableWorkbook = SpreadsheetApp->openWorkbook(ancientTablePath(name), WorkbookAccess::ReadOnly);
-  SpreadsheetApp->setVisible(true);
+  if (!openWorkbook(name)) return false;
   try {
     for (int i = 1; i <= sheetCount; ++i) TableSheet.push_back(TableWorkbook.worksheet(i));
   } catch (const std::exception&) {
@@ -38,6 +38,28 @@ bool HeldTableWorkbook::carryOut(int tableSwitch, const std::string& name, int s
     throw;
   }
   table_ = name;
+  return true;
+}
+
+// Opens the table's workbook into TableWorkbook, the application created
+// and started first when needed. The application is held here too while it
+// starts: the events that run meanwhile may release it from this holder,
+// and then the opening ends with nothing held (false).
+bool HeldTableWorkbook::openWorkbook(const std::string& name) {
+  if (!SpreadsheetApp) {
+    SpreadsheetApp = std::make_shared<Spreadsheet>();
+    SpreadsheetApp->setStartWatch(startWatch_);
+  }
+  const std::shared_ptr<Spreadsheet> application = SpreadsheetApp;
+  Workbook book;
+  {
+    const KeptValues underWay(opening_);
+    opening_ = true;
+    book = application->openWorkbook(ancientTablePath(name), WorkbookAccess::ReadOnly);
+  }
+  if (application != SpreadsheetApp) return false;
+  TableWorkbook = book;
+  application->setVisible(true);
   return true;
 }
 

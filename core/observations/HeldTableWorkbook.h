@@ -10,8 +10,14 @@
 // A holder opens a workbook read-only and never saves it: the table's file
 // stays as the user keeps it, whatever dates the readings wrote into its
 // cells, and no lock file is written beside it.
+//
+// The first opening starts the spreadsheet program, which takes seconds;
+// the window's start watch lets events run meanwhile. A table button among
+// them does nothing, and a release among them drops the application only
+// once the opening has ended (which then holds nothing).
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/observations/AncientTables.h"
@@ -37,8 +43,17 @@ class HeldTableWorkbook {
   // none) out: the window's choice becomes `name`; closes the held workbook
   // for kCloseAndOpen and kCloseOnly; opens the table read-only and binds its
   // first `sheetCount` worksheets for kCloseAndOpen and kOpen. Gives whether
-  // a workbook was opened. A failing opening throws and leaves nothing held.
-  bool carryOut(int tableSwitch, const std::string& name, int sheetCount);
+  // a workbook was opened. A failing opening throws and leaves nothing held;
+  // a workbook file that is not there throws before the spreadsheet starts.
+  // While an opening starts the spreadsheet, a further call does nothing
+  // and gives false. The name is taken as a copy: the caller's text (the
+  // shared TheoryName) may change while the spreadsheet starts.
+  bool carryOut(int tableSwitch, std::string name, int sheetCount);
+
+  // What the window shows and does while its spreadsheet starts.
+  void setStartWatch(SpreadsheetStartWatch watch) { startWatch_ = std::move(watch); }
+  // An opening is under way (the spreadsheet starting).
+  bool opening() const { return opening_; }
 
   // The name of the table held ("" when none) and its worksheets 1..n.
   const std::string& table() const { return table_; }
@@ -63,9 +78,13 @@ class HeldTableWorkbook {
   void release();
 
  private:
-  std::unique_ptr<Spreadsheet> SpreadsheetApp;
+  bool openWorkbook(const std::string& name);
+
+  std::shared_ptr<Spreadsheet> SpreadsheetApp;
   Workbook TableWorkbook;
   std::vector<Worksheet> TableSheet;
   std::string table_;
   std::string chosen_;
+  SpreadsheetStartWatch startWatch_;
+  bool opening_ = false;
 };

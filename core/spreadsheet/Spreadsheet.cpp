@@ -13,6 +13,27 @@ namespace {
 constexpr int kOpenTimeoutSeconds = 180;
 constexpr int kRequestTimeoutSeconds = 60;
 
+// The start watch's begin on construction and its end on destruction, so
+// that the end comes also when the start fails; and the flag that a start
+// is under way meanwhile.
+class StartUnderWay {
+ public:
+  StartUnderWay(const SpreadsheetStartWatch& watch, bool& starting) : watch_(watch), starting_(starting) {
+    starting_ = true;
+    if (watch_.begin) watch_.begin();
+  }
+  ~StartUnderWay() {
+    starting_ = false;
+    if (watch_.end) watch_.end();
+  }
+  StartUnderWay(const StartUnderWay&) = delete;
+  StartUnderWay& operator=(const StartUnderWay&) = delete;
+
+ private:
+  const SpreadsheetStartWatch& watch_;
+  bool& starting_;
+};
+
 }  // namespace
 
 Spreadsheet::Spreadsheet() = default;
@@ -20,11 +41,15 @@ Spreadsheet::~Spreadsheet() = default;
 
 // A helper that has gone (LibreOffice ended under it) took its workbooks
 // with it; the next opening starts a new one instead of failing for good.
+// The watch's events run while it starts: an opening among them would
+// start a second helper, so it fails instead.
 SpreadsheetBridge& Spreadsheet::startedBridge() {
+  if (starting_) throw RuntimeError(ErrorCode::InvalidCall, "the spreadsheet is still starting");
   if (!bridge_ || !bridge_->isRunning()) {
     openBooks_.clear();
     bridge_.reset();
-    bridge_ = std::make_shared<SpreadsheetBridge>();
+    const StartUnderWay start(startWatch_, starting_);
+    bridge_ = std::make_shared<SpreadsheetBridge>(startWatch_.wait);
   }
   return *bridge_;
 }

@@ -19,8 +19,10 @@
 // (SubscriptOutOfRange), a cell whose content is no number or whose formula
 // fails (TypeMismatch), a workbook already closed, a bad cell address or an
 // object never set (InvalidCall).
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/runtime/RuntimeError.h"
@@ -127,6 +129,18 @@ class Workbook {
   int sheetCount_ = 0;
 };
 
+// What the caller does while the spreadsheet program starts, which takes
+// some seconds: `begin` once before, `wait` between short waits (a few
+// hundredths of a second each) until the program is ready or has failed,
+// `end` once after, also when the start fails. Each may be empty. The
+// events that `wait` lets run must not drop the Spreadsheet that starts.
+struct SpreadsheetStartWatch {
+  std::function<void()> begin, wait, end;
+};
+
+// The line a window shows while its spreadsheet program starts.
+inline constexpr const char* kSpreadsheetStartingText = "Запускается электронная таблица…";
+
 // How a workbook is opened: ReadOnly never writes its file, nor a lock file
 // beside it, and opens it also when a lock file of another program (or a
 // stale one) stands there; its cells may still be written and recomputed in
@@ -145,8 +159,12 @@ class Spreadsheet {
   // Spreadsheet.cpp: opens the workbook file at a path of this system
   // (programPath("\\Tab\\Almagest.xls")); it becomes the active workbook.
   // A file that is not there throws FileNotFound before anything starts.
-  // When the helper has gone, a new one is started first.
+  // When the helper is not running (first use, or it has gone), it is
+  // started first, under the start watch; an opening asked for while it
+  // starts (from the events its watch lets run) throws InvalidCall.
   Workbook openWorkbook(const std::string& path, WorkbookAccess access = WorkbookAccess::ReadWrite);
+  // What to do while the helper starts, from the next start on.
+  void setStartWatch(SpreadsheetStartWatch watch) { startWatch_ = std::move(watch); }
   // Whether the application is to be shown. The helper works headless, so
   // this is only remembered.
   void setVisible(bool visible) { visible_ = visible; }
@@ -165,4 +183,6 @@ class Spreadsheet {
   std::shared_ptr<SpreadsheetBridge> bridge_;
   std::vector<int> openBooks_;  // in the order of opening; the last is active
   bool visible_ = false;
+  SpreadsheetStartWatch startWatch_;
+  bool starting_ = false;
 };

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -25,6 +26,9 @@ constexpr const char* kSystemPython = "/usr/bin/python3";
 constexpr int kStartTimeoutSeconds = 180;
 constexpr int kQuitTimeoutSeconds = 30;
 constexpr int kTermTimeoutSeconds = 5;
+// How long one wait for the helper's start lasts before the caller's
+// betweenWaits runs: short enough for a window to repaint smoothly.
+constexpr long long kStartWaitSliceMilliseconds = 40;
 
 std::filesystem::path scriptBesideExecutable() {
   std::error_code error;
@@ -91,9 +95,9 @@ std::string unescapeField(const std::string& field) {
   return text;
 }
 
-SpreadsheetBridge::SpreadsheetBridge() {
+SpreadsheetBridge::SpreadsheetBridge(const std::function<void()>& betweenWaits) {
   start();
-  const std::string greeting = receiveLine(kStartTimeoutSeconds);
+  const std::string greeting = receiveLine(kStartTimeoutSeconds, betweenWaits);
   if (greeting != "ready") {
     const auto fields = splitFields(greeting);
     fail("the spreadsheet helper did not start: " +
@@ -171,15 +175,18 @@ void SpreadsheetBridge::sendLine(const std::string& line) {
   }
 }
 
-std::string SpreadsheetBridge::receiveLine(int timeoutSeconds) {
+std::string SpreadsheetBridge::receiveLine(int timeoutSeconds, const std::function<void()>& betweenWaits) {
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
   while (received_.find('\n') == std::string::npos) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) fail("the spreadsheet helper does not answer");
+    const long long waitMs =
+        betweenWaits ? std::min<long long>(left.count(), kStartWaitSliceMilliseconds) : left.count();
     pollfd wait = {socket_, POLLIN, 0};
-    const int ready = poll(&wait, 1, static_cast<int>(left.count()));
+    const int ready = poll(&wait, 1, static_cast<int>(waitMs));
+    if (ready == 0 && betweenWaits) betweenWaits();
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) continue;
     char buffer[4096];

@@ -5,6 +5,7 @@
 // protocol is written down at the top of the script.
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,11 @@
 
 class SpreadsheetBridge {
  public:
-  // Starts the helper and waits until its LibreOffice is ready; throws
+  // Starts the helper and waits until its LibreOffice is ready, calling
+  // betweenWaits (when given) after every short wait meanwhile; throws
   // RuntimeError(InvalidCall) when the script, Python or LibreOffice is
   // missing or the start takes too long.
-  SpreadsheetBridge();
+  explicit SpreadsheetBridge(const std::function<void()>& betweenWaits = {});
   // Asks the helper to end, waits a while, then ends it by force.
   ~SpreadsheetBridge();
   SpreadsheetBridge(const SpreadsheetBridge&) = delete;
@@ -33,7 +35,7 @@ class SpreadsheetBridge {
  private:
   void start();
   void sendLine(const std::string& line);
-  std::string receiveLine(int timeoutSeconds);
+  std::string receiveLine(int timeoutSeconds, const std::function<void()>& betweenWaits = {});
   void fail(const std::string& why);
   void endHelper();
 

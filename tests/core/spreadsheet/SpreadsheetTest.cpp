@@ -236,6 +236,39 @@ TEST_F(SpreadsheetTest, TheHelperEndsWhenTheLastReferenceIsDropped) {
   EXPECT_TRUE(childProcesses().empty());
 }
 
+// A file that is not there fails before anything starts (the start takes
+// seconds). The start runs under its watch: begin, then wait between short
+// waits until the helper is ready, then end; an opening asked for from the
+// wait fails instead of starting a second helper. A later opening starts
+// nothing.
+TEST_F(SpreadsheetTest, TheStartRunsUnderItsWatchAndAMissingFileStartsNothing) {
+  Spreadsheet application;
+  const std::string path = copyOfFixture("Formulas.xls");
+  std::vector<std::string> calls;
+  std::size_t childrenWhileStarting = 0;
+  application.setStartWatch({[&] { calls.push_back("begin"); },
+                             [&] {
+                               if (calls.back() == "wait") return;
+                               calls.push_back("wait");
+                               childrenWhileStarting = childProcesses().size();
+                               EXPECT_EQ(errorOf([&] { application.openWorkbook(path); }), ErrorCode::InvalidCall);
+                             },
+                             [&] { calls.push_back("end"); }});
+
+  EXPECT_EQ(errorOf([&] { application.openWorkbook((folder_ / "Nowhere.xls").string()); }), ErrorCode::FileNotFound);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(childProcesses().empty());
+
+  Worksheet inputs = application.openWorkbook(path).worksheet(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"begin", "wait", "end"}));
+  EXPECT_EQ(childrenWhileStarting, 1u);
+  EXPECT_EQ(childProcesses().size(), 1u);
+  inputs.writeCell("A1", 1000);
+  EXPECT_DOUBLE_EQ(inputs.readNumber("B1"), 1000 * 2 + 1);
+  application.openWorkbook(copyOfFixture("Other.xls"));
+  EXPECT_EQ(calls.size(), 3u);
+}
+
 TEST_F(SpreadsheetTest, AHelperThatHasGoneFailsItsCallsAndIsReplacedAtTheNextOpening) {
   Spreadsheet application;
   const std::string path = copyOfFixture("Formulas.xls");

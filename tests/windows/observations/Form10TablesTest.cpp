@@ -8,6 +8,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QCursor>
 #include <QTimer>
 
 #include <cmath>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "core/state/SharedState.h"
+#include "core/support/ChildProcesses.h"
 #include "tools/Form16.h"
 #include "windows/observations/Form10Fixture.h"
 
@@ -191,6 +194,63 @@ TEST_F(Form10TablesTest, MessagesOfTheTablesAndNoHalfBoundState) {
               "Не найдена таблица\r\n" + programFile(std::string("Tab/") + name + ".xls").string());
     EXPECT_EQ(form.statistics.N, epochsBefore) << "nothing was run";
   }
+}
+
+// What the window shows and runs while its first table starts the
+// spreadsheet (some seconds), seen from a timer that the window's events
+// run meanwhile.
+struct DuringTheStart {
+  std::string line;
+  Qt::CursorShape cursor = Qt::ArrowCursor;
+  std::size_t children = 0;
+};
+
+// The line says that the spreadsheet starts and the cursor waits while it
+// starts, the window's events running meanwhile; another table button and
+// "Начать" pressed then start no second spreadsheet, "Начать" being
+// refused with the line's text. Afterwards the line is empty, the cursor
+// back, and the table chosen first is open.
+TEST_F(Form10TablesTest, TheSpreadsheetsStartIsShownAndNothingStartsItTwice) {
+  Form10& form = openWindow();
+  type(form.Text1, "0");
+  const std::size_t childrenBefore = childProcesses().size();
+  DuringTheStart seen;
+  QTimer::singleShot(0, [&] {
+    seen.line = form.spreadsheetStartLine.Caption();
+    if (QApplication::overrideCursor() != nullptr) seen.cursor = QApplication::overrideCursor()->shape();
+    click(form.Option4[10]);
+    click(form.Command1);
+    seen.children = childProcesses().size();
+  });
+  click(form.Option4[1]);
+  EXPECT_EQ(seen.line, "Запускается электронная таблица…");
+  EXPECT_EQ(seen.cursor, Qt::WaitCursor);
+  EXPECT_EQ(seen.children, childrenBefore + 1);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Запускается электронная таблица…");
+  EXPECT_EQ(boxes.last().title, "Celvan7.0");
+  EXPECT_EQ(form.spreadsheetStartLine.Caption(), "");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(childProcesses().size(), childrenBefore + 1);
+  EXPECT_EQ(form.tableInWorkbook(), "AlBattani");
+}
+
+// The window closed while its spreadsheet starts: the start ends with
+// nothing held, the spreadsheet ends with the window, and the cursor is
+// given back.
+TEST_F(Form10TablesTest, ClosingTheWindowWhileTheSpreadsheetStarts) {
+  Form10& form = openWindow();
+  const std::vector<pid_t> children = childProcesses();
+  std::string line;
+  QTimer::singleShot(0, [&] {
+    line = form.spreadsheetStartLine.Caption();
+    ui::closeAsUser(form);
+  });
+  click(form.Option4[1]);
+  EXPECT_EQ(line, "Запускается электронная таблица…");
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(childProcesses(), children);
 }
 
 // A body the table does not give is refused before the run, which would

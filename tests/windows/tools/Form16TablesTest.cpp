@@ -6,6 +6,10 @@
 // compute), the Prec* correction, the workbook closed by "none" and by the
 // closing of the window, the messages, and the values of other windows left
 // as they were.
+#include <QApplication>
+#include <QCursor>
+#include <QTimer>
+
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -267,6 +271,27 @@ TEST_F(Form16TablesTest, NoneAndTheClosingOfTheWindowCloseTheWorkbook) {
   EXPECT_THROW(wing.readNumber("AB5"), RuntimeError);
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_EQ(fileBytes("Tab/AlBattani.xls"), alBattani);
+}
+
+// While the first table starts the spreadsheet (some seconds), the line
+// says so and the cursor waits, the window's events running meanwhile (a
+// timer's here); afterwards the line is empty and the cursor back.
+TEST_F(Form16TablesTest, TheSpreadsheetsStartIsShown) {
+  Form16& form = form16();
+  click(form.Option1);
+  std::string line;
+  Qt::CursorShape cursor = Qt::ArrowCursor;
+  QTimer::singleShot(0, [&] {
+    line = form.spreadsheetStartLine.Caption();
+    if (QApplication::overrideCursor() != nullptr) cursor = QApplication::overrideCursor()->shape();
+  });
+  click(form.Option4[kAlBattani]);
+  EXPECT_EQ(line, "Запускается электронная таблица…");
+  EXPECT_EQ(cursor, Qt::WaitCursor);
+  EXPECT_EQ(form.spreadsheetStartLine.Caption(), "");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(form.tableInWorkbook(), "AlBattani");
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
 }
 
 // The messages: a workbook missing or short of worksheets gives "Не найден
