@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/RuntimeError.h"
 #include "ui/Forms.h"
@@ -54,6 +55,7 @@ void runWhenIdle(std::function<void()> task) {
 void runAtEventEdge(const std::function<void()>& work) {
   HandlerDepthScope running;
   FloatingPointFlagsScope flags;
+  const HandlerTraps traps;
   try {
     work();
     throwOnFloatingPointFlags();

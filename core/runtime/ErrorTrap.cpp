@@ -8,23 +8,39 @@
 
 namespace {
 
-// Keeps the floating-point flags raised before the trap and puts them back
-// when the trap ends, whatever the inner work raised.
-class EnclosingFlags {
+// The traps now running in the work of the current handler.
+thread_local int runningTraps = 0;
+
+// The floating-point flags of a trap: those raised before it are kept while
+// its work runs; when it ends they are put back, except that the handler's
+// outermost trap leaves none behind once it has shown its message.
+class TrapFlags {
  public:
-  EnclosingFlags() { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
-  ~EnclosingFlags() { std::fesetexceptflag(&saved_, FE_ALL_EXCEPT); }
-  EnclosingFlags(const EnclosingFlags&) = delete;
-  EnclosingFlags& operator=(const EnclosingFlags&) = delete;
+  TrapFlags() {
+    std::fegetexceptflag(&enclosing_, FE_ALL_EXCEPT);
+    ++runningTraps;
+  }
+  ~TrapFlags() {
+    --runningTraps;
+    if (reported_ && runningTraps == 0)
+      std::feclearexcept(FE_ALL_EXCEPT);
+    else
+      std::fesetexceptflag(&enclosing_, FE_ALL_EXCEPT);
+  }
+  TrapFlags(const TrapFlags&) = delete;
+  TrapFlags& operator=(const TrapFlags&) = delete;
+
+  void failureReported() { reported_ = true; }
 
  private:
-  std::fexcept_t saved_{};
+  std::fexcept_t enclosing_{};
+  bool reported_ = false;
 };
 
 // The trap of both kinds; namingTheFile adds the line of a file's error.
 bool trapErrors(const std::string& message, const std::string& title, bool namingTheFile,
                 const std::function<void()>& work) {
-  const EnclosingFlags enclosing;
+  TrapFlags flags;
   bool failed = false;
   std::string fileLine;
   try {
@@ -38,8 +54,10 @@ bool trapErrors(const std::string& message, const std::string& title, bool namin
   } catch (const std::exception&) {
     failed = true;
   }
-  if (failed) MsgBox(message + fileLine, MsgBoxButtons::Ok, title);
-  return !failed;
+  if (!failed) return true;
+  MsgBox(message + fileLine, MsgBoxButtons::Ok, title);
+  flags.failureReported();
+  return false;
 }
 
 }  // namespace
@@ -53,3 +71,7 @@ bool withFileErrorTrap(const std::string& message, const std::string& title,
                        const std::function<void()>& work) {
   return trapErrors(message, title, true, work);
 }
+
+HandlerTraps::HandlerTraps() : enclosingTraps_(runningTraps) { runningTraps = 0; }
+
+HandlerTraps::~HandlerTraps() { runningTraps = enclosingTraps_; }

@@ -131,6 +131,54 @@ TEST_F(FormsTest, ANestedHandlerKeepsTheFloatingPointFlagsOfTheInterruptedLoop) 
   std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+// A handler whose work outside its trap overflowed, the infinity then
+// making its trap fail: the trap's message is the one report, whether the
+// handler runs by itself or nested inside another window's loop running
+// inside that loop's own trap. Had the trap succeeded, the overflow outside
+// it would still be reported at the edge.
+TEST_F(FormsTest, AHandlerWhoseTrapShowedItsMessageIsReportedOnce) {
+  struct Case {
+    const char* what;
+    bool insideALoop, trapFails;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"by itself", false, true, "Ошибка при расчете"},
+      {"inside a loop", true, true, "Ошибка при расчете"},
+      {"trap succeeds", false, false, "Ошибка выполнения программы: Overflow"},
+  };
+  DemoForm<3>& loopWindow = demoForm<3>();
+  DemoForm<4>& form = demoForm<4>();
+  loopWindow.Show();
+  form.Show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.clear();
+    bool stopFlag = false;
+    form.alsoOnCommand1 = [&] {
+      volatile double huge = 1e308;
+      volatile double radius = huge * huge;  // outside the trap
+      withErrorTrap("Ошибка при расчете", "Celvan7.0", [&] {
+        volatile double difference = c.trapFails ? radius - radius : 0.0;
+        (void)difference;
+      });
+      stopFlag = true;
+    };
+    loopWindow.alsoOnCommand1 = [&] {
+      EXPECT_TRUE(withErrorTrap("Ошибка цикла", "Celvan7", [&] { runUntilStopped(stopFlag); }));
+    };
+    if (c.insideALoop) {
+      QTimer::singleShot(0, [&] { ui::clickAsUser(form.Command1); });
+      ui::clickAsUser(loopWindow.Command1);
+    } else {
+      ui::clickAsUser(form.Command1);
+    }
+    EXPECT_TRUE(stopFlag);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, c.message);
+  }
+}
+
 TEST_F(FormsTest, AnErrorOfAChangeHandlerFiredByCodeReachesTheWritersTrap) {
   DemoForm<3>& trigger = demoForm<3>();
   DemoForm<4>& writer = demoForm<4>();

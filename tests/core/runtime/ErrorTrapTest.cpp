@@ -2,6 +2,7 @@
 // values changed before the error kept.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -103,6 +104,46 @@ TEST_F(ErrorTrapTest, NestedTrapsReportEachErrorOnceInItsOwnTrap) {
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].text, "внутренняя");
   EXPECT_EQ(boxes_[0].title, "Celvan7m");
+}
+
+// What a handled error leaves behind. The handler's work raised an overflow
+// outside any trap, then its trap ran: when the trap fails, its message is
+// the one report and no flag is left for the handler's edge to report
+// again; when it succeeds, the overflow is put back and still reported.
+TEST_F(ErrorTrapTest, AFailedTrapLeavesNoFlagsAndASucceededOneKeepsTheHandlers) {
+  struct Case { const char* what; bool trapFails; int flagsLeft; };
+  const Case cases[] = {
+      {"the trap fails", true, 0},
+      {"the trap succeeds", false, FE_OVERFLOW},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes_.clear();
+    std::feclearexcept(FE_ALL_EXCEPT);
+    sink = huge * 10.0;  // outside any trap
+    const bool finished = withErrorTrap("Ошибка при расчете", "Celvan7", [&] {
+      if (c.trapFails) sink = std::sqrt(minusOne);
+    });
+    EXPECT_EQ(finished, !c.trapFails);
+    EXPECT_EQ(boxes_.size(), c.trapFails ? 1u : 0u);
+    EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID), c.flagsLeft);
+    std::feclearexcept(FE_ALL_EXCEPT);
+  }
+}
+
+// A failing inner trap hides nothing of the work around it: the outer
+// work's own division by zero, raised before, is still reported by the outer
+// trap, after the inner message.
+TEST_F(ErrorTrapTest, AFailedInnerTrapLeavesTheOuterErrorToTheOuterTrap) {
+  const bool outer = withErrorTrap("внешняя", "Celvan7", [&] {
+    sink = 1.0 / zero;
+    EXPECT_FALSE(withErrorTrap("внутренняя", "Celvan7m", [] { sink = std::sqrt(minusOne); }));
+  });
+  EXPECT_FALSE(outer);
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[0].text, "внутренняя");
+  EXPECT_EQ(boxes_[1].text, "внешняя");
+  EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID), 0);
 }
 
 }  // namespace
