@@ -92,6 +92,7 @@ class Form14 : public ui::Form {
   void layoutControls();
 
   void readInputs();
+  void placeConstructions();
   void placeBodies();
   void showPass();
   void plotDifferences();

@@ -1,6 +1,7 @@
 // Form14's computation: the inputs, the loop of passes under the shared stop
 // flag, the ellipse and eccentric series of each pass and what a pass shows.
 #include <cmath>
+#include <string>
 
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/RuntimeError.h"
@@ -59,6 +60,14 @@ Place onEccentricWithEquant(double e, double M) {
   return {M - centre, 1 + 0.5 * e * std::cos(M) + k - k * std::cos(2 * M)};
 }
 
+// The eccentricity of the ellipse as typed: from 0 up to, not including, 1;
+// beyond that the orbit is no ellipse and has no semi-minor axis.
+double ellipseEccentricity(const std::string& text) {
+  const double e = CDbl(text);
+  if (!(e >= 0 && e < 1)) throw RuntimeError(ErrorCode::InvalidCall, "no eccentricity of an ellipse");
+  return e;
+}
+
 }  // namespace
 
 // Form_Load: the start values of the inputs, then clean pictures.
@@ -84,10 +93,25 @@ void Form14::Form_Load() {
 //           TimeStep and centres (0 ellipse, 1 eccentric, 2 equant); the marks
 //           Xsled, Ysled (0..3); TopoRadius (b); SunRadius (e2 R);
 //           ModelTime = 0; StopFlag = 0
-// Notes:    A box that is no number: "Введите правильно данные" (title
-//           "Celvan7.0"), the loop is not started and what was read stays.
+// Notes:    A box that is no number, an ellipse's eccentricity outside
+//           0 <= e1 < 1 or a radius whose square overflows: "Введите
+//           правильно данные" (title "Celvan7.0"), the loop is not started
+//           and what was read stays.
 void Form14::Command1_Click() {
-  if (!withErrorTrap(form14text::kBadData, form14text::kTitle, [&] { readInputs(); })) return;
+  const bool ready = withErrorTrap(form14text::kBadData, form14text::kTitle, [&] {
+    readInputs();
+    placeConstructions();
+  });
+  if (!ready) return;
+  Main.ModelTime = 0;
+  Main.StopFlag = 0;
+  RunComparisonLoop();
+}
+
+// placeConstructions: the centres of the three constructions, the ellipse's
+// semi-minor axis, the epicycle's radius and the starting marks; the mean
+// motion in radians per day.
+void Form14::placeConstructions() {
   const double R = Main.ScratchRadius;
   const double e1 = Main.EksPrevious;
   const double e2 = Main.EksCurrent;
@@ -104,14 +128,11 @@ void Form14::Command1_Click() {
   Main.Xsled[3] = R;
   Main.Ysled[3] = 0;
   Main.AngularSpeed[0] /= kDaysPerYear;
-  Main.ModelTime = 0;
-  Main.StopFlag = 0;
-  RunComparisonLoop();
 }
 
 void Form14::readInputs() {
   Main.ScratchRadius = CDbl(Text1.Text());
-  Main.EksPrevious = CDbl(Text2.Text());
+  Main.EksPrevious = ellipseEccentricity(Text2.Text());
   Main.EksCurrent = CDbl(Text3.Text());
   Main.AngularSpeed[0] = CDbl(Text4.Text());
   Main.Mx = CDbl(Text5.Text());

@@ -214,9 +214,13 @@ TEST_F(Form14Test, EachOnePassAdvancesTheTimeByOneStep) {
   EXPECT_NEAR(Main.AngularSpeed[0], 6.28 / 365.25, 1e-15);
 }
 
-// Input the window cannot use: a box that is no number refuses the start;
-// a graph scale of 0 ends the loop at its first pass, and so does a picture
-// scale of 0, with one message (not one at every pass, which no OK ends).
+// Input the window cannot use: a box that is no number, an eccentricity of
+// the ellipse outside 0 <= e < 1 (no ellipse: its semi-minor axis
+// sqrt(1 - e^2) R is not real or zero) and a radius whose square is beyond
+// every number refuse the start; a graph scale of 0 ends the loop at its
+// first pass, and so does a picture scale of 0. Each with its one message
+// (not one at every pass, which no OK ends, nor a second one of the
+// run-time).
 TEST_F(Form14Test, InputItCannotUseGivesItsMessage) {
   struct Row {
     const char* what;
@@ -229,6 +233,13 @@ TEST_F(Form14Test, InputItCannotUseGivesItsMessage) {
   const Row rows[] = {
       {"radius not a number", &Form14::Text1, "сто", "Введите правильно данные", 1, ""},
       {"step missing", &Form14::Text10, "", "Введите правильно данные", 1, ""},
+      {"e1 = 1,5", &Form14::Text2, "1,5", "Введите правильно данные", 1, ""},
+      {"e1 = 1", &Form14::Text2, "1", "Введите правильно данные", 1, ""},
+      {"e1 negative", &Form14::Text2, "-0,2", "Введите правильно данные", 1, ""},
+      {"e1 of twenty digits", &Form14::Text2, "99999999999999999999", "Введите правильно данные", 1, ""},
+      {"e1 below the 32-bit range", &Form14::Text2, "-2147483649", "Введите правильно данные", 1, ""},
+      {"radius 1E+308", &Form14::Text1, "1E+308", "Введите правильно данные", 1, ""},
+      {"radius -1E+308", &Form14::Text1, "-1E+308", "Введите правильно данные", 1, ""},
       {"time scale 0", &Form14::Text6, "0", "Ошибка при расчете координат", 1, ""},
       {"picture scale 0", &Form14::Text5, "0", "Ошибка при рисовании", 1, ""},
   };
