@@ -194,13 +194,15 @@ void Form11::findTrueDirection(int target) {
 
 // Command5_Click "С шагом": theory New0 ticked, the step and the start date
 // read and kept as the series' start, then passes until stopped.
-// Notes:    A step or date that is no number: "Введите правильно данные "
-//           (title "Celvan7") and no pass is made.
+// Notes:    A step or date that is no number, or a step the dates cannot
+//           take either way (zero, lost in the date or beyond every date:
+//           checkedDayStepEitherWay): "Введите правильно данные " (title
+//           "Celvan7") and no pass is made. A negative step goes back.
 void Form11::Command5_Click() {
   const bool ready = withErrorTrap(form11text::kBadData, form11text::kTitle, [&] {
     Main.StopFlag = 0;
     Check2.setValue(1);
-    StepDays = CDbl(Text9.Text());
+    StepDays = checkedDayStepEitherWay(CDbl(Text9.Text()));
     Main.CalendarYear = CLng(Text43.Text());
     Main.CalendarMonth = CLng(Text33.Text());
     Main.CalendarDay = CDbl(Text23.Text());

@@ -13,3 +13,8 @@ double checkedDayStep(double days) {
     throw RuntimeError(ErrorCode::InvalidCall, "a step of days a run cannot take");
   return days;
 }
+
+double checkedDayStepEitherWay(double days) {
+  checkedDayStep(std::fabs(days));
+  return days;
+}

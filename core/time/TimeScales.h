@@ -30,6 +30,10 @@ bool isRunJulianDay(double julianDay);
 //           backwards, lost in the date or beyond every date (not a number
 //           included) is refused before a run is started with it.
 double checkedDayStep(double days);
+// checkedDayStepEitherWay: a step that may also go back in time (negative),
+// refused as checkedDayStep refuses its size.
+// Returns:  the step
+double checkedDayStepEitherWay(double days);
 
 // --- ET-UT, seconds (DeltaT.cpp) ---
 double DeltaTParabola();

@@ -4,6 +4,7 @@
 // against the constant of aberration and its direction, the system velocity
 // in the source and receiver terms, the light-time iteration, the stepping
 // loop and the refusals.
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cmath>
@@ -257,7 +258,9 @@ TEST_F(Form11Test, AMessageEndsTheSteppingLoop) {
   EXPECT_EQ(form.Text33.Text(), "1");
 }
 
-// Input the window cannot use: each press ends with its message.
+// Input the window cannot use: each press ends with its message, the only
+// one. A step of "С шагом" the dates cannot take (zero, or beyond every
+// date either way) makes no pass: the date stays.
 TEST_F(Form11Test, InputItCannotUseGivesItsMessage) {
   struct Row {
     const char* what;
@@ -274,6 +277,9 @@ TEST_F(Form11Test, InputItCannotUseGivesItsMessage) {
        "Введите правильно данные "},
       {"system velocity not a number", &Form11::Text4, "быстро", false, &Form11::Command3,
        "Ошибка при расчете"},
+      {"step 1E+308", &Form11::Text9, "1E+308", false, &Form11::Command5, "Введите правильно данные "},
+      {"step -1E+308", &Form11::Text9, "-1E+308", false, &Form11::Command5, "Введите правильно данные "},
+      {"step 0", &Form11::Text9, "0", false, &Form11::Command5, "Введите правильно данные "},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -282,10 +288,16 @@ TEST_F(Form11Test, InputItCannotUseGivesItsMessage) {
     if (row.secondTarget) click(form.Check1[4]);
     if (row.button == &Form11::Command3) click(form.Command1);
     boxes.clear();
+    const bool stepping = row.button == &Form11::Command5;
+    if (stepping) pressAtNextPass(form.Command6);  // ends a loop that went on
     click(form.*row.button);
+    if (stepping) QCoreApplication::processEvents();
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, row.message);
     EXPECT_EQ(boxes.last().title, "Celvan7");
+    if (stepping) {
+      EXPECT_EQ(form.Text23.Text(), "1,5");
+    }
     form.Unload();
   }
   // Two targets also stop a running loop and compute nothing.
