@@ -275,6 +275,7 @@ class Form16 : public ui::Form {
   bool disksTouch() const;
   void drawSunOutline();
   void drawOffsetGridAnew();
+  double typedOffsetScale() const;
 
   // Shown values: the result grid, row 0 "ГЕО ЭКЛ J2000" .. 8 "+Рефракция".
   void showRow(int row);

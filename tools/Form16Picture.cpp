@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
 #include "tools/Form16.h"
+#include "tools/Form16Texts.h"
 #include "science/eclipse/EclipseSteps.h"
 #include "ui/PictureLabels.h"
 
@@ -21,6 +23,13 @@ constexpr int kLimbFirst = 30, kLimbOpposite = 34;
 constexpr double kSideViewShift = 11.0;
 constexpr double kTopViewShift = 6.0;
 constexpr double kDegreesPerChartUnit = 30.0;
+// The scales "MdAlfa" the picture "dAlfa" is drawn at, degrees per unit. At
+// the largest, a whole turn a unit, its three units each way hold every
+// offset several times over; at the smallest, the Sun's or the Moon's disk
+// at its centre has a radius of some 27 000 units, about a million pixels,
+// not far from the largest figure a picture draws.
+constexpr double kSmallestOffsetScale = 1e-5;
+constexpr double kLargestOffsetScale = 360.0;
 
 int32_t white() { return RGB(255, 255, 255); }
 int32_t grey() { return RGB(200, 200, 200); }
@@ -76,14 +85,23 @@ void Form16::ClearTopoPicture() {
   disk(Picture1, 0, -6, 1, earthColour());
 }
 
+// The scale typed in "MdAlfa": a number from kSmallestOffsetScale to
+// kLargestOffsetScale, else RuntimeError(InvalidCall). "Начать" and
+// "Очистить все рисунки" refuse any other.
+double Form16::typedOffsetScale() const {
+  const double scale = CDbl(Text27.Text());
+  if (!(scale >= kSmallestOffsetScale && scale <= kLargestOffsetScale))
+    throw RuntimeError(ErrorCode::InvalidCall, "a scale the picture \"dAlfa\" cannot be drawn at");
+  return scale;
+}
+
 // The offsets picture spans three times "MdAlfa" each way; the disk of the
 // Sun (solar eclipses) or of the Moon (lunar ones) at its centre.
 void Form16::ClearOffsetPicture() {
   try {
-    const double scale = CDbl(Text27.Text());
-    if (scale > 0.0) OffsetScale = scale;
+    OffsetScale = typedOffsetScale();
   } catch (const RuntimeError&) {
-    // A box that holds no number keeps the scale in use.
+    // A scale the picture cannot take keeps the one in use.
   }
   const double m = OffsetScale;
   Picture3.Cls();
@@ -292,8 +310,10 @@ void Form16::HScroll1_Change() {
   ClearHelioPicture();
 }
 
-// Command8_Click "Очистить все рисунки".
+// Command8_Click "Очистить все рисунки". A scale "MdAlfa" the start would
+// refuse is refused with the start's message, and nothing is cleared.
 void Form16::Command8_Click() {
+  if (!withErrorTrap(form16text::kBadData, form16text::kTitle, [this] { typedOffsetScale(); })) return;
   ClearTopoPicture();
   ClearOffsetPicture();
   ClearHelioPicture();

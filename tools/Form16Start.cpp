@@ -33,13 +33,6 @@ bool writeHeader(const char* file, const std::vector<std::string>& lines) {
                       });
 }
 
-// A number typed in a box that must be above zero.
-double positiveNumber(const ui::TextBox& box) {
-  const double value = CDbl(box.Text());
-  if (!(value > 0.0)) throw RuntimeError(ErrorCode::InvalidCall, "must be positive");
-  return value;
-}
-
 }  // namespace
 
 // Command1_Click "Начать".
@@ -50,12 +43,13 @@ double positiveNumber(const ui::TextBox& box) {
 //           the masses of the chosen theory), Main.JD, JDut, EphemerisJD,
 //           StopFlag; the report files anew with their headers
 // Notes:    A box that holds no number, a body that is no whole number of
-//           0..11 or a step the dates cannot take (zero, backwards, lost in
-//           the date or beyond every date: checkedDayStep) show "Введите
-//           правильно данные" with the hint on the decimal comma and start
-//           nothing; so does a report file that cannot be written (a missing
-//           "Dat" folder, a full disk), with a line naming the file and the
-//           reason.
+//           0..11, a step the dates cannot take (zero, backwards, lost in
+//           the date or beyond every date: checkedDayStep) or a scale
+//           "MdAlfa" the picture "dAlfa" cannot be drawn at
+//           (typedOffsetScale) show "Введите правильно данные" with the
+//           hint on the decimal comma and start nothing; so does a report
+//           file that cannot be written (a missing "Dat" folder, a full
+//           disk), with a line naming the file and the reason.
 //           Numbers are read as the user's locale writes them ("0,0005").
 //           Pressed during a run, the new run goes inside the running
 //           loop, which goes on from the date the new one reached.
@@ -99,7 +93,7 @@ bool Form16::prepareRun() {
   checkedDayStep(CDbl(Text26.Text()));  // the step itself is read at every pass
   const double longitude = CDbl(Text24.Text());
   const double latitude = CDbl(Text25.Text());
-  const double offsetScale = positiveNumber(Text27);
+  const double offsetScale = typedOffsetScale();
   const int32_t year = CLng(Text4.Text());
   const int32_t month = CLng(Text3.Text());
   const double day = CDbl(Text2.Text());

@@ -117,6 +117,42 @@ TEST_F(Form16WindowTest, StepsAndBodiesItCannotUseAreRefusedWithOneMessage) {
   EXPECT_EQ(form.Text4.Text(), "22000");
 }
 
+// A scale "MdAlfa" the picture "dAlfa" cannot be drawn at (no number, not
+// above zero, so large that the picture's span of three scales each way is
+// beyond every number, so small that the Sun's disk is wider than any
+// picture) is refused by "Очистить все рисунки" as by "Начать", with the
+// start's one message; the picture keeps the scale it had.
+TEST_F(Form16WindowTest, OffsetScalesThePictureCannotTakeAreRefusedByBothButtons) {
+  Form16& form = form16();
+  click(form.Option9[kNew0]);
+  const std::string refused = "Введите правильно данные\n(целая часть числа отделяется запятой)";
+  const double span = form.Picture3.ScaleWidth();
+  const std::string tenThousandDigits(10000, '7');
+  for (const std::string& scale : {std::string("1E+308"), tenThousandDigits, std::string("1E-300"),
+                                   std::string("0"), std::string("четверть")}) {
+    SCOPED_TRACE(scale.substr(0, 12));
+    type(form.Text27, scale);
+    for (ui::CommandButton* button : {&form.Command8, &form.Command1}) {
+      boxes.clear();
+      click(*button);
+      ASSERT_EQ(boxes.count(), 1);
+      EXPECT_EQ(boxes.last().text, refused);
+      EXPECT_EQ(boxes.last().title, "Celvan7.0");
+      EXPECT_EQ(form.Picture3.ScaleWidth(), span);
+    }
+  }
+  // From a hundred-thousandth of a degree to a whole turn a unit, the
+  // picture is drawn at the scale typed.
+  for (const char* scale : {"0,00001", "360", "0,5"}) {
+    SCOPED_TRACE(scale);
+    boxes.clear();
+    type(form.Text27, scale);
+    click(form.Command8);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_DOUBLE_EQ(form.Picture3.ScaleWidth(), 6 * CDbl(scale));
+  }
+}
+
 TEST_F(Form16WindowTest, DateConversionsFollowTheCalendarAndCarryExtraDays) {
   Form16& form = form16();
   click(form.Option6);  // "Юлианский "
