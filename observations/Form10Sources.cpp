@@ -76,9 +76,9 @@ void Form10::Option2_Click() {
 // written, and the observatory's file of the object and number opened at
 // its first record (also when the same observatory is chosen again), its
 // header read and the Julian Day of 1,5 January of its first year computed.
-// A typed code that is no plain name (a path separator, "..") would put
-// the observatory's files elsewhere: it is refused and no observatory is
-// chosen.
+// A typed code that is no plain name (none at all, a path separator, "..")
+// would name no observatory or put its files elsewhere: it is refused and
+// no observatory is chosen.
 void Form10::Option9_Click(int Index) {
   if (Index == kOtherObservatory && !isPlainFileName(Text59.Text())) {
     MsgBox(form10text::kBadData, form10text::kTitle);

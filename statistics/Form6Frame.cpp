@@ -76,7 +76,8 @@ void Form6::VScroll1_Change() { scrolled::panVertically(Picture1, Picture3, VScr
 // Command7_Click "Сохранить график как": the whole picture, whatever part
 // of it is in view, as "\Risunki\" & name & ".bmp"; an existing file is
 // replaced, the folder is not created. A name with a path separator or
-// ".." would write elsewhere: it is refused with the save's message.
+// ".." would write elsewhere, and no name at all the hidden file ".bmp":
+// they are refused with the save's message.
 void Form6::Command7_Click() {
   Main.ScratchText = programPath("\\Risunki\\" + Text26.Text() + ".bmp");
   withErrorTrap(form6text::kBitmapError, form6text::kTitle, [&] {

@@ -37,5 +37,6 @@ std::string programPath(const std::string& backslashPath) {
 }
 
 bool isPlainFileName(const std::string& name) {
-  return name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
+  return !name.empty() && name.find_first_of("/\\") == std::string::npos &&
+         name.find("..") == std::string::npos;
 }

@@ -11,7 +11,7 @@ void setProgramFolder(const std::string& folder);
 // ("\Dat\Celvan1.dat") as a path of this system ("<folder>/Dat/Celvan1.dat").
 std::string programPath(const std::string& backslashPath);
 // isPlainFileName: whether a typed name may stand in the name of a file in
-// one of the program's folders: no path separator ("/" or "\") and no "..",
-// so that no typed name leads into another folder or out of the program
-// folder.
+// one of the program's folders: not empty (no name at all names no file),
+// no path separator ("/" or "\") and no "..", so that no typed name leads
+// into another folder or out of the program folder.
 bool isPlainFileName(const std::string& name);
