@@ -2,6 +2,7 @@
 // coefficients and its values at the runs beside the experiments, its curves
 // along each factor through the optimum boxes, its stationary point with the
 // transcript of the solved system, and its value at a typed point.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "statistics/Form18.h"
 #include "statistics/Form18Texts.h"
 #include "statistics/PlanRegression.h"
+#include "statistics/ScrolledPicture.h"
 
 namespace {
 
@@ -91,9 +93,11 @@ void Form18::plotRegressionAtRuns() {
 // Command13_Click "Построить графики по уравнению регрессии при
 // X(i)=X(i)opt": the regression along each factor over its coded range, the
 // other factors at their optimum boxes; factor b's 33 dots over x = 5b - 4
-// to 5b. The picture is not cleared first.
+// to 5b. The picture is not cleared first; it is scrolled so that the
+// curves are in view.
 // Reads:    Text20 (MP), Text7 (Ymin), Text3(1..k)
-// Writes:   Main.MP, MinValue, X, Y(1..k), Z; Stat.RunIndex, Yopt
+// Writes:   Main.MP, MinValue, X, Y(1..k), Z; Stat.RunIndex, Yopt; the
+//           scroll bars
 // Notes:    A run-time error (boxes that are no numbers, a zero scale):
 //           "Ошибка при построение графиков".
 void Form18::Command13_Click() {
@@ -104,15 +108,22 @@ void Form18::drawRegressionCurves() {
   Main.MP = CDbl(Text20.Text());
   Main.MinValue = CDbl(Text7.Text());
   const int k = planFactors();
+  double lowest = 0, highest = 0;
   for (int b = 1; b <= k; ++b) {
     std::array<double, 7> point{};
     for (int j = 1; j <= k; ++j) point[j] = CDbl(Text3[j].Text());
     for (int g = 0; g <= kCurveSteps; ++g) {
       point[b] = g / 16.0 - 1;
       Main.Y[b] = planregression::regressionAt(point, 1);
-      Picture1.Circle(5.0 * b - 4 + g / 8.0, plotHeight(Main.Y[b]), kCurveDotRadius, kCurveColour);
+      const double height = plotHeight(Main.Y[b]);
+      Picture1.Circle(5.0 * b - 4 + g / 8.0, height, kCurveDotRadius, kCurveColour);
+      lowest = b == 1 && g == 0 ? height : std::min(lowest, height);
+      highest = b == 1 && g == 0 ? height : std::max(highest, height);
     }
   }
+  throwOnFloatingPointFlags();
+  scrolled::bringIntoView(HScroll1, VScroll1, Picture1, Picture3, 1 - kCurveDotRadius,
+                          lowest - kCurveDotRadius, 5.0 * k + kCurveDotRadius, highest + kCurveDotRadius);
 }
 
 // Command5_Click "Оптимизировать параметры": the stationary point of the

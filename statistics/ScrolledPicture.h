@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/Controls.h"
 #include "ui/PictureBox.h"
 
 namespace scrolled {
@@ -34,6 +35,15 @@ void panHorizontally(ui::PictureBox& picture, const ui::PictureBox& frame, int v
 // Top of picture := (the frame's height − its height − 4) × value / 100:
 // value 0 shows the top, 100 the bottom 4 pixels above the frame's edge.
 void panVertically(ui::PictureBox& picture, const ui::PictureBox& frame, int value);
+
+// Sets the two bars so that the region between the corners (x1, y1) and
+// (x2, y2) of picture's user scale lies inside frame (panned as
+// panHorizontally and panVertically place it), each bar moved only as far
+// as needed: a bar whose view holds the region already stays; a region
+// longer than the frame shows from its left or top edge. The bars' Change
+// handlers place the picture.
+void bringIntoView(ui::HScrollBar& horizontal, ui::VScrollBar& vertical, const ui::PictureBox& picture,
+                   const ui::PictureBox& frame, double x1, double y1, double x2, double y2);
 
 // A text printed with its top left corner at (x, y), user units.
 void printAt(ui::PictureBox& picture, double x, double y, const std::string& text);

@@ -1,6 +1,8 @@
 // Regression, graphs, optimum and the value at a point on the plan designer:
 // an exactly quadratic response is recovered by least squares, its
 // stationary point found where the calculus puts it.
+#include <QRect>
+
 #include "Form18Fixture.h"
 
 namespace {
@@ -264,6 +266,42 @@ TEST_F(Form18Test, GraphsDrawEachFactorsCurveThroughTheOptimumBoxes) {
   EXPECT_GT(pixelsNear(form.Picture1, 1 + 32 / 8.0, (3 - lowest) / scale, 2, dots), 0);  // x1 = 1
   EXPECT_GT(pixelsNear(form.Picture1, 16 + 32 / 8.0, (3 - lowest) / scale, 2, dots), 0);  // x4 = 1
   EXPECT_EQ(pixelsNear(form.Picture1, 21 + 2, 5, 12, dots), 0);  // nothing beyond factor 4
+}
+
+// Wherever the user left the picture scrolled (the plan table at the top,
+// the right end), the curves just drawn are scrolled into the frame: every
+// dot of them lies in the part of the picture the frame shows.
+TEST_F(Form18Test, GraphsAreScrolledIntoView) {
+  struct Row {
+    int horizontal, vertical;
+  };
+  const Row rows[] = {{0, 100}, {0, 0}, {100, 0}, {100, 100}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "bars at " << row.horizontal << ", " << row.vertical);
+    Form18& form = openDesigner();
+    createPlan(form, 3, 6);
+    click(form.Command4);
+    click(form.Command1);
+    ui::dragAsUser(form.HScroll1, row.horizontal);
+    ui::dragAsUser(form.VScroll1, row.vertical);
+    click(form.Command13);
+    ASSERT_EQ(boxes.count(), 0);
+    const QImage& image = form.Picture1.image();
+    const QColor dots(1, 0, 0);
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) == dots) drawn |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(drawn.isEmpty());
+    const QRect inView(-form.Picture1.leftPixels(), -form.Picture1.topPixels(),
+                       form.Picture3.widthPixels(), form.Picture3.heightPixels());
+    EXPECT_TRUE(inView.contains(drawn)) << "drawn " << drawn.left() << ".." << drawn.right() << ", "
+                                        << drawn.top() << ".." << drawn.bottom() << "; in view "
+                                        << inView.left() << ".." << inView.right() << ", " << inView.top()
+                                        << ".." << inView.bottom();
+    form.Unload();
+    ui::destroyUnloadedForms();
+  }
 }
 
 }  // namespace
