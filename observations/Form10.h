@@ -402,6 +402,10 @@ class Form10 : public ui::Form {
 
   // --- Deviations (Form10Deviations.cpp) ---
   void clearRunStatistics();
+  // An experiment of the plan starts with no criterion and no shifts; the
+  // criterion of a run, kept, is no longer missing.
+  static void startWithoutCriterion(int run);
+  static void keepCriterion(int run, double value);
   void compareWithObserved();
   void plotCoordinates(double t);
   bool filterAccepts(double t);

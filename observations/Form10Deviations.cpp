@@ -104,6 +104,22 @@ void Form10::clearRunStatistics() {
     value->setText("");
 }
 
+// The criterion of experiment `run` cleared and marked missing, and the
+// shifts the experiment leaves in its column of ModelShifts (rows 1..3:
+// dR, |dL|, |dB|; mean and root-mean-square) cleared: what an earlier
+// plan's experiment of the same number left there is no result of this one.
+void Form10::startWithoutCriterion(int run) {
+  Stat.Criterion[run] = 0;
+  Stat.CriterionMissing[run] = true;
+  for (int row = 1; row <= 3; ++row)
+    for (int s = 1; s <= 2; ++s) Main.ModelShifts(row, s, run) = 0;
+}
+
+void Form10::keepCriterion(int run, double value) {
+  Stat.Criterion[run] = value;
+  Stat.CriterionMissing[run] = false;
+}
+
 void Form10::acceptEpoch(double t) {
   const bool first = Check11.Value() == 1;
   const bool second = Check12.Value() == 1;
@@ -146,7 +162,7 @@ void Form10::acceptEpoch(double t) {
   Text12.setText(statistics.cell(3, s) / kArcSecondsPerDegree, shownNumber);
   const int criterionRow = Option17.Value() ? 1 : Option18.Value() ? 2 : 0;
   if (criterionRow != 0) {
-    Stat.Criterion[e] = statistics.cell(criterionRow, s);
+    keepCriterion(e, statistics.cell(criterionRow, s));
     Stat.ZeroLevels[10] = weightOfCriterion(Stat.Criterion[e]);
   }
   if (!tableSourceChosen() && Check26.Value() == 1)

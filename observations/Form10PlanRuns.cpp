@@ -3,8 +3,9 @@
 // same observations with the orbit of its plan row (parameters 1..9: the
 // zero levels, a factor's parameter moved by its coded level times its
 // interval); its criterion is printed on the result picture, one line per
-// experiment. With "использовать тест" the criteria come instead from the
-// quadratic test function whose regression coefficients are all 1.
+// experiment ("нет критерия" when it accepted no epoch). With "использовать
+// тест" the criteria come instead from the quadratic test function whose
+// regression coefficients are all 1.
 #include <string>
 
 #include "core/runtime/ErrorTrap.h"
@@ -77,9 +78,9 @@ void Form10::runPlanExperiments() {
   if (Check30.Value() == 1) ui::playWaveFile(programPath("\\Arhiv\\tada.wav"));
 }
 
-// One experiment from clean sums, from the start epoch and, for an
-// observatory, from the first record of its file. False when the series
-// must end.
+// One experiment from clean sums, with no criterion until it accepts an
+// epoch, from the start epoch and, for an observatory, from the first
+// record of its file. False when the series must end.
 bool Form10::runExperiment(int run) {
   Stat.RunIndex = static_cast<int16_t>(run);
   Text26.setText(Str(run));
@@ -89,6 +90,7 @@ bool Form10::runExperiment(int run) {
   Main.StopFlag = 0;
   Main.DateErrorFlag = 0;
   clearRunStatistics();
+  startWithoutCriterion(run);
   Main.JD = Main.JD0 - inputs_.step;
   jdWhole_ = static_cast<long>(Fix(Main.JD));
   jdFraction_ = Main.JD - jdWhole_;
@@ -120,15 +122,18 @@ void Form10::runTestFunction() {
       Stat.RunIndex = static_cast<int16_t>(run);
       for (int i = 1; i <= Stat.Nf; ++i) Main.X[i] = Stat.PlanMatrix(i, run);
       EvaluateRegression();
-      Stat.Criterion[run] = Main.Z[run];
+      keepCriterion(run, Main.Z[run]);
     }
     printCriterion(run, kTestBelowTop);
   }
 }
 
-// The criterion of a run cut to six decimals, half a unit lower for each
-// run.
+// The criterion of a run cut to six decimals, or "нет критерия", half a
+// unit lower for each run.
 void Form10::printCriterion(int run, double belowTop) {
-  scrolled::printAt(Picture4, kCriterionColumn, pictureHeight_ - belowTop - run / 2.0,
-                    Fix(Main.MK * Stat.Criterion[run]) / Main.MK);
+  const double y = pictureHeight_ - belowTop - run / 2.0;
+  if (Stat.CriterionMissing[run])
+    scrolled::printAt(Picture4, kCriterionColumn, y, form10text::kNoCriterion);
+  else
+    scrolled::printAt(Picture4, kCriterionColumn, y, Fix(Main.MK * Stat.Criterion[run]) / Main.MK);
 }

@@ -9,11 +9,13 @@
 
 #include "core/Constants.h"
 #include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
+#include "observations/Form10Texts.h"
 #include "observations/Form13.h"
 #include "observations/ModelBodiesKeeper.h"
 #include "statistics/PlanRegression.h"
@@ -49,6 +51,20 @@ int planFactors() {
   const int k = Stat.Nf;
   if (k < 2 || k > 6) throw RuntimeError(ErrorCode::InvalidCall, "К-во факторов должно быть от 2 до 6");
   return k;
+}
+
+// Why the plan's runs cannot be fitted: the runs that have no criterion
+// named, "" when every run of the plan has one.
+std::string runsWithoutCriterion() {
+  std::string runs;
+  int count = 0;
+  for (int r = 1; r <= Stat.RunCount; ++r) {
+    if (!Stat.CriterionMissing[r]) continue;
+    runs += (count++ == 0 ? "" : ", ") + std::to_string(r);
+  }
+  if (count == 0) return "";
+  return (count == 1 ? form10text::kNoCriterionInOne : form10text::kNoCriterionInSeveral) + runs +
+         form10text::kNoCriterionWhy;
 }
 
 // A filled disc.
@@ -117,15 +133,22 @@ void Form10::PrintPlanSummary() {
 // coefficients listed right of the run table, its value at every run on the
 // run's row and on the chart of the runs (red, the measured criterion in
 // black), scaled so that the largest computed value stands 10 units high.
-// Reads:    Stat.Nf, PlanType, N0, Criterion(1..n)
+// Reads:    Stat.Nf, PlanType, N0, Criterion(1..n), CriterionMissing(1..n)
 // Writes:   Stat.PlanMatrix and the plan's moments and constants,
 //           RegressionCoefficients, CriterionCalc(1..n); Picture4 (the
 //           model's bodies, through which the regression is evaluated, are
 //           put back)
-// Notes:    no plan of 2..6 factors or a singular plan: "Ошибка при расчете
-//           коэффициентов уравнения регрессии". When the largest computed
-//           criterion is 0 the chart is drawn unscaled.
+// Notes:    a run of the plan that has no criterion (an experiment that
+//           accepted no epoch) is refused with a message naming the runs,
+//           and nothing is fitted; no plan of 2..6 factors or a singular
+//           plan: "Ошибка при расчете коэффициентов уравнения регрессии".
+//           When the largest computed criterion is 0 the chart is drawn
+//           unscaled.
 void Form10::Command10_Click() {
+  if (const std::string refusal = runsWithoutCriterion(); !refusal.empty()) {
+    MsgBox(refusal, kTitle);
+    return;
+  }
   // The regression reads its point from the bodies' X and leaves its value
   // in their Z: the model's bodies are kept.
   const auto modelBodies = keepModelBodies();

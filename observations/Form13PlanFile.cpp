@@ -20,6 +20,7 @@
 #include "core/runtime/TextFile.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
+#include "observations/Form10Texts.h"
 #include "observations/Form13.h"
 #include "observations/Form13Texts.h"
 #include "core/runtime/ProgramFiles.h"
@@ -186,7 +187,12 @@ void Form13::writePlanExperimentFile(int file, int plan, int experiment) const {
   for (int r = 1; r <= Stat.RunCount; ++r) {
     std::string levels = std::to_string(r) + "    ";
     for (int j = 1; j <= Stat.Nf; ++j) levels += Str(whole(1000 * Stat.PlanMatrix(j, r))) + "       ";
-    PrintZones(file, {levels, whole(mk * Stat.Criterion[r]), whole(mk * Stat.CriterionCalc[r])});
+    // An experiment that accepted no epoch has neither criterion: no
+    // regression could be fitted with it, and its number holds no result.
+    if (Stat.CriterionMissing[r])
+      PrintZones(file, {levels, form10text::kNoCriterion});
+    else
+      PrintZones(file, {levels, whole(mk * Stat.Criterion[r]), whole(mk * Stat.CriterionCalc[r])});
   }
   PrintZones(file, {form13text::kCoefficientsLine + Str(whole(mk * shownCriterion(observations)))});
   for (int i = 0; i <= 27; ++i) PrintZones(file, {i, whole(mk * Stat.RegressionCoefficients[i])});

@@ -1019,6 +1019,11 @@ struct StatModule {
   Table2<double, 9, 91> RunValues;
   // Criterion y of each run; slot 99 = divisor of the plan designer's test functions.
   Table1<double, 99> Criterion;
+  // True for an experiment of the plan over observations that has no criterion: the
+  // observation window started it and it has accepted no epoch yet (every epoch filtered out,
+  // failed or not reached), so that Criterion(run), then 0, is no result. The regression of
+  // that plan refuses while any of its runs has none.
+  Table1<bool, 91> CriterionMissing;
   // Criterion of each run from the regression equation.
   Table1<double, 91> CriterionCalc;
   // Reference value of the test criteria of the plan windows: the regression evaluation sets it

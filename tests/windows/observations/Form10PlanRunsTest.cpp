@@ -2,6 +2,10 @@
 // the synthetic Mars file with the orbit of its plan row, the choice of
 // experiments, the stop, the refusals, the test function, and what the
 // runs must leave alone.
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -13,6 +17,7 @@
 #include "core/runtime/ProgramFolder.h"
 #include "core/stat/Stat.h"
 #include "model/Form2.h"
+#include "statistics/ScrolledPicture.h"
 #include "ui/Runtime.h"
 #include "windows/observations/Form10Fixture.h"
 
@@ -170,6 +175,88 @@ TEST_F(Form10PlanRunsTest, RefusedExperimentsRunNothing) {
     for (int run = 1; run <= 9; ++run) EXPECT_EQ(Stat.Criterion[run], kNotRun) << run;
     EXPECT_TRUE(played.empty());
   }
+}
+
+// An experiment whose factors put every epoch beyond the filter accepts
+// none, and so has no criterion: not the one its number had in an earlier
+// plan. Its row of the run table says so, the regression refuses naming
+// every such experiment, and the plan-experiment file gives it no
+// criterion. Run again so that it accepts epochs, it has its criterion.
+TEST_F(Form10PlanRunsTest, AnExperimentThatAcceptsNoEpochHasNoCriterion) {
+  Form10& form = preparePlan();
+  Form13& plan = form13();
+  const int runs = Stat.RunCount;
+  runExperiments(form, 1, runs);  // the earlier plan: every experiment has its criterion
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  std::vector<double> earlier(runs + 1);
+  for (int run = 1; run <= runs; ++run) earlier[run] = Stat.Criterion[run];
+
+  // The plan again with the mean longitude moved 5° per coded unit and the
+  // filter dR < 200 thousand km (which works with the animation only): 5°
+  // along the orbit of Mars, some 20 million km, puts every epoch of an
+  // experiment off the longitude's zero level beyond the filter.
+  click(plan.Command1);  // the template, and a fresh run table
+  type(form.Text65, "2004");
+  type(plan.Text2[7], "5");
+  setTicked(form.Check4, false);
+  setTicked(form.Check20, true);
+  runExperiments(form, 1, runs);
+  std::vector<int> rejected;
+  std::string named;
+  for (int run = 1; run <= runs; ++run) {
+    if (Stat.PlanMatrix(2, run) == 0) continue;
+    rejected.push_back(run);
+    named += (named.empty() ? "" : ", ") + std::to_string(run);
+  }
+  ASSERT_FALSE(rejected.empty());
+  ASSERT_LT(static_cast<int>(rejected.size()), runs);
+
+  // The row of each such experiment shows "нет критерия" where the
+  // criterion stands: its ink is that of the text printed there alone.
+  ui::PictureBox& picture = form.Picture4;
+  const QImage shown = picture.image().copy();
+  const auto pixel = [&](double x, double y) {
+    return QPoint(
+        static_cast<int>(std::lround((x - picture.ScaleLeft()) * picture.widthPixels() / picture.ScaleWidth())),
+        static_cast<int>(std::lround((y - picture.ScaleTop()) * picture.heightPixels() / picture.ScaleHeight())));
+  };
+  for (int run : rejected) {
+    SCOPED_TRACE(run);
+    const double y = picture.ScaleTop() - 10.5 - run / 2.0;
+    const QRect cell = picture.printedInk("нет критерия").translated(pixel(8.5, y));
+    form.PrepareResultPicture();
+    scrolled::printAt(picture, 8.5, y, "нет критерия");
+    EXPECT_TRUE(shown.copy(cell) == picture.image().copy(cell));
+  }
+
+  boxes.clear();
+  const auto coefficients = Stat.RegressionCoefficients;
+  click(form.Command10);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Нет критерия в экспериментах № " + named +
+                                   ": нет принятых наблюдений. Выполните снова, изменив уровни факторов или фильтр");
+  EXPECT_EQ(boxes.last().title, "Celvan7");
+  EXPECT_TRUE(Stat.RegressionCoefficients == coefficients);
+
+  // Line 16 + r of the plan-experiment file is the row of run r.
+  std::filesystem::create_directories(programFile("Obs/Plan1"));
+  click(plan.Command2);
+  const std::vector<std::string> lines = fileLines("Obs/Plan1/GREN4_100_1.dat");
+  ASSERT_GE(static_cast<int>(lines.size()), 16 + runs);
+  for (int run : rejected) {
+    const std::string& row = lines[15 + run];
+    EXPECT_EQ(row.substr(row.size() - std::string("нет критерия").size()), "нет критерия") << row;
+    EXPECT_EQ(row.find(Str(Fix(1e6 * earlier[run]))), std::string::npos) << row;
+  }
+
+  // The longitude back within the filter: every experiment accepts epochs
+  // and the regression is fitted.
+  type(plan.Text2[7], "0,01");
+  runExperiments(form, 1, runs);
+  boxes.clear();
+  click(form.Command10);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  for (int run : rejected) EXPECT_GT(Stat.Criterion[run], 0) << run;
 }
 
 // With "использовать тест" and three factors of a rotatable plan, each
