@@ -325,6 +325,17 @@ class Form10 : public ui::Form {
   // neither).
   int TableSheetCount = 0;
   int TableSwitchMode = 0;
+  // The name of the source chosen ("" when none): the observatory's code
+  // (the one typed for "иная Obs") or the table's name. The window's files,
+  // their headers and the plan window's experiment files are named by it;
+  // the shared TheoryName, which the model window's runs write their label
+  // into, is set to it at the choice but never read back.
+  const std::string& sourceName() const { return sourceName_; }
+  // The number of the observatory file, "файл Obs №", as typed: the digits
+  // that the file names of the source, the reports and the plan's
+  // experiments carry ("007" stays "007"). Throws RuntimeError when the box
+  // holds anything but a run of digits.
+  std::string observationFileNumber() const;
   // The name of the table whose workbook this window holds open ("" when
   // none). The shared TheoryName may hold another name: it is set before an
   // opening that may fail, and the model window writes its run's label there.
@@ -363,6 +374,9 @@ class Form10 : public ui::Form {
 
   // --- Sources (Form10Sources.cpp) ---
   bool tableSourceChosen() const { return Option1.Value(); }
+  // The source chosen named here and in the shared TheoryName.
+  void nameSource(const std::string& name);
+  std::string sourceName_;
   // Opens FilePath, reads its header, fills the date and year boxes.
   void openObservatoryFile();
   void reopenObservatoryFile();

@@ -20,7 +20,7 @@ constexpr double kMetresPerScaleStep = 100000.0 * 1000.0;
 // picture; the plan window opened, and the perturbation windows loaded and
 // unloaded again so that their load handlers set the shared coefficients.
 void Form10::Form_Load() {
-  Main.TheoryName.clear();
+  nameSource("");
   Main.SourceKind = "Tab";
   Main.SourceIndex = 0;
   Option9[0].setValue(true);  // runs Option9_Click(0): the presets of the date and the corrections

@@ -39,25 +39,24 @@ std::string traceText(double longitude, double latitude, const char* afterLatitu
          "  JD= " + Str(Main.JD);
 }
 
-std::string planetAndObservatoryHead() {
+std::string planetAndObservatoryHead(const std::string& source) {
   return std::string("\r\n") + form10text::kPlanetHead + std::to_string(Main.SelectedObject) +
-         form10text::kObservatoryHead + Main.TheoryName + "\r\n";
+         form10text::kObservatoryHead + source + "\r\n";
 }
 
 }  // namespace
 
 // "\Dat\" & prefix & code & object & "_" & the file number of "файл Obs №"
-// & ".txt".
+// & ".txt", the code that of the source this window chose.
 std::string Form10::reportName(const std::string& prefix) const {
-  return programPath("\\Dat\\" + prefix + Main.TheoryName + std::to_string(Main.SelectedObject) + "_" +
-                     std::to_string(FileNumberFromText(Text56.Text())) + ".txt");
+  return programPath("\\Dat\\" + prefix + sourceName_ + std::to_string(Main.SelectedObject) + "_" +
+                     observationFileNumber() + ".txt");
 }
 
 // "\Obs\" & code & object & "_G_" & the copy's number & "LB" (criterion
 // "dR") or "L" (criterion "Abs(dL)") & ".txt".
 std::string Form10::keptRecordsPath(int object) const {
-  return programPath("\\Obs\\" + Main.TheoryName + std::to_string(object) + "_G_" +
-                     std::to_string(FileNumberFromText(Text57.Text())) +
+  return programPath("\\Obs\\" + sourceName_ + std::to_string(object) + "_G_" + FileNumberText(Text57.Text()) +
                      (Option18.Value() ? "L" : "LB") + ".txt");
 }
 
@@ -73,15 +72,15 @@ bool Form10::writeRunFileHeaders() {
           PrintJoined(file, {Main.StartYear, Main.EndYear});
         }))
       return false;
-    if (!saveTextFile(reportName("Bad_data"), messages, [](int file) {
-          PrintJoined(file, {planetAndObservatoryHead()});
+    if (!saveTextFile(reportName("Bad_data"), messages, [this](int file) {
+          PrintJoined(file, {planetAndObservatoryHead(sourceName_)});
           PrintJoined(file, {std::string("\r\n") + form10text::kRejectedHead1 + form10text::kRejectedHead2 + "\r\n"});
         }))
       return false;
   }
   if (Check13.Value() != 1) return true;
-  return saveTextFile(reportName("Ras_data_"), messages, [](int file) {
-    PrintJoined(file, {planetAndObservatoryHead()});
+  return saveTextFile(reportName("Ras_data_"), messages, [this](int file) {
+    PrintJoined(file, {planetAndObservatoryHead(sourceName_)});
     PrintJoined(file, {std::string("\r\n") + form10text::kTraceHead + "\r\n"});
   });
 }
@@ -140,7 +139,7 @@ void Form10::Command15_Click() {
     scrolled::printAt(Picture4, 10, 6, "dRpl");
     for (int i = 41; i <= 59; ++i) Picture4.Line(i - 41, C[i - 1] / S, i - 40, C[i] / S);
     if (Check21.Value() != 1) return;
-    const std::string text = deviationStatisticsText(histogram, statistics, Main.TheoryName, Main.SelectedObject);
+    const std::string text = deviationStatisticsText(histogram, statistics, sourceName_, Main.SelectedObject);
     if (text.empty()) {
       MsgBox(form10text::kNoAcceptedEpochs, form10text::kRunTitle);
       return;

@@ -37,6 +37,13 @@ constexpr const char* kOtherCoordinate = "1,111";
 
 }  // namespace
 
+void Form10::nameSource(const std::string& name) {
+  sourceName_ = name;
+  Main.TheoryName = name;
+}
+
+std::string Form10::observationFileNumber() const { return FileNumberText(Text56.Text()); }
+
 ObservationCriterion Form10::criterion() const {
   return Option18.Value() ? ObservationCriterion::AbsDL : ObservationCriterion::DR;
 }
@@ -48,7 +55,7 @@ void Form10::Option1_Click() {
   for (int i = 0; i <= 7; ++i) Option9[i].setEnabled(false);
   closeObservatoryFile();
   Main.SourceKind = "Tab";
-  Main.TheoryName.clear();
+  nameSource("");
   Main.SourceIndex = 0;
   Check1.setCaption("Ras(ЭКЛ)");
   Check9.setCaption("Nab(ЭКЛ)");
@@ -63,7 +70,7 @@ void Form10::Option2_Click() {
   for (int i = 0; i <= 10; ++i) Option4[i].setEnabled(false);
   ReleaseWorkbook();
   Main.SourceKind = "Obs";
-  Main.TheoryName.clear();
+  nameSource("");
   Main.SourceIndex = 0;
   Check1.setCaption("Ras(ЭКВ)");
   Check9.setCaption("Nab(ЭКВ)");
@@ -97,20 +104,20 @@ void Form10::Option9_Click(int Index) {
     Check16.setValue(1);
     Check17.setValue(1);
     if (Index == 0) {
-      Main.TheoryName.clear();
+      nameSource("");
     } else if (Index == kOtherObservatory) {
-      Main.TheoryName = Text59.Text();
+      nameSource(Text59.Text());
       Text24.setText(kOtherCoordinate);
       Text25.setText(kOtherCoordinate);
     } else {
-      Main.TheoryName = kObservatories[Index].code;
+      nameSource(kObservatories[Index].code);
       Text24.setText(kObservatories[Index].longitude);
       Text25.setText(kObservatories[Index].latitude);
     }
     std::string suffix = ".txt";
     if (Check3.Value() == 1) suffix = (Option18.Value() ? "L" : "LB") + suffix;
-    Main.FilePath = programPath("\\Obs\\" + Main.TheoryName + std::to_string(Main.SelectedObject) + "_G_" +
-                                std::to_string(FileNumberFromText(Text56.Text())) + suffix);
+    Main.FilePath = programPath("\\Obs\\" + sourceName_ + std::to_string(Main.SelectedObject) + "_G_" +
+                                observationFileNumber() + suffix);
     Text57.setText(Text56.Text());
     closeObservatoryFile();
     open = Index != 0;

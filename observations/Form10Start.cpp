@@ -81,7 +81,7 @@ void Form10::ReadObservationInputs() {
     // The numbers that name the files of the run (the report files, the
     // kept-records copy): one that can name no file is refused before
     // anything is written.
-    FileNumberFromText(Text56.Text());
+    observationFileNumber();
     keptPath = keptRecordsPath(object);
   });
   if (!read) return;

@@ -45,13 +45,13 @@ void Form10::Option4_Click(int Index) {
     Check17.setValue(0);
     switch (preset.kind) {
       case AncientTablePreset::Kind::NoTable:
-        Main.TheoryName.clear();
+        nameSource("");
         break;
       case AncientTablePreset::Kind::NameOnly:
-        Main.TheoryName = preset.name;
+        nameSource(preset.name);
         break;
       case AncientTablePreset::Kind::Table:
-        Main.TheoryName = preset.name;
+        nameSource(preset.name);
         TableSheetCount = preset.sheetCount;
         Text4.setText(Str(preset.year));
         Text24.setText(Str(preset.longitude));
@@ -67,7 +67,7 @@ void Form10::Option4_Click(int Index) {
     Main.StartYear = CLng(Text4.Text());
     Text16.setText(Str(Main.StartYear));
     Text14.setText(Str(Main.StartYear + kYearsShown));
-    if (!tables_.carryOut(TableSwitchMode, Main.TheoryName, TableSheetCount)) return;
+    if (!tables_.carryOut(TableSwitchMode, sourceName_, TableSheetCount)) return;
   } catch (const std::exception&) {
     MsgBox(std::string(form10text::kTableNotFound) + "\r\n" + tablePath(), form10text::kTableTitle);
     return;
@@ -77,7 +77,7 @@ void Form10::Option4_Click(int Index) {
   Main.JDut = Main.JD;
   ReadAncientTable();
   Main.SavedPrecession = Main.GeneralPrecession;
-  if (Main.TheoryName == "AlKhwarizmi" && Check19.Value() == 1)
+  if (sourceName_ == "AlKhwarizmi" && Check19.Value() == 1)
     Main.SavedPrecession -= form13().PrecessionRate * kAlKhwarizmiYears / 100 / 3600;
   Main.StopFlag = 0;
   Main.DateErrorFlag = 0;

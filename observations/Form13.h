@@ -93,11 +93,12 @@ class Form13 : public ui::Form {
   // state, then the plan-experiment file written whole.
   void Command2_Click();
 
-  // The plan-experiment file of a plan, an experiment and the object, as
-  // the classic path below the program folder: "\" & SourceKind & "\Plan"
-  // & plan & "\" & TheoryName & object, "_" & the observation file number
-  // when "Obs" is chosen, "_" & experiment & ".dat".
-  std::string planExperimentPath(int plan, int experiment, int object) const;
+  // The plan-experiment file of a plan, an experiment (its digits as typed)
+  // and the object, as the classic path below the program folder: "\" &
+  // SourceKind & "\Plan" & plan & "\" & the observation window's source &
+  // object, "_" & the observation file number as typed when "Obs" is
+  // chosen, "_" & experiment & ".dat".
+  std::string planExperimentPath(int plan, const std::string& experiment, int object) const;
 
   // The optimum of the fitted regression (Form13Optimum.cpp): solved and
   // printed on the observation window's result picture, moved into the
@@ -132,15 +133,16 @@ class Form13 : public ui::Form {
   void setCaptions();
   void layoutControls();
   // The plan, experiment and object numbers as typed; false after the
-  // message when one is no number, the experiment no whole number from 1,
-  // the object a fraction, or (with "Obs") the observation file's number
-  // none that can name the plan-experiment file.
-  bool readExperimentNumbers(const char* refusal, int& plan, int& experiment);
+  // message when the plan is no number, the object no whole number, the experiment
+  // no plain run of digits (kept as typed, "007" naming "..._007.dat"), or
+  // (with "Obs") the observation file's number none that can name the
+  // plan-experiment file.
+  bool readExperimentNumbers(const char* refusal, int& plan, std::string& experiment);
   // The template of the observed object at the observation window's date.
   void loadTemplate();
   // The plan-experiment file read whole; false after the message.
-  bool loadPlanExperimentFile(int plan, int experiment);
-  void writePlanExperimentFile(int file, int plan, int experiment) const;
+  bool loadPlanExperimentFile(int plan, const std::string& experiment);
+  void writePlanExperimentFile(int file, int plan, const std::string& experiment) const;
   void showPlanCaption();
 };
 

@@ -65,20 +65,21 @@ void Form13::Command4_Click() {
   });
 }
 
-bool Form13::readExperimentNumbers(const char* refusal, int& plan, int& experiment) {
+bool Form13::readExperimentNumbers(const char* refusal, int& plan, std::string& experiment) {
   return withErrorTrap(refusal, form13text::kTitle, [&] {
     const int16_t planNumber = CInt(Text26.Text());
-    experiment = FileNumberFromText(Text27.Text());
+    experiment = FileNumberText(Text27.Text());
     const Form10& observations = form10();
     Main.SelectedObject = WholeNumberFromText(observations.Text1.Text());
-    if (observations.Option2.Value()) FileNumberFromText(observations.Text56.Text());
+    if (observations.Option2.Value()) observations.observationFileNumber();
     plan = planNumber;
     Main.PlanNumber = planNumber;
   });
 }
 
 void Form13::Command1_Click() {
-  int plan = 0, experiment = 0;
+  int plan = 0;
+  std::string experiment;
   if (!readExperimentNumbers(form13text::kBadLoadNumbers, plan, experiment)) return;
   if (Option2.Value()) {
     if (!withErrorTrap(form13text::kTemplateError, form13text::kTitle, [this] { loadTemplate(); })) return;
@@ -149,7 +150,7 @@ void Form13::loadTemplate() {
 
 // Label20: the source and object of the plan and its years of observations.
 void Form13::showPlanCaption() {
-  Label20.setCaption(Main.TheoryName + std::to_string(Main.SelectedObject) + "  (с " + Str(Main.StartDay) + "." +
+  Label20.setCaption(form10().sourceName() + std::to_string(Main.SelectedObject) + "  (с " + Str(Main.StartDay) + "." +
                      std::to_string(Main.StartMonth) + "." + std::to_string(Main.StartYear) + " по " +
                      std::to_string(Main.EndYear) + ")");
 }

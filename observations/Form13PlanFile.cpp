@@ -94,17 +94,17 @@ double shownCriterion(const Form10& observations) {
 
 }  // namespace
 
-std::string Form13::planExperimentPath(int plan, int experiment, int object) const {
+std::string Form13::planExperimentPath(int plan, const std::string& experiment, int object) const {
   const Form10& observations = form10();
-  std::string path = "\\" + Main.SourceKind + "\\Plan" + std::to_string(plan) + "\\" + Main.TheoryName +
+  std::string path = "\\" + Main.SourceKind + "\\Plan" + std::to_string(plan) + "\\" + observations.sourceName() +
                      std::to_string(object);
-  if (observations.Option2.Value()) path += "_" + std::to_string(FileNumberFromText(observations.Text56.Text()));
-  return path + "_" + std::to_string(experiment) + ".dat";
+  if (observations.Option2.Value()) path += "_" + observations.observationFileNumber();
+  return path + "_" + experiment + ".dat";
 }
 
 // Everything is read before anything is taken: a file that ends early or
 // holds a field that is no number changes nothing.
-bool Form13::loadPlanExperimentFile(int plan, int experiment) {
+bool Form13::loadPlanExperimentFile(int plan, const std::string& experiment) {
   if (Main.SourceIndex == 0) {
     MsgBox(form13text::kChooseSource, form13text::kTitle);
     return false;
@@ -151,7 +151,8 @@ void Form13::Command2_Click() {
     MsgBox(form13text::kChooseObservationSource, form13text::kTitle);
     return;
   }
-  int plan = 0, experiment = 0;
+  int plan = 0;
+  std::string experiment;
   if (!readExperimentNumbers(form13text::kBadWriteNumbers, plan, experiment)) return;
   if (!ReadPlanBoxes()) return;
   const std::string path = planExperimentPath(plan, experiment, Main.SelectedObject);
@@ -160,16 +161,16 @@ void Form13::Command2_Click() {
                    [&](int file) { writePlanExperimentFile(file, plan, experiment); });
 }
 
-void Form13::writePlanExperimentFile(int file, int plan, int experiment) const {
+void Form13::writePlanExperimentFile(int file, int plan, const std::string& experiment) const {
   const Form10& observations = form10();
   const double mk = Main.MK;
   const auto whole = [](double scaled) { return wholeUnits(scaled); };
   const std::string epoch = observations.Option13.Value() ? "J2000" : "JD";
   const std::string criterion =
       std::string(observations.Check7.Value() == 1 ? "Sigma" : "") + (observations.Option17.Value() ? "R" : "L");
-  PrintZones(file, {"план № " + std::to_string(plan) + " опыт № " + std::to_string(experiment) + " по планете № " +
-                    std::to_string(Main.SelectedObject) + " для " + Main.TheoryName + " в эпохе " + epoch + " по " +
-                    criterion + " от " + DateText()});
+  PrintZones(file, {"план № " + std::to_string(plan) + " опыт № " + experiment + " по планете № " +
+                    std::to_string(Main.SelectedObject) + " для " + observations.sourceName() + " в эпохе " + epoch +
+                    " по " + criterion + " от " + DateText()});
   PrintZones(file, {form13text::kDatesLine});
   PrintZones(file, {whole(Main.StartDay * mk), Main.StartMonth, Main.StartYear, Main.EndYear,
                     whole(Main.JDet2 * mk)});

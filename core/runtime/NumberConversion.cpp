@@ -62,6 +62,13 @@ int16_t FileNumberFromText(const std::string& text) {
       wholeNumberBetween(text, 1, std::numeric_limits<int16_t>::max(), "a whole positive file number"));
 }
 
+std::string FileNumberText(const std::string& text) {
+  const std::string_view digits = withoutSurroundingBlanks(text);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+    throw RuntimeError(ErrorCode::TypeMismatch, "Type mismatch: \"" + text + "\" is not a file number");
+  return std::string(digits);
+}
+
 int32_t WholeNumberFromText(const std::string& text) {
   return static_cast<int32_t>(wholeNumberBetween(text, std::numeric_limits<int32_t>::min(),
                                                  std::numeric_limits<int32_t>::max(), "a whole number"));

@@ -28,6 +28,14 @@ inline int32_t CLng(const std::string& text) { return CLng(CDbl(text)); }
 //           or one beyond 32767 throws InvalidCall, so no box can name a file
 //           the user did not mean ("Celvan-1.dat").
 int16_t FileNumberFromText(const std::string& text);
+// FileNumberText: the number typed in a box whose text is part of a file's
+// name ("\Obs\GREN4_G_" & N & ".txt"), as the user typed it.
+// Returns:  the digits, the blanks around them dropped; leading zeros stay
+//           ("007" names "..._G_007.txt", not "..._G_7.txt")
+// Notes:    anything but a run of the digits 0..9 (an empty text, a sign, a
+//           comma, an exponent, a letter, a path separator) throws
+//           TypeMismatch.
+std::string FileNumberText(const std::string& text);
 // WholeNumberFromText: the number typed in a box that counts or chooses
 // (an object, an experiment).
 // Returns:  the number, a whole number of 32 bits

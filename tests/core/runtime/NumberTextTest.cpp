@@ -263,4 +263,19 @@ TEST(FileNumberFromText, TakesOnlyWholePositiveNumbers) {
   }
 }
 
+// A box whose text is part of a file's name gives its digits as typed:
+// the user's "..._G_007.txt" is named by "007", not by 7; only a plain run
+// of digits names a file.
+TEST(FileNumberText, KeepsTheDigitsAsTyped) {
+  struct Named {
+    std::string typed, digits;
+  };
+  for (const Named& c : std::vector<Named>{{"7", "7"}, {"007", "007"}, {"0", "0"}, {" 12 ", "12"}, {"100", "100"}})
+    EXPECT_EQ(FileNumberText(c.typed), c.digits) << c.typed;
+  for (const char* bad : {"", " ", "1,5", "-1", "+7", "1E3", "7a", "7 7", "..", "/7", "7\\x"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(errorOf([&] { FileNumberText(bad); }), ErrorCode::TypeMismatch);
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Form2.h"
 #include "windows/observations/Form10Fixture.h"
 
 namespace {
@@ -50,10 +51,12 @@ class Form10FilesTest : public Form10Test {
     return form;
   }
 
-  // GREN chosen for Mars, the criterion |dL|, the last year 2004, the boxes
-  // of the files, then "Начать".
-  Form10& run(const RunFiles& files) {
-    Form10& form = chooseGreenwichAfresh();
+  // GREN chosen for Mars, then the run below.
+  Form10& run(const RunFiles& files) { return start(chooseGreenwichAfresh(), files); }
+
+  // The criterion |dL|, the last year 2004, the boxes of the files, then
+  // "Начать".
+  Form10& start(Form10& form, const RunFiles& files) {
     click(form.Option18);
     type(form.Text50, files.rejectAll ? "0" : "200");
     type(form.Text65, "2004");
@@ -120,6 +123,42 @@ TEST_F(Form10FilesTest, ADiskFilledDuringARunLeavesEveryAppendedRecordWhole) {
     }
     boxes.clear();
   }
+}
+
+// The model window's run names itself in the shared name of the theory
+// ("КЛАССИКА   SER0"). An observation run started after it, the
+// observatory not chosen again, still names its files, their headers and
+// the plan's experiment file by the observatory, as without it.
+TEST_F(Form10FilesTest, AModelRunBeforeTheStartLeavesTheNamesOfTheFiles) {
+  Form10& form = chooseGreenwichAfresh();
+  addPlanFolders(0);
+  click(form1().Command1);  // "К моделированию"
+  Form2& model = form2();
+  model.Show();
+  type(model.Text40, "1801");  // a year of the default model
+  click(model.Command1);       // "Начать"
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  ASSERT_EQ(Main.TheoryName, "КЛАССИКА   SER0");
+
+  start(form, {.keptAndRejected = true, .trace = true, .statistics = true});
+  click(form.Command15);  // "++Статистика"
+  fs::create_directories(programFile("Obs/Plan1"));
+  Form13& plan = form13();
+  click(plan.Command1);  // the template: the plan's caption
+  click(plan.Command2);  // the plan-experiment file
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  for (const char* folder : {"Obs", "Obs/Plan1", "Dat"})
+    for (const auto& entry : fs::directory_iterator(programFile(folder)))
+      EXPECT_EQ(entry.path().filename().string().find("КЛАССИКА"), std::string::npos) << entry.path();
+  const std::string planFile = "Obs/Plan1/GREN4_100_1.dat";
+  for (const char* file : {kKeptCopy, kRejected, kTrace, kStatistics, planFile.c_str()})
+    ASSERT_TRUE(programFileExists(file)) << file;
+  EXPECT_EQ(fileLines(kRejected)[1], "планета  № 4   обсерватория GREN");
+  EXPECT_EQ(fileLines(kTrace)[1], "планета  № 4   обсерватория GREN");
+  EXPECT_EQ(fileLines(kStatistics)[0], "статистика данных  GREN  по планете 4");
+  EXPECT_NE(fileLines(planFile)[0].find(" по планете № 4 для GREN в эпохе "), std::string::npos);
+  EXPECT_EQ(plan.Label20.Caption().rfind("GREN4  (с ", 0), 0u) << plan.Label20.Caption();
 }
 
 // A file the window cannot write or read: its own message stays, and a

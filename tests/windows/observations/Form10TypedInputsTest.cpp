@@ -3,6 +3,7 @@
 // overflows it, a pause beyond reason, a fraction of an object, a date
 // whose year runs past 32 bits) and names that would lead out of the
 // program folder or name no file.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -83,40 +84,74 @@ TEST_F(Form10TypedInputsTest, ObservatoryCodeLeadingOutOfTheFolderIsRefused) {
 }
 
 // The number of the observatory file and that of the kept-records copy
-// name files: text, a fraction, zero or a negative number is refused, and
-// no file is written.
-TEST_F(Form10TypedInputsTest, FileNumbersTakeOnlyWholePositiveNumbers) {
+// are parts of file names: the digits go in as typed, so "007" opens the
+// user's "..._G_007.txt" (not "..._G_7.txt", here a file of other records)
+// and names the run's files with "007", and "0" is a file too. Text that is
+// no plain run of digits (letters, a fraction, a sign, an exponent) is
+// refused with the window's message, and no file is read or written.
+TEST_F(Form10TypedInputsTest, FileNumbersNameFilesByTheDigitsAsTyped) {
   Form10& form = openWindow();
   click(form.Option2);
   type(form.Text1, "4");
-  type(form.Text56, "abc");
-  click(form.Option9[1]);
-  ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Введите правильно данные");
-
-  type(form.Text56, "100");
-  form.Option9[1].setValue(true);
-  ASSERT_EQ(boxes.count(), 1);
-  type(form.Text65, "2004");
   setTicked(form.Check22, true);  // "++File Bad, Good №"
-  for (const char* number : {"abc", "1,5", "0", "-1"}) {
+  setTicked(form.Check4, true);   // "без анимации"
+  // The header and year line of the Mars file with its first `records` records.
+  const std::vector<std::string> lines = fileLines(kMarsFile);
+  const auto marsFile = [&](int records) {
+    std::string text;
+    for (int i = 0; i < 5 + records; ++i) text += lines[i] + "\r\n";
+    return utf8ToCp1251(text);
+  };
+  struct Typed {
+    const char* number;
+    int records;
+  };
+  for (const Typed& c : {Typed{"7", 2}, Typed{"007", 3}, Typed{"0", 4}}) {
+    SCOPED_TRACE(c.number);
+    const std::string digits = c.number;
+    writeFileBytes("Obs/GREN4_G_" + digits + ".txt", marsFile(c.records));
+    boxes.clear();
+    type(form.Text56, digits);
+    form.Option9[1].setValue(true);  // GREN chosen: its file of that number opened
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_EQ(form.Text57.Text(), digits);
+    type(form.Text65, "2004");
+    click(form.Command1);
+    EXPECT_EQ(form.statistics.N, c.records);
+    EXPECT_TRUE(programFileExists("Dat/Bad_dataGREN4_" + digits + ".txt"));
+    EXPECT_EQ(fileLines("Obs/GREN4_G_" + digits + "LB.txt").size(), 5u + c.records);
+  }
+
+  const auto names = [&](const char* folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(programFile(folder)))
+      found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  const std::vector<std::string> obsBefore = names("Obs"), datBefore = names("Dat");
+  for (const char* number : {"abc", "1,5", "-1", "+7", "1E2", "7 7", ""}) {
     SCOPED_TRACE(number);
+    boxes.clear();
+    type(form.Text56, number);
+    form.Option9[1].setValue(true);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Введите правильно данные");
+    EXPECT_EQ(boxes.last().title, "Celvan7");
+
+    type(form.Text56, "100");
     form.Option9[1].setValue(true);
     boxes.clear();
     type(form.Text57, number);
+    const int reduced = form.statistics.N;
     click(form.Command1);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, "Введите правильно данные");
-    EXPECT_EQ(form.statistics.N, 0);
+    EXPECT_EQ(boxes.last().title, "Celvan7.0");
+    EXPECT_EQ(form.statistics.N, reduced);
   }
-  EXPECT_FALSE(programFileExists("Dat/Bad_dataGREN4_100.txt"));
-  const std::vector<std::string> copies = [&] {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(programFile("Obs")))
-      names.push_back(entry.path().filename().string());
-    return names;
-  }();
-  EXPECT_EQ(copies, std::vector<std::string>{"GREN4_G_100.txt"});
+  EXPECT_EQ(names("Obs"), obsBefore);
+  EXPECT_EQ(names("Dat"), datBefore);
 }
 
 }  // namespace

@@ -258,8 +258,9 @@ TEST_F(Form13Test, TheTitleIsReadAsOneLine) {
   EXPECT_EQ(boxes.count(), 0);
 }
 
-// What cannot be read or written is named, an experiment number that names
-// no experiment (0, -1, a fraction) is refused, and the plan stays as it was.
+// What cannot be read or written is named, an experiment number that is no
+// plain run of digits (-1, a fraction) is refused, and the plan stays as it
+// was.
 TEST_F(Form13Test, RefusedLoadsAndWritesChangeNothing) {
   chooseGreenwich(kMars);
   std::filesystem::create_directories(programFile("Obs/Plan1"));
@@ -285,7 +286,6 @@ TEST_F(Form13Test, RefusedLoadsAndWritesChangeNothing) {
       {"1", "2", true, false, "Ошибка чтения данных из файла\r\n\\Obs\\Plan1\\GREN4_100_2.dat"},
       {"x", "1", true, false, "Введите правильно номер плана и опыта"},
       {"1", "", false, true, "Задайте правильно номер плана и опыта"},
-      {"1", "0", false, true, "Задайте правильно номер плана и опыта"},
       {"1", "-1", false, true, "Задайте правильно номер плана и опыта"},
       {"1", "1,5", true, false, "Введите правильно номер плана и опыта"},
       {"3", "1", false, true,
@@ -304,8 +304,42 @@ TEST_F(Form13Test, RefusedLoadsAndWritesChangeNothing) {
     EXPECT_EQ(planSnapshot(plan), before) << c.message;
   }
   EXPECT_FALSE(programFileExists("Obs/Plan3"));
-  EXPECT_FALSE(programFileExists("Obs/Plan1/GREN4_100_0.dat"));
   EXPECT_FALSE(programFileExists("Obs/Plan1/GREN4_100_-1.dat"));
+}
+
+// The experiment's number names its file by the digits as typed: "007" is
+// the user's "..._007.dat", written and read back, "0" a file too; with
+// "Obs" the observation file's number goes in as typed as well.
+TEST_F(Form13Test, ExperimentFilesAreNamedByTheDigitsAsTyped) {
+  Form10& observations = openWindow();
+  click(observations.Option2);
+  type(observations.Text1, std::to_string(kMars));
+  const std::string source = fileBytes(kMarsFile);
+  writeFileBytes("Obs/GREN4_G_042.txt", source);
+  type(observations.Text56, "042");
+  click(observations.Option9[1]);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  std::filesystem::create_directories(programFile("Obs/Plan1"));
+  Form13& plan = form13();
+  struct Case {
+    const char* typed;
+    const char* file;
+  };
+  for (const Case& c : {Case{"7", "Obs/Plan1/GREN4_042_7.dat"}, Case{"007", "Obs/Plan1/GREN4_042_007.dat"},
+                        Case{"0", "Obs/Plan1/GREN4_042_0.dat"}}) {
+    SCOPED_TRACE(c.typed);
+    type(plan.Text27, c.typed);
+    click(plan.Option2);  // "шаблона"
+    click(plan.Command2);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    ASSERT_TRUE(programFileExists(c.file));
+    type(plan.Text1[4], "1");
+    click(plan.Option1);  // "файла"
+    click(plan.Command1);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_NE(plan.Text1[4].Text(), "1");
+  }
+  EXPECT_FALSE(programFileExists("Obs/Plan1/GREN4_42_7.dat"));
 }
 
 }  // namespace
