@@ -61,8 +61,8 @@ void Form10::runPlanExperiments() {
   if (Main.StopFlag == 1) return;
   int first = 0, last = 0;
   const bool numbered = withErrorTrap(form10text::kBadData, form10text::kRunTitle, [&] {
-    first = CInt(Text26.Text());
-    last = CInt(Text27.Text());
+    first = WholeNumberFromText(Text26.Text());
+    last = WholeNumberFromText(Text27.Text());
     if (first < 1 || last > Stat.RunCount)
       throw RuntimeError(ErrorCode::SubscriptOutOfRange, "experiment beyond the plan");
   });

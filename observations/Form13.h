@@ -22,6 +22,7 @@
 //   Form13PlanFile.cpp  the plan-experiment file: its path, reading, writing
 //   Form13Optimum.cpp   Command3_Click, Command5_Click, Command6_Click
 //   Form13Export.cpp    Form_Activate, Command7_Click, Command8_Click
+#include <cstdint>
 #include <string>
 
 #include "ui/FormsRuntime.h"
@@ -133,11 +134,14 @@ class Form13 : public ui::Form {
   void setCaptions();
   void layoutControls();
   // The plan, experiment and object numbers as typed; false after the
-  // message when the plan is no number, the object no whole number, the experiment
+  // message when the plan or the object is no whole number, the experiment
   // no plain run of digits (kept as typed, "007" naming "..._007.dat"), or
   // (with "Obs") the observation file's number none that can name the
   // plan-experiment file.
   bool readExperimentNumbers(const char* refusal, int& plan, std::string& experiment);
+  // "План №" as a whole number of 16 bits; throws RuntimeError on anything
+  // else ("1,5" is no plan 2).
+  int16_t typedPlanNumber() const;
   // The template of the observed object at the observation window's date.
   void loadTemplate();
   // The plan-experiment file read whole; false after the message.

@@ -181,7 +181,7 @@ void Form13::Command7_Click() {
   int16_t plan = 0;
   const int object = planObject();
   if (!withErrorTrap(form13text::kBadData, kTitle, [&] {
-        plan = CInt(Text26.Text());
+        plan = typedPlanNumber();
         if (object < 1 || object > kLastObject) throw RuntimeError(ErrorCode::InvalidCall, "no such object");
       }))
     return;

@@ -65,9 +65,11 @@ void Form13::Command4_Click() {
   });
 }
 
+int16_t Form13::typedPlanNumber() const { return CInt(WholeNumberFromText(Text26.Text())); }
+
 bool Form13::readExperimentNumbers(const char* refusal, int& plan, std::string& experiment) {
   return withErrorTrap(refusal, form13text::kTitle, [&] {
-    const int16_t planNumber = CInt(Text26.Text());
+    const int16_t planNumber = typedPlanNumber();
     experiment = FileNumberText(Text27.Text());
     const Form10& observations = form10();
     Main.SelectedObject = WholeNumberFromText(observations.Text1.Text());

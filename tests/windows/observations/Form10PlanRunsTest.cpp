@@ -148,8 +148,9 @@ TEST_F(Form10PlanRunsTest, StopDuringExperimentSixEndsTheSeries) {
   EXPECT_EQ(played.size(), 1u);
 }
 
-// Numbers that name no experiment of the plan, and plan boxes that hold no
-// number, are refused before any experiment runs.
+// Numbers that name no experiment of the plan (a fraction does not round
+// to one), and plan boxes that hold no number, are refused before any
+// experiment runs.
 TEST_F(Form10PlanRunsTest, RefusedExperimentsRunNothing) {
   Form10& form = preparePlan();
   Form13& plan = form13();
@@ -163,6 +164,8 @@ TEST_F(Form10PlanRunsTest, RefusedExperimentsRunNothing) {
                         {"1", "10", "0,1", "Введите правильно данные"},  // beyond the nine of the plan
                         {"0", "3", "0,1", "Введите правильно данные"},
                         {"x", "3", "0,1", "Введите правильно данные"},
+                        {"1,5", "3", "0,1", "Введите правильно данные"},  // no experiment 2
+                        {"1", "2,5", "0,1", "Введите правильно данные"},
                         {"1", "3", "0,1x", "Задайте правильно данные для плана"}};
   for (const Case& c : cases) {
     boxes.clear();

@@ -258,9 +258,10 @@ TEST_F(Form13Test, TheTitleIsReadAsOneLine) {
   EXPECT_EQ(boxes.count(), 0);
 }
 
-// What cannot be read or written is named, an experiment number that is no
-// plain run of digits (-1, a fraction) is refused, and the plan stays as it
-// was.
+// What cannot be read or written is named, a plan number that is no whole
+// number ("1,5" is no plan 2) and an experiment number that is no plain run
+// of digits (-1, a fraction) are refused, and the plan and the files of
+// plan 2 stay as they were.
 TEST_F(Form13Test, RefusedLoadsAndWritesChangeNothing) {
   chooseGreenwich(kMars);
   std::filesystem::create_directories(programFile("Obs/Plan1"));
@@ -271,6 +272,8 @@ TEST_F(Form13Test, RefusedLoadsAndWritesChangeNothing) {
   std::string::size_type end = 0;
   for (int line = 1; line <= 8; ++line) end = whole.find("\r\n", end) + 2;
   writeFileBytes("Obs/Plan1/GREN4_100_2.dat", whole.substr(0, end));  // ends after parameter 4
+  std::filesystem::create_directories(programFile("Obs/Plan2"));
+  writeFileBytes("Obs/Plan2/GREN4_100_1.dat", whole);
   type(plan.Text1[3], "1,75");
   const std::string before = planSnapshot(plan);
 
@@ -288,6 +291,9 @@ TEST_F(Form13Test, RefusedLoadsAndWritesChangeNothing) {
       {"1", "", false, true, "Задайте правильно номер плана и опыта"},
       {"1", "-1", false, true, "Задайте правильно номер плана и опыта"},
       {"1", "1,5", true, false, "Введите правильно номер плана и опыта"},
+      {"1,5", "1", false, true, "Задайте правильно номер плана и опыта"},
+      {"1,5", "1", true, false, "Введите правильно номер плана и опыта"},
+      {"2,4", "1", false, true, "Задайте правильно номер плана и опыта"},
       {"3", "1", false, true,
        "Ошибка при записи данных в файл\r\n\\Obs\\Plan3\\GREN4_100_1.dat\r\n" +
            programFile("Obs/Plan3/GREN4_100_1.dat").string() + ": нет такого файла или папки"},
@@ -305,6 +311,24 @@ TEST_F(Form13Test, RefusedLoadsAndWritesChangeNothing) {
   }
   EXPECT_FALSE(programFileExists("Obs/Plan3"));
   EXPECT_FALSE(programFileExists("Obs/Plan1/GREN4_100_-1.dat"));
+  EXPECT_EQ(fileBytes("Obs/Plan2/GREN4_100_1.dat"), whole);
+}
+
+// The export of the optimum refuses a plan number that is no whole number
+// too: "1,5" neither adds to nor shows the observed series of plan 2.
+TEST_F(Form13Test, ExportRefusesAPlanNumberWithAFraction) {
+  chooseGreenwich(kMars);
+  std::filesystem::create_directories(programFile("Ser/Plan2"));
+  const std::string series = "Mars\r\nobserved\r\n-\r\nIG dT ddT\r\n 0  245154500 \r\n";
+  writeFileBytes("Ser/Plan2/Celvan4Nab.txt", series);
+  Form13& plan = form13();
+  type(plan.Text26, "1,5");
+  boxes.clear();
+  click(plan.Command7);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Введите правильно данные");
+  EXPECT_EQ(fileBytes("Ser/Plan2/Celvan4Nab.txt"), series);
+  EXPECT_NE(Main.PlanNumber, 2);
 }
 
 // The experiment's number names its file by the digits as typed: "007" is
