@@ -174,7 +174,7 @@ void Form16::Form_Load() {
   Main.PairDistance(kEarth, kSun) = Main.Lae;
   AngularSemidiameter[kSun] = kFirstSemidiameter;
   AngularSemidiameter[kMoon] = kFirstSemidiameter;
-  PrevSunSemidiameter = kFirstSemidiameter;
+  previousPass_.sunSemidiameter = kFirstSemidiameter;
 
   Command2_Click();
   for (int k = Option4.LBound(); k <= Option4.UBound(); ++k) Option4[k].setEnabled(false);

@@ -1,10 +1,11 @@
 #pragma once
 // Form16, "Неравномерность вращения Земли (ET-UT)": the eclipse window. It
-// steps a date forward or backward and at every step places the Sun, the
-// Earth, the Moon and a chosen body by a theory or by DE405, with the two
-// laws of ET - UT of Form17, reduces them to apparent topocentric places
-// (science/eclipse) and watches the disks of the Sun and the body touch, the
-// Sun rise and set and the Sun pass an equinox or a solstice.
+// steps a date forward or backward and at every step has science/eclipse
+// place the Sun, the Earth, the Moon and a chosen body by a theory or by
+// DE405, with the two laws of ET - UT of Form17, reduce them to apparent
+// topocentric places and watch the disks of the Sun and the body touch,
+// the Sun rise and set and the Sun pass an equinox or a solstice; the
+// window reads its boxes, shows the places, draws and reports.
 //
 // The window keeps its run in its own variables (calendar, day start, step,
 // the Julian Day of the step, the previous pass): it leaves the model's
@@ -20,10 +21,11 @@
 //   Form16Tables.cpp   the table buttons, the table's workbook, the reading
 //                      of a table for a date
 //   Form16Start.cpp    Command1_Click "Начать": checks, report headers
-//   Form16Run.cpp      EclipseRunLoop: time scales, positions, the DE405
-//                      walk, the apparent place, the date step
-//   Form16Events.cpp   shadow, disks, horizon, refraction, sunrise and
-//                      sunset, contacts, the equinox record, report files
+//   Form16Run.cpp      EclipseRunLoop: the boxes of a pass, the date and
+//                      time boxes, the stages of science/eclipse in order,
+//                      the shown places, the date step
+//   Form16Events.cpp   sunrise and sunset, the sky pictures and the values
+//                      kept for the next pass, contacts, report files
 //   Form16Picture.cpp  the four pictures
 #include <cstdint>
 #include <string>
@@ -31,7 +33,7 @@
 
 #include "core/observations/HeldTableWorkbook.h"
 #include "core/state/Tables.h"
-#include "science/eclipse/EclipseSteps.h"
+#include "science/eclipse/EclipsePass.h"
 #include "ui/FormsRuntime.h"
 
 class Form16 : public ui::Form {
@@ -189,18 +191,19 @@ class Form16 : public ui::Form {
   void DrawShadowInSky();
 
   // --- Window-level values of the run (degrees unless said), by slot ---
-  HorizonPlaces Horizon;  // azimuth and altitude
-  Table1<double, 13> AngularSemidiameter;
-  Table1<double, 38> TopoRightAscension, TopoDeclination;
+  // The places of the sky that science/eclipse sets at each pass, kept
+  // between passes; the pictures read them by the names below.
+  EclipseSky Sky;
+  HorizonPlaces& Horizon = Sky.Horizon;  // azimuth and altitude
+  Table1<double, 13>& AngularSemidiameter = Sky.AngularSemidiameter;
+  Table1<double, 38>& TopoRightAscension = Sky.TopoRightAscension;
+  Table1<double, 38>& TopoDeclination = Sky.TopoDeclination;
+  double& LimbSecant = Sky.LimbSecant;
+  double& HorizonSecant = Sky.HorizonSecant;
   Table1<double, 38> PrevAzimuth, PrevAltitude, PrevRightAscension, PrevDeclination;
   Table1<double, 15> PictureX, PictureY, PictureZ;  // picture units
   Table1<double, 15> PrevTopoX, PrevTopoY, PrevTopoZ;  // metres
   Table1<double, 13> PrevSemidiameter;  // the semidiameters drawn at the previous pass
-  double LimbSecant = 1.0;
-  double HorizonSecant = 1.0;
-  double LimbAngle = 0.0;
-  double PrevSunSemidiameter = 0.27;  // the Sun's semidiameter of the last solar pass
-  int EquinoxFlag = 0;
   double OffsetScale = 1.0;  // degrees per unit of the picture "dAlfa"
 
   // --- The tables (Form16Tables.cpp) ---
@@ -239,47 +242,34 @@ class Form16 : public ui::Form {
   void placeBodiesByTable();
 
   // Steps of a pass (Form16Run.cpp).
+  EclipseChoices passChoices() const;
   bool runPass();
   void showDateOfStep();
   void takeTimeScales();
   void showPrecession();
-  void placeBodiesByTheory();
-  void placeMoonByTheory(int theory);
-  void placePlanetByTheory(int16_t object, int theory);
-  void placeBodiesByDE405();
-  void walkDE405To(double ephemerisDay);
-  void makeGeocentric();
-  void reduceToApparentPlace();
-  void turnToEquator();
-  void advanceDate();
+  void drawHeliocentricView();
+  void showPlaces(const EclipseChoices& choices, const EclipsePassPlaces& places);
+  void advanceDate(bool nearEquinox);
   void showDateBoxes();
   void takeReader();
   void giveReaderBack();
-  std::vector<int16_t> sunAndBody() const;
   int chosenTheory() const;
   void restoreCalendar() const;
 
-  // Stages of the events (Form16Events.cpp).
-  void testEquinox();
-  void placeShadow();
-  void placeObserverAndDisks();
-  void placeLimbPoints();
-  void placeOnHorizon();
+  // The events of a pass (Form16Events.cpp).
   void reportSunriseAndSunset();
-  void drawSkyAndKeepPrevious();
+  void drawSkyAndKeepPrevious(const EclipseChoices& choices);
   void reportContact();
-  void writeEquinoxRecord();
+  void writeEquinoxRecord(const EclipseChoices& choices);
   void appendContactRecord();
   void appendEquinoxRecord();
   void keepPrevious(int k);
-  bool disksTouch() const;
   void drawSunOutline();
   void drawOffsetGridAnew();
   double typedOffsetScale() const;
 
   // Shown values: the result grid, row 0 "ГЕО ЭКЛ J2000" .. 8 "+Рефракция".
-  void showRow(int row);
-  void showHorizonRow(int row);
+  void showRow(int row, const SunAndBody& places);
   ui::TextBox& resultBox(int row, int column);
 
   std::string sourceName_;  // sourceName()
@@ -297,7 +287,6 @@ class Form16 : public ui::Form {
   int startYear_ = 0, startMonth_ = 0;
   double startDay_ = 0.0;
   bool haveStart_ = false;
-  bool sunAltitudeKnown_ = false;  // a pass has recorded the Sun's altitude
   bool readerOpened_ = false;      // the run opened the ephemeris reader's file
   int16_t readerStateBefore_ = 0;  // the reader's FileState before the run opened it
   int body_ = 11;
@@ -306,7 +295,6 @@ class Form16 : public ui::Form {
   double observerLongitude_ = 0.0, observerLatitude_ = 0.0;  // degrees, east and north
   int runDepth_ = 0;  // loops running, one inside the other
   int refreshFlag_ = 0;    // "+обновить": 1 after a start, 2 after the first refresh
-  bool refracted_ = false;  // this pass's altitudes carry refraction
   double localEt2Day_ = 0.0;  // the local date by ET2 of this pass
   int32_t localEt2Month_ = 0, localEt2Year_ = 0;
   // The passes of a run are drawn at most about 30 times a second, and
@@ -315,7 +303,8 @@ class Form16 : public ui::Form {
   ui::DrawingPace drawingPace_;
   bool eventThisPass_ = false;
   bool disksTouchedBefore_ = false;
-  double sunLongitudeBefore_ = 0.0;  // at the previous equinox test, degrees
+  // What the events of a pass compare with the pass before.
+  EclipsePreviousPass previousPass_;
 
   // The tables: the window's own spreadsheet application, workbook and
   // worksheets; the date written into the table's input cells (in the

@@ -1,62 +1,40 @@
-// EclipseRunLoop of Form16: one pass per date step. A pass turns the
-// universal time of the step into the time of the bodies' motion (ET1) and
-// of the Earth's rotation (ET2), places the Sun, the Earth, the Moon and the
-// body by the chosen theory or by DE405, makes them geocentric and apparent,
-// runs the event stages (Form16Events.cpp) and advances the Julian Day of
-// the step.
+// EclipseRunLoop of Form16: one pass per date step. A pass shows the date
+// of the step and its times by UT and by ET - UT, has science/eclipse place
+// the Sun, the Earth, the Moon and the body by the chosen theory or by
+// DE405 (with a table, in the table's directions) and carry them to the
+// observer's horizon, shows the places after each stage, draws the
+// pictures, reports the events (Form16Events.cpp) and advances the Julian
+// Day of the step.
 //
 // Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 7 (dates), 10
-// (ET - UT), 21 (precession), 23 (apparent place).
+// (ET - UT).
 #include <cmath>
 #include <string>
 
 #include "core/Constants.h"
-#include "core/coordinates/Coordinates.h"
-#include "core/coordinates/GeneralPrecession.h"
 #include "core/de405/DE405.h"
 #include "core/de405/DE405Format.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
-#include "core/state/BodyState.h"
 #include "core/state/SharedState.h"
-#include "core/theory/Theory.h"
 #include "core/time/TimeScales.h"
 #include "observations/ModelBodiesKeeper.h"
 #include "tools/Form16.h"
 #include "tools/Form16Shared.h"
 #include "tools/Form16Texts.h"
-#include "science/eclipse/DirectionFromSlot.h"
-#include "science/eclipse/EclipseSteps.h"
+#include "science/eclipse/EclipsePass.h"
+
+using eclipse::kEarth;
+using eclipse::kSun;
 
 namespace {
 
-constexpr int16_t kSun = 0;
-constexpr int16_t kEarth = 3;
-constexpr int16_t kMoon = 11;
-constexpr int16_t kShadowCentre = 13;
-constexpr int16_t kBarycentreOffset = 14;
-constexpr int16_t kOrigin = 15;
 constexpr int kNew0 = 1, kJPL0 = 2, kJPL2 = 3;
-constexpr int kEclipticJ2000Metres = 1;
 using astro::kHoursPerDay;
 using astro::kDegreesPerHour;
 using astro::kSecondsPerMinute;
-using astro::kSecondsPerDay;
 constexpr int kShownDecimals = 6;
-// Epoch from which the first precession box counts, Julian Day.
-constexpr double kFirstPrecessionEpoch = 1579341.0;
-
-double centuriesFromJ2000(double julianDay) {
-  return (julianDay - Main.JD2000) / astro::kDaysPerJulianCentury;
-}
-
-// General precession in longitude from the epoch to the day, degrees.
-double generalPrecession(double epoch, double julianDay) {
-  const double t0 = centuriesFromJ2000(epoch);
-  const double t = centuriesFromJ2000(julianDay) - t0;
-  return precession::generalPrecessionFactored(t0, t) / astro::kArcSecondsPerDegree;
-}
 
 const auto timeOfDay = form16TimeOfDay;
 
@@ -68,48 +46,15 @@ void dateInCalendarZero(double julianDay) {
   DateFromJulianDay(julianDay);
 }
 
-void zeroPosition(int16_t k) { Main.X[k] = Main.Y[k] = Main.Z[k] = 0.0; }
-
-void zeroSlot(int16_t k) {
-  zeroPosition(k);
-  Main.VX[k] = Main.VY[k] = Main.VZ[k] = 0.0;
-}
-
-// Slot k := slot k + factor * slot j, in positions and (when both slots
-// have them) velocities.
-void addScaled(int16_t k, int16_t j, double factor, bool velocities) {
-  Main.X[k] += factor * Main.X[j];
-  Main.Y[k] += factor * Main.Y[j];
-  Main.Z[k] += factor * Main.Z[j];
-  if (!velocities) return;
-  Main.VX[k] += factor * Main.VX[j];
-  Main.VY[k] += factor * Main.VY[j];
-  Main.VZ[k] += factor * Main.VZ[j];
-}
-
-// The position and velocity of Main.CurrentObject by a mean-element theory
-// at a date.
-void positionsByElements(void (*setElements)(), double julianDay) {
-  Main.JD = julianDay;
-  setElements();
-  PositionFromElements();
-  VelocityFromElements();
-}
-
-// The Moon's options of the element procedures, set for the Moon and given
-// back afterwards: they belong to the model window.
-struct MoonElementOptions {
-  int16_t kodMoon = Main.kodMoon;
-  int16_t kodBary = Main.kodBary;
-  MoonElementOptions() {
-    Main.kodBary = 0;
-    Main.kodMoon = 1;
+// The source of the positions for a theory button, 0..4 (none is Ser0+).
+EclipseTheory theoryOfButton(int theory) {
+  switch (theory) {
+    case kNew0: return EclipseTheory::New0;
+    case kJPL0: return EclipseTheory::JPL0;
+    case kJPL2: return EclipseTheory::DE405;
+    default: return EclipseTheory::Ser0Plus;
   }
-  ~MoonElementOptions() {
-    Main.kodMoon = kodMoon;
-    Main.kodBary = kodBary;
-  }
-};
+}
 
 }  // namespace
 
@@ -124,6 +69,20 @@ int Form16::chosenTheory() const {
   for (int k = Option9.LBound() + 1; k <= Option9.UBound(); ++k)
     if (Option9[k].Value()) return k;
   return 0;
+}
+
+// The boxes a pass reads, as they stand at its start.
+EclipseChoices Form16::passChoices() const {
+  EclipseChoices c;
+  c.tables = !Option2.Value();
+  c.theory = c.tables ? EclipseTheory::Ser0Plus : theoryOfButton(chosenTheory());
+  c.moonPerturbations = Check9.Value() == 1;
+  c.planetPerturbations = Check11.Value() == 1;
+  c.solarEclipse = Option3.Value();
+  c.refraction = Check10.Value() == 1;
+  c.withoutRefraction = Check23.Value() == 1;
+  c.equinoxTest = Check13.Value() == 1;
+  return c;
 }
 
 // The window's calendar and day start into the date procedures.
@@ -169,33 +128,25 @@ bool Form16::runPass() {
   eventThisPass_ = false;
   const auto modelBodies = keepModelBodies();
   setMassesOfRun_();
-  zeroPosition(kOrigin);
-  zeroPosition(kShadowCentre);
+  const EclipseChoices choices = passChoices();
+  ClearOriginAndShadow();
   showDateOfStep();
   takeTimeScales();
-  Main.JD = Main.JDet1;
-  Main.EphemerisJD = Main.JDet1;
-  const bool theoryMode = Option2.Value();
-  if (theoryMode) showPrecession();
-  if (theoryMode && chosenTheory() == kJPL2)
-    placeBodiesByDE405();
-  else
-    placeBodiesByTheory();
-  makeGeocentric();
-  if (theoryMode) reduceToApparentPlace();
-  showRow(3);
-  testEquinox();
-  turnToEquator();
-  placeShadow();
-  placeObserverAndDisks();
-  placeLimbPoints();
-  placeOnHorizon();
+  if (!choices.tables) showPrecession();
+  if (choices.theory == EclipseTheory::DE405) takeReader();
+  PlaceBodiesForPass(choices);
+  if (choices.tables) placeBodiesByTable();
+  drawHeliocentricView();
+  const EclipsePassPlaces places = ApparentPlacesForPass(choices, Sky, previousPass_);
+  if (places.equinoxPassed) eventThisPass_ = true;
+  showPlaces(choices, places);
+  DrawTopoViews();
   reportSunriseAndSunset();
-  drawSkyAndKeepPrevious();
+  drawSkyAndKeepPrevious(choices);
   reportContact();
-  if (EquinoxFlag == 1) writeEquinoxRecord();
+  if (places.EquinoxFlag == 1) writeEquinoxRecord(choices);
   throwOnFloatingPointFlags();
-  advanceDate();
+  advanceDate(places.EquinoxFlag == 1);
   if (refreshFlag_ == 1) {
     ClearOffsetPicture();
     if (Check8.Value() == 1) refreshFlag_ = 2;
@@ -236,8 +187,7 @@ void Form16::takeTimeScales() {
   };
   const double et1 = difference(Check5, Text14, 1);
   const double et2 = difference(Check6, Text15, 2);
-  Main.JDet1 = Main.JDut + et1 / kSecondsPerDay;
-  Main.JDet2 = Main.JDut + et2 / kSecondsPerDay;
+  SetEphemerisTimes(et1, et2);
 
   dateInCalendarZero(Main.JDet2);
   Main.TextLines[5] = form16text::kGreenwichEt2 + timeOfDay(Main.CalendarDay);
@@ -255,128 +205,9 @@ void Form16::takeTimeScales() {
 // Stage 6: the general precession from JD 1579341 and from J2000 to the
 // date, degrees.
 void Form16::showPrecession() {
-  Text31.setText(truncateDecimals(generalPrecession(kFirstPrecessionEpoch, Main.JD), 4), Str);
-  const double fromJ2000 = generalPrecession(Main.JD2000, Main.JD);
-  Text41.setText(truncateDecimals(fromJ2000, 4), Str);
-  Main.GeneralPrecession = fromJ2000;
-}
-
-// The theory branch: heliocentric ecliptic positions (metres) and velocities
-// of the Earth, the Moon and the body; the Sun at the origin.
-void Form16::placeBodiesByTheory() {
-  const int theory = Option2.Value() ? chosenTheory() : 0;
-  zeroSlot(kSun);
-  Main.JD = Main.JDut;
-  for (int16_t k = 1; k <= 9; ++k) {
-    Main.CurrentObject = k;
-    SetElementsSer0EarthVariant();
-  }
-  placeMoonByTheory(theory);
-  const double moonShare = Main.Mass[kMoon] / Main.Mass[kEarth];
-  copyPosition(kMoon, kBarycentreOffset);
-  Main.X[kBarycentreOffset] *= moonShare;
-  Main.Y[kBarycentreOffset] *= moonShare;
-  Main.Z[kBarycentreOffset] *= moonShare;
-
-  placePlanetByTheory(kEarth, theory);
-  addScaled(kEarth, kBarycentreOffset, -1.0, false);
-  addScaled(kMoon, kEarth, 1.0, false);
-  Main.VX[kMoon] = Main.VX[kEarth];
-  Main.VY[kMoon] = Main.VY[kEarth];
-  Main.VZ[kMoon] = Main.VZ[kEarth];
-  if (body_ != kMoon && body_ != kSun) placePlanetByTheory(static_cast<int16_t>(body_), theory);
-}
-
-// The geocentric Moon in slot 11 (ecliptic J2000, or of the date with
-// "New0"), with "+dLl" its periodic terms.
-void Form16::placeMoonByTheory(int theory) {
-  if (theory == kNew0) {
-    MoonElementsFromLowPrecisionTheory(centuriesFromJ2000(Main.JDet1));
-    SphericalToRectangular(kMoon, Main.LonL[kMoon], Main.LatB[kMoon],
-                           Main.PairDistance(kEarth, kMoon));
-    return;
-  }
-  {
-    const MoonElementOptions moonOptions;
-    Main.CurrentObject = kMoon;
-    if (theory == kJPL0) {
-      positionsByElements(SetElementsJPL0, Main.JDet1);
-      PrecessEclipticCoordinates(centuriesFromJ2000(Main.JD), 0.0);
-      Main.CurrentObject = kMoon;
-      PrecessPosition();
-    } else {
-      positionsByElements(SetElementsSer0EarthVariant, Main.JDut);
-    }
-  }
-  eclipse::takeDirectionFrom(kOrigin, kMoon);
-  Main.PairDistance(kEarth, kMoon) = Main.Rpl;
-  if (Check9.Value() == 1) {
-    MoonPerturbationsDLDB();
-    SphericalToRectangular(kMoon, Main.LonL[kMoon], Main.LatB[kMoon],
-                           Main.PairDistance(kEarth, kMoon));
-  }
-}
-
-// A planet (or the Earth-Moon barycentre, 3) by the chosen theory, with
-// "+dLp" its periodic terms in longitude.
-void Form16::placePlanetByTheory(int16_t object, int theory) {
-  Main.CurrentObject = object;
-  if (theory == kNew0)
-    positionsByElements(SetElementsNew0, Main.JDet1);
-  else if (theory == kJPL0)
-    positionsByElements(SetElementsJPL0, Main.JDet1);
-  else
-    positionsByElements(SetElementsSer0EarthVariant, Main.JDut);
-  eclipse::takeDirectionFrom(kSun, object);
-  Main.PairDistance(kSun, object) = Main.Rpl;
-  if (Check11.Value() == 1) {
-    Main.CurrentObject = object;
-    PlanetLongitudePerturbation();
-    SphericalToRectangular(object, Main.LonL[object], Main.LatB[object],
-                           Main.PairDistance(kSun, object));
-  }
-}
-
-// The DE405 branch: the Sun, the Earth-Moon barycentre, the Moon and the
-// body at the ephemeris time, made heliocentric with the Earth split off
-// the barycentre by the Moon's share of the mass.
-void Form16::placeBodiesByDE405() {
-  takeReader();
-  walkDE405To(Main.EphemerisJD);
-  EvaluateDE405Body(kSun, kEclipticJ2000Metres);
-  EvaluateDE405Body(kEarth, kEclipticJ2000Metres);
-  EvaluateDE405Body(kMoon, kEclipticJ2000Metres);
-  if (body_ != kMoon && body_ != kSun) EvaluateDE405Body(body_, kEclipticJ2000Metres);
-  eclipse::takeDirectionFrom(kOrigin, kMoon);
-  Main.PairDistance(kEarth, kMoon) = Main.Rpl;
-
-  addScaled(kEarth, kMoon, -Main.Mass[kMoon] / Main.Mass[kEarth], true);
-  addScaled(kMoon, kEarth, 1.0, true);
-  addScaled(kEarth, kSun, -1.0, true);
-  if (body_ != kSun) addScaled(static_cast<int16_t>(body_), kSun, -1.0, true);
-  zeroSlot(kSun);
-}
-
-// The block of the DE405 file that holds the day: the block in memory when
-// it holds the day (whichever window read it), else read on through the open
-// file while the day lies ahead in it, else loaded afresh (a day behind, in
-// another file, or no file open).
-void Form16::walkDE405To(double day) {
-  const auto holds = [&] {
-    const auto& block = Main.DE405Buffer;
-    return block.upper() >= de405::kNumbersPerBlock && block[1] <= day && day < block[2];
-  };
-  if (holds()) return;
-  const int file = (Main.DE405FileYear - de405::kFirstFileYear) / de405::kYearsPerFile;
-  const bool aheadInFile = Main.FileState == de405::kFileOpenState && file >= 0 &&
-                           file < de405::kFileCount && day >= Main.DE405BlockEndJD &&
-                           day < de405::kFileStartJD[file + 1];
-  if (aheadInFile) {
-    while (day >= Main.DE405BlockEndJD && Main.DE405RecordNumber < Main.DE405RecordsInFile)
-      readDE405Block();
-    if (holds()) return;
-  }
-  if (!loadDE405BlockContaining(day)) throw RuntimeError(ErrorCode::InvalidCall, "no DE405 day");
+  const EclipsePrecessions precession = PrecessionsOfDate();
+  Text31.setText(truncateDecimals(precession.fromFirstEpoch, 4), Str);
+  Text41.setText(truncateDecimals(precession.fromJ2000, 4), Str);
 }
 
 // The run takes the ephemeris reader: what it held before is noted once.
@@ -396,19 +227,10 @@ void Form16::giveReaderBack() {
   readerOpened_ = false;
 }
 
-// Stage 8: the geocentric directions and light times of the Sun and the
-// body, in table mode replaced by the table's, the heliocentric pictures,
-// then the positions made geocentric.
-void Form16::makeGeocentric() {
-  Main.JD = Main.JDut;
+// Stage 8: the heliocentric picture of the Sun, the Earth and the body, and
+// the lines from the Earth, while the positions are heliocentric.
+void Form16::drawHeliocentricView() {
   const auto body = static_cast<int16_t>(body_);
-  for (int16_t k : {kSun, body}) {
-    Main.CurrentObject = k;
-    eclipse::takeDirectionFrom(kEarth, k);
-    Main.PairDistance(kEarth, k) = Main.Rpl;
-    Main.PropagationTime(kEarth, k) = Main.Rpl / Main.Vsv;
-  }
-  if (Option1.Value()) placeBodiesByTable();
   for (int16_t k : {kSun, kEarth, body}) {
     Main.CurrentObject = k;
     DrawHelioMarker();
@@ -420,64 +242,34 @@ void Form16::makeGeocentric() {
   PictureX[kEarth] = Main.X[kEarth] / Main.ImageScale;
   PictureY[kEarth] = Main.Y[kEarth] / Main.ImageScale;
   PictureZ[kEarth] = Main.Z[kEarth] / Main.ImageScale;
-
-  if (body != kSun) addScaled(body, kEarth, -1.0, false);
-  Main.X[kSun] = -Main.X[kEarth];
-  Main.Y[kSun] = -Main.Y[kEarth];
-  Main.Z[kSun] = -Main.Z[kEarth];
-  Main.X[kEarth] = Main.Y[kEarth] = Main.Z[kEarth] = 0.0;
 }
 
-// Stage 9: light time, aberration and, except with "New0" (already of the
-// date), the precession from J2000 to the date.
-void Form16::reduceToApparentPlace() {
-  showRow(0);
-  SourceLightTime();
-  showRow(1);
-  ObserverAberration();
-  showRow(2);
-  if (chosenTheory() == kNew0) return;
-  PrecessEclipticCoordinates(0.0, centuriesFromJ2000(Main.JD));
-  for (int16_t k : sunAndBody()) {
-    Main.CurrentObject = k;
-    PrecessPosition();
-    eclipse::takeDirectionFrom(kEarth, k);
+// The places of the pass in the result grid, the sidereal times and the
+// hour angle of the first limb point, in the order of the stages.
+void Form16::showPlaces(const EclipseChoices& choices, const EclipsePassPlaces& places) {
+  if (!choices.tables) {
+    showRow(0, places.geometricJ2000);
+    showRow(1, places.afterLightTime);
+    showRow(2, places.afterAberration);
   }
-}
-
-// Stage 11: right ascension and declination of the date; with a theory the
-// nutation.
-void Form16::turnToEquator() {
-  const double t = centuriesFromJ2000(Main.JD);
-  for (int16_t k : sunAndBody()) {
-    Main.CurrentObject = k;
-    EclipticToEquatorial(t);
-    eclipse::takeDirectionFrom(kEarth, k);
-    Main.PairDistance(kEarth, k) = Main.Rpl;
-    Main.PairDistance(12, k) = Main.Rpl;
-  }
-  showRow(4);
-  if (Option2.Value()) {
-    ApparentNutation();
-    showRow(5);
-  }
-  Main.LonL[17] = Main.LonL[kSun];
-  Main.LatB[17] = Main.LatB[kSun];
-}
-
-// The Sun and, when it is another object, the body.
-std::vector<int16_t> Form16::sunAndBody() const {
-  if (body_ == kSun) return {kSun};
-  return {kSun, static_cast<int16_t>(body_)};
+  showRow(3, places.eclipticOfDate);
+  showRow(4, places.equatorOfDate);
+  if (!choices.tables) showRow(5, places.afterNutation);
+  Text30.setText(timeOfDay(places.greenwichSiderealHours / kHoursPerDay));
+  Text51.setText(timeOfDay(places.localSiderealDegrees / kDegreesPerHour / kHoursPerDay));
+  showRow(6, places.topocentric);
+  Text17.setText(timeOfDay(places.firstLimbHourAngle / kDegreesPerHour / kHoursPerDay));
+  showRow(7, places.horizon);
+  showRow(8, places.afterRefraction);
 }
 
 // Stage 13: the Julian Day of the next pass, the step divided near an
 // equinox; the date boxes follow from it in the window's calendar. A step
 // past the dates of a run is an error of the pass: the date stays, and
 // each press of "Продолжить" gives one message.
-void Form16::advanceDate() {
+void Form16::advanceDate(bool nearEquinox) {
   double step = CDbl(Text26.Text());
-  if (EquinoxFlag == 1) step /= CDbl(Text8.Text());
+  if (nearEquinox) step /= CDbl(Text8.Text());
   if (!(step > 0.0) || !std::isfinite(step))
     throw RuntimeError(ErrorCode::InvalidCall, "step must be positive");
   if (!isRunJulianDay(startJulianDay_ + daysRun_ + direction_ * step))
@@ -498,13 +290,13 @@ void Form16::showDateBoxes() {
   Text2.setText(std::round(Main.CalendarDay * kDayDigits) / kDayDigits, Str);
 }
 
-// A row of the result grid from the Sun's and the body's LonL and LatB.
-void Form16::showRow(int row) {
-  const int body = body_;
-  resultBox(row, 0).setText(truncateDecimals(Main.LonL[kSun], kShownDecimals), Str);
-  resultBox(row, 1).setText(truncateDecimals(Main.LonL[body], kShownDecimals), Str);
-  resultBox(row, 2).setText(truncateDecimals(Main.LatB[kSun], kShownDecimals), Str);
-  resultBox(row, 3).setText(truncateDecimals(Main.LatB[body], kShownDecimals), Str);
+// A row of the result grid: the Sun's and the body's longitude (or right
+// ascension, azimuth) and latitude (or declination, altitude).
+void Form16::showRow(int row, const SunAndBody& places) {
+  resultBox(row, 0).setText(truncateDecimals(places.sunFirst, kShownDecimals), Str);
+  resultBox(row, 1).setText(truncateDecimals(places.bodyFirst, kShownDecimals), Str);
+  resultBox(row, 2).setText(truncateDecimals(places.sunSecond, kShownDecimals), Str);
+  resultBox(row, 3).setText(truncateDecimals(places.bodySecond, kShownDecimals), Str);
 }
 
 // Row r, column c of the result grid: Text32 + r, Text42 + r, Text52 + r,

@@ -136,7 +136,7 @@ bool Form16::prepareRun() {
     return false;
   }
   Main.StopFlag = Check1.Value() == 1 ? 1 : 0;
-  sunAltitudeKnown_ = false;
+  previousPass_.sunAltitudeKnown = false;
   haveStart_ = true;
   return true;
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/Constants.h"
-#include "core/coordinates/Coordinates.h"
 #include "core/observations/AncientTables.h"
 #include "core/runtime/Clock.h"
 #include "core/runtime/MessageBox.h"
@@ -18,11 +17,10 @@
 #include "tools/Form16.h"
 #include "tools/Form16Texts.h"
 #include "tools/Form17.h"
+#include "science/eclipse/EclipsePass.h"
 
 namespace {
 
-constexpr int16_t kSun = 0;
-constexpr int16_t kEarth = 3;
 constexpr int16_t kEgyptianCalendar = 2;
 using astro::kHoursPerDay;
 using astro::kDegreesPerHour;
@@ -119,8 +117,7 @@ std::string Form16::tableRunRefusal(int body) const {
 // The table stage of a pass, after the geocentric directions of the Sun and
 // the body: the table read at the first ephemeris time moved to the table's
 // meridian, written in the window's calendar and day start; the Sun and the
-// body placed in the table's directions at the theory's distances, and the
-// scene made heliocentric again for the pictures.
+// body then placed in the table's directions.
 void Form16::placeBodiesByTable() {
   restoreCalendar();
   DateFromJulianDay(Main.JDet1 + TableMeridianLongitude / kDegreesPerHour / kHoursPerDay);
@@ -128,16 +125,5 @@ void Form16::placeBodiesByTable() {
   tableDate_ = {Main.CalendarYear, Main.CalendarMonth, static_cast<int32_t>(wholeDay),
                 (Main.CalendarDay - wholeDay) * kHoursPerDay};
   ReadAncientTable();
-  for (int16_t k : sunAndBody())
-    SphericalToRectangular(k, Main.LonL[k], Main.LatB[k], Main.PairDistance(kEarth, k));
-  Main.X[kEarth] = -Main.X[kSun];
-  Main.Y[kEarth] = -Main.Y[kSun];
-  Main.Z[kEarth] = -Main.Z[kSun];
-  for (int16_t k : sunAndBody()) {
-    if (k == kSun) continue;
-    Main.X[k] -= Main.X[kSun];
-    Main.Y[k] -= Main.Y[kSun];
-    Main.Z[k] -= Main.Z[kSun];
-  }
-  Main.X[kSun] = Main.Y[kSun] = Main.Z[kSun] = 0.0;
+  PlaceBodiesInTableDirections();
 }

@@ -3,9 +3,9 @@
 // topocentric and horizontal places, and the periodic perturbation of a
 // planet's longitude. Plain procedures without a window: they act on the
 // shared per-object tables of Main (X, Y, Z, VX.., LonL, LatB, ...) and the
-// eclipse window calls them in the order of its chain of corrections. None
-// has an error trap: a run-time error (an index outside the tables, a
-// floating-point fault) reaches the run step's trap.
+// stages of a pass (EclipsePass.h) call them in the order of the chain of
+// corrections. None has an error trap: a run-time error (an index outside
+// the tables, a floating-point fault) reaches the run step's trap.
 #include <cstdint>
 
 #include "core/state/Tables.h"

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -453,6 +454,40 @@ TEST_F(Form16WindowTest, DE405WalkFindsTheBlockForwardAndBackward) {
   click(form.Command1);
   EXPECT_EQ(sunAndMoon(), march2006);
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+}
+
+// The boxes of the computation reach each pass: at the default date the
+// Sun is up over the Volga, and "+Рефракция" lifts its altitude in the row
+// "+Рефракция" above the one of "ТОПО ГОР", while without it, or with
+// "++Test", the two rows agree; "Луны" takes the limb points round the
+// Moon; New0, of the date already, takes no precession from J2000 after the
+// aberration, JPL0 does.
+TEST_F(Form16WindowTest, APassTakesTheChoicesOfItsBoxes) {
+  Form16& form = form16();
+  click(form.Option9[kJPL0]);
+  startOnePass(form);
+  EXPECT_GT(shown(form.Text60), shown(form.Text59) + 0.001);
+  EXPECT_DOUBLE_EQ(form.LimbSecant, 1.0 / std::cos(form.TopoDeclination[0] / Main.kUgol));
+  EXPECT_NE(form.Text35.Text(), form.Text34.Text());
+
+  setTicked(form.Check10, false);
+  startOnePass(form);
+  EXPECT_EQ(form.Text60.Text(), form.Text59.Text());
+  setTicked(form.Check10, true);
+  setTicked(form.Check13, true);
+  setTicked(form.Check23, true);  // "++Test"
+  startOnePass(form);
+  EXPECT_EQ(form.Text60.Text(), form.Text59.Text());
+
+  click(form.Option8);  // "Луны"
+  startOnePass(form);
+  EXPECT_DOUBLE_EQ(form.LimbSecant, 1.0 / std::cos(form.TopoDeclination[11] / Main.kUgol));
+
+  click(form.Option9[kNew0]);
+  startOnePass(form);
+  EXPECT_EQ(form.Text35.Text(), form.Text34.Text());
+  EXPECT_EQ(form.Text65.Text(), form.Text64.Text());
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
 }
 
 // The report headers of "Начать" go into new files of their own: a link
