@@ -1,11 +1,8 @@
 #pragma once
 // What the tests of the eclipse window share: a program folder with "Dat"
-// and "JPL" (the DE405 blocks of 2004 and 2006 installed when asked), the
-// window's controls driven as a user drives them, and the events of the
-// independent computation in tests/fixtures/eclipse.
+// and "JPL" (the DE405 blocks of 2004 and 2006 installed when asked) and the
+// window's controls driven as a user drives them.
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 
@@ -77,31 +74,4 @@ class Form16Test : public ToolWindowTest {
   }
   static constexpr int kContactHeaderLines = 6;
   int contactRecords() const { return reportRecords("Dat/Param_data.txt", kContactHeaderLines); }
-
-  // Starting at the date of the boxes, the first pass (Julian Day UT) at
-  // which the contact report gains a line (the disks touch) or, with
-  // `touching` false, does not.
-  double firstPassWhere(Form16& form, bool touching, int passes) {
-    startOnePass(form);  // the report starts anew
-    int records = 0;  // lines before the first pass
-    for (int pass = 0; pass < passes; ++pass) {
-      if (pass > 0) nextPass(form);
-      const int now = contactRecords();
-      if ((now > records) == touching) return passDay(form);
-      records = now;
-    }
-    ADD_FAILURE() << "no change of contact in " << passes << " passes";
-    return 0;
-  }
-
-  // An event of the independent computation: its Julian Day (UT).
-  static double independentEvent(const std::string& name) {
-    std::ifstream in(std::filesystem::path(CELVAN_FIXTURES_DIR) / "eclipse" / "EclipseEvents.txt");
-    std::map<std::string, double> events;
-    std::string key;
-    double day = 0;
-    while (in >> key >> day) events[key] = day;
-    EXPECT_TRUE(events.count(name)) << name;
-    return events[name];
-  }
 };

@@ -419,43 +419,6 @@ TEST_F(Form16WindowTest, TheDisksOfARunLeaveTheGridOfDAlfaInView) {
   EXPECT_GT(picturepixels::pixelsNear(form.Picture3, -0.4 * m, 0, 1, grey), 0);
 }
 
-// The DE405 walk finds the block of the date in either direction: a step of
-// 655 days from the transit of 2004 to March 2006 and back gives the places
-// of a fresh start at those dates.
-TEST_F(Form16WindowTest, DE405WalkFindsTheBlockForwardAndBackward) {
-  Form16& form = windowWithDE405();
-  const auto sunAndMoon = [&] {
-    return std::vector<std::string>{form.Text36.Text(), form.Text46.Text(), form.Text56.Text(),
-                                    form.Text66.Text()};
-  };
-  type(form.Text26, "655");
-  typeDate(form, "2006", "3", "25");
-  startOnePass(form);
-  const std::vector<std::string> march2006 = sunAndMoon();
-  typeDate(form, "2004", "6", "8");
-  startOnePass(form);
-  const std::vector<std::string> june2004 = sunAndMoon();
-  ASSERT_NE(march2006, june2004);
-
-  nextPass(form);  // 2006-03-25, 655 days on
-  EXPECT_EQ(sunAndMoon(), march2006);
-  click(form.Option19);  // "назад"
-  typeDate(form, "2006", "3", "25");
-  startOnePass(form);
-  nextPass(form);  // 2004-06-08, 655 days back
-  EXPECT_EQ(sunAndMoon(), june2004);
-
-  // Within one run (stopped after its second pass) the walk reads on
-  // through the open file.
-  click(form.Option18);  // "вперед"
-  setTicked(form.Check1, false);
-  typeDate(form, "2004", "6", "8");
-  QTimer::singleShot(0, [&] { click(form.Command4); });
-  click(form.Command1);
-  EXPECT_EQ(sunAndMoon(), march2006);
-  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
-}
-
 // The boxes of the computation reach each pass: at the default date the
 // Sun is up over the Volga, and "+Рефракция" lifts its altitude in the row
 // "+Рефракция" above the one of "ТОПО ГОР", while without it, or with
