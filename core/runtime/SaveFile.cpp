@@ -38,8 +38,11 @@ bool saveTextFile(const std::string& path, const FileMessages& messages, const s
   return saveTextFile(path, fileNumber, messages, write);
 }
 
-void appendTextRecord(const std::string& path, const std::function<void(int)>& write) {
-  const int fileNumber = FreeFile();
-  Open(path, OpenMode::Append, fileNumber);
+void writeTextFile(const std::string& path, OpenMode mode, int fileNumber, const std::function<void(int)>& write) {
+  Open(path, mode, fileNumber);
   writeAndClose(fileNumber, write);
+}
+
+void appendTextRecord(const std::string& path, const std::function<void(int)>& write) {
+  writeTextFile(path, OpenMode::Append, FreeFile(), write);
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "core/runtime/TextFile.h"
+
 struct FileMessages {
   std::string cannotOpen;  // no free file number, or Open refused
   std::string failed;      // a read or write after the opening failed
@@ -26,6 +28,17 @@ bool saveTextFile(const std::string& path, int fileNumber, const FileMessages& m
 // The same on a free file number, taken under the trap of the opening.
 bool saveTextFile(const std::string& path, const FileMessages& messages,
                   const std::function<void(int fileNumber)>& write);
+
+// writeTextFile: a file opened on a file number, written and closed again
+// whatever happens while it is written; the way under both of the others.
+// Given:    path (as Open takes it), mode, fileNumber (free), and write,
+//           which prints into the file number
+// Notes:    errors pass on to the caller's trap. When write throws, the file
+//           is abandoned: Output leaves the old file as it was, Append cuts
+//           the file back to its length at the opening. The file number is
+//           free again in every case.
+void writeTextFile(const std::string& path, OpenMode mode, int fileNumber,
+                   const std::function<void(int fileNumber)>& write);
 
 // appendTextRecord: one record added at the end of a file (created when
 // missing) on a free file number: all that write prints, or none of it when

@@ -9,9 +9,10 @@
 #include "core/runtime/TextFile.h"
 
 // Opens the file (path relative to the program folder, written the classic
-// way, "\Dat\x.txt") in the mode, keeps its number in `handle`, lets
-// `write` print into it and closes it. A file that cannot be opened throws;
-// when write throws, a file opened for Output is left as it was before.
+// way, "\Dat\x.txt") in the mode on a free file number, keeps the number in
+// `handle` and writes it through writeTextFile: a file that cannot be opened
+// throws; when write throws, a file opened for Output is left as it was
+// before and one opened for Append keeps none of the record.
 void writeRunFile(const std::string& relativePath, OpenMode mode, int16_t& handle,
                   const std::function<void(int fileNumber)>& write);
 

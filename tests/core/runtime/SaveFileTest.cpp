@@ -1,0 +1,84 @@
+// A record appended through the one helper for appends is there whole or
+// not at all: whichever way its writing fails, the file keeps exactly the
+// bytes it had before, the error reaches the caller and no file number is
+// left open.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "ErrorOf.h"
+#include "core/runtime/RuntimeError.h"
+#include "core/runtime/SaveFile.h"
+#include "core/runtime/TextFile.h"
+#include "tests/core/support/ScratchFolder.h"
+
+namespace {
+
+const std::string kOldBytes = "1 \r\n 2 \r\n";
+
+class AppendTextRecord : public testing::Test {
+ protected:
+  void SetUp() override { std::ofstream(file(), std::ios::binary) << kOldBytes; }
+  void TearDown() override {
+    setDiskSpaceForTesting(std::nullopt);
+    CloseAll();
+  }
+  std::string file() const { return (folder_.path() / "series.txt").string(); }
+  std::string bytes() const {
+    std::ifstream stream(file(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  }
+
+ private:
+  ScratchFolder folder_{"celvan-append"};
+};
+
+TEST_F(AppendTextRecord, AddsTheWholeRecordAfterTheOldBytes) {
+  appendTextRecord(file(), [](int number) {
+    PrintZones(number, {3, 4});
+    PrintJoined(number, {"end"});
+  });
+  // " 3 " fills its 14-column zone with blanks, " 4 " starts the next.
+  EXPECT_EQ(bytes(), kOldBytes + " 3 " + std::string(11, ' ') + " 4 \r\nend\r\n");
+  EXPECT_EQ(FreeFile(), 1);
+}
+
+TEST_F(AppendTextRecord, AFailedRecordLeavesTheFileAsItWas) {
+  // A record long enough that its lines go to the disk while it is printed.
+  const std::string line(100, 'x');
+  const auto longRecord = [&](int number) {
+    for (int i = 0; i < 1000; ++i) PrintJoined(number, {line});
+  };
+  struct Case {
+    const char* name;
+    std::optional<std::uintmax_t> diskSpace;  // bytes the disk still takes
+    std::function<void(int)> write;
+    ErrorCode error;
+  };
+  const Case cases[] = {
+      {"the disk fills while a print hands lines over", 10, longRecord, ErrorCode::DeviceIOError},
+      {"a print gives up after lines were printed", std::nullopt,
+       [&](int number) {
+         longRecord(number);
+         throw RuntimeError(ErrorCode::Overflow, "Overflow");
+       },
+       ErrorCode::Overflow},
+      {"the disk refuses the last lines at the close", 0, [](int number) { PrintZones(number, {3}); },
+       ErrorCode::DeviceIOError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setDiskSpaceForTesting(c.diskSpace);
+    EXPECT_EQ(errorOf([&] { appendTextRecord(file(), c.write); }), c.error);
+    setDiskSpaceForTesting(std::nullopt);
+    EXPECT_EQ(bytes(), kOldBytes);
+    EXPECT_EQ(FreeFile(), 1);  // nothing left open
+  }
+}
+
+}  // namespace
