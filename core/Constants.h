@@ -22,13 +22,21 @@ inline constexpr double kSecondsPerMinute = 60.0;
 // Arc seconds in a degree; degrees of rotation in an hour of hour angle or
 // sidereal time.
 inline constexpr double kArcSecondsPerDegree = 3600.0;
+// Arc seconds in a radian, as the lunar and nutation series write it
+// (180·3600/π = 206264.806247...).
+inline constexpr double kArcSecondsPerRadian = 206264.8062;
 inline constexpr double kDegreesPerHour = 15.0;
 
 // Equatorial radius of the Earth, m (IAU 1976), the radius of the spherical
 // Earth on which the observatories stand.
 inline constexpr double kEarthEquatorialRadius = 6378140.0;
 
-// Metres in a kilometre (the windows show km and km/s, the model m and m/s).
+// Metres in a kilometre, and metres per second in a kilometre per second
+// (the windows show km and km/s, the model m and m/s).
 inline constexpr double kMetresPerKilometre = 1000.0;
+inline constexpr double kMetresPerSecondPerKmPerSecond = 1000.0;
+// Metres in a thousand kilometres (the unit of the distances that the
+// observation window and the law window show and take).
+inline constexpr double kMetresPerThousandKm = 1e6;
 
 }  // namespace astro

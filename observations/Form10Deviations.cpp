@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr double kMetresPerThousandKm = 1000000;
 using astro::kArcSecondsPerDegree;
+using astro::kMetresPerThousandKm;
 using astro::kDaysPerJulianYear;
 constexpr double kLargestShown = 1e15;
 // The deviations of the angles are plotted about this line.

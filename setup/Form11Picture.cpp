@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/Constants.h"
 #include "core/coordinates/Coordinates.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
@@ -22,7 +23,6 @@ constexpr double kMarkRadius = 0.15;
 constexpr double kPointRadius = 0.01;
 // Velocity arrows: one picture unit for 10 km/s whatever the scale.
 constexpr double kVelocityPerUnit = 10000.0;
-constexpr double kDaysPerYear = 365.25;
 
 int32_t white() { return RGB(255, 255, 255); }
 int32_t red() { return RGB(255, 0, 0); }
@@ -154,7 +154,7 @@ void Form11::drawTotalConstructions(int target, int shade) {
 // plotAgainstTime: the ticked components against the years since the
 // series' start, from the left edge.
 void Form11::plotAgainstTime() {
-  const double x = (Main.JD - SeriesStartJD) / kDaysPerYear / Main.MT - 10;
+  const double x = (Main.JD - SeriesStartJD) / astro::kDaysPerJulianYear / Main.MT - 10;
   plotComponents(x, 0, false);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Constants.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/NumberText.h"
@@ -12,8 +13,6 @@
 #include "ui/Runtime.h"
 
 namespace {
-
-constexpr double kDaysPerYear = 365.25;
 
 // Form_Load's texts of the inputs, in the user's number format.
 constexpr double kStartRadius = 150000;
@@ -127,7 +126,7 @@ void Form14::placeConstructions() {
   }
   Main.Xsled[3] = R;
   Main.Ysled[3] = 0;
-  Main.AngularSpeed[0] /= kDaysPerYear;
+  Main.AngularSpeed[0] /= astro::kDaysPerJulianYear;
 }
 
 void Form14::readInputs() {

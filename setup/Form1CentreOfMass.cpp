@@ -6,6 +6,7 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/state/ObjectSlots.h"
 #include "core/state/SharedState.h"
 #include "setup/Form1.h"
 #include "setup/Form1Texts.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr const char* kError = "Ошибка";
-constexpr int kCentreOfMassSlot = 14;
 
 int32_t markerColour() { return RGB(0, 0, 250); }
 

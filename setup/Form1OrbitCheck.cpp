@@ -9,6 +9,7 @@
 #include "core/Constants.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
+#include "core/state/ObjectSlots.h"
 #include "core/state/SharedState.h"
 #include "setup/Form1.h"
 #include "setup/Form1Texts.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr const char* kSolveError = "Ошибка решения уравнений";
 
 constexpr int16_t kCentreSlot = 0;
-constexpr int kCentreOfMassSlot = 14;
 constexpr int kSpareBody = 10;
 constexpr int kMoonSlot = 11;
 constexpr int kEarthAloneSlot = 13;
@@ -160,7 +160,7 @@ void Form1::drawCheckedPair() {
   Main.X[kCentreOfMassSlot] = centreOfMass.x;
   Main.Y[kCentreOfMassSlot] = centreOfMass.y;
   Main.Z[kCentreOfMassSlot] = centreOfMass.z;
-  for (int slot : {0, s, kCentreOfMassSlot}) {
+  for (int slot : {0, s, static_cast<int>(kCentreOfMassSlot)}) {
     Main.Xsled[slot] = Main.X[slot];
     Main.Ysled[slot] = Main.Y[slot];
     Main.Zsled[slot] = Main.Z[slot];

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <string>
 
+#include "core/Constants.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/ModelStartData.h"
+#include "core/state/ObjectSlots.h"
 #include "core/state/SharedState.h"
 #include "core/state/BodyState.h"
 #include "setup/Form20.h"
@@ -17,11 +19,10 @@
 namespace {
 
 // Slots of the check: the Earth's coordinates in 0, the Moon in 11, the
-// Earth's mass in 13, the centre of mass of the pair in 14.
+// Earth's mass in 13, the centre of mass of the pair in kCentreOfMassSlot.
 constexpr int kEarth = 0;
 constexpr int kMoon = 11;
 constexpr int kEarthMass = 13;
-constexpr int16_t kCentreOfMass = 14;
 
 // The side view lies along y = 11 of the picture.
 constexpr double kSideViewAxisY = 11;
@@ -39,7 +40,6 @@ constexpr int kBrightness = 250;
 // whose drift in percent would be rounding noise.
 constexpr double kSmallestShownMomentum = 1e9;
 constexpr double kMomentumRounding = 1e-12;
-constexpr double kMetresPerSecondPerKmPerSecond = 1000;
 
 std::string sixDecimals(double value) { return Str(truncateDecimals(value, 6)); }
 std::string twelveDecimals(double value) { return Str(truncateDecimals(value, 12)); }
@@ -96,9 +96,9 @@ bool hasOwnMomentumY(double pairMomentum) {
 }
 
 void setCentreOfMassPosition(const Vector3& p) {
-  Main.X[kCentreOfMass] = p.x;
-  Main.Y[kCentreOfMass] = p.y;
-  Main.Z[kCentreOfMass] = p.z;
+  Main.X[kCentreOfMassSlot] = p.x;
+  Main.Y[kCentreOfMassSlot] = p.y;
+  Main.Z[kCentreOfMassSlot] = p.z;
 }
 
 // The brightness of a body's colour: full above the ecliptic, the factor
@@ -137,8 +137,8 @@ void Form20::startMoonOrbitCheck() {
   Main.RevolutionCount = 0;
   Main.SelectedObject = kMoon;
   Main.SecondObject = kEarthMass;
-  CentreObject = Check1.Value() == 1 ? kCentreOfMass : static_cast<int16_t>(kEarth);
-  const Vector3 systemVelocity{0, Main.VYsys * kMetresPerSecondPerKmPerSecond, 0};
+  CentreObject = Check1.Value() == 1 ? kCentreOfMassSlot : static_cast<int16_t>(kEarth);
+  const Vector3 systemVelocity{0, Main.VYsys * astro::kMetresPerSecondPerKmPerSecond, 0};
   for (const int slot : {kEarth, kMoon}) {
     BodyState body = startState(slot);
     body.velocity = body.velocity + systemVelocity;
@@ -199,9 +199,9 @@ void Form20::Command3_Click() {
 // relative to it.
 void Form20::stateAdvanced() {
   setCentreOfMassPosition(orbitcheck::pairCentreOfMass());
-  Main.PairDX(kCentreOfMass, kMoon) = Main.X[kMoon] - Main.X[kCentreOfMass];
-  Main.PairDY(kCentreOfMass, kMoon) = Main.Y[kMoon] - Main.Y[kCentreOfMass];
-  Main.PairDZ(kCentreOfMass, kMoon) = Main.Z[kMoon] - Main.Z[kCentreOfMass];
+  Main.PairDX(kCentreOfMassSlot, kMoon) = Main.X[kMoon] - Main.X[kCentreOfMassSlot];
+  Main.PairDY(kCentreOfMassSlot, kMoon) = Main.Y[kMoon] - Main.Y[kCentreOfMassSlot];
+  Main.PairDZ(kCentreOfMassSlot, kMoon) = Main.Z[kMoon] - Main.Z[kCentreOfMassSlot];
 }
 
 // At an ascending node: the measured node longitude and its deviation from
@@ -250,9 +250,9 @@ void Form20::endMoonCheckPass() {
   const Vector3 velocity =
       (moonMass * currentState(kMoon).velocity + earthMass * currentState(kEarth).velocity) /
       (moonMass + earthMass);
-  Main.VX[kCentreOfMass] = velocity.x;
-  Main.VY[kCentreOfMass] = velocity.y;
-  Main.VZ[kCentreOfMass] = velocity.z;
+  Main.VX[kCentreOfMassSlot] = velocity.x;
+  Main.VY[kCentreOfMassSlot] = velocity.y;
+  Main.VZ[kCentreOfMassSlot] = velocity.z;
   Text12.setText(twelveDecimals(velocity.x));
   Text13.setText(twelveDecimals(velocity.y));
 }
@@ -284,10 +284,10 @@ void Form20::drawPairMarks() {
     drawBodyMark(trace(kEarth), kEarthMarkRadius, white);
     drawBodyMark(trace(kMoon), kMoonMarkRadius, white);
   }
-  if (centreOfMass) drawCross(Main.Xsled[kCentreOfMass] / s, Main.Ysled[kCentreOfMass] / s, white);
+  if (centreOfMass) drawCross(Main.Xsled[kCentreOfMassSlot] / s, Main.Ysled[kCentreOfMassSlot] / s, white);
 
   setCentreOfMassPosition(orbitcheck::pairCentreOfMass());
-  for (const int slot : {kEarth, kMoon, static_cast<int>(kCentreOfMass)})
+  for (const int slot : {kEarth, kMoon, static_cast<int>(kCentreOfMassSlot)})
     setTrace(slot, currentState(slot).position);
 
   drawBodyMark(currentState(kEarth).position, kEarthMarkRadius,
@@ -295,7 +295,7 @@ void Form20::drawPairMarks() {
   drawBodyMark(currentState(kMoon).position, kMoonMarkRadius,
                RGB(0, shade(Main.Z[kMoon], kMoonBelowFactor), 0));
   if (centreOfMass)
-    drawCross(Main.X[kCentreOfMass] / s, Main.Y[kCentreOfMass] / s, RGB(250, 0, 0));
+    drawCross(Main.X[kCentreOfMassSlot] / s, Main.Y[kCentreOfMassSlot] / s, RGB(250, 0, 0));
 }
 
 // A body as a circle at its place in the plan view and in the side view.

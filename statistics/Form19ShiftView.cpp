@@ -20,7 +20,6 @@
 namespace {
 
 constexpr double kViewWidth = 36;
-constexpr int kMostExperiments = 91;
 // Rows of the listing take half a unit each below 5 units of head room.
 constexpr double kViewHeadRoom = 5;
 
@@ -73,7 +72,7 @@ void Form19::readShiftView(int file) {
   Text10.setText(Str(Stat.LastRun));
   // A plan has at most 91 experiments; a count beyond is a fault of the
   // file, refused before the picture is sized for it.
-  checkIndex(Stat.LastRun, 0, kMostExperiments);
+  checkIndex(Stat.LastRun, 0, kMostPlanExperiments);
   const std::string columns = LineInput(file);
   setPictureExtents(Stat.LastRun / 2.0 + kViewHeadRoom, kViewWidth);
   scrolled::printAt(Picture1, 1, pictureHeight_, title);

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/Constants.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
@@ -36,8 +37,7 @@ constexpr std::array<LawPreset, 6> kPresets{{
     {0, 0, 0, 1900, 2},
 }};
 
-// Metres in a thousand kilometres.
-constexpr double kMetresPerThousandKm = 1e6;
+using astro::kMetresPerThousandKm;
 constexpr int kSunEntry = 0, kEarthEntry = 3, kMoonEntry = 11;
 
 // The boxes of one law.

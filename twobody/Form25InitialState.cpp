@@ -8,6 +8,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/ModelStartData.h"
+#include "core/state/ObjectSlots.h"
 #include "core/state/BodyState.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
@@ -17,7 +18,6 @@
 #include "twobody/Form26.h"
 #include "science/twobody/TwoBody.h"
 
-using twobody::kCentreOfMass;
 using twobody::kM1;
 using twobody::kM2;
 
@@ -88,7 +88,7 @@ void Form25::HScroll1_Change() {
   const double s = Main.ImageScale;
   drawBodyMarks(Main.X[kM2] / s, Main.Y[kM2] / s, Main.X[kM1] / s, Main.Y[kM1] / s, blue(),
                 green());
-  drawCross(Main.X[kCentreOfMass] / s, Main.Y[kCentreOfMass] / s, 1, red());
+  drawCross(Main.X[kCentreOfMassSlot] / s, Main.Y[kCentreOfMassSlot] / s, 1, red());
 }
 
 void Form25::drawOrbitGrid() { drawUnitGrid(Picture1, RGB(120, 120, 120)); }
@@ -252,10 +252,10 @@ void Form25::placePairAndSaveStart() {
 
   const double m1 = Main.Mass[i];
   const double m2 = Main.Mass[Main.SecondObject];
-  Main.Xsled[kCentreOfMass] = (Main.X[i] * m1 + m2 * Main.X[kM2]) / (m1 + m2);
-  Main.Ysled[kCentreOfMass] = (Main.Y[i] * m1 + m2 * Main.Y[kM2]) / (m1 + m2);
-  Main.Zsled[kCentreOfMass] = (Main.Z[i] * m1 + m2 * Main.Z[kM2]) / (m1 + m2);
-  drawCross(Main.Xsled[kCentreOfMass] / s, Main.Ysled[kCentreOfMass] / s, 1, red());
+  Main.Xsled[kCentreOfMassSlot] = (Main.X[i] * m1 + m2 * Main.X[kM2]) / (m1 + m2);
+  Main.Ysled[kCentreOfMassSlot] = (Main.Y[i] * m1 + m2 * Main.Y[kM2]) / (m1 + m2);
+  Main.Zsled[kCentreOfMassSlot] = (Main.Z[i] * m1 + m2 * Main.Z[kM2]) / (m1 + m2);
+  drawCross(Main.Xsled[kCentreOfMassSlot] / s, Main.Ysled[kCentreOfMassSlot] / s, 1, red());
 }
 
 // The start state printed on the orbit picture.

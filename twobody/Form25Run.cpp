@@ -7,24 +7,24 @@
 #include <cmath>
 #include <string>
 
+#include "core/Constants.h"
 #include "core/coordinates/Coordinates.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/ModelStartData.h"
+#include "core/state/ObjectSlots.h"
 #include "core/state/SharedState.h"
 #include "science/twobody/TwoBodyOrbitCheck.h"
 #include "twobody/Form25.h"
 #include "twobody/Form25Texts.h"
 #include "science/twobody/TwoBody.h"
 
-using twobody::kCentreOfMass;
 using twobody::kM1;
 using twobody::kM2;
 
 namespace {
 
-constexpr double kMetresPerSecondPerKmPerSecond = 1000;
 constexpr double kM2MarkRadius = 0.1;
 constexpr double kM1MarkRadius = 0.05;
 constexpr int kBrightness = 250;
@@ -117,11 +117,11 @@ void Form25::Command1_Click() {
 //           positive is refused, as it would stall the loop or fill it with
 //           infinities.
 void Form25::setUpRun() {
-  OrbitCentre = Check1.Value() == 1 ? kCentreOfMass : kM2;
+  OrbitCentre = Check1.Value() == 1 ? kCentreOfMassSlot : kM2;
   Text35.setText("0");
   Main.RevolutionCount = 0;
-  Main.VXsys = CDbl(Text31.Text()) * kMetresPerSecondPerKmPerSecond;
-  Main.VYsys = CDbl(Text32.Text()) * kMetresPerSecondPerKmPerSecond;
+  Main.VXsys = CDbl(Text31.Text()) * astro::kMetresPerSecondPerKmPerSecond;
+  Main.VYsys = CDbl(Text32.Text()) * astro::kMetresPerSecondPerKmPerSecond;
   Main.MT = positive(CDbl(Text6.Text())) * Main.SecondsPerDay;
   Main.Z[23] = CDbl(Text43.Text());
   Main.Z[24] = CDbl(Text44.Text());
@@ -260,10 +260,10 @@ void Form25::advancePair() {
   setDifference(kM2, kM1);
   const double m1 = Main.Mass[Main.SelectedObject];
   const double m2 = Main.Mass[Main.SecondObject];
-  Main.X[kCentreOfMass] = (m1 * Main.X[kM1] + m2 * Main.X[kM2]) / (m1 + m2);
-  Main.Y[kCentreOfMass] = (m1 * Main.Y[kM1] + m2 * Main.Y[kM2]) / (m1 + m2);
-  Main.Z[kCentreOfMass] = (m1 * Main.Z[kM1] + m2 * Main.Z[kM2]) / (m1 + m2);
-  setDifference(kCentreOfMass, kM1);
+  Main.X[kCentreOfMassSlot] = (m1 * Main.X[kM1] + m2 * Main.X[kM2]) / (m1 + m2);
+  Main.Y[kCentreOfMassSlot] = (m1 * Main.Y[kM1] + m2 * Main.Y[kM2]) / (m1 + m2);
+  Main.Z[kCentreOfMassSlot] = (m1 * Main.Z[kM1] + m2 * Main.Z[kM2]) / (m1 + m2);
+  setDifference(kCentreOfMassSlot, kM1);
 }
 
 // m1's longitude passed 360° to 0°: the period of the revolution.
@@ -427,8 +427,8 @@ void Form25::drawOrbitPicture() {
     Picture1.Circle(x / s, y / s, radius, colour);
   };
   auto drawMarks = [&](bool erase) {
-    const double cx = Main.Xsled[kCentreOfMass], cy = Main.Ysled[kCentreOfMass],
-                 cz = Main.Zsled[kCentreOfMass];
+    const double cx = Main.Xsled[kCentreOfMassSlot], cy = Main.Ysled[kCentreOfMassSlot],
+                 cz = Main.Zsled[kCentreOfMassSlot];
     if (Option1.Value() || Option7.Value()) {
       mark(kM1, cx, cy, cz, erase);
       if (Option7.Value()) mark(kM2, cx, cy, cz, erase);
@@ -441,15 +441,15 @@ void Form25::drawOrbitPicture() {
   };
   if (Check3.Value() == 0) drawMarks(true);
   if (Check4.Value() == 1)
-    drawCross(Main.Xsled[kCentreOfMass] / s, Main.Ysled[kCentreOfMass] / s, 1, RGB(255, 255, 255));
-  for (const int16_t slot : {kM2, kM1, kCentreOfMass}) {
+    drawCross(Main.Xsled[kCentreOfMassSlot] / s, Main.Ysled[kCentreOfMassSlot] / s, 1, RGB(255, 255, 255));
+  for (const int16_t slot : {kM2, kM1, kCentreOfMassSlot}) {
     Main.Xsled[slot] = Main.X[slot];
     Main.Ysled[slot] = Main.Y[slot];
     Main.Zsled[slot] = Main.Z[slot];
   }
   drawMarks(false);
   if (Check4.Value() == 1)
-    drawCross(Main.Xsled[kCentreOfMass] / s, Main.Ysled[kCentreOfMass] / s, 1, RGB(0, 200, 0));
+    drawCross(Main.Xsled[kCentreOfMassSlot] / s, Main.Ysled[kCentreOfMassSlot] / s, 1, RGB(0, 200, 0));
 }
 
 // Command2_Click "Остановить".

@@ -3,6 +3,7 @@
 
 #include <QGridLayout>
 
+#include "core/Constants.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr int kScaleBoxWidth = 70;
-constexpr double kMetresPerSecondPerKmPerSecond = 1000;
-
 
 }  // namespace
 
@@ -113,7 +112,7 @@ void Form26::applyOptions() {
   // Every box is read before anything is stored, so that a wrong box leaves
   // the options as they were.
   const double pulseScale = CDbl(Text3.Text());
-  const double velocityScale = CDbl(Text6.Text()) * kMetresPerSecondPerKmPerSecond;
+  const double velocityScale = CDbl(Text6.Text()) * astro::kMetresPerSecondPerKmPerSecond;
   const double roemerScale = CDbl(Text7.Text());
   const double srScale = CDbl(Text2.Text());
   const double grScale = CDbl(Text5.Text());

@@ -11,13 +11,14 @@
 //           ch. 2 (nutation matrix, low precision).
 #include <cmath>
 
+#include "core/Constants.h"
 #include "core/coordinates/Coordinates.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 
 namespace {
 
-constexpr double kArcSecondsPerRadian = 206264.8062;
+using astro::kArcSecondsPerRadian;
 
 // An angle given in revolutions at t, reduced to one turn, in radians.
 double revolutionsToRadians(double revolutions) { return 2.0 * Main.Pi * FractionSigned(revolutions); }

@@ -8,12 +8,12 @@
 #include "core/state/SharedState.h"
 #include "core/runtime/ProgramFiles.h"
 #include "core/stat/ScaledNumbers.h"
+#include "core/stat/ShiftFiles.h"
 
 namespace {
 
 constexpr int kFactorCount = 7;
 constexpr int kPlanetCount = 10;
-constexpr int kShiftCount = 6;
 
 }  // namespace
 

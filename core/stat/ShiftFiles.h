@@ -15,6 +15,9 @@
 #include <string>
 
 inline constexpr int kShiftCount = 6;
+// The most experiments a plan has (six factors with uniform precision:
+// 64 + 12 + 15 zero runs = 91), so the most rows a model shift file holds.
+inline constexpr int kMostPlanExperiments = 91;
 
 // The six shifts of a row, index 1..6 (slot 0 unused), in file units / MK.
 using ShiftRow = std::array<double, kShiftCount + 1>;

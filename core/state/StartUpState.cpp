@@ -6,6 +6,7 @@
 
 #include "core/Constants.h"
 #include "core/state/SharedState.h"
+#include "core/time/TimeConstants.h"
 
 namespace {
 
@@ -19,9 +20,10 @@ constexpr std::array<double, 12> kSiderealPeriods{4444,     87.96926, 224.7008, 
                                                   60190.03, 90553.02, 99999,    27.32265};
 
 // Days per month in the Julian and Gregorian calendars (February of a common
-// year) and in the Egyptian calendar (the five extra days counted in month 12).
+// year) and in the Egyptian calendar (timeconst::kEgyptianMonthDays, the five
+// extra days counted in month 12).
 constexpr std::array<int32_t, 12> kCivilMonthDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr int32_t kEgyptianMonthDays = 30;
+using timeconst::kEgyptianMonthDays;
 constexpr int32_t kEgyptianLastMonthDays = 35;
 
 // Layout of a DE405 record: first value, coefficients per component and days

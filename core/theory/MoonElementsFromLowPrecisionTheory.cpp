@@ -8,7 +8,7 @@
 
 namespace {
 
-using theory::kArcsecondsPerRadian;
+using theory::kArcSecondsPerRadian;
 
 // Mean eccentricity and inclination (degrees) of the lunar orbit.
 constexpr double kMoonEccentricity = 0.0549;
@@ -52,7 +52,7 @@ double longitudeInequalities(const LunarArguments& a) {
 double latitudeArcseconds(const LunarArguments& a, double longitudeInequality) {
   const double l = a.moonAnomaly, ls = a.sunAnomaly, d = a.elongation, f = a.latitudeArgument;
   const double s =
-      f + (longitudeInequality + 412 * std::sin(2 * f) + 541 * std::sin(ls)) / kArcsecondsPerRadian;
+      f + (longitudeInequality + 412 * std::sin(2 * f) + 541 * std::sin(ls)) / kArcSecondsPerRadian;
   const double h = f - 2 * d;
   const double n = -526 * std::sin(h) + 44 * std::sin(l + h) - 31 * std::sin(h - l) -
                    23 * std::sin(ls + h) + 11 * std::sin(h - ls) - 25 * std::sin(f - 2 * l) +
@@ -91,7 +91,7 @@ void MoonElementsFromLowPrecisionTheory(double t) {
   const double inequality = longitudeInequalities(a);
   Main.LonL[11] =
       360.0 * FractionPositive(a.meanLongitudeTurns + inequality / theory::kArcsecondsPerTurn);
-  Main.LatB[11] = latitudeArcseconds(a, inequality) * Main.kUgol / kArcsecondsPerRadian;
+  Main.LatB[11] = latitudeArcseconds(a, inequality) * Main.kUgol / kArcSecondsPerRadian;
 
   Main.AlfaL[11] = 2.0 * Main.Pi * a.meanLongitudeTurns;
   Main.AlfaU[11] = raisedWhenNegative(Main.AlfaL[11] - a.latitudeArgument);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kTerms = 8;
-
 // An angle in radians as degrees in [0, 360).
 double degreesInCircle(double radians) { return 360 * FractionPositive(radians / 2 / Main.Pi); }
 
@@ -31,7 +29,7 @@ double perturbationSum(int q, double m, double mq, double d) {
 
 void copyPlanetPerturbationTerms(int planet) {
   for (int q = 1; q <= 2; ++q)
-    for (int k = 1; k <= kTerms; ++k)
+    for (int k = 1; k <= kPlanetPerturbationTerms; ++k)
       Main.PlanetPerturbationCoefficients(q, k) = Main.PlanetPerturbationCoefficients(q, 10 * planet + k);
 }
 

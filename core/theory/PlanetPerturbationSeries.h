@@ -3,6 +3,9 @@
 // Mars by its two perturbing planets, as the observation reduction and the
 // eclipse run both add them.
 
+// Terms of the series of one perturber, each a coefficient in degrees.
+inline constexpr int kPlanetPerturbationTerms = 8;
+
 // copyPlanetPerturbationTerms: the planet's eight terms of each perturber q
 // into the working rows.
 // Reads:    Main.PlanetPerturbationCoefficients(q, 10 planet + k), degrees

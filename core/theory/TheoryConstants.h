@@ -10,8 +10,7 @@ namespace theory {
 // Astronomical unit that every element procedure writes into Main.Lae, m.
 inline constexpr double kAstronomicalUnitMetres = 149597870691.0;
 using astro::kDaysPerJulianCentury;
-// Arc seconds per radian, as the lunar series writes it.
-inline constexpr double kArcsecondsPerRadian = 206264.8062;
+using astro::kArcSecondsPerRadian;
 // Arc seconds per full turn.
 inline constexpr double kArcsecondsPerTurn = 1296000.0;
 using astro::kArcSecondsPerDegree;

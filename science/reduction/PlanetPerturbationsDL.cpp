@@ -23,15 +23,13 @@
 
 namespace {
 
-constexpr int kTerms = 8;
-
 // With a plan over the perturbations of this planet, the planned perturber's
 // working row takes the run's factor values.
 void applyPlannedTerms(long planet, int plannedPerturber) {
   const bool planOverPerturbations =
       plannedPerturber != 0 && (Main.SelectedObject == planet || Main.SelectedObject == 0);
   if (!planOverPerturbations) return;
-  for (long k = 1; k <= kTerms; ++k)
+  for (long k = 1; k <= kPlanetPerturbationTerms; ++k)
     Main.PlanetPerturbationCoefficients(plannedPerturber, k) = Stat.RunValues(k + 1, Stat.RunIndex);
 }
 

@@ -20,7 +20,7 @@ void PlanetElementsFromPlanRow(bool elementsOfDate, double precessionRate);  // 
 // the observed planet, 0 for none.
 void PlanetPerturbationsDL(int plannedPerturber = 0);  // PlanetPerturbationsDL.cpp
 
-// --- Reduction chain (ReductionChain.cpp) ---
+// --- Reduction chain (PlaceBodiesForEpoch.cpp, ReduceToApparentPlace.cpp) ---
 // Theory of the Earth and the Moon ("JPL0", "Ser0", "Ser0+").
 enum class EarthMoonTheory { JPL0, Ser0, Ser0EarthVariant };
 // Source of the observed planet's orbit ("План", "JPL0", "Ser0").

@@ -13,7 +13,6 @@ namespace sample {
 namespace {
 
 constexpr int kObservedRows = 11;
-constexpr int kMostExperiments = 91;
 
 constexpr const char* kModelColumnTitles =
     "№ эксперимента  перигелий   восхождение     наклон    эксцентриситет    полуось        угл. скорость";
@@ -33,7 +32,7 @@ void readRow(int file, ShiftFileContents& contents) {
 void readModelShiftFile(int fileNumber, ShiftFileContents& contents) {
   contents.titleLines.push_back(LineInput(fileNumber));
   const int32_t rows = CLng(InputNumber(fileNumber));
-  if (rows < 0 || rows > kMostExperiments)
+  if (rows < 0 || rows > kMostPlanExperiments)
     throw RuntimeError(ErrorCode::SubscriptOutOfRange, "shift file: not 0..91 experiments");
   contents.declaredRows = rows;
   contents.titleLines.push_back(LineInput(fileNumber));

@@ -11,10 +11,10 @@
 
 namespace twobody {
 
-// Slots of the pair in the shared per-object tables.
+// Slots of the pair in the shared per-object tables (its centre of mass in
+// kCentreOfMassSlot).
 constexpr int16_t kM2 = 0;
 constexpr int16_t kM1 = 11;
-constexpr int16_t kCentreOfMass = 14;
 
 // How the tangential force Ft is found while the finite-speed interval is
 // open: "численно" (none, the retardation acts instead), "аналитически"

@@ -8,6 +8,7 @@
 #include "core/integration/RungeKutta.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/state/ObjectSlots.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 
@@ -21,7 +22,6 @@ constexpr int kCentrePosition = 1;
 constexpr int kBodyPosition = 4;
 constexpr int kCentreVelocity = 7;
 constexpr int kBodyVelocity = 10;
-constexpr int kCentreOfMassSlot = 14;
 
 // Two successive samples further apart than this in longitude straddle
 // 0/360, degrees.
