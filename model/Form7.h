@@ -10,8 +10,9 @@
 // its trace, the place it had when the gravity now arriving left it, the
 // distance from the trace to the other body gives a new delay R / Vgr, and
 // the Newton force by the trace (optionally corrected by the bench's law of
-// gravity pressure) is shown and drawn. The physics is in Form7Physics.h and
-// Form7HistoryTrace.h; the window reads its boxes, calls it and shows.
+// gravity pressure) is shown and drawn. The physics is in science/testbench
+// (TestBenchPhysics.h, HistoryTrace.h); the window reads its boxes, calls it
+// and shows.
 //
 // The handlers live in files by theme:
 //   Form7.cpp           design-time defaults, handler wiring, accessor
@@ -23,7 +24,7 @@
 //                       HScroll1_Change, Command4_Click
 #include <cstdint>
 
-#include "model/Form7Physics.h"
+#include "science/testbench/TestBenchPhysics.h"
 #include "ui/FormsRuntime.h"
 #include "ui/PictureLabels.h"
 
@@ -114,8 +115,8 @@ class Form7 : public ui::Form {
   void DrawGrid();
   void DrawPair();
   // TraceFromHistory: the trace of body i for the delay PropagationTime(i, k)
-  // from the model's position history (Form7HistoryTrace.h), into Xsled,
-  // Ysled, Zsled(i); when i is N1 or N2 and the trace lies between two
+  // from the model's position history (science/testbench/HistoryTrace.h),
+  // into Xsled, Ysled, Zsled(i); when i is N1 or N2 and the trace lies between two
   // records, the working is printed into the left (N1) or right (N2) half of
   // the picture's top rows (X coordinates only, metres and seconds).
   void TraceFromHistory(int i, int k);

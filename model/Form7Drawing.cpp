@@ -8,7 +8,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
 #include "model/Form7.h"
-#include "model/UnitGrid.h"
+#include "ui/UnitGrid.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
 #include "model/Form7.h"
-#include "model/Form7HistoryTrace.h"
-#include "model/Form7Physics.h"
+#include "science/testbench/HistoryTrace.h"
+#include "science/testbench/TestBenchPhysics.h"
 #include "model/Form7Texts.h"
 
 namespace {

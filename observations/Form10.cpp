@@ -3,7 +3,7 @@
 #include "observations/Form10.h"
 
 #include "observations/Form10Texts.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 #include "ui/SpreadsheetStartNotice.h"
 
 Form10& form10() { return ui::formInstance<Form10>(); }

@@ -11,7 +11,7 @@
 #include "core/time/TimeScales.h"
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
-#include "setup/DateBoxes.h"
+#include "ui/DateBoxes.h"
 
 // The calendar and the hour at which the day starts, from the options, into
 // the shared settings the date procedures read.

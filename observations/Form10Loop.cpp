@@ -15,7 +15,7 @@
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
 #include "observations/Form13.h"
-#include "observations/ModelBodiesKeeper.h"
+#include "core/state/ModelBodiesKeeper.h"
 #include "ui/Runtime.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
 #include "observations/Form13.h"
-#include "observations/ModelBodiesKeeper.h"
-#include "statistics/ScrolledPicture.h"
+#include "core/state/ModelBodiesKeeper.h"
+#include "ui/ScrolledPicture.h"
 #include "ui/Runtime.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
 #include "observations/Form13.h"
-#include "observations/ModelBodiesKeeper.h"
-#include "statistics/PlanRegression.h"
+#include "core/state/ModelBodiesKeeper.h"
+#include "ui/PlanRegression.h"
 #include "core/stat/ScaledNumbers.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 
 namespace {
 

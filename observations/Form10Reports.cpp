@@ -14,7 +14,7 @@
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 #include "ui/PictureBox.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "observations/Form22.h"
 #include "statistics/Form6.h"
 #include "core/runtime/ProgramFiles.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 #include "science/sample/OrbitSample.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
-#include "setup/DateBoxes.h"
+#include "ui/DateBoxes.h"
 #include "setup/Form1.h"
 #include "setup/Form1Texts.h"
 

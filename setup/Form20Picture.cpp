@@ -4,7 +4,7 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
-#include "setup/DateBoxes.h"
+#include "ui/DateBoxes.h"
 #include "setup/Form20.h"
 #include "setup/Form20Texts.h"
 

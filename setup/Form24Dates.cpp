@@ -1,6 +1,6 @@
 // Form24's date conversions and its close button.
 #include "core/runtime/ErrorTrap.h"
-#include "setup/DateBoxes.h"
+#include "ui/DateBoxes.h"
 #include "setup/Form24.h"
 #include "setup/Form24Texts.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "statistics/Form15Texts.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 
 Form15& form15() { return ui::formInstance<Form15>(); }
 

@@ -16,7 +16,7 @@
 #include "statistics/Form15Texts.h"
 #include "core/runtime/ProgramFiles.h"
 #include "core/stat/ScaledNumbers.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 #include "core/stat/ShiftFiles.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "statistics/Form15.h"
 #include "statistics/Form19.h"
 #include "statistics/Form9.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 
 namespace {
 

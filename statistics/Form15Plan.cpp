@@ -6,7 +6,7 @@
 #include "core/state/SharedState.h"
 #include "statistics/Form15.h"
 #include "statistics/Form15Texts.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "core/state/SharedState.h"
 #include "statistics/Form15.h"
 #include "statistics/Form15Texts.h"
-#include "statistics/PlanRegression.h"
+#include "ui/PlanRegression.h"
 #include "core/stat/ScaledNumbers.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 
 namespace {
 

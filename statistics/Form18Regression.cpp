@@ -14,8 +14,8 @@
 #include "core/state/SharedState.h"
 #include "statistics/Form18.h"
 #include "statistics/Form18Texts.h"
-#include "statistics/PlanRegression.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/PlanRegression.h"
+#include "ui/ScrolledPicture.h"
 
 namespace {
 

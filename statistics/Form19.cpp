@@ -8,7 +8,7 @@
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form15Texts.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 
 Form19& form19() { return ui::formInstance<Form19>(); }
 

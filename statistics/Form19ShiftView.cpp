@@ -14,7 +14,7 @@
 #include "statistics/Form15Texts.h"
 #include "statistics/Form19.h"
 #include "core/runtime/ProgramFiles.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 #include "core/stat/ShiftFiles.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "statistics/Form6.h"
 #include "statistics/Form6Texts.h"
 #include "statistics/Form9.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 
 namespace {
 

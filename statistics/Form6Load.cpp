@@ -11,7 +11,7 @@
 #include "core/time/TimeScales.h"
 #include "statistics/Form6.h"
 #include "statistics/Form6Texts.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 
 using namespace form6text;
 

@@ -7,7 +7,7 @@
 #include "core/state/SharedState.h"
 #include "statistics/Form6.h"
 #include "statistics/Form6Texts.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 
 namespace {
 

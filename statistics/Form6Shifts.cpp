@@ -11,7 +11,7 @@
 #include "statistics/Form6.h"
 #include "statistics/Form6Texts.h"
 #include "core/runtime/ProgramFiles.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 #include "core/stat/ShiftFiles.h"
 
 using namespace form6text;

@@ -14,7 +14,7 @@
 #include "core/state/KeptValues.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
-#include "setup/DateBoxes.h"
+#include "ui/DateBoxes.h"
 #include "tools/Form12.h"
 #include "tools/Form12Texts.h"
 

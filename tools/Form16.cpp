@@ -10,7 +10,7 @@
 #include "core/time/TimeScales.h"
 #include "observations/Form21.h"
 #include "observations/Form22.h"
-#include "setup/DateBoxes.h"
+#include "ui/DateBoxes.h"
 #include "tools/Form16Texts.h"
 #include "tools/Form17.h"
 #include "ui/SpreadsheetStartNotice.h"

@@ -19,7 +19,7 @@
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
-#include "observations/ModelBodiesKeeper.h"
+#include "core/state/ModelBodiesKeeper.h"
 #include "tools/Form16.h"
 #include "tools/Form16Shared.h"
 #include "tools/Form16Texts.h"

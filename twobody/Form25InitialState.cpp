@@ -12,7 +12,7 @@
 #include "core/state/BodyState.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
-#include "model/UnitGrid.h"
+#include "ui/UnitGrid.h"
 #include "twobody/Form25.h"
 #include "twobody/Form25Texts.h"
 #include "twobody/Form26.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Form7HistoryTrace.h"
+#include "science/testbench/HistoryTrace.h"
 #include "tests/windows/model/Form7Fixture.h"
 
 using namespace bench_test;

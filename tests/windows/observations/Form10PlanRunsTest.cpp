@@ -17,7 +17,7 @@
 #include "core/runtime/ProgramFolder.h"
 #include "core/stat/Stat.h"
 #include "model/Form2.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 #include "ui/Runtime.h"
 #include "windows/observations/Form10Fixture.h"
 

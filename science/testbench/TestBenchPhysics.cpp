@@ -1,7 +1,7 @@
 // The physics of the retardation test bench: placement of a body, the
 // starting geometry of the pair, the traces, the traced pairs and the law
-// of gravity pressure (see Form7Physics.h).
-#include "model/Form7Physics.h"
+// of gravity pressure (see TestBenchPhysics.h).
+#include "science/testbench/TestBenchPhysics.h"
 
 #include <cmath>
 

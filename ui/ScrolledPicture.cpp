@@ -1,4 +1,4 @@
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "model/UnitGrid.h"
+#include "ui/UnitGrid.h"
 
 void drawUnitGrid(ui::PictureBox& picture, int32_t axisColour) {
   const int32_t gridColour = RGB(200, 200, 200);

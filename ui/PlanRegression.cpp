@@ -1,11 +1,11 @@
-#include "statistics/PlanRegression.h"
+#include "ui/PlanRegression.h"
 
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/NumberText.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
 #include "core/stat/ScaledNumbers.h"
-#include "statistics/ScrolledPicture.h"
+#include "ui/ScrolledPicture.h"
 
 namespace planregression {
 

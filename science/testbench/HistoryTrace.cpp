@@ -1,6 +1,6 @@
 // The trace of a body from the model's history snapshot, by the model's own
 // interpolation on the real ages of the records.
-#include "model/Form7HistoryTrace.h"
+#include "science/testbench/HistoryTrace.h"
 
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"

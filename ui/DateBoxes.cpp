@@ -1,5 +1,5 @@
 // The date conversions between three date boxes and a Julian Day box.
-#include "setup/DateBoxes.h"
+#include "ui/DateBoxes.h"
 
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
