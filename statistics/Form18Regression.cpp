@@ -14,7 +14,6 @@
 #include "core/state/SharedState.h"
 #include "statistics/Form18.h"
 #include "statistics/Form18Texts.h"
-#include "ui/PlanRegression.h"
 #include "ui/ScrolledPicture.h"
 
 namespace {

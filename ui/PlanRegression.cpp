@@ -9,24 +9,6 @@
 
 namespace planregression {
 
-double regressionAt(const std::array<double, 7>& point, int run) {
-  for (int i = 1; i <= Stat.Nf; ++i) Main.X[i] = point[i];
-  Stat.RunIndex = static_cast<int16_t>(run);
-  EvaluateRegression();
-  return Main.Z[run];
-}
-
-double evaluateRegressionAtRuns() {
-  double largest = -Main.MK;
-  for (int r = 1; r <= Stat.RunCount; ++r) {
-    std::array<double, 7> point{};
-    for (int j = 1; j <= Stat.Nf; ++j) point[j] = Stat.PlanMatrix(j, r);
-    Stat.CriterionCalc[r] = regressionAt(point, r);
-    if (Stat.CriterionCalc[r] > largest) largest = Stat.CriterionCalc[r];
-  }
-  return largest;
-}
-
 void printRegressionCoefficients(ui::PictureBox& picture, double listX, double below) {
   scrolled::printAt(picture, 15, below - 0.5, "Номер коэффициента уравнения регрессии и его значение");
   const int k = Stat.Nf;

@@ -1,28 +1,14 @@
 #pragma once
-// What the plan windows do alike with a fitted quadratic regression: its
-// value at a coded point and at every run of the plan, the printed list of
-// its coefficients, and the printed system of the optimum with its reduced
-// forms. The window decides where on its picture they stand.
+// What the plan windows print alike of a fitted quadratic regression: the
+// list of its coefficients, and the system of the optimum with its reduced
+// forms. The window decides where on its picture they stand. Its values at
+// a coded point and at every run are in core/stat/Stat.h.
 #include <array>
 #include <string>
 
 #include "ui/PictureBox.h"
 
 namespace planregression {
-
-// regressionAt: the fitted model at a coded point.
-// Reads:    Stat.Nf, Stat.RegressionCoefficients
-// Given:    point: coded values of factors 1..Nf (slot 0 unused); run: the
-//           slot of Main.Z that takes the value
-// Writes:   Main.X(1..Nf), Stat.RunIndex = run, Main.Z(run), Stat.Yopt
-// Returns:  the model's value
-double regressionAt(const std::array<double, 7>& point, int run);
-
-// evaluateRegressionAtRuns: the model at the coded point of every run.
-// Reads:    Stat.RunCount, Stat.PlanMatrix, what regressionAt reads
-// Writes:   Stat.CriterionCalc(1..RunCount), what regressionAt writes
-// Returns:  the largest of the computed values (-MK when there is no run)
-double evaluateRegressionAtRuns();
 
 // printRegressionCoefficients: the heading "Номер коэффициента уравнения
 // регрессии и его значение" at (15, below - 0.5), then b0 .. bM (M = 2k +

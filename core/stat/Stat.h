@@ -19,6 +19,7 @@
 //                             (1,2), (1,3) .. (1,k), (2,3) .. (k-1,k)
 //   k+InteractionCount+1..M   squares x_i^2 (less MeanX2 in PlanMatrix)
 //   RegressionCoefficients(0) is the free term b0.
+#include <array>
 
 // fillDesignColumns: the twenty design strings of the central-composite plans.
 // Writes:   Stat.DesignColumns(k, i) for k = 2..6, i = 1..k
@@ -97,6 +98,24 @@ void ComputeRegressionCoefficients();
 //           (6, 10, 15, 21, 28 for k = 2..6).
 // Notes:    For k outside 2..6 nothing is written.
 void EvaluateRegression();
+
+namespace planregression {
+
+// regressionAt: the fitted model at a coded point (EvaluateRegression).
+// Reads:    Stat.Nf, Stat.RegressionCoefficients
+// Given:    point: coded values of factors 1..Nf (slot 0 unused); run: the
+//           slot of Main.Z that takes the value
+// Writes:   Main.X(1..Nf), Stat.RunIndex = run, Main.Z(run), Stat.Yopt
+// Returns:  the model's value
+double regressionAt(const std::array<double, 7>& point, int run);
+
+// evaluateRegressionAtRuns: the model at the coded point of every run.
+// Reads:    Stat.RunCount, Stat.PlanMatrix, what regressionAt reads
+// Writes:   Stat.CriterionCalc(1..RunCount), what regressionAt writes
+// Returns:  the largest of the computed values (-MK when there is no run)
+double evaluateRegressionAtRuns();
+
+}  // namespace planregression
 
 // BuildOptimumSystem: the stationary point of the fitted quadratic model.
 // Reads:    Stat.Nf, Stat.RegressionCoefficients
