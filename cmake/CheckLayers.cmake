@@ -2,12 +2,16 @@
 # library includes what its layer may not:
 #   core/      the standard library and the system's C headers, core/
 #   science/   the same, and science/
-# so never Qt, the forms run-time (ui/) or a window (setup/, model/, ...).
+# so never Qt, the forms run-time (ui/) or a window (setup/, model/, ...);
+# and a header of the project is included in quotes, never in angle
+# brackets, where it would pass for a system header.
 #   cmake -DSOURCE_DIR=<project folder> -P cmake/CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # layer folder, the folders its quoted includes may come from
 set(layers "core" "core" "science" "core|science")
+# the top folders of the project's own headers
+set(project_folders "app|bench|core|fuzz|model|observations|science|setup|statistics|tests|tools|twobody|ui|windows")
 set(offences "")
 set(files_seen 0)
 while(layers)
@@ -19,6 +23,8 @@ while(layers)
     foreach(line IN LISTS includes)
       if(line MATCHES "#[ \t]*include[ \t]*<(Q|[^>]*/Q)")
         set(reason "Qt")
+      elseif(line MATCHES "#[ \t]*include[ \t]*<(${project_folders})/")
+        set(reason "a header of the project in angle brackets")
       elseif(line MATCHES "#[ \t]*include[ \t]*\"" AND NOT line MATCHES "#[ \t]*include[ \t]*\"(${allowed})/")
         string(REPLACE "|" "/ or " reason "outside ${allowed}/")
       else()
@@ -36,6 +42,6 @@ if(files_seen EQUAL 0)
 endif()
 if(offences)
   list(JOIN offences "\n  " text)
-  message(FATAL_ERROR "the core and the science libraries include only the standard library, core/ and "
-                      "science/; these lines include more:\n  ${text}")
+  message(FATAL_ERROR "the core and the science libraries include only the standard library, and core/ and "
+                      "science/ in quotes; these lines do not:\n  ${text}")
 endif()
