@@ -7,6 +7,7 @@
 #include "core/Constants.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
+#include "core/runtime/SaveFile.h"
 #include "core/runtime/TextFile.h"
 #include "core/state/SharedState.h"
 #include "tools/Form16.h"
@@ -19,15 +20,15 @@ namespace {
 
 using astro::kHoursPerDay;
 
-// Appends one line to a report file below the program folder.
+// Appends one line to a report file below the program folder, whole or
+// not at all.
 void appendLine(const char* file, const std::vector<PrintItem>& items, bool zones) {
-  const int number = FreeFile();
-  Open(programPath(file), OpenMode::Append, number);
-  if (zones)
-    PrintZones(number, items);
-  else
-    PrintJoined(number, items);
-  Close(number);
+  appendTextRecord(programPath(file), [&](int number) {
+    if (zones)
+      PrintZones(number, items);
+    else
+      PrintJoined(number, items);
+  });
 }
 
 }  // namespace
