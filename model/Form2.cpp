@@ -11,7 +11,7 @@ Form2::Form2() : Form(2, "Моделирование и имитирование
 }
 
 void Form2::setDesignDefaults() {
-  // The views are black: a body is erased by drawing it again in black.
+  // The views are black.
   Picture1.setBackColor(RGB(0, 0, 0));
   Picture2.setBackColor(RGB(0, 0, 0));
   Picture1.setFillStyle(ui::Fill::Solid);

@@ -23,6 +23,7 @@
 #include "science/engine/ModelRun.h"
 #include "science/engine/RunWindow.h"
 #include "ui/FormsRuntime.h"
+#include "ui/MovingMarks.h"
 
 class Form2 : public ui::Form, public RunWindow {
  public:
@@ -177,6 +178,9 @@ class Form2 : public ui::Form, public RunWindow {
   ModelRun run_;
   // Output passes draw at most about 30 times a second.
   ui::DrawingPace drawingPace_;
+  // The bodies' markers of the last drawn pass in the views and the overview.
+  ui::MovingMarks viewMarks_{Picture1};
+  ui::MovingMarks overviewMarks_{Picture2};
 
   void setDesignDefaults();
   void connectHandlers();

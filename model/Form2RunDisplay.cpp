@@ -13,7 +13,6 @@
 namespace {
 
 constexpr double kSideViewOffset = 11;  // side view above the plan view, units
-constexpr int32_t kBlack = 0;
 
 // Text of a value truncated to 6 decimals, Fix(v·MK)/MK.
 std::string sixDecimals(double value) { return Str(truncateDecimals(value, 6)); }
@@ -78,10 +77,8 @@ void Form2::drawBodyMarker(int body, double x, double y, double z, double centre
 }
 
 void Form2::eraseBodyMarkers() {
-  const int c = Main.SecondObject;
-  for (int i = 0; i <= Main.LastObjectIndex; ++i)
-    drawBodyMarker(i, Main.X[i], Main.Y[i], Main.Z[i], Main.X[c], Main.Y[c], Main.Z[c], kBlack, Main.X[i], Main.Y[i],
-                   0.04);
+  viewMarks_.eraseAll();
+  overviewMarks_.eraseAll();
 }
 
 void Form2::showHistoryLength() {
@@ -122,15 +119,15 @@ void Form2::showProgress() {
 }
 
 // "Анимация": the bodies move on both views; without "Траектории " their
-// previous markers are erased first. A body below the ecliptic is drawn at
-// half brightness.
+// previous markers are taken away first, giving back what lay under them.
+// A body below the ecliptic is drawn at half brightness.
 void Form2::animateBodies() {
   if (Check3.Value() != 1) return;
   const int c = Main.SecondObject;
-  if (Check1.Value() != 1)
-    for (int i = 0; i <= Main.LastObjectIndex; ++i)
-      drawBodyMarker(i, Main.Xsled[i], Main.Ysled[i], Main.Zsled[i], Main.Xsled[c], Main.Ysled[c], Main.Zsled[c],
-                     kBlack, Main.Xsled[i], Main.Ysled[i], 0.05);
+  const bool trails = Check1.Value() == 1;
+  viewMarks_.moveOn(trails);
+  overviewMarks_.moveOn(trails);
+  const ui::DrawingMarks views(viewMarks_), overview(overviewMarks_);
   for (int i = 0; i <= Main.LastObjectIndex; ++i) {
     Main.Xsled[i] = Main.X[i];
     Main.Ysled[i] = Main.Y[i];

@@ -29,7 +29,9 @@ void Form2::DrawOrbits() {
   Picture1.Line(-10, 0, 10, 0, kReferenceColour);
   Picture1.Line(-10, kSideViewOffset, 10, kSideViewOffset, kReferenceColour);
   Picture1.Line(0, 12, 0, -10, kReferenceColour);
+  // The bodies at their places now, taken away as a run starts.
   const int s = Main.SecondObject;
+  const ui::DrawingMarks marks(viewMarks_);
   for (int i = 0; i <= Main.LastObjectIndex; ++i) {
     const double x = (Main.X[i] - Main.X[s]) / Main.ImageScale;
     Picture1.setFillColor(colourOf(i));
@@ -42,13 +44,15 @@ void Form2::DrawOverview() {
   Picture2.Cls();
   Picture2.Line(-5, 0, 5, 0, kReferenceColour);
   Picture2.Line(0, 4, 0, -4, kReferenceColour);
+  const double unit = Main.ImageScale / Main.OverviewScale;
+  const double left = Main.ClickX - 10 * unit, bottom = Main.ClickY - 10 * unit;
+  Picture2.Line(left, bottom, left + 20 * unit, bottom + 22 * unit, kReferenceColour, ui::LineShape::Box);
+  // The bodies over the box, taken away as a run starts.
+  const ui::DrawingMarks marks(overviewMarks_);
   for (int i = 0; i <= Main.LastObjectIndex; ++i) {
     Picture2.setFillColor(colourOf(i));
     Picture2.Circle(Main.X[i] / Main.OverviewScale, Main.Y[i] / Main.OverviewScale, 0.05, colourOf(i));
   }
-  const double unit = Main.ImageScale / Main.OverviewScale;
-  const double left = Main.ClickX - 10 * unit, bottom = Main.ClickY - 10 * unit;
-  Picture2.Line(left, bottom, left + 20 * unit, bottom + 22 * unit, kReferenceColour, ui::LineShape::Box);
 }
 
 // HScroll1_Change: the scale of the orbit view, value × 10^8 metres per

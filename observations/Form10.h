@@ -43,6 +43,7 @@
 #include "science/reduction/Reduction.h"
 #include "science/reduction/DeviationStatistics.h"
 #include "ui/FormsRuntime.h"
+#include "ui/MovingMarks.h"
 
 class Form10 : public ui::Form {
  public:
@@ -278,8 +279,8 @@ class Form10 : public ui::Form {
   // The drawing operations of the pictures.
   void DrawViewGrid(ui::PictureBox& picture);
   void PrepareResultPicture();
-  void DrawBodyMark(ui::PictureBox& picture, std::array<double, 12>& keptX, std::array<double, 12>& keptY,
-                    std::array<double, 12>& keptZ);
+  void moveOnMarks(ui::MovingMarks& bodies, ui::MovingMarks& lines);
+  void DrawBodyMark(ui::PictureBox& picture, ui::MovingMarks& bodies);
   void DrawEarthSightLines();
   void DrawDirectionRays();
   // ShowHorizonView: the object's azimuth and altitude, the visibility
@@ -452,12 +453,11 @@ class Form10 : public ui::Form {
   double epochJD_ = 0;
   double geometricDistance_ = 0;
 
-  // Kept drawing positions of the pictures (objects 0..11).
-  std::array<double, 12> keptBodyX_{}, keptBodyY_{}, keptBodyZ_{};
-  std::array<double, 12> keptScreenX_{}, keptScreenY_{}, keptScreenZ_{};
-  std::array<double, 12> sledX_{}, sledY_{}, sledZ_{};
+  // The moving marks of the views: the bodies, and the lines of sight and
+  // rays drawn over them (the horizon view shares Picture1's).
+  ui::MovingMarks geocentricBodies_{Picture1}, geocentricLines_{Picture1};
+  ui::MovingMarks heliocentricBodies_{Picture3}, heliocentricLines_{Picture3};
   double rayAngleL_ = 0, rayAngleB_ = 0;
-  double rayEndX_ = 0, rayEndY_ = 0, rayEndZ_ = 0;
   // Table stepping: the current Julian Day as a whole part and a fraction.
   long jdWhole_ = 0;
   double jdFraction_ = 0;

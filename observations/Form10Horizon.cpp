@@ -15,7 +15,6 @@ namespace {
 constexpr int kSun = 0;
 constexpr int kEarth = 3;
 constexpr int kObserver = 12;
-const int32_t kWhite = RGB(255, 255, 255);
 const int32_t kBlue = RGB(0, 0, 255);
 const int32_t kSunColour = RGB(240, 240, 0);
 const int32_t kObjectColour = RGB(0, 200, 0);
@@ -86,6 +85,7 @@ void Form10::drawHorizonSituation() {
   const int p = Main.SelectedObject;
   const double s = Main.ImageScale;
   ui::PictureBox& view = Picture1;
+  moveOnMarks(geocentricBodies_, geocentricLines_);
   const auto printAt = [&view](double x, double y, const char* text) {
     view.setCurrentX(x);
     view.setCurrentY(y);
@@ -102,21 +102,16 @@ void Form10::drawHorizonSituation() {
   view.Circle(0, kLowerView, 1, kBlue);
 
   const auto mark = [&](int object, double radius, int32_t colour) {
-    view.setFillColor(kWhite);
-    if (Check2.Value() != 1) {
-      view.Circle(keptBodyY_[object] / s, keptBodyZ_[object] / s + kUpperView, radius, kWhite);
-      view.Circle(keptBodyY_[object] / s, keptBodyX_[object] / s + kLowerView, radius, kWhite);
+    {
+      const ui::DrawingMarks drawing(geocentricBodies_);
+      view.setFillColor(colour);
+      view.Circle(Main.Y[object] / s, Main.Z[object] / s + kUpperView, radius, colour);
+      view.Circle(Main.Y[object] / s, Main.X[object] / s + kLowerView, radius, colour);
     }
-    if (object != kSun && Check5.Value() == 1)
-      view.Line(0, kLowerView, keptBodyY_[object] / s, keptBodyX_[object] / s + kLowerView, kWhite);
-    keptBodyX_[object] = Main.X[object];
-    keptBodyY_[object] = Main.Y[object];
-    keptBodyZ_[object] = Main.Z[object];
-    view.setFillColor(colour);
-    view.Circle(Main.Y[object] / s, Main.Z[object] / s + kUpperView, radius, colour);
-    view.Circle(Main.Y[object] / s, Main.X[object] / s + kLowerView, radius, colour);
-    if (object != kSun && Check5.Value() == 1)
+    if (object != kSun && Check5.Value() == 1) {
+      const ui::DrawingMarks drawing(geocentricLines_);
       view.Line(0, kLowerView, Main.Y[object] / s, Main.X[object] / s + kLowerView, colour);
+    }
   };
   mark(kSun, kSunRadius, kSunColour);
   if (p != kSun) mark(p, kObjectRadius, kObjectColour);

@@ -20,7 +20,6 @@ constexpr double kMarkRadius = 0.2;
 constexpr double kRayLength = 20;
 constexpr double kBelowAxis = 2;
 constexpr int kValueScaleRows = 10;
-const int32_t kWhite = RGB(255, 255, 255);
 const int32_t kSunColour = RGB(240, 240, 0);
 
 int32_t objectColour(int object) { return RGB(Main.ColorR[object], Main.ColorG[object], Main.ColorB[object]); }
@@ -97,59 +96,52 @@ void Form10::Command8_Click() {
   PlanLineBelow = pictureHeight_;
 }
 
+// The marks of the last pass on a view are taken away before it draws the
+// next: the lines of sight and rays drawn over the bodies first (unless
+// they are no longer drawn, when they stay as they are), then the bodies
+// unless "траектории" keeps them.
+void Form10::moveOnMarks(ui::MovingMarks& bodies, ui::MovingMarks& lines) {
+  lines.moveOn(Check5.Value() != 1);
+  bodies.moveOn(Check2.Value() == 1);
+}
+
 // DrawBodyMark: the disc of Main.CurrentObject in the plan and side views
-// of the picture; unless "траектории" is ticked the previous disc, at the
-// kept position, is painted over in white first.
-void Form10::DrawBodyMark(ui::PictureBox& picture, std::array<double, 12>& keptX, std::array<double, 12>& keptY,
-                          std::array<double, 12>& keptZ) {
+// of the picture, a mark of the bodies.
+void Form10::DrawBodyMark(ui::PictureBox& picture, ui::MovingMarks& bodies) {
   const int i = Main.CurrentObject;
   const double s = Main.ImageScale;
-  picture.setFillStyle(ui::Fill::Solid);
-  if (Check2.Value() != 1) {
-    picture.setFillColor(kWhite);
-    picture.Circle(keptX[i] / s, keptY[i] / s, kMarkRadius, kWhite);
-    picture.Circle(keptX[i] / s, keptZ[i] / s + kSideView, kMarkRadius, kWhite);
-  }
-  keptX[i] = Main.X[i];
-  keptY[i] = Main.Y[i];
-  keptZ[i] = Main.Z[i];
   const int32_t colour = objectColour(i);
+  const ui::DrawingMarks drawing(bodies);
+  picture.setFillStyle(ui::Fill::Solid);
   picture.setFillColor(colour);
   picture.Circle(Main.X[i] / s, Main.Y[i] / s, kMarkRadius, colour);
   picture.Circle(Main.X[i] / s, Main.Z[i] / s + kSideView, kMarkRadius, colour);
 }
 
 // DrawEarthSightLines: the line of sight from the Earth to
-// Main.CurrentObject in Picture3; the previous one, between the kept ends,
-// is painted over in white.
+// Main.CurrentObject in Picture3, a mark of the lines.
 void Form10::DrawEarthSightLines() {
   const int i = Main.CurrentObject;
   const double s = Main.ImageScale;
   constexpr int earth = 3;
-  Picture3.Line(keptScreenX_[earth], keptScreenY_[earth], keptScreenX_[i], keptScreenY_[i], kWhite);
-  Picture3.Line(keptScreenX_[earth], keptScreenZ_[earth] + kSideView, keptScreenX_[i], keptScreenZ_[i] + kSideView,
-                kWhite);
-  keptScreenX_[i] = Main.X[i] / s;
-  keptScreenY_[i] = Main.Y[i] / s;
-  keptScreenZ_[i] = Main.Z[i] / s;
   const int32_t colour = objectColour(i);
-  Picture3.Line(Main.X[earth] / s, Main.Y[earth] / s, keptScreenX_[i], keptScreenY_[i], colour);
-  Picture3.Line(Main.X[earth] / s, Main.Z[earth] / s + kSideView, keptScreenX_[i], keptScreenZ_[i] + kSideView,
-                colour);
+  const ui::DrawingMarks drawing(heliocentricLines_);
+  Picture3.Line(Main.X[earth] / s, Main.Y[earth] / s, Main.X[i] / s, Main.Y[i] / s, colour);
+  Picture3.Line(Main.X[earth] / s, Main.Z[earth] / s + kSideView, Main.X[i] / s, Main.Z[i] / s + kSideView, colour);
 }
 
 // DrawDirectionRays: rays of 20 units from the centre of Picture1 toward
 // the longitude (plan view) and up to the latitude (side view) of the
-// current ray angles; the previous rays painted over in white.
+// current ray angles; the rays drawn before them taken away.
 void Form10::DrawDirectionRays() {
-  Picture1.Line(0, 0, rayEndX_, rayEndY_, kWhite);
-  Picture1.Line(0, kSideView, rayEndX_, rayEndZ_ + kSideView, kWhite);
-  rayEndX_ = kRayLength * std::cos(rayAngleL_ / Main.kUgol);
-  rayEndY_ = kRayLength * std::sin(rayAngleL_ / Main.kUgol);
-  rayEndZ_ = kRayLength * std::sin(rayAngleB_ / Main.kUgol);
+  geocentricLines_.eraseAll();
+  const double endX = kRayLength * std::cos(rayAngleL_ / Main.kUgol);
+  const double endY = kRayLength * std::sin(rayAngleL_ / Main.kUgol);
+  const double endZ = kRayLength * std::sin(rayAngleB_ / Main.kUgol);
   const int32_t colour = objectColour(Main.CurrentObject);
-  Picture1.Line(0, 0, rayEndX_, rayEndY_, colour);
-  Picture1.Line(0, kSideView, rayEndX_, rayEndZ_ + kSideView, colour);
+  const ui::DrawingMarks drawing(geocentricLines_);
+  Picture1.Line(0, 0, endX, endY, colour);
+  Picture1.Line(0, kSideView, endX, endZ + kSideView, colour);
 }
 
 // The heliocentric view of a pass: the Sun, the Earth and the object at
@@ -157,12 +149,13 @@ void Form10::DrawDirectionRays() {
 void Form10::drawHeliocentricView() {
   const int p = Main.SelectedObject;
   const double s = Main.ImageScale;
+  moveOnMarks(heliocentricBodies_, heliocentricLines_);
   Picture3.setFillStyle(ui::Fill::Solid);
   Picture3.setFillColor(kSunColour);
   Picture3.Circle(Main.X[0] / s, Main.Y[0] / s, kMarkRadius, kSunColour);
   for (int object : {3, p}) {
     Main.CurrentObject = static_cast<int16_t>(object);
-    DrawBodyMark(Picture3, sledX_, sledY_, sledZ_);
+    DrawBodyMark(Picture3, heliocentricBodies_);
   }
   if (Check5.Value() == 1) {
     for (int object : {0, p}) {
@@ -170,9 +163,6 @@ void Form10::drawHeliocentricView() {
       DrawEarthSightLines();
     }
   }
-  keptScreenX_[3] = Main.X[3] / s;
-  keptScreenY_[3] = Main.Y[3] / s;
-  keptScreenZ_[3] = Main.Z[3] / s;
 }
 
 // The geocentric view of a pass ("ГЕО ЭКЛ"): for an observatory the
@@ -198,9 +188,10 @@ void Form10::drawGeocentricView() {
     Main.CurrentObject = slot;
     EquatorialToEcliptic(t);
   }
+  moveOnMarks(geocentricBodies_, geocentricLines_);
   for (int object : {0, 3, p}) {
     Main.CurrentObject = static_cast<int16_t>(object);
-    DrawBodyMark(Picture1, keptBodyX_, keptBodyY_, keptBodyZ_);
+    DrawBodyMark(Picture1, geocentricBodies_);
   }
   if (Check5.Value() != 1) return;
   Main.CurrentObject = slot;

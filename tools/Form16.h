@@ -35,6 +35,7 @@
 #include "core/state/Tables.h"
 #include "science/eclipse/EclipsePass.h"
 #include "ui/FormsRuntime.h"
+#include "ui/MovingMarks.h"
 
 class Form16 : public ui::Form {
  public:
@@ -201,8 +202,6 @@ class Form16 : public ui::Form {
   double& LimbSecant = Sky.LimbSecant;
   double& HorizonSecant = Sky.HorizonSecant;
   Table1<double, 38> PrevAzimuth, PrevAltitude, PrevRightAscension, PrevDeclination;
-  Table1<double, 15> PictureX, PictureY, PictureZ;  // picture units
-  Table1<double, 15> PrevTopoX, PrevTopoY, PrevTopoZ;  // metres
   Table1<double, 13> PrevSemidiameter;  // the semidiameters drawn at the previous pass
   double OffsetScale = 1.0;  // degrees per unit of the picture "dAlfa"
 
@@ -301,6 +300,12 @@ class Form16 : public ui::Form {
   // always a pass with an event: a contact begins or ends, the Sun rises or
   // sets, or its longitude passes an equinox or solstice.
   ui::DrawingPace drawingPace_;
+  // The moving marks of the pictures: the bodies and the lines from the
+  // Earth of the heliocentric view, the Sun and the body of the topocentric
+  // views and of the chart of azimuth and altitude.
+  ui::MovingMarks helioBodies_{Picture2}, helioLines_{Picture2};
+  ui::MovingMarks topoMarks_{Picture1};
+  ui::MovingMarks chartMarks_{Picture4};
   bool eventThisPass_ = false;
   bool disksTouchedBefore_ = false;
   // What the events of a pass compare with the pass before.

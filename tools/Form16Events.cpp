@@ -44,9 +44,11 @@ void Form16::reportSunriseAndSunset() {
 }
 
 // The disks in the sky pictures with the grid of "dAlfa" drawn again over
-// them, then this pass's values kept as the previous ones.
+// them (the marks of the chart's last pass taken away first), then this
+// pass's values kept as the previous ones.
 void Form16::drawSkyAndKeepPrevious(const EclipseChoices& choices) {
   const int body = body_;
+  chartMarks_.moveOn(Check2.Value() == 1);
   if (Option3.Value()) {
     if (Main.PairDistance(kEarth, kSun) > Main.PairDistance(kEarth, body)) {
       DrawSunInSky();

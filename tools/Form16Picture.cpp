@@ -1,9 +1,10 @@
 // The four pictures of Form16: the heliocentric view (Picture2), the two
 // topocentric views (Picture1), the azimuth-altitude chart (Picture4) and
 // the offsets "dAlfa" around the Sun or the Moon (Picture3), where eclipses
-// and transits show as overlapping disks. Moving marks are erased by drawing
-// them again in white at their previous place, unless "траектории" keeps
-// them as trails.
+// and transits show as overlapping disks. Moving marks are taken away at
+// the next pass, giving back what lay under them, unless "траектории" keeps
+// them as trails; in "dAlfa" they are painted over in white, and the disk at
+// its centre and the grid drawn again over them.
 #include <string>
 #include <vector>
 
@@ -168,32 +169,27 @@ void Form16::ClearHorizonChart() {
   Picture4.Line(0, 3, 0, -4, axes);
 }
 
+// The marker of Main.CurrentObject in the plan and side views, a mark of
+// the bodies.
 void Form16::DrawHelioMarker() {
   const int k = Main.CurrentObject;
   const double s = Main.ImageScale;
-  if (Check2.Value() != 1) {
-    Picture2.Circle(Main.Xsled[k] / s, Main.Ysled[k] / s, 0.2, white());
-    Picture2.Circle(Main.Xsled[k] / s, Main.Zsled[k] / s + kSideViewShift, 0.2, white());
-  }
   Main.Xsled[k] = Main.X[k];
   Main.Ysled[k] = Main.Y[k];
   Main.Zsled[k] = Main.Z[k];
+  const ui::DrawingMarks drawing(helioBodies_);
   Picture2.Circle(Main.X[k] / s, Main.Y[k] / s, 0.2, objectColour(k));
   Picture2.Circle(Main.X[k] / s, Main.Z[k] / s + kSideViewShift, 0.2, objectColour(k));
 }
 
+// The lines from the Earth to Main.CurrentObject, marks of the lines.
 void Form16::DrawEarthLines() {
   const int k = Main.CurrentObject;
   const double s = Main.ImageScale;
-  Picture2.Line(PictureX[kEarth], PictureY[kEarth], PictureX[k], PictureY[k], white());
-  Picture2.Line(PictureX[kEarth], PictureZ[kEarth] + kSideViewShift, PictureX[k],
-                PictureZ[k] + kSideViewShift, white());
-  PictureX[k] = Main.X[k] / s;
-  PictureY[k] = Main.Y[k] / s;
-  PictureZ[k] = Main.Z[k] / s;
-  Picture2.Line(Main.X[kEarth] / s, Main.Y[kEarth] / s, PictureX[k], PictureY[k], objectColour(k));
-  Picture2.Line(Main.X[kEarth] / s, Main.Z[kEarth] / s + kSideViewShift, PictureX[k],
-                PictureZ[k] + kSideViewShift, objectColour(k));
+  const ui::DrawingMarks drawing(helioLines_);
+  Picture2.Line(Main.X[kEarth] / s, Main.Y[kEarth] / s, Main.X[k] / s, Main.Y[k] / s, objectColour(k));
+  Picture2.Line(Main.X[kEarth] / s, Main.Z[kEarth] / s + kSideViewShift, Main.X[k] / s,
+                Main.Z[k] / s + kSideViewShift, objectColour(k));
 }
 
 // The view to the south (Y west to the right, Z up) above the plan from
@@ -201,6 +197,7 @@ void Form16::DrawEarthLines() {
 // Z up.
 void Form16::DrawTopoViews() {
   const double s = Main.ImageScale;
+  topoMarks_.moveOn(Check2.Value() == 1);
   disk(Picture1, 0, 5, 1, earthColour());
   disk(Picture1, 0, -6, 1, earthColour());
   struct Mark {
@@ -208,15 +205,9 @@ void Form16::DrawTopoViews() {
     double radius;
     int32_t colour;
   };
+  const ui::DrawingMarks drawing(topoMarks_);
   for (const Mark& mark : {Mark{kSun, 0.5, sunColour()}, Mark{body_, 0.2, bodyColour()}}) {
     const int k = mark.slot;
-    if (Check2.Value() != 1) {
-      Picture1.Circle(PrevTopoY[k] / s, PrevTopoZ[k] / s + kTopViewShift, mark.radius, white());
-      Picture1.Circle(PrevTopoY[k] / s, PrevTopoX[k] / s - kTopViewShift, mark.radius, white());
-    }
-    PrevTopoX[k] = Main.X[k];
-    PrevTopoY[k] = Main.Y[k];
-    PrevTopoZ[k] = Main.Z[k];
     Picture1.Circle(Main.Y[k] / s, Main.Z[k] / s + kTopViewShift, mark.radius, mark.colour);
     Picture1.Circle(Main.Y[k] / s, Main.X[k] / s - kTopViewShift, mark.radius, mark.colour);
   }
@@ -224,11 +215,11 @@ void Form16::DrawTopoViews() {
 
 void Form16::DrawSunInSky() {
   const auto& h = Horizon;
-  if (Check2.Value() != 1)
-    Picture4.Circle(PrevAzimuth[kSun] / kDegreesPerChartUnit, PrevAltitude[kSun] / kDegreesPerChartUnit,
-                    0.5, white());
-  Picture4.Circle(h.HorizonAzimuth[kSun] / kDegreesPerChartUnit,
-                  h.HorizonAltitude[kSun] / kDegreesPerChartUnit, 0.5, sunColour());
+  {
+    const ui::DrawingMarks drawing(chartMarks_);
+    Picture4.Circle(h.HorizonAzimuth[kSun] / kDegreesPerChartUnit,
+                    h.HorizonAltitude[kSun] / kDegreesPerChartUnit, 0.5, sunColour());
+  }
   if (Option3.Value() && Check3.Value() != 1) {
     disk(Picture3, 0, 0, PrevSemidiameter[kSun], white());
     disk(Picture3, 0, 0, AngularSemidiameter[kSun], sunColour());
@@ -247,11 +238,11 @@ void Form16::DrawSunInSky() {
 void Form16::DrawBodyInSky() {
   const int k = body_;
   const auto& h = Horizon;
-  if (Check2.Value() != 1)
-    Picture4.Circle(PrevAzimuth[k] / kDegreesPerChartUnit, PrevAltitude[k] / kDegreesPerChartUnit,
-                    0.2, white());
-  Picture4.Circle(h.HorizonAzimuth[k] / kDegreesPerChartUnit,
-                  h.HorizonAltitude[k] / kDegreesPerChartUnit, 0.2, bodyColour());
+  {
+    const ui::DrawingMarks drawing(chartMarks_);
+    Picture4.Circle(h.HorizonAzimuth[k] / kDegreesPerChartUnit,
+                    h.HorizonAltitude[k] / kDegreesPerChartUnit, 0.2, bodyColour());
+  }
   if (!Option3.Value()) return;
   if (Option12.Value()) {
     if (Check2.Value() != 1)

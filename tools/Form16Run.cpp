@@ -228,8 +228,12 @@ void Form16::giveReaderBack() {
 }
 
 // Stage 8: the heliocentric picture of the Sun, the Earth and the body, and
-// the lines from the Earth, while the positions are heliocentric.
+// the lines from the Earth, while the positions are heliocentric. The
+// marks of the last pass go first, the lines drawn over the bodies before
+// the bodies (unless "траектории" keeps those).
 void Form16::drawHeliocentricView() {
+  helioLines_.eraseAll();
+  helioBodies_.moveOn(Check2.Value() == 1);
   const auto body = static_cast<int16_t>(body_);
   for (int16_t k : {kSun, kEarth, body}) {
     Main.CurrentObject = k;
@@ -239,9 +243,6 @@ void Form16::drawHeliocentricView() {
     Main.CurrentObject = k;
     DrawEarthLines();
   }
-  PictureX[kEarth] = Main.X[kEarth] / Main.ImageScale;
-  PictureY[kEarth] = Main.Y[kEarth] / Main.ImageScale;
-  PictureZ[kEarth] = Main.Z[kEarth] / Main.ImageScale;
 }
 
 // The places of the pass in the result grid, the sidereal times and the

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -19,6 +20,7 @@
 #include "core/runtime/RuntimeError.h"
 #include "ui/EventDispatch.h"
 #include "ui/Forms.h"
+#include "ui/MovingMarks.h"
 
 int32_t RGB(int red, int green, int blue) {
   auto component = [](int value) { return std::clamp(value, 0, 255); };
@@ -101,6 +103,15 @@ void checkArcAngle(double angle) {
 
 double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
+// The pixels of a rectangle of one image into another at a corner (both of
+// the same format, the rectangles within both).
+void copyPixels(const QImage& from, const QRect& area, QImage& to, const QPoint& corner) {
+  const qsizetype bytes = qsizetype{area.width()} * (from.depth() / 8);
+  for (int row = 0; row < area.height(); ++row)
+    std::memcpy(to.scanLine(corner.y() + row) + qsizetype{corner.x()} * (to.depth() / 8),
+                from.constScanLine(area.y() + row) + qsizetype{area.x()} * (from.depth() / 8), bytes);
+}
+
 // The lines of a printed text: a line break starts a new line, a carriage
 // return is dropped.
 QStringList printedLines(const std::string& text) {
@@ -166,6 +177,7 @@ void PictureBox::setDrawWidth(int pixels) {
 
 void PictureBox::Cls() {
   keptFigures_.clear();  // the fill would cover them
+  ++keptList_;
   image_.fill(colourOf(backColor_));
   ++clearings_;
   currentX_ = 0;
@@ -468,11 +480,50 @@ const QImage& PictureBox::image() const {
   return image_;
 }
 
-void PictureBox::draw(const Figure& figure) {
+void PictureBox::draw(Figure figure) {
   // A bound on what is kept, for a run that holds its drawing long.
   constexpr std::size_t kMostKept = 4096;
-  keptFigures_.push_back(figure);
+  figure.reach = reachOf(figure);
+  if (marking_ && figure.shape != Figure::Shape::Stamp && figure.shape != Figure::Shape::PutBack) {
+    figure.mark = marking_->newMark();
+    figure.mark->reach = figure.reach;
+    figure.mark->keptList = keptList_;
+    figure.mark->keptIndex = keptFigures_.size();
+  }
+  keptFigures_.push_back(std::move(figure));
   if (!drawingHeld() || keptFigures_.size() >= kMostKept) drawKeptFigures();
+}
+
+void PictureBox::putBack(const std::shared_ptr<MarkPixels>& mark) {
+  draw({Figure::Shape::PutBack, false, 0, {0, 0, 0, 0}, QColor(), QColor(), nullptr, mark});
+  changed();
+}
+
+// Every pixel a figure can set: its outline with its pen's width and one
+// more around, within the image.
+QRect PictureBox::reachOf(const Figure& figure) const {
+  const double* at = figure.outline;
+  const int margin = figure.width + 2;
+  QRect reach;
+  switch (figure.shape) {
+    case Figure::Shape::Line:
+    case Figure::Shape::Box:
+    case Figure::Shape::FilledBox:
+      reach = QRect(QPoint(static_cast<int>(std::min(at[0], at[2])), static_cast<int>(std::min(at[1], at[3]))),
+                    QPoint(static_cast<int>(std::max(at[0], at[2])), static_cast<int>(std::max(at[1], at[3]))));
+      break;
+    case Figure::Shape::Point:
+      reach = QRect(static_cast<int>(at[0]), static_cast<int>(at[1]), 1, 1);
+      break;
+    case Figure::Shape::Circle:
+      reach = QRectF(at[0], at[1], at[2], at[3]).toAlignedRect();
+      break;
+    case Figure::Shape::Stamp:
+      return image_.rect();
+    case Figure::Shape::PutBack:
+      return figure.mark->reach;
+  }
+  return reach.adjusted(-margin, -margin, margin, margin) & image_.rect();
 }
 
 void PictureBox::drawFigure(QPainter& painter, const Figure& figure) {
@@ -515,6 +566,14 @@ void PictureBox::drawFigure(QPainter& painter, const Figure& figure) {
       for (const auto& [index, colour] : figure.stamp->pixels) pixels[index] = colour;
       break;
     }
+    case Figure::Shape::PutBack: {
+      // Pixels kept before the picture changed its size stay away.
+      auto& image = *static_cast<QImage*>(painter.device());
+      const MarkPixels& mark = *figure.mark;
+      if (mark.under.size() == mark.reach.size() && image.rect().contains(mark.reach))
+        copyPixels(mark.under, mark.under.rect(), image, mark.reach.topLeft());
+      break;
+    }
   }
 }
 
@@ -527,25 +586,14 @@ std::uint64_t PictureBox::Figure::outlineHash() const {
   };
   for (const double at : outline) mix(std::bit_cast<std::uint64_t>(at));
   mix(reinterpret_cast<std::uintptr_t>(stamp));
+  mix(reinterpret_cast<std::uintptr_t>(mark.get()));
   return hash;
 }
 
-// Drawing is exact (opaque, not antialiased), so a figure drawn later with
-// the same outline sets every pixel the earlier one set, whatever came in
-// between: the earlier one is left out.
 void PictureBox::drawKeptFigures() const {
   if (keptFigures_.empty()) return;
-  // Sorted by the outline's hash and then by order, a figure is followed by
-  // the next one of its outline (when no other outline shares the hash:
-  // then a figure may be drawn that could have been left out).
-  keptOrder_.resize(keptFigures_.size());
-  for (std::size_t i = 0; i < keptOrder_.size(); ++i) keptOrder_[i] = {keptFigures_[i].outlineHash(), i};
-  std::sort(keptOrder_.begin(), keptOrder_.end());
-  for (std::size_t k = 0; k + 1 < keptOrder_.size(); ++k) {
-    Figure& figure = keptFigures_[keptOrder_[k].second];
-    figure.covered = keptOrder_[k].first == keptOrder_[k + 1].first &&
-                     figure.outlineKey() == keptFigures_[keptOrder_[k + 1].second].outlineKey();
-  }
+  leaveOutMarksTakenAwayAtOnce();
+  leaveOutCoveredFigures();
   // While the window holds its drawing (a run's passes), a circle or point
   // of one colour that finds every pixel it could set already of that
   // colour is left out too: a mark erased in white where the last erasure
@@ -558,10 +606,63 @@ void PictureBox::drawKeptFigures() const {
     // each of its pixels through a span filler: outlines take a quarter of
     // the time, discs half.
     painter.setClipRect(image_.rect());
-    for (const Figure& figure : keptFigures_)
-      if (!figure.covered && !(held && alreadyInPlace(figure))) drawFigure(painter, figure);
+    for (const Figure& figure : keptFigures_) {
+      if (figure.covered) continue;
+      if (figure.mark && figure.shape != Figure::Shape::PutBack) {
+        MarkPixels& mark = *figure.mark;
+        if (mark.under.size() != mark.reach.size()) mark.under = QImage(mark.reach.size(), image_.format());
+        copyPixels(image_, mark.reach, mark.under, QPoint(0, 0));
+      }
+      if (!(held && alreadyInPlace(figure))) drawFigure(painter, figure);
+    }
   }
   keptFigures_.clear();
+  ++keptList_;
+}
+
+// A mark drawn and given back while both are kept, with no figure between
+// them reaching its pixels, leaves the picture as it was: both are left out
+// (a run's marks that move on at the next pass before the window shows
+// them).
+void PictureBox::leaveOutMarksTakenAwayAtOnce() const {
+  for (Figure& figure : keptFigures_) figure.covered = false;
+  for (std::size_t j = 0; j < keptFigures_.size(); ++j) {
+    Figure& putBack = keptFigures_[j];
+    if (putBack.shape != Figure::Shape::PutBack || putBack.mark->keptList != keptList_) continue;
+    const std::size_t i = putBack.mark->keptIndex;
+    bool crossed = false;
+    for (std::size_t k = i + 1; k < j && !crossed; ++k)
+      crossed = !keptFigures_[k].covered && keptFigures_[k].reach.intersects(putBack.reach);
+    if (!crossed) keptFigures_[i].covered = putBack.covered = true;
+  }
+}
+
+// Drawing is exact (opaque, not antialiased), so a figure drawn later with
+// the same outline sets every pixel the earlier one set, whatever came in
+// between: the earlier one is left out. Not so when a mark drawn in between
+// kept what lay under it, which it gives back later; and marks and their
+// giving back are never left out for that.
+void PictureBox::leaveOutCoveredFigures() const {
+  marksBefore_.resize(keptFigures_.size() + 1);
+  marksBefore_[0] = 0;
+  for (std::size_t i = 0; i < keptFigures_.size(); ++i) {
+    const Figure& figure = keptFigures_[i];
+    const bool keepsPixels = figure.mark && figure.shape != Figure::Shape::PutBack && !figure.covered;
+    marksBefore_[i + 1] = marksBefore_[i] + (keepsPixels ? 1 : 0);
+  }
+  // Sorted by the outline's hash and then by order, a figure is followed by
+  // the next one of its outline (when no other outline shares the hash:
+  // then a figure may be drawn that could have been left out).
+  keptOrder_.resize(keptFigures_.size());
+  for (std::size_t i = 0; i < keptOrder_.size(); ++i) keptOrder_[i] = {keptFigures_[i].outlineHash(), i};
+  std::sort(keptOrder_.begin(), keptOrder_.end());
+  for (std::size_t k = 0; k + 1 < keptOrder_.size(); ++k) {
+    const std::size_t i = keptOrder_[k].second, j = keptOrder_[k + 1].second;
+    Figure& figure = keptFigures_[i];
+    if (figure.mark) continue;
+    figure.covered = keptOrder_[k].first == keptOrder_[k + 1].first &&
+                     figure.outlineKey() == keptFigures_[j].outlineKey() && marksBefore_[j] == marksBefore_[i + 1];
+  }
 }
 
 bool PictureBox::alreadyInPlace(const Figure& figure) const {

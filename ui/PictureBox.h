@@ -32,6 +32,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -47,6 +48,17 @@ int32_t RGB(int red, int green, int blue);
 namespace ui {
 
 class PictureWidget;
+class MovingMarks;
+
+// The pixels a mark covered when it went into the image, given back when it
+// is taken away (ui/MovingMarks.h).
+struct MarkPixels {
+  QRect reach;      // every pixel the mark can set, within the image
+  QImage under;     // those pixels before it was drawn
+  // Where the mark waits among the kept figures, while it does.
+  std::uint64_t keptList = 0;
+  std::size_t keptIndex = 0;
+};
 
 // Sizes of the classic design: 15 twips make a pixel.
 constexpr int twipsPerPixel = 15;
@@ -196,21 +208,29 @@ class PictureBox : public Control {
 
  private:
   friend class PictureWidget;
+  friend class MovingMarks;
+  friend class DrawingMarks;
   // A line, box, point, whole circle or stamp as it goes into the image:
   // its outline in pixels (line ends or a point, or a circle's bounds) and
-  // colours, or the stamp. Two figures of the same outline cover the same
-  // pixels (a stamp is recorded anew only when no figure is kept).
+  // colours, or the stamp; or the pixels of a mark given back (PutBack).
+  // Two figures of the same outline cover the same pixels (a stamp is
+  // recorded anew only when no figure is kept). A figure drawn as a mark
+  // keeps what it covers in its MarkPixels.
   struct Figure {
-    enum class Shape : uint8_t { Line, Box, FilledBox, Point, Circle, Stamp };
+    enum class Shape : uint8_t { Line, Box, FilledBox, Point, Circle, Stamp, PutBack };
     Shape shape;
     bool filled;  // a circle: FillStyle Solid
     int width;    // DrawWidth
     double outline[4];
     QColor pen, fill;
     const PictureStamp* stamp = nullptr;
-    bool covered = false;  // by a later figure of the same outline
+    std::shared_ptr<MarkPixels> mark{};  // a mark drawn or given back
+    QRect reach{};                       // every pixel it can set, within the image
+    // Left out: covered by a later figure of the same outline, or a mark
+    // taken away before it was shown.
+    bool covered = false;
     auto outlineKey() const {
-      return std::tuple(shape, filled, width, outline[0], outline[1], outline[2], outline[3], stamp);
+      return std::tuple(shape, filled, width, outline[0], outline[1], outline[2], outline[3], stamp, mark.get());
     }
     // A number mixed from the outline: figures of the same outline have the
     // same one.
@@ -219,10 +239,15 @@ class PictureBox : public Control {
   // While the window holds its drawing, figures are kept and go into the
   // image, in order, when it is shown or read; one that a later figure of
   // the same outline covers is left out. Otherwise a figure is drawn at once.
-  void draw(const Figure& figure);
+  void draw(Figure figure);
   void drawKeptFigures() const;
+  void leaveOutMarksTakenAwayAtOnce() const;
+  void leaveOutCoveredFigures() const;
   static void drawFigure(QPainter& painter, const Figure& figure);
   bool alreadyInPlace(const Figure& figure) const;
+  QRect reachOf(const Figure& figure) const;
+  // A figure that gives back the pixels under a mark (MovingMarks).
+  void putBack(const std::shared_ptr<MarkPixels>& mark);
   void resizeImage(int width, int height);
   void mousePressed(int button, int shift, int px, int py);
   // user units to pixels (fractional) and back
@@ -246,6 +271,9 @@ class PictureBox : public Control {
   mutable QImage image_;
   mutable std::vector<Figure> keptFigures_;
   mutable std::vector<std::pair<std::uint64_t, std::size_t>> keptOrder_;  // outline hash, index
+  mutable std::vector<std::uint32_t> marksBefore_;  // of the kept figures, drawn marks before each
+  mutable std::uint64_t keptList_ = 1;               // counts the lists of kept figures
+  MovingMarks* marking_ = nullptr;                   // whose marks the figures drawn now are
   bool userScale_ = false;
   double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
   int32_t foreColor_ = 0;              // black

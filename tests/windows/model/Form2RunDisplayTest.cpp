@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "tests/windows/model/Form2Fixture.h"
+#include "windows/support/PicturePixels.h"
 
 namespace {
 
@@ -33,6 +34,25 @@ TEST_F(Form2Test, AStoppedRunShowsThePassWhereItStopped) {
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_EQ(form.Text14.Text(), Str(Main.JD));
   EXPECT_EQ(form.Text44.Text(), Str(Main.CalendarYear));
+}
+
+}  // namespace
+
+namespace {
+
+// The bodies' markers move over the grid, the axes and the printed lines of
+// the views and over the box of the overview; each gives back what lay
+// under it when it moves on, so none of them gets a hole.
+TEST_F(Form2Test, MovingMarkersLeaveTheGridsAndPrintedLinesWhole) {
+  Form2& form = openModelWindow();
+  type(form.Text40, "1803");
+  type(form.Text37, "10");
+  form.eraseBodyMarkers();  // the bodies at their start, which a run takes away first
+  const QImage views = form.Picture1.image().copy(), overview = form.Picture2.image().copy();
+  click(form.Command1);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(picturepixels::holesPunched(views, form.Picture1), 0);
+  EXPECT_EQ(picturepixels::holesPunched(overview, form.Picture2), 0);
 }
 
 }  // namespace

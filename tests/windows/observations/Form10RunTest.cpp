@@ -21,6 +21,7 @@
 #include "science/reduction/Reduction.h"
 #include "science/reduction/DeviationStatistics.h"
 #include "windows/observations/Form10Fixture.h"
+#include "windows/support/PicturePixels.h"
 
 namespace {
 
@@ -524,6 +525,22 @@ TEST_F(ShippedObservationsTest, RunWithTheWindowsDefaultsOverEveryEpoch) {
   EXPECT_EQ(form.Text23.Text(), "73");
   EXPECT_LT(form.statistics.cell(2, 1), 60);  // mean |dL|, arc seconds
   EXPECT_LT(form.statistics.cell(3, 1), 60);  // mean |dB|
+}
+
+// The bodies, the lines of sight and the rays move over the grids and axes
+// of the geocentric (or horizon) and heliocentric views; each gives back
+// what lay under it when it moves on, so none of them gets a hole.
+TEST_F(Form10Test, MovingMarksLeaveTheGridsWhole) {
+  Form10& form = prepareMarsRun();
+  for (ui::OptionButton* view : {&form.Option8, &form.Option3}) {
+    SCOPED_TRACE(view->Caption());
+    click(*view);
+    click(form.Command8);  // "Очистить рисунки"
+    const QImage geocentric = form.Picture1.image().copy(), heliocentric = form.Picture3.image().copy();
+    click(form.Command1);
+    EXPECT_EQ(picturepixels::holesPunched(geocentric, form.Picture1), 0);
+    EXPECT_EQ(picturepixels::holesPunched(heliocentric, form.Picture3), 0);
+  }
 }
 
 }  // namespace

@@ -39,4 +39,18 @@ inline int pixelsOfColour(const ui::PictureBox& picture, int32_t colour) {
   return count;
 }
 
+// Pixels that showed anything but the picture's background in `before` and
+// show the background now: holes that marks moving over a grid, an axis or
+// a label punched into them.
+inline int holesPunched(const QImage& before, const ui::PictureBox& picture) {
+  const QImage& now = picture.image();
+  const int32_t back = picture.BackColor();
+  const QRgb background = qRgb(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF);
+  int count = 0;
+  for (int y = 0; y < now.height(); ++y)
+    for (int x = 0; x < now.width(); ++x)
+      count += before.pixel(x, y) != background && now.pixel(x, y) == background;
+  return count;
+}
+
 }  // namespace picturepixels

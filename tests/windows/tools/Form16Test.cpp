@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Form16Fixture.h"
@@ -487,6 +488,27 @@ TEST_F(Form16WindowTest, ReportHeadersAreWrittenWholeAndARefusalNamesTheFile) {
   EXPECT_EQ(boxes.last().text, "Введите правильно данные\n(целая часть числа отделяется запятой)\r\n" +
                                    programFile("Dat/TimeYer_data.txt").string() + ": нет места на диске");
   EXPECT_EQ(passDay(form), passed);  // no pass was run
+}
+
+}  // namespace
+
+namespace {
+
+// A day of passes moves the Sun and the body across the grids, axes and
+// labels of the heliocentric and topocentric views and of the chart of
+// azimuth and altitude; each mark gives back what lay under it when it
+// moves on, so none of them gets a hole.
+TEST_F(Form16WindowTest, MovingMarksLeaveTheGridsAndLabelsWhole) {
+  Form16& form = form16();
+  click(form.Option9[kJPL0]);
+  type(form.Text26, "0,01");
+  std::vector<std::pair<ui::PictureBox*, QImage>> before;
+  for (ui::PictureBox* picture : {&form.Picture1, &form.Picture2, &form.Picture4})
+    before.emplace_back(picture, picture->image().copy());
+  startOnePass(form);
+  for (int pass = 0; pass < 100; ++pass) nextPass(form);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  for (const auto& [picture, image] : before) EXPECT_EQ(picturepixels::holesPunched(image, *picture), 0);
 }
 
 }  // namespace
