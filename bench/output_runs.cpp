@@ -29,6 +29,23 @@
 //                                      file (tests/fixtures/observations), the
 //                                      trace, kept and rejected records and
 //                                      the statistics written
+//   output_runs observation-plan <folder>  a plan over the same file: the
+//                                      template of Mars, an orthogonal plan
+//                                      over the perihelion and the mean
+//                                      longitude, its nine experiments run,
+//                                      the regression, its optimum and
+//                                      plots, the plan-experiment file
+//                                      written and read back, the optimum
+//                                      exported to the statistics window as
+//                                      a point of the observed series
+//                                      (tests/fixtures/observations), and
+//                                      the test function over the plan;
+//                                      "boxes.txt" keeps what the boxes of
+//                                      the three windows show; the result
+//                                      picture with the optimum and plots
+//                                      ("optimum.png") and at the end
+//                                      ("result.png") and the listing
+//                                      ("listing.png") are kept
 //   output_runs eclipse-theory <folder>, eclipse-de405 <folder>
 //                                      a day of the eclipse window from its
 //                                      defaults at a one-minute step, the
@@ -38,6 +55,7 @@
 //   output_runs orbitcheck <folder>    the start-up window's orbit check of
 //                                      Mercury, 200 passes
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 
 #include <cstdint>
@@ -49,6 +67,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench/EclipseDayRun.h"
 #include "core/runtime/MessageBoxRecorder.h"
@@ -58,7 +77,9 @@
 #include "core/state/StartUpState.h"
 #include "model/Form2.h"
 #include "observations/Form10.h"
+#include "observations/Form13.h"
 #include "setup/Form1.h"
+#include "statistics/Form6.h"
 #include "tests/science/engine/SolarSystemSetup.h"
 #include "tools/Form16.h"
 #include "science/twobody/TwoBody.h"
@@ -196,6 +217,83 @@ void observationRun(const fs::path& folder) {
   ui::clickAsUser(form.Command15);
 }
 
+void setTicked(ui::CheckBox& box, bool ticked) {
+  if ((box.Value() == 1) != ticked) ui::clickAsUser(box);
+}
+
+void savePicture(const ui::PictureBox& picture, const fs::path& file) {
+  picture.image().save(QString::fromStdString(file.string()));
+}
+
+// What the plan over the observations leaves on its windows: the boxes the
+// observation, plan and statistics windows show, one a line, and the
+// result and listing pictures.
+void writePlanWindows(const fs::path& folder) {
+  std::ofstream out(folder / "boxes.txt", std::ios::binary);
+  const auto write = [&out](const char* name, const std::string& text) { out << name << ": " << text << '\n'; };
+  const Form10& observations = form10();
+  for (const auto& [name, box] : {std::pair{"observation Text1", &observations.Text1}, {"observation Text2", &observations.Text2},
+                                  {"observation Text3", &observations.Text3}, {"observation Text4", &observations.Text4},
+                                  {"observation Text5", &observations.Text5}, {"observation Text26", &observations.Text26},
+                                  {"observation Text27", &observations.Text27}, {"observation Text47", &observations.Text47},
+                                  {"observation Text65", &observations.Text65}})
+    write(name, box->Text());
+  const Form13& plan = form13();
+  for (int i = 1; i <= 9; ++i)
+    write("plan row", plan.Text1[i].Text() + " | " + plan.Text2[i].Text() + " | " + plan.Text3[i].Text() + " | " +
+                          plan.Text4[i].Text());
+  write("plan caption", plan.Label20.Caption());
+  write("plan perturbations", std::to_string(plan.Check2.Value()) + (plan.Check2.Enabled() ? " open" : " closed"));
+  const Form6& statistics = form6();
+  for (const auto& [name, box] : {std::pair{"statistics Text3", &statistics.Text3}, {"statistics Text4", &statistics.Text4},
+                                  {"statistics Text6", &statistics.Text6}, {"statistics Text8", &statistics.Text8},
+                                  {"statistics Text9", &statistics.Text9}, {"statistics Text15", &statistics.Text15},
+                                  {"statistics Text16", &statistics.Text16}, {"statistics Text20", &statistics.Text20},
+                                  {"statistics Text21", &statistics.Text21}, {"statistics Text22", &statistics.Text22},
+                                  {"statistics Text28", &statistics.Text28}})
+    write(name, box->Text());
+  write("statistics choices", std::to_string(statistics.Option7.Value()) + std::to_string(statistics.Option17.Value()) +
+                                  std::to_string(statistics.Option3[4].Value()));
+  savePicture(observations.Picture4, folder / "result.png");
+  savePicture(statistics.Picture1, folder / "listing.png");
+}
+
+void observationPlanRun(const fs::path& folder) {
+  startWithStartUpState();
+  fillDesignColumns();  // the plan window builds its default plan at its load
+  copyInput(fs::path("observations") / "GREN4_G_100.txt", folder / "Obs" / "GREN4_G_100.txt");
+  copyInput(fs::path("observations") / "Celvan4Nab.txt", folder / "Ser" / "Plan1" / "Celvan4Nab.txt");
+  Form10& form = form10();
+  form.Show();
+  ui::clickAsUser(form.Option2);
+  ui::typeAsUser(form.Text1, "4");
+  ui::clickAsUser(form.Option9[1]);
+  ui::clickAsUser(form.Option11);  // "JPL0", then the plan's own elements
+  ui::clickAsUser(form.Option10);
+  setTicked(form.Check4, true);    // "без анимации"
+  setTicked(form.Check30, false);  // no sound at the end
+  Form13& plan = form13();
+  ui::clickAsUser(plan.Command1);  // the template of Mars at the file's start
+  for (int i = 1; i <= 9; ++i) setTicked(plan.Check1[i], i == 4 || i == 7);
+  ui::clickAsUser(plan.Command4);
+  ui::typeAsUser(form.Text65, "2004");
+  ui::typeAsUser(form.Text26, "1");
+  ui::typeAsUser(form.Text27, "9");
+  ui::clickAsUser(form.Command7);
+  ui::clickAsUser(form.Command10);
+  ui::clickAsUser(plan.Command3);
+  ui::clickAsUser(form.Command12);
+  savePicture(form.Picture4, folder / "optimum.png");
+  ui::clickAsUser(plan.Command5);
+  ui::clickAsUser(plan.Command2);
+  ui::clickAsUser(plan.Option1);  // "файла"
+  ui::clickAsUser(plan.Command1);
+  ui::clickAsUser(plan.Command7);
+  setTicked(form.Check8, true);  // "использовать тест"
+  ui::clickAsUser(form.Command7);
+  writePlanWindows(folder);
+}
+
 // A day of the eclipse window at a one-minute step.
 void eclipseDay(const fs::path& folder, bool de405) {
   startWithStartUpState();
@@ -274,7 +372,7 @@ void twoBodyRun(const fs::path& folder) {
 int usage() {
   std::fprintf(stderr,
                "usage: output_runs default|w0|w1|w2|w3|w2-law5|w2-law5-jerks|w2-law5-midstep|w1-law2-midstep|observation|"
-               "eclipse-theory|eclipse-de405|twobody|orbitcheck "
+               "observation-plan|eclipse-theory|eclipse-de405|twobody|orbitcheck "
                "<program folder> [years of a W run]\n");
   return 2;
 }
@@ -301,6 +399,7 @@ int main(int argc, char* argv[]) {
   else if (run == "w2-law5-midstep") workloadW(folder, 2, lawYears, 5, {.everyStage = false});
   else if (run == "w1-law2-midstep") workloadW(folder, 1, lawYears, 2, {.everyStage = false});
   else if (run == "observation") observationRun(folder);
+  else if (run == "observation-plan") observationPlanRun(folder);
   else if (run == "eclipse-theory" || run == "eclipse-de405") eclipseDay(folder, run == "eclipse-de405");
   else if (run == "twobody") twoBodyRun(folder);
   else if (run == "orbitcheck") orbitCheck();

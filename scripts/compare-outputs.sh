@@ -10,9 +10,10 @@
 # W Newtonian and with each retardation DX1, DX2, DX3, ten years of W with
 # DX2 under the Л-В law (with the kinematics at every stage, with their
 # rates from jerks, moved to the middle of the step) and of W with DX1 under
-# Weber's law moved so, an observation run, a
-# day of the eclipse window by the JPL0 theory and by DE405, a two-body run
-# and the start-up window's orbit check. Each works in a program folder laid
+# Weber's law moved so, an observation run, a plan over the observations
+# with its experiments and its export to the statistics window, a day of
+# the eclipse window by the JPL0 theory and by DE405, a two-body run and
+# the start-up window's orbit check. Each works in a program folder laid
 # out as build/bin/ and keeps the files it wrote there, with "state.hex" (the
 # bits of the values it ended with), "messages.txt" and, without a window,
 # "passes.hex" (the state at every output pass). Some two minutes on one core.
@@ -33,7 +34,7 @@ earlier=${2:+$(realpath -m "$2")}
 [ -f build/build.ninja ] || bash scripts/build.sh
 cmake --build build -j "${JOBS:-$(nproc)}" --target output_runs >/dev/null
 
-runs=(default w0 w1 w2 w3 w2-law5 w2-law5-jerks w2-law5-midstep w1-law2-midstep observation eclipse-theory eclipse-de405 twobody orbitcheck)
+runs=(default w0 w1 w2 w3 w2-law5 w2-law5-jerks w2-law5-midstep w1-law2-midstep observation observation-plan eclipse-theory eclipse-de405 twobody orbitcheck)
 rm -rf "$out"
 mkdir -p "$out/logs"
 for run in "${runs[@]}"; do
