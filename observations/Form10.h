@@ -31,7 +31,9 @@
 //   Form10Reports.cpp     the report files and "++Статистика"
 //   Form10PlanSummary.cpp the plan summary, its regression and factor plots
 //   Form10PlanRuns.cpp    "Выполнить эксперименты с": the experiments of the plan
+//   Form10PlanWindow.cpp  what the plan window reads and shows on this window
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -337,6 +339,46 @@ class Form10 : public ui::Form {
   // experiments carry ("007" stays "007"). Throws RuntimeError when the box
   // holds anything but a run of digits.
   std::string observationFileNumber() const;
+  // --- What the plan window (Form13) reads and shows here ---
+  // (Form10PlanWindow.cpp, but takeTypedDate in Form10Dates.cpp.)
+  // The object typed in "объект №"; throws RuntimeError when it is no
+  // whole number.
+  int32_t typedObject() const;
+  // True with "Obs": the source is an observatory's file.
+  bool observatoryChosen() const { return Option2.Value(); }
+  // True with "J2000": the plan's elements are of J2000, not of the date.
+  bool elementsOfJ2000() const { return Option13.Value(); }
+  // The date typed in the date boxes into Main.ObsYear, ObsMonth and
+  // ObsDayWithTime, in that order; throws RuntimeError at the first box
+  // that holds no number.
+  void takeTypedDate();
+  // The plan's years: its last year into "до", its start into the date
+  // boxes (year, month, day).
+  void showLastYear(int year);
+  void showStartDate(int year, int month, double day);
+  // The precession rate of "Прецессия, сек", arc seconds per Julian
+  // century: read (RuntimeError when it is no number), shown cut to six
+  // decimals.
+  double typedPrecessionRate() const;
+  void showPrecessionRate(double arcSecondsPerCentury);
+  // The plan's run count offered as the last experiment to run.
+  void showLastExperiment(int run);
+  // The criterion of the runs as the plan-experiment file names it: "Sigma"
+  // with "+ Sqr(E(dR^2)/N)", then "R" with "dR" or "L" with "Abs(dL)".
+  std::string criterionName() const;
+  // The criterion the window shows for the runs: "dRsr", or the mean of
+  // the longitude deviations with "Abs(dL)"; 0 while the box shows no
+  // number yet.
+  double shownCriterion() const;
+  // The optimum's system printed below the plan's run table, and the coded
+  // optimum of factor j on its row beside it.
+  void printOptimumSystem();
+  void printCodedOptimum(int j, double value);
+  // The trigger boxes the plan window writes: "DMY->JD" of the date boxes
+  // (Text51), the plan summary (Text52); each runs its handler at once.
+  void requestDateConversion();
+  void requestPlanSummary();
+
   // The name of the table whose workbook this window holds open ("" when
   // none). The shared TheoryName may hold another name: it is set before an
   // opening that may fail, and the model window writes its run's label there.

@@ -31,10 +31,14 @@ void Form10::useRunCalendar() const {
 
 // The typed date carried over its month, shown back, and its Julian Day cut
 // to four decimals.
-void Form10::convertDateBoxes() {
+void Form10::takeTypedDate() {
   Main.ObsYear = CLng(Text4.Text());
   Main.ObsMonth = CLng(Text3.Text());
   Main.ObsDayWithTime = CDbl(Text2.Text());
+}
+
+void Form10::convertDateBoxes() {
+  takeTypedDate();
   readCalendarChoice();
   NormalizeCalendarDate(Main.ObsDayWithTime, Main.ObsMonth, Main.ObsYear);
   Text4.setText(Str(Main.CalendarYear));

@@ -109,8 +109,7 @@ void Form10::runTestFunction() {
   Form13& plan = form13();
   for (int i = 1; i <= Stat.Nf; ++i) {
     const int p = Stat.FactorIndex[i];
-    plan.Text1[p].setText("0");
-    plan.Text2[p].setText("1");
+    plan.showZeroLevelAndUnitInterval(p);
     Stat.ZeroLevels[p] = 0;
     Stat.VariationIntervals[p] = 1;
   }

@@ -193,8 +193,8 @@ void Form10::Command12_Click() {
     const double scale = CDbl(Option18.Value() ? Text20.Text() : Text49.Text());
     if (scale == 0) throw RuntimeError(ErrorCode::DivisionByZero, "response plot: scale 0");
     std::array<double, 7> optimum{};
-    Form13& plan = form13();
-    for (int j = 1; j <= k; ++j) optimum[j] = CDbl(plan.Text3[Stat.FactorIndex[j]].Text());
+    const Form13& plan = form13();
+    for (int j = 1; j <= k; ++j) optimum[j] = plan.typedCodedOptimum(Stat.FactorIndex[j]);
 
     scrolled::printAt(Picture4, 2, 7.4,
                       "X1                           X2                             X3"

@@ -174,9 +174,7 @@ void Form10::closeObservatoryFile() {
 void Form10::Option10_Click() {
   Option13.setEnabled(true);
   Option14.setEnabled(true);
-  Form13& plan = form13();
-  plan.Check2.setValue(0);
-  plan.Check2.setEnabled(false);
+  form13().allowPerturbationPlan(false);
 }
 
 // Option11_Click "JPL0" and Option12_Click "Ser0": a theory's elements, of
@@ -185,9 +183,7 @@ void Form10::Option11_Click() {
   Option13.setEnabled(true);
   Option13.setValue(true);
   Option14.setEnabled(false);
-  Form13& plan = form13();
-  plan.Check2.setValue(0);
-  plan.Check2.setEnabled(true);
+  form13().allowPerturbationPlan(true);
 }
 
 void Form10::Option12_Click() { Option11_Click(); }

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/runtime/Clock.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
@@ -120,7 +119,7 @@ void Form10::ReadObservationInputs() {
   Main.StartYear = Main.CalendarYear;
   Main.EndYear = endYear;
   Form13& plan = form13();
-  plan.Text16.setText(TimeText() + " " + Str(Timer()));  // runs ReadPlanBoxes
+  plan.requestPlanBoxesRead();
   if (!plan.PlanBoxesRead) Main.StopFlag = 1;
 }
 

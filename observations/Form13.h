@@ -64,8 +64,18 @@ class Form13 : public ui::Form {
   ui::CommandButton Command7{this};  // "Добавить оптимальные параметры в файл"
   ui::CommandButton Command8{this};  // "возмущения на форму 22"
 
-  // Text16_Change: written by the observation window before a run.
+  // Text16_Change: written by the observation window before a run,
+  // through requestPlanBoxesRead.
   void Text16_Change();
+  void requestPlanBoxesRead();
+  // What the observation window reads and shows here (Form13Boxes.cpp):
+  // the coded optimum typed for a parameter (RuntimeError when it is no
+  // number); a parameter's zero level 0 and interval 1, as the test
+  // function over the plan takes them; the perturbation-plan switch
+  // cleared, and open to the user only when allowed.
+  double typedCodedOptimum(int parameter) const;
+  void showZeroLevelAndUnitInterval(int parameter);
+  void allowPerturbationPlan(bool allowed);
   // ReadPlanBoxes: the boxes into the plan state: ZeroLevels,
   // VariationIntervals, Xopt, XoptNatural of parameters 1..9 (row 1 in
   // metres), the velocity in m/s, the precession rate from the observation

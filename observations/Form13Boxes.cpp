@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/Constants.h"
+#include "core/runtime/Clock.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
@@ -45,6 +46,20 @@ void Form13::Form_Load() {
 
 void Form13::Text16_Change() { ReadPlanBoxes(); }
 
+void Form13::requestPlanBoxesRead() { Text16.setText(TimeText() + " " + Str(Timer())); }
+
+double Form13::typedCodedOptimum(int parameter) const { return CDbl(Text3[parameter].Text()); }
+
+void Form13::showZeroLevelAndUnitInterval(int parameter) {
+  Text1[parameter].setText("0");
+  Text2[parameter].setText("1");
+}
+
+void Form13::allowPerturbationPlan(bool allowed) {
+  Check2.setValue(0);
+  Check2.setEnabled(allowed);
+}
+
 bool Form13::ReadPlanBoxes() {
   PlanBoxesRead = withErrorTrap(form13text::kBadPlanData, form13text::kTitle, [this] {
     std::array<double, 10> zero{}, interval{}, coded{}, natural{};
@@ -58,7 +73,7 @@ bool Form13::ReadPlanBoxes() {
     const double vx = CDbl(Text5.Text()) * kMetresPerKilometre;
     const double vy = CDbl(Text6.Text()) * kMetresPerKilometre;
     const double vz = CDbl(Text7.Text()) * kMetresPerKilometre;
-    const double rate = CDbl(form10().Text47.Text());
+    const double rate = form10().typedPrecessionRate();
 
     for (int i = 1; i <= 9; ++i) {
       Stat.ZeroLevels[i] = zero[i];
@@ -91,5 +106,5 @@ void Form13::ShowPlanBoxes() {
   Text5.setText(Str(VXsys / kMetresPerKilometre));
   Text6.setText(Str(VYsys / kMetresPerKilometre));
   Text7.setText(Str(VZsys / kMetresPerKilometre));
-  form10().Text47.setText(Str(cutToMillionths(PrecessionRate)));
+  form10().showPrecessionRate(PrecessionRate);
 }

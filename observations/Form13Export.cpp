@@ -14,13 +14,11 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
-#include "core/time/TimeScales.h"
 #include "observations/Form13.h"
 #include "observations/Form13Texts.h"
 #include "observations/Form22.h"
 #include "statistics/Form6.h"
 #include "core/runtime/ProgramFiles.h"
-#include "ui/ScrolledPicture.h"
 #include "science/sample/OrbitSample.h"
 
 namespace {
@@ -33,8 +31,6 @@ constexpr int kLastObject = 11;
 // Objects with perturbation coefficients: Mercury .. Mars.
 constexpr int kLastPerturbedObject = 4;
 constexpr int kPerturbationTerms = 8;
-// The statistics window's picture of the listing is this many units wide.
-constexpr double kListingWidth = 52;
 constexpr double kThousand = 1000;
 
 // The object the plan is about: the one chosen on the observation window,
@@ -97,52 +93,6 @@ void setSamplePoint(int32_t k, double interval, const std::array<double, sample:
   for (int c = 1; c <= sample::kLastColumn; ++c) Main.SampleValues(c, k) = value[c];
 }
 
-void showDate(double julianDay, ui::TextBox& day, ui::TextBox& month, ui::TextBox& year) {
-  DateFromJulianDay(julianDay);
-  year.setText(Str(Main.CalendarYear));
-  month.setText(Str(Main.CalendarMonth));
-  day.setText(Str(Main.CalendarDay));
-}
-
-// The statistics window's picture prepared for a listing of n points, with
-// the listing's head at its top.
-void prepareListing(Form6& statistics, int32_t n, const std::string& head) {
-  Main.PictureHeight = n / 2.0 + 10;
-  Main.PictureScaleWidth = kListingWidth;
-  scrolled::sizeInUnits(statistics.Picture1, Main.PictureScaleWidth, Main.PictureHeight);
-  statistics.Picture1.Scale(0, Main.PictureHeight, Main.PictureScaleWidth, 0);
-  statistics.Picture1.Cls();
-  statistics.VScroll1.setValue(0);
-  scrolled::printAt(statistics.Picture1, 0.1, Main.PictureHeight, head);
-}
-
-// The boxes of the statistics window describing the sample: its size as the
-// fit range, the dates of its first and last point.
-void describeSample(Form6& statistics) {
-  const int32_t n = Main.RecordCount;
-  statistics.Text3.setText(Str(n));
-  statistics.Text15.setText("1");
-  statistics.Text16.setText(Str(n));
-  showDate(Main.SeriesStartJD, statistics.Text6, statistics.Text8, statistics.Text9);
-  if (n >= 1) showDate(Main.SeriesStartJD + Main.dT[n], statistics.Text20, statistics.Text21, statistics.Text22);
-}
-
-// The listing of the sample under the head, the marked point framed.
-void listSample(Form6& statistics, int32_t marked) {
-  for (int32_t k = 1; k <= Main.RecordCount; ++k) {
-    sample::SampleRecord record;
-    record.dT = Main.dT[k];
-    record.ddT = Main.ddT[k];
-    for (int c = 1; c <= sample::kLastColumn; ++c) record.value[c] = Main.SampleValues(c, k);
-    DateFromJulianDay(Main.SeriesStartJD + record.dT);
-    std::string line = sample::sampleListingLine(k, Main.CalendarYear, record, k == marked,
-                                                 sample::kOptimumExportListing);
-    line.erase(line.size() - 2);  // the last line break: Print ends the line itself
-    statistics.Picture1.setCurrentX(0.1);
-    statistics.Picture1.Print(line);
-  }
-}
-
 }  // namespace
 
 // Form_Activate: the export button names the series file of the object.
@@ -175,9 +125,7 @@ void Form13::Form_Activate() {
 //           adds a line with the file and the reason (no access, no space).
 void Form13::Command7_Click() {
   Form6& statistics = form6();
-  statistics.Show();
-  statistics.Option7.setValue(true);
-  statistics.Option17.setValue(true);
+  statistics.showForObservedSeries();
   int16_t plan = 0;
   const int object = planObject();
   if (!withErrorTrap(form13text::kBadData, kTitle, [&] {
@@ -186,8 +134,7 @@ void Form13::Command7_Click() {
       }))
     return;
   Main.PlanNumber = plan;
-  statistics.Text28.setText(Str(plan));
-  statistics.Option3[object].setValue(true);
+  statistics.chooseSeriesOf(plan, object);
 
   const std::string path = observedSeriesPath(plan, object);
   sample::SeriesFile series;
@@ -208,9 +155,8 @@ void Form13::Command7_Click() {
   if (!ready) return;
   header[2] = "по плану №  " + Str(plan) + "   от " + DateText();
   const int32_t pointsRead = static_cast<int32_t>(series.records.size());
-  prepareListing(statistics, pointsRead,
-                 joinedLines(header) + kCrLf + "NP1max=  " + Str(series.declaredCount) + "   JD0 =  " +
-                     Str(series.startJD));
+  statistics.startSeriesListing(pointsRead, joinedLines(header) + kCrLf + "NP1max=  " +
+                                                 Str(series.declaredCount) + "   JD0 =  " + Str(series.startJD));
 
   sample::takeSeriesAsSample(series);
   Main.FilePath2 = path;
@@ -240,12 +186,10 @@ void Form13::Command7_Click() {
                         [&](int file) { sample::writeSampleRecords(file, header, true); })) {
     sample::takeSeriesAsSample(series);
     statistics.takeExportedSeries(0);
-    describeSample(statistics);
     return;
   }
   statistics.takeExportedSeries(marked);
-  describeSample(statistics);
-  listSample(statistics, marked);
+  statistics.listExportedSeries();
 }
 
 // Command8_Click "возмущения на форму 22": the zero levels of rows 2..9 (in

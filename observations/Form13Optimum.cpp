@@ -9,9 +9,7 @@
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "observations/Form13.h"
-#include "ui/PlanRegression.h"
 #include "core/stat/ScaledNumbers.h"
-#include "ui/ScrolledPicture.h"
 
 namespace {
 
@@ -52,10 +50,9 @@ void Form13::Command3_Click() {
   withErrorTrap("Ошибка при решение системы линейных уравнений", "Celvan7", [this] {
     const int k = planFactors();
     Form10& observations = form10();
-    const double below = observations.PlanLineBelow;
-    planregression::printOptimumSystem(observations.Picture4, below, {0, -14.5, -13, -11, -8.5, -4.5}, "\r\n");
+    observations.printOptimumSystem();
     for (int j = 1; j <= k; ++j) {
-      scrolled::printAt(observations.Picture4, 12, below - 1.5 - j / 2.0, Stat.Xopt[j]);
+      observations.printCodedOptimum(j, Stat.Xopt[j]);
       const int i = parameterOf(j);
       if (i == 0) continue;
       const double natural = Stat.VariationIntervals[i] * Stat.Xopt[j] + Stat.ZeroLevels[i];

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/Constants.h"
-#include "core/runtime/Clock.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
@@ -61,7 +60,7 @@ void Form13::Command4_Click() {
     SetZeroPointCount();
     BuildPlanMatrix();
     ComputeRotatableCoefficients();
-    form10().Text27.setText(Str(Stat.RunCount));
+    form10().showLastExperiment(Stat.RunCount);
   });
 }
 
@@ -72,8 +71,8 @@ bool Form13::readExperimentNumbers(const char* refusal, int& plan, std::string& 
     const int16_t planNumber = typedPlanNumber();
     experiment = FileNumberText(Text27.Text());
     const Form10& observations = form10();
-    Main.SelectedObject = WholeNumberFromText(observations.Text1.Text());
-    if (observations.Option2.Value()) observations.observationFileNumber();
+    Main.SelectedObject = observations.typedObject();
+    if (observations.observatoryChosen()) observations.observationFileNumber();
     plan = planNumber;
     Main.PlanNumber = planNumber;
   });
@@ -90,22 +89,20 @@ void Form13::Command1_Click() {
   }
   showPlanCaption();
   ShowPlanBoxes();
-  form10().Text52.setText(TimeText() + " " + Str(Timer()));  // the plan summary
+  form10().requestPlanSummary();
 }
 
 // The template: the observation window's date as the start, twenty years
 // of observations, the object's elements of that date as the zero levels.
 void Form13::loadTemplate() {
   Form10& observations = form10();
-  Main.ObsYear = CLng(observations.Text4.Text());
-  Main.ObsMonth = CLng(observations.Text3.Text());
-  Main.ObsDayWithTime = CDbl(observations.Text2.Text());
+  observations.takeTypedDate();
   Main.StartYear = Main.ObsYear;
   Main.StartMonth = Main.ObsMonth;
   Main.StartDay = Main.ObsDayWithTime;
   Main.EndYear = Main.ObsYear + kTemplateYears;
-  observations.Text65.setText(Str(Main.EndYear));
-  observations.Text51.setText(TimeText() + " " + Str(Timer()));  // JD of the date boxes
+  observations.showLastYear(Main.EndYear);
+  observations.requestDateConversion();
   Main.JD0 = Main.JD;
   Main.JDet2 = 1000;  // the mean Julian Day of the observations: a run replaces it
 
@@ -118,7 +115,7 @@ void Form13::loadTemplate() {
   }
   Main.CurrentObject = static_cast<int16_t>(object);
   const auto modelBodies = keepModelBodies();
-  if (observations.Option13.Value()) {
+  if (observations.elementsOfJ2000()) {
     SetElementsJPL0();
     if (object == kMoon) ReduceMoonElementsToJ2000();
     const double precession = kTemplatePrecession / kArcSecondsPerDegree / Main.kUgol;

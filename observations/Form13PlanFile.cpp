@@ -16,7 +16,6 @@
 #include "core/runtime/Clock.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
-#include "core/runtime/RuntimeError.h"
 #include "core/runtime/TextFile.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
@@ -80,25 +79,13 @@ PlanExperimentHead readHead(int file) {
   return head;
 }
 
-// The criterion the observation window shows for the runs: "dRsr", or the
-// mean of the longitude deviations with "Abs(dL)"; 0 while the box shows
-// no number yet.
-double shownCriterion(const Form10& observations) {
-  const std::string& text = observations.Option18.Value() ? observations.Text11.Text() : observations.Text13.Text();
-  try {
-    return CDbl(text);
-  } catch (const RuntimeError&) {
-    return 0;
-  }
-}
-
 }  // namespace
 
 std::string Form13::planExperimentPath(int plan, const std::string& experiment, int object) const {
   const Form10& observations = form10();
   std::string path = "\\" + Main.SourceKind + "\\Plan" + std::to_string(plan) + "\\" + observations.sourceName() +
                      std::to_string(object);
-  if (observations.Option2.Value()) path += "_" + observations.observationFileNumber();
+  if (observations.observatoryChosen()) path += "_" + observations.observationFileNumber();
   return path + "_" + experiment + ".dat";
 }
 
@@ -136,11 +123,9 @@ bool Form13::loadPlanExperimentFile(int plan, const std::string& experiment) {
   Stat.ZeroLevels[10] = head.weight;
 
   Form10& observations = form10();
-  observations.Text65.setText(Str(head.endYear));
-  observations.Text4.setText(Str(head.year));
-  observations.Text3.setText(Str(head.month));
-  observations.Text2.setText(Str(head.day));
-  observations.Text51.setText(TimeText() + " " + Str(Timer()));  // JD of the date boxes
+  observations.showLastYear(head.endYear);
+  observations.showStartDate(head.year, head.month, head.day);
+  observations.requestDateConversion();
   Main.JD0 = Main.JD;
   Main.JDet2 = head.meanJulianDay;
   return true;
@@ -165,9 +150,8 @@ void Form13::writePlanExperimentFile(int file, int plan, const std::string& expe
   const Form10& observations = form10();
   const double mk = Main.MK;
   const auto whole = [](double scaled) { return wholeUnits(scaled); };
-  const std::string epoch = observations.Option13.Value() ? "J2000" : "JD";
-  const std::string criterion =
-      std::string(observations.Check7.Value() == 1 ? "Sigma" : "") + (observations.Option17.Value() ? "R" : "L");
+  const std::string epoch = observations.elementsOfJ2000() ? "J2000" : "JD";
+  const std::string criterion = observations.criterionName();
   PrintZones(file, {"план № " + std::to_string(plan) + " опыт № " + experiment + " по планете № " +
                     std::to_string(Main.SelectedObject) + " для " + observations.sourceName() + " в эпохе " + epoch +
                     " по " + criterion + " от " + DateText()});
@@ -195,6 +179,6 @@ void Form13::writePlanExperimentFile(int file, int plan, const std::string& expe
     else
       PrintZones(file, {levels, whole(mk * Stat.Criterion[r]), whole(mk * Stat.CriterionCalc[r])});
   }
-  PrintZones(file, {form13text::kCoefficientsLine + Str(whole(mk * shownCriterion(observations)))});
+  PrintZones(file, {form13text::kCoefficientsLine + Str(whole(mk * observations.shownCriterion()))});
   for (int i = 0; i <= 27; ++i) PrintZones(file, {i, whole(mk * Stat.RegressionCoefficients[i])});
 }

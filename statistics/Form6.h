@@ -26,6 +26,7 @@
 //   Form6Fit.cpp     Command9_Click (the fit and the test series)
 //   Form6Search.cpp  SearchGroupSplits
 //   Form6Shifts.cpp  Command4_Click, Command5_Click (the shift files)
+//   Form6Export.cpp  the series the observation plan window exports to
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -154,12 +155,24 @@ class Form6 : public ui::Form {
   void DrawSampleFrame();
   void SearchGroupSplits();
 
+  // The export of the observation plan window's optimum
+  // (Form6Export.cpp). showForObservedSeries: the window shown on the
+  // observed series ("имитаторе", "Ser"); chooseSeriesOf: of that plan and
+  // body; startSeriesListing: the picture cleared and sized for a listing
+  // of n points, the bar at the top, the head at the top.
+  void showForObservedSeries();
+  void chooseSeriesOf(int plan, int object);
+  void startSeriesListing(int32_t n, const std::string& head);
   // takeExportedSeries: the observed series that the observation plan
   // window has just written and left as the shared sample (Main.FileState
   // 5) becomes this window's loaded series, as after "Загрузить данные
   // полученные", on the parameter chosen now, with markedPoint framed in
-  // the next listing, ready for "Аппроксимировать данные выборки".
+  // the next listing, ready for "Аппроксимировать данные выборки"; the
+  // boxes show its size as the fit range and the dates of its first and
+  // last point. listExportedSeries: its points under the listing's head,
+  // the marked one framed.
   void takeExportedSeries(int32_t markedPoint);
+  void listExportedSeries();
 
   // The colour number of the sample's points and curve (index into the
   // object colour tables).

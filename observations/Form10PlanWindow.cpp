@@ -1,0 +1,57 @@
+// What the plan window over the observations (Form13) reads from this
+// window and shows on it: the object, the source, the dates and years of
+// the plan, the precession rate, the criterion, the optimum's system on the
+// result picture, and the trigger boxes by which it starts this window's
+// date conversion and plan summary.
+#include <string>
+
+#include "core/runtime/Clock.h"
+#include "core/runtime/NumberText.h"
+#include "core/runtime/RuntimeError.h"
+#include "core/stat/ScaledNumbers.h"
+#include "observations/Form10.h"
+#include "ui/PlanRegression.h"
+#include "ui/ScrolledPicture.h"
+
+int32_t Form10::typedObject() const { return WholeNumberFromText(Text1.Text()); }
+
+void Form10::showLastYear(int year) { Text65.setText(Str(year)); }
+
+void Form10::showStartDate(int year, int month, double day) {
+  Text4.setText(Str(year));
+  Text3.setText(Str(month));
+  Text2.setText(Str(day));
+}
+
+double Form10::typedPrecessionRate() const { return CDbl(Text47.Text()); }
+
+void Form10::showPrecessionRate(double arcSecondsPerCentury) {
+  Text47.setText(Str(cutToMillionths(arcSecondsPerCentury)));
+}
+
+void Form10::showLastExperiment(int run) { Text27.setText(Str(run)); }
+
+std::string Form10::criterionName() const {
+  return std::string(Check7.Value() == 1 ? "Sigma" : "") + (Option17.Value() ? "R" : "L");
+}
+
+double Form10::shownCriterion() const {
+  const std::string& text = Option18.Value() ? Text11.Text() : Text13.Text();
+  try {
+    return CDbl(text);
+  } catch (const RuntimeError&) {
+    return 0;
+  }
+}
+
+void Form10::printOptimumSystem() {
+  planregression::printOptimumSystem(Picture4, PlanLineBelow, {0, -14.5, -13, -11, -8.5, -4.5}, "\r\n");
+}
+
+void Form10::printCodedOptimum(int j, double value) {
+  scrolled::printAt(Picture4, 12, PlanLineBelow - 1.5 - j / 2.0, value);
+}
+
+void Form10::requestDateConversion() { Text51.setText(TimeText() + " " + Str(Timer())); }
+
+void Form10::requestPlanSummary() { Text52.setText(TimeText() + " " + Str(Timer())); }
