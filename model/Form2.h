@@ -126,8 +126,21 @@ class Form2 : public ui::Form, public RunWindow {
   ui::CommandButton Command6{this};   // "Выход"
 
   // The trigger of the plan window: any text written into it starts an
-  // experiment, nested inside the writer.
+  // experiment, nested inside the writer (requestPlanExperimentRun).
   ui::TextBox Text53{this};
+
+  // What the plan window over the model runs (Form15) reads and sets here
+  // (Form2Load.cpp): "Vgr=Vsv *" ticked; the window shown and set for plan
+  // runs (the model integrated, no animation, the followed planet measured
+  // and its series written, a finite speed of gravity), then the ends of
+  // its runs (the end year ending each run, the Sun at the origin, no
+  // energy check and no coordinate file); the experiment's number and
+  // speed of gravity shown; the experiment started.
+  bool finiteGravitySpeedChosen() const { return Check13.Value() == 1; }
+  void setForPlanRuns();
+  void setRunEndsForPlanRuns();
+  void showPlanExperiment(int experiment, double gravitySpeed);
+  void requestPlanExperimentRun();
 
   // --- Handlers ---
   void Command1_Click();

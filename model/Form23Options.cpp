@@ -75,7 +75,7 @@ void Form23::Option7_Click() { proposeCoefficients(0, 0); }
 // coefficients are read before anything is stored, so that a box that
 // holds no number leaves every option as it was.
 void Form23::Command1_Click() {
-  const bool finiteSpeed = form2().Check13.Value() == 1;
+  const bool finiteSpeed = form2().finiteGravitySpeedChosen();
   if (!finiteSpeed && !Option1.Value()) {
     MsgBox(kNoGravitySpeed, kTitle);
     return;

@@ -1,5 +1,6 @@
 // The model window's load and activation, and the trigger box through which
 // the plan window starts an experiment.
+#include "core/runtime/Clock.h"
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
@@ -60,3 +61,27 @@ void Form2::Text53_Change() {
   if (Main.PlanNumber > 0) Check13.setValue(1);
   Command1_Click();
 }
+
+void Form2::setForPlanRuns() {
+  Show();
+  Option3.setValue(true);
+  Check3.setValue(0);
+  Check4.setValue(1);
+  Check20.setValue(1);
+  Check13.setValue(1);
+}
+
+void Form2::setRunEndsForPlanRuns() {
+  Check14.setValue(1);
+  Check17.setValue(1);
+  Check12.setValue(0);
+  Check2.setValue(0);
+}
+
+void Form2::showPlanExperiment(int experiment, double gravitySpeed) {
+  Show();
+  Text8.setText(Str(experiment));
+  Text35.setText(Str(gravitySpeed));
+}
+
+void Form2::requestPlanExperimentRun() { Text53.setText(StrSingle(static_cast<float>(Timer()))); }

@@ -232,4 +232,4 @@ void Form2::showPerihelionCount() {
 // The plan window takes the next experiment when a run of a plan ends: its
 // trigger box is written with the time of day, and the next run starts
 // nested inside that write.
-void Form2::handOverToPlan() { form15().Text3.setText(Str(Timer())); }
+void Form2::handOverToPlan() { form15().requestNextExperiment(); }

@@ -162,12 +162,7 @@ bool Form2::prepareFollowedOrbit() {
 bool Form2::chooseSourceOfPositions() {
   if (Main.ModelMode == 1) {
     Main.TheoryName = Main.ForceModel == 1 ? "OTO  " : "КЛАССИКА  ";
-    Form1& start = form1();
-    const std::pair<ui::OptionButton*, const char*> sources[] = {
-        {&start.Option4, " NEW0"}, {&start.Option5, " JPL0"}, {&start.Option6, " FILE"},
-        {&start.Option7, " SCREEN"}, {&start.Option8, " SER0"}, {&start.Option9, " JPL2"}};
-    for (const auto& [option, name] : sources)
-      if (option->Value()) Main.TheoryName += name;
+    Main.TheoryName += form1().sourceLabels();
     return true;
   }
   if (Main.kodMoon == 1 && Check12.Value() == 1)
@@ -209,8 +204,8 @@ bool Form2::chooseSourceOfPositions() {
 // not loaded shows its design-time choices ("модели", "Orto"): it is not
 // loaded here, since its load builds a plan and would replace the plan that
 // another window built.
-bool Form2::planRunsByTest() const { return ui::isFormLoaded<Form15>() && form15().Option5.Value(); }
-bool Form2::planIsRotatable() const { return ui::isFormLoaded<Form15>() && form15().Option2.Value(); }
+bool Form2::planRunsByTest() const { return ui::isFormLoaded<Form15>() && form15().runsByTestCriterion(); }
+bool Form2::planIsRotatable() const { return ui::isFormLoaded<Form15>() && form15().rotatableChosen(); }
 
 // The orbit-parameter series (model and imitator runs), the test-plan
 // result file (a plan run by the test criterion: always that file, its

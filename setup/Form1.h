@@ -30,6 +30,8 @@
 // Buttons whose windows come with later work ("К наблюдениям", the windows
 // marked "*") stand in the window with their captions; whoever builds their
 // window connects them in Form1.cpp.
+#include <string>
+
 #include "science/twobody/TwoBodyOrbitCheck.h"
 #include "ui/FormsRuntime.h"
 
@@ -145,6 +147,13 @@ class Form1 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   ui::CommandButton Command26{this};  // "JPL (DE405)*"
   ui::CommandButton Command27{this};  // "2-а тела*"
   ui::CommandButton Command9{this};   // "Выход"
+
+  // What other windows show and read here: the initial data shown in the
+  // grid, redrawn by the Change of the trigger box Text28; the labels of
+  // the chosen sources of the parameters (" NEW0", " JPL0", " FILE",
+  // " SCREEN", " SER0", " JPL2"), which a model run adds to its name.
+  void showNewInitialData();
+  std::string sourceLabels() const;
 
   // --- Handlers ---
   void Check2_Click(int Index);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/runtime/Clock.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
@@ -88,6 +89,11 @@ void Form1::ShowInitialDataCaptions() {
 
 // Text28_Change: the trigger of other windows; shows the initial data.
 void Form1::Text28_Change() { Option3_Click(); }
+
+void Form1::showNewInitialData() {
+  Option3.setValue(true);
+  Text28.setText(TimeText());
+}
 
 void Form1::refreshGrid() {
   if (Option2.Value()) Option2_Click();

@@ -2,6 +2,8 @@
 // date of the window, from a theory, the DE405 ephemeris, a parameter file
 // or the grid of the window.
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "core/de405/DE405.h"
 #include "core/runtime/ErrorTrap.h"
@@ -294,4 +296,14 @@ void Form1::finishParameterLoad() {
   Text11.setText(Str(Main.Lae / 1000));
   refreshGrid();
   redrawOrbitPicture();
+}
+
+std::string Form1::sourceLabels() const {
+  const std::pair<const ui::OptionButton*, const char*> sources[] = {
+      {&Option4, " NEW0"}, {&Option5, " JPL0"}, {&Option6, " FILE"},
+      {&Option7, " SCREEN"}, {&Option8, " SER0"}, {&Option9, " JPL2"}};
+  std::string labels;
+  for (const auto& [option, name] : sources)
+    if (option->Value()) labels += name;
+  return labels;
 }

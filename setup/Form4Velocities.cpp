@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/Constants.h"
-#include "core/runtime/Clock.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/state/BodyState.h"
@@ -142,10 +141,7 @@ void Form4::Command1_Click() {
       const BodyState start = startState(i);
       setCurrentState(i, {start.position, systemVelocity + start.velocity});
     }
-    // The start-up window's grid shows the initial data: choosing the
-    // option runs its Click, and writing the trigger box runs its Change.
-    form1().Option3.setValue(true);
-    form1().Text28.setText(TimeText());
+    form1().showNewInitialData();
   });
 }
 

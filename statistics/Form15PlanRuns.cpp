@@ -138,20 +138,12 @@ bool Form15::refuseMeaninglessFactors() {
 // user set them.
 void Form15::presetModelWindow() {
   Form2& model = form2();
-  model.Show();
-  model.Option3.setValue(true);
-  model.Check3.setValue(0);
-  model.Check4.setValue(1);
-  model.Check20.setValue(1);
-  model.Check13.setValue(1);
+  model.setForPlanRuns();
   Main.FiniteVgrFlag = 1;
   Main.kodDX = kPlanRetardation;
   Main.kodPgr = kPlanPressureLaw;
   if (Stat.ZeroLevels[5] == 0 && Check3[5].Value() == 0) Main.kodPgr = kNoPressureLaw;
-  model.Check14.setValue(1);
-  model.Check17.setValue(1);
-  model.Check12.setValue(0);
-  model.Check2.setValue(0);
+  model.setRunEndsForPlanRuns();
 }
 
 // StartNextExperiment: experiment Text5, or the end of the sequence.
@@ -180,7 +172,7 @@ void Form15::StartNextExperiment() {
   }
   // The model window's start and run loop have traps of their own; the
   // run of this experiment, and the ones after it, run nested in this write.
-  form2().Text53.setText(StrSingle(static_cast<float>(Timer())));
+  form2().requestPlanExperimentRun();
   Main.PlanNumber = 0;
   sequenceRunning_ = false;
 }
@@ -206,11 +198,10 @@ void Form15::setFactorsOfExperiment() {
   show(6);
   Main.Mass[2] = massFromRatio(Stat.RunValues(7, e));
   show(7);
-  Form2& model = form2();
-  model.Show();
-  model.Text8.setText(Str(e));
-  model.Text35.setText(Str(Main.Vgr));
+  form2().showPlanExperiment(e, Main.Vgr);
 }
+
+void Form15::requestNextExperiment() { Text3.setText(Str(Timer())); }
 
 // Text3_Change: the model window ended a run of the plan; the next
 // experiment of the sequence follows.

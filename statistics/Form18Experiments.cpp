@@ -98,7 +98,7 @@ bool Form18::computeTestExperiments() {
         for (int i = 1; i <= k; ++i)
           Stat.RunValues(i, r) = Stat.PlanMatrix(i, r) * Stat.VariationIntervals[i] + Stat.ZeroLevels[i];
         for (int i = k + 1; i <= kTestFunctionFactors; ++i) Stat.RunValues(i, r) = Stat.ZeroLevels[i];
-        if (form8().Option5.Value() && Stat.RunValues(4, r) == 0) {
+        if (form8().testDividesByX4() && Stat.RunValues(4, r) == 0) {
           MsgBox(form18text::kDivisionInRun + Str(r), form18text::kTitle);
           stoppedByZeroDivisor = true;
           return;

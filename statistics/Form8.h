@@ -37,6 +37,8 @@ class Form8 : public ui::Form {
   // The number 1..9 of the chosen option (the options are tested in the
   // order 1 to 9); 0 when none is chosen.
   int chosenTest() const;
+  // True when the test Y = X1 X2 X3 / X4^2 is chosen.
+  bool testDividesByX4() const { return Option5.Value(); }
 };
 
 // Loads Form8 hidden on first touch.

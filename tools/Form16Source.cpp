@@ -5,7 +5,6 @@
 // choosing a theory makes Form17 apply its laws again through its trigger
 // box.
 #include "core/de405/DE405.h"
-#include "core/runtime/Clock.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/state/SharedState.h"
 #include "tools/Form16.h"
@@ -15,16 +14,6 @@
 namespace {
 
 constexpr const char* kTheoryNames[] = {"", "New0", "JPL0", "JPL2", "Ser0"};
-
-// The law items and signs of Form17 for a source: ET1 by `et1Item` added,
-// ET2 by item 4 subtracted. Touching Form17 loads it, hidden, when it is not.
-void presetLaws(int et1Item) {
-  Form17& laws = form17();
-  laws.Option8[et1Item].setValue(true);
-  laws.Option9[4].setValue(true);
-  laws.Option1.setValue(true);
-  laws.Option4.setValue(true);
-}
 
 }  // namespace
 
@@ -41,7 +30,7 @@ void Form16::Option1_Click() {
   sourceName_.clear();
   Option16.setValue(true);
   Label16.setCaption(form16text::kDaysFromEra);
-  presetLaws(3);
+  form17().chooseLawsOfSource(3);  // loads Form17, hidden, when it is not
   Label11.setCaption("");
   Label13.setCaption("");
   Label17.setCaption("");
@@ -63,7 +52,7 @@ void Form16::Option2_Click() {
   sourceName_.clear();
   Option15.setValue(true);
   Label16.setCaption(form16text::kDaysFromEra);
-  presetLaws(1);
+  form17().chooseLawsOfSource(1);
   Label11.setCaption("ГЕО ЭКЛ J2000");
   Label13.setCaption("+Аберр. планетн.");
   Label17.setCaption("+Аберр. звездн.");
@@ -79,7 +68,7 @@ void Form16::Option9_Click(int Index) {
     Option5.setValue(true);
     Label16.setCaption(form16text::kDaysFromEra);
     sourceName_ = kTheoryNames[Index];
-    form17().Text5.setText(TimeText());  // fires Form17's Text5_Change
+    form17().requestLawsApplied();
     Main.StopFlag = 0;
   });
 }

@@ -8,7 +8,6 @@
 
 #include "core/Constants.h"
 #include "core/observations/AncientTables.h"
-#include "core/runtime/Clock.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/state/KeptValues.h"
@@ -65,7 +64,7 @@ void Form16::Option4_Click(int Index) {
     tableDate_ = preset;
     ReadAncientTable();
     savedPrecession_ = Main.GeneralPrecession;
-    form17().Text5.setText(TimeText());  // fires Form17's Text5_Change
+    form17().requestLawsApplied();
     Main.StopFlag = 0;
   } catch (const std::exception&) {
     MsgBox(std::string(form16text::kTableFileNotFound) + "\r\n" + ancientTablePath(sourceName_),

@@ -46,6 +46,12 @@ class Form17 : public ui::Form {
   ui::CommandButton Command1{this};  // "Задать значения"
   ui::CommandButton Command2{this};  // "Закрыть форму"
 
+  // What the eclipse window sets here (Form17Laws.cpp): the law items and
+  // signs for its source, ET1 by `et1Item` added and ET2 by item 4
+  // subtracted; both laws applied again, through the trigger box Text5.
+  void chooseLawsOfSource(int et1Item);
+  void requestLawsApplied();
+
   // --- Handlers ---
   void Command1_Click();
   void Command2_Click();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Constants.h"
+#include "core/runtime/Clock.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
@@ -131,6 +132,15 @@ void Form17::Command1_Click() {
 // Text5_Change: the eclipse window writes the time of day here to have both
 // laws applied again.
 void Form17::Text5_Change() { Command1_Click(); }
+
+void Form17::requestLawsApplied() { Text5.setText(TimeText()); }
+
+void Form17::chooseLawsOfSource(int et1Item) {
+  Option8[et1Item].setValue(true);
+  Option9[4].setValue(true);
+  Option1.setValue(true);
+  Option4.setValue(true);
+}
 
 // Command2_Click "Закрыть форму": the shared values stay.
 void Form17::Command2_Click() { Unload(); }

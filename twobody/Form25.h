@@ -148,6 +148,9 @@ class Form25 : public ui::Form {
   // those of the options window Form26, which it applies here.
   twobody::ForceOptions Forces;
   twobody::TimingOptions Timing;
+  // The step typed in "с шагом, сек" (P00), seconds; throws RuntimeError
+  // when it is no number.
+  double typedStep() const;
 
   // Run variables of the window.
   int16_t OrbitCentre = 0;

@@ -126,3 +126,5 @@ void Form25::drawPulseRate() {
   }
   Main.TCenturies = Main.TimeScratch;
 }
+
+double Form25::typedStep() const { return CDbl(Text22.Text()); }

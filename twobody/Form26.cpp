@@ -94,7 +94,7 @@ void Form26::layoutControls() {
 // leaves the box empty.
 void Form26::Form_Load() {
   try {
-    const double step = CDbl(form25().Text22.Text());
+    const double step = form25().typedStep();
     if (step > 0) Text4.setText(Str(Fix(Main.MK / step) / Main.MK));
   } catch (const RuntimeError&) {
     Text4.setText("");
