@@ -216,8 +216,7 @@ void Form13::Command8_Click() {
     for (int t = 1; t <= kPerturbationTerms; ++t) coefficient[t] = CDbl(Text1[t + 1].Text());
     for (int t = 1; t <= kPerturbationTerms; ++t) {
       Main.PlanetPerturbationCoefficients(perturber, 10 * object + t) = coefficient[t];
-      for (int p = 1; p <= 2; ++p)
-        perturbations.coefficientBox(p, object, t).setText(Str(Main.PlanetPerturbationCoefficients(p, 10 * object + t)));
+      for (int p = 1; p <= 2; ++p) perturbations.showPlanetCoefficient(p, object, t);
     }
   });
 }

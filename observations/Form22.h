@@ -53,8 +53,10 @@ class Form22 : public ui::Form {
   // Command4_Click: the boxes into the shared table and into file N.
   void Command4_Click();
   // ShowPlanetCoefficients: the 64 coefficients of the shared table into
-  // the boxes, in full.
+  // the boxes, in full; showPlanetCoefficient: the one of term t (1..8) of
+  // planet q (1..4) by perturber p (1 or 2).
   void ShowPlanetCoefficients();
+  void showPlanetCoefficient(int p, int q, int t);
   // ReadPlanetCoefficientBoxes: the 64 boxes into the shared table; a box
   // without a number throws RuntimeError and the table is left unchanged.
   void ReadPlanetCoefficientBoxes();

@@ -43,7 +43,11 @@ void Form22::ReadPlanetCoefficientBoxes() {
 void Form22::ShowPlanetCoefficients() {
   for (int p = 1; p <= 2; ++p)
     for (int q = 1; q <= 4; ++q)
-      for (int t = 1; t <= 8; ++t) coefficientBox(p, q, t).setText(Str(Main.PlanetPerturbationCoefficients(p, 10 * q + t)));
+      for (int t = 1; t <= 8; ++t) showPlanetCoefficient(p, q, t);
+}
+
+void Form22::showPlanetCoefficient(int p, int q, int t) {
+  coefficientBox(p, q, t).setText(Str(Main.PlanetPerturbationCoefficients(p, 10 * q + t)));
 }
 
 void Form22::Command2_Click() { Unload(); }
