@@ -25,8 +25,8 @@ void Form10::setCaptions() {
     Option4[preset.index].setCaption(preset.caption);
   Check19.setCaption("+/-прецесс Tab*");
   Frame3.setCaption("Obs");
-  const char* observatories[] = {"", "GREN", "PARI", "USNO", "NIKO", "CAPE", "SUMM", "иное"};
-  for (int i = 0; i <= 7; ++i) Option9[i].setCaption(observatories[i]);
+  for (int i = 0; i < observatories::kOther; ++i) Option9[i].setCaption(observatories::kListed[i].code);
+  Option9[observatories::kOther].setCaption(observatories::kOtherCaption);
   Check3.setCaption("+Good File Obs");
 
   Frame5.setCaption("параметры орбит планет (p)");

@@ -42,6 +42,7 @@
 #include "core/observations/HeldTableWorkbook.h"
 #include "core/observations/ObservationFiles.h"
 #include "core/spreadsheet/Spreadsheet.h"
+#include "observations/Observatories.h"
 #include "science/reduction/Reduction.h"
 #include "science/reduction/DeviationStatistics.h"
 #include "ui/FormsRuntime.h"
@@ -60,7 +61,7 @@ class Form10 : public ui::Form {
   ui::CheckBox Check19{this};        // "+/-прецесс Tab*"
   ui::Label spreadsheetStartLine{this};  // says so while the spreadsheet starts
   ui::Frame Frame3{this};            // "Obs"
-  ui::ControlArray<ui::OptionButton> Option9{this, 0, 7};   // observatories; 0 = none
+  ui::ControlArray<ui::OptionButton> Option9{this, 0, observatories::kOther};  // observatories; 0 = none
   ui::TextBox Text59{this};          // "иная Obs" code
   ui::TextBox Text56{this};          // "файл Obs №"
   ui::CheckBox Check3{this};         // "+Good File Obs"

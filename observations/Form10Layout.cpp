@@ -82,7 +82,7 @@ void Form10::layoutControls() {
   ui::place(Frame1.grid(), Option2, 0, 1);
   ui::placeCaptioned(source, "объект №", Text1, 0, 1, 30);
   ui::place(source, Frame3, 1, 0, 1, 3);
-  for (int i = 0; i <= 7; ++i) ui::place(Frame3.grid(), Option9[i], i / 4, i % 4);
+  for (int i = 0; i <= observatories::kOther; ++i) ui::place(Frame3.grid(), Option9[i], i / 4, i % 4);
   QGridLayout& other = ui::addGrid(source, 2, 0, 1, 3);
   ui::placeCaptioned(other, "иная Obs", Text59, 0, 0, 50);
   ui::placeCaptioned(other, "файл Obs №", Text56, 0, 2, 40);

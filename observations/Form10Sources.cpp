@@ -13,27 +13,16 @@
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
 #include "observations/Form13.h"
+#include "observations/Observatories.h"
 
 namespace {
 
 constexpr int kHeaderTextLines = 4;
 constexpr int kHeaderLines = 5;  // the four text lines and the line of the years
 
-struct Observatory {
-  const char* code;
-  const char* longitude;  // degrees east, as the boxes show it
-  const char* latitude;   // degrees north
-};
-
-// The observatories of Option9(1..6); element 7 takes the code typed in
-// "иная Obs" and 1,111 for both coordinates.
-const Observatory kObservatories[] = {
-    {"", "0", "0"},           {"GREN", "0", "51,477"},    {"PARI", "2,337", "48,836"},
-    {"USNO", "-77,066", "38,921"}, {"NIKO", "31,975", "46,972"}, {"CAPE", "18,477", "-33,934"},
-    {"SUMM", "0", "0"},
-};
-constexpr int kOtherObservatory = 7;
-constexpr const char* kOtherCoordinate = "1,111";
+using observatories::kListed;
+using observatories::kOther;
+using observatories::kOtherCoordinate;
 
 }  // namespace
 
@@ -87,7 +76,7 @@ void Form10::Option2_Click() {
 // would name no observatory or put its files elsewhere: it is refused and
 // no observatory is chosen.
 void Form10::Option9_Click(int Index) {
-  if (Index == kOtherObservatory && !isPlainFileName(Text59.Text())) {
+  if (Index == kOther && !isPlainFileName(Text59.Text())) {
     MsgBox(form10text::kBadData, form10text::kTitle);
     Option9[0].setValue(true);  // runs Option9_Click(0): the open file closed
     return;
@@ -105,14 +94,14 @@ void Form10::Option9_Click(int Index) {
     Check17.setValue(1);
     if (Index == 0) {
       nameSource("");
-    } else if (Index == kOtherObservatory) {
+    } else if (Index == kOther) {
       nameSource(Text59.Text());
       Text24.setText(kOtherCoordinate);
       Text25.setText(kOtherCoordinate);
     } else {
-      nameSource(kObservatories[Index].code);
-      Text24.setText(kObservatories[Index].longitude);
-      Text25.setText(kObservatories[Index].latitude);
+      nameSource(kListed[Index].code);
+      Text24.setText(kListed[Index].longitude);
+      Text25.setText(kListed[Index].latitude);
     }
     std::string suffix = ".txt";
     if (Check3.Value() == 1) suffix = (Option18.Value() ? "L" : "LB") + suffix;
