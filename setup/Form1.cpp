@@ -9,6 +9,7 @@
 Form1& form1() { return ui::formInstance<Form1>(); }
 
 Form1::Form1() : Form(1, "Параметры объектов и начальные данные  Celvan7m - форма 1") {
+  for (int i = 0; i < kPictureObjects; ++i) startMarks_.emplace_back(Picture1);
   setDesignDefaults();
   connectHandlers();
   layoutControls();
@@ -54,8 +55,7 @@ void Form1::setDesignDefaults() {
     rowCaptions[row]->setCaption(designCaptions[row]);
   Text28.setVisible(false);
 
-  // The picture's background is black: the orbit check erases a body by
-  // drawing it again in black.
+  // The picture's background is black.
   Picture1.setBackColor(RGB(0, 0, 0));
   HScroll1.setMin(1);
   HScroll1.setMax(10000);

@@ -30,10 +30,12 @@
 // Buttons whose windows come with later work ("К наблюдениям", the windows
 // marked "*") stand in the window with their captions; whoever builds their
 // window connects them in Form1.cpp.
+#include <deque>
 #include <string>
 
 #include "science/twobody/TwoBodyOrbitCheck.h"
 #include "ui/FormsRuntime.h"
+#include "ui/MovingMarks.h"
 
 class Form1 : public ui::Form, private orbitcheck::OrbitCheckEvents {
  public:
@@ -250,6 +252,14 @@ class Form1 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   void drawInBothViews(const Vector3& position, double radius, int32_t colour);
   void drawCentreOfMassCross(double x, double y, int32_t colour);
   static constexpr double kBodyMarkRadius = 0.06;
+  // Each object drawn with the picture at its place is a mark of its own
+  // (objects 0..12): the orbit check takes those of its pair away at its
+  // first pass, as they stand at the pair's start.
+  static constexpr int kPictureObjects = 13;
+  std::deque<ui::MovingMarks> startMarks_;
+  // The pair and the centre-of-mass cross of the check's last pass.
+  ui::MovingMarks pairMarks_{Picture1};
+  ui::MovingMarks crossMarks_{Picture1};
 
   // Centre-of-mass tools (Form1CentreOfMass.cpp).
   void findCentreOfMass();

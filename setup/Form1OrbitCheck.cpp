@@ -102,6 +102,9 @@ void Form1::startOrbitCheck() {
   Text22.setText(cut(meanPeriod, 6));
 
   orbitcheck::setSearchWindows(CDbl(Text10.Text()));
+  // The marks of an earlier check stay where they are.
+  pairMarks_.keep();
+  crossMarks_.keep();
 }
 
 // RunOrbitCheck: steps of the check, a pass end every NC0 steps. Returns at
@@ -140,22 +143,20 @@ bool Form1::endOrbitCheckPass() {
   return openWindows > 0 && isLoaded();
 }
 
-// drawCheckedPair: the marks of the last pass drawn over in black (unless
-// "траектории" keeps them), the pair's centre of mass into slot 14, the
-// traces moved to the present, the two bodies and (with "ЦМ системы") the
-// centre-of-mass cross drawn anew.
+// drawCheckedPair: the marks of the last pass taken away, giving back what
+// lay under them: the cross (unless "ЦМ системы" is no longer ticked, when
+// it stays), then the pair and the pair's objects as the picture showed
+// them at the start (unless "траектории" keeps them). Then the pair's centre
+// of mass into slot 14, the traces moved to the present, the two bodies and
+// (with "ЦМ системы") the centre-of-mass cross drawn anew.
 void Form1::drawCheckedPair() {
   const int s = Main.SelectedObject;
   const double centreRadius = Main.RefRadius / Main.ImageScale;
-  const int32_t black = RGB(0, 0, 0);
-  if (Check1.Value() == 0) {
-    Picture1.setFillColor(black);
-    drawInBothViews({Main.Xsled[0], Main.Ysled[0], Main.Zsled[0]}, centreRadius, black);
-    drawInBothViews({Main.Xsled[s], Main.Ysled[s], Main.Zsled[s]}, kBodyMarkRadius, black);
-  }
+  const bool trails = Check1.Value() == 1;
   const bool markCentreOfMass = Check7.Value() == 1;
-  if (markCentreOfMass)
-    drawCentreOfMassCross(Main.Xsled[kCentreOfMassSlot], Main.Ysled[kCentreOfMassSlot], black);
+  crossMarks_.moveOn(!markCentreOfMass);
+  pairMarks_.moveOn(trails);
+  for (const int slot : {s, 0}) startMarks_[slot].moveOn(trails);  // s was drawn after 0
   const Vector3 centreOfMass = orbitcheck::pairCentreOfMass();
   Main.X[kCentreOfMassSlot] = centreOfMass.x;
   Main.Y[kCentreOfMassSlot] = centreOfMass.y;
@@ -165,10 +166,15 @@ void Form1::drawCheckedPair() {
     Main.Ysled[slot] = Main.Y[slot];
     Main.Zsled[slot] = Main.Z[slot];
   }
-  drawCheckedBody(0, centreRadius);
-  drawCheckedBody(s, kBodyMarkRadius);
-  if (markCentreOfMass)
+  {
+    const ui::DrawingMarks drawing(pairMarks_);
+    drawCheckedBody(0, centreRadius);
+    drawCheckedBody(s, kBodyMarkRadius);
+  }
+  if (markCentreOfMass) {
+    const ui::DrawingMarks drawing(crossMarks_);
     drawCentreOfMassCross(centreOfMass.x, centreOfMass.y, RGB(0, 0, 250));
+  }
 }
 
 // drawCheckedBody: object `slot` in its colour, half as bright below the

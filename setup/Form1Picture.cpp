@@ -24,7 +24,8 @@ int32_t axisColour() { return RGB(220, 220, 220); }
 }  // namespace
 
 // DrawOrbitPicture: grid, axes and every object 0..LastObjectIndex (taking
-// part or not) at its current X, Y; no clearing, no scale call.
+// part or not) at its current X, Y, each a mark of its own; no clearing, no
+// scale call.
 // Reads:    Main.X, Main.Y, Main.ImageScale, Main.ColorR/G/B, LastObjectIndex
 void Form1::DrawOrbitPicture() {
   // Every horizontal unit line across the field and every vertical one over
@@ -36,6 +37,7 @@ void Form1::DrawOrbitPicture() {
   Picture1.Line(kLeft, kSideViewAxisY, kRight, kSideViewAxisY, axisColour());
   for (int i = 0; i <= Main.LastObjectIndex; ++i) {
     const int32_t colour = RGB(Main.ColorR[i], Main.ColorG[i], Main.ColorB[i]);
+    const ui::DrawingMarks start(startMarks_[i]);
     Picture1.Circle(Main.X[i] / Main.ImageScale, Main.Y[i] / Main.ImageScale, kBodyMarkRadius,
                     colour);
   }

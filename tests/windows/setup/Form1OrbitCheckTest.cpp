@@ -10,6 +10,7 @@
 
 #include "model/Form2.h"
 #include "tests/windows/setup/OrbitCheckFixture.h"
+#include "windows/support/PicturePixels.h"
 
 namespace {
 
@@ -388,6 +389,24 @@ TEST_F(OrbitCheckTest, AnErrorInTheLoopEndsIt) {
   EXPECT_EQ(boxes.last().text, "Ошибка решения уравнений");
   EXPECT_EQ(boxes.last().title, "Celvan7m");
   EXPECT_EQ(Main.ModelTime, 10 * 3600.0);
+}
+
+// --- The picture ---
+
+// The pair and the centre-of-mass cross move over the grid and the axes of
+// the plan view and of the side view; each mark gives back what lay under it
+// when it moves on, so none of them gets a hole. The first passes leave
+// trails, which keep the bodies drawn at their start as well.
+TEST_F(OrbitCheckTest, MovingMarksLeaveTheGridWhole) {
+  Form1& form = startProgram();
+  click(form.Check1);  // "траектории"
+  click(form.Check7);  // "ЦМ системы"
+  const QImage before = form.Picture1.image().copy();
+  startCheck(form, kMars, "36000", "10");
+  click(form.Check1);
+  for (int pass = 0; pass < 40; ++pass) click(form.Command7);
+  EXPECT_EQ(boxes.count(), 0);
+  EXPECT_EQ(picturepixels::holesPunched(before, form.Picture1), 0);
 }
 
 // --- The ascending node ---
