@@ -13,6 +13,7 @@
 //   Form14Picture.cpp     DrawComparisonScene, DrawOrbitGrid, DrawTimeGrid,
 //                         Command8_Click
 #include "ui/FormsRuntime.h"
+#include "ui/MovingMarks.h"
 
 class Form14 : public ui::Form {
  public:
@@ -97,12 +98,14 @@ class Form14 : public ui::Form {
   void showPass();
   void plotDifferences();
   bool endPass();
-  void eraseLastScene();
   void drawDeferentAndEllipse();
   void drawEccentric();
-  void drawSimpleEccentricEpicycle(double circleX, double circleY, double bodyX, double bodyY,
-                                   int32_t lineColour, int32_t eccentricColour);
-  void drawEquantRay(double pointX, double pointY, int32_t colour);
+  void drawSimpleEccentricEpicycle();
+  void drawEquantRay();
+
+  // The moving part of the last scene drawn: the lines to the bodies, the
+  // marks at them and the construction about them.
+  ui::MovingMarks sceneMarks_{Picture1};
 };
 
 // The accessor: loads Form14 (hidden) on first touch.

@@ -102,6 +102,7 @@ void Form14::Command1_Click() {
     placeConstructions();
   });
   if (!ready) return;
+  sceneMarks_.keep();  // the last scene of an earlier run stays as it is
   Main.ModelTime = 0;
   Main.StopFlag = 0;
   RunComparisonLoop();

@@ -12,7 +12,6 @@ constexpr int32_t kNearBlack = 1;
 // Radius of the marks at the bodies and points, picture units.
 constexpr double kMarkRadius = 0.1;
 
-int32_t white() { return RGB(255, 255, 255); }
 int32_t red() { return RGB(255, 0, 0); }
 int32_t blue() { return RGB(0, 0, 255); }
 int32_t green() { return RGB(0, 220, 0); }
@@ -58,17 +57,19 @@ void Form14::DrawTimeGrid() {
   Picture3.Line(0, 0, 16, 0, RGB(120, 120, 120));
 }
 
-// DrawComparisonScene: the marks of the previous pass erased in white, the
+// DrawComparisonScene: the marks of the previous pass taken away, the
 // current positions kept as the previous ones, then the deferent, the
 // ellipse with its body and the eccentric construction with its body, all
-// at Mx thousand km per picture unit.
+// at Mx thousand km per picture unit. The lines to the bodies, the marks at
+// them and the construction about them move from pass to pass; each gives
+// back what lay under it at the next pass.
 // Notes:    A drawing error (Mx = 0, a figure far outside the picture):
 //           "Ошибка при рисовании" (title "Celvan7.0") and false, so that the
 //           loop ends with that one message instead of repeating it at every
 //           pass.
 bool Form14::DrawComparisonScene() {
   return withErrorTrap(form14text::kDrawError, form14text::kTitle, [&] {
-    eraseLastScene();
+    sceneMarks_.eraseAll();
     for (int i = 0; i <= 3; ++i) {
       Main.Xsled[i] = Main.X[i];
       Main.Ysled[i] = Main.Y[i];
@@ -76,22 +77,6 @@ bool Form14::DrawComparisonScene() {
     drawDeferentAndEllipse();
     drawEccentric();
   });
-}
-
-// eraseLastScene: the marks at the previous bodies and construction points
-// drawn over in white.
-void Form14::eraseLastScene() {
-  const double m = Main.Mx;
-  for (int i = 0; i <= 1; ++i) {
-    Picture1.Circle(Main.Xsled[i] / m, Main.Ysled[i] / m, kMarkRadius, white());
-    Picture1.Line(0, 0, Main.Xsled[i] / m, Main.Ysled[i] / m, white());
-  }
-  if (Option2.Value()) {
-    drawEquantRay(Main.Xsled[2], Main.Ysled[2], white());
-  } else {
-    drawSimpleEccentricEpicycle(Main.Xsled[3], Main.Ysled[3], Main.Xsled[1], Main.Ysled[1], white(),
-                                white());
-  }
 }
 
 // drawDeferentAndEllipse: the deferent circle of radius R about the
@@ -104,6 +89,7 @@ void Form14::drawDeferentAndEllipse() {
   printAt(Picture1, -9, 10, "деферент (эклиптика)", RGB(0, 0, 0));
   printAt(Picture1, 0.5, 10, "эллипс ", red());
   Picture1.Circle(CentreX[0] / m, CentreY[0] / m, R / m, red(), {.aspect = Main.TopoRadius / R});
+  const ui::DrawingMarks drawing(sceneMarks_);
   Picture1.Line(0, 0, Main.X[0] / m, Main.Y[0] / m, red());
   Picture1.Circle(Main.X[0] / m, Main.Y[0] / m, kMarkRadius, red());
 }
@@ -118,8 +104,11 @@ void Form14::drawEccentric() {
   const double cy = CentreY[1] / m;
   Picture1.Circle(cx, cy, R / m, blue());
   Picture1.Line(cx, 10, cx, -10, blue());
-  Picture1.Line(0, 0, Main.X[1] / m, Main.Y[1] / m, blue());
-  Picture1.Circle(Main.X[1] / m, Main.Y[1] / m, kMarkRadius, blue());
+  {
+    const ui::DrawingMarks drawing(sceneMarks_);
+    Picture1.Line(0, 0, Main.X[1] / m, Main.Y[1] / m, blue());
+    Picture1.Circle(Main.X[1] / m, Main.Y[1] / m, kMarkRadius, blue());
+  }
   if (Option2.Value()) {
     printAt(Picture1, 7, 10, "эквант", green());
     printAt(Picture1, 0.5, 9, "эксцентр", blue());
@@ -127,43 +116,44 @@ void Form14::drawEccentric() {
     const double ey = CentreY[2] / m;
     Picture1.Circle(ex, ey, R / m, green());
     Picture1.Line(ex, 10, ex, -10, green());
-    drawEquantRay(Main.X[2], Main.Y[2], green());
+    drawEquantRay();
   } else {
     printAt(Picture1, 7, 10, "эксцентр", blue());
-    drawSimpleEccentricEpicycle(Main.X[3], Main.Y[3], Main.X[1], Main.Y[1], kNearBlack, blue());
+    drawSimpleEccentricEpicycle();
   }
 }
 
 // drawSimpleEccentricEpicycle: the epicycle of radius e2 R about the point
-// of the circle (thousand km), the line from the observer to twice that
-// point, the epicycle's radius along +x and a mark at the point, in
-// lineColour; the line from the eccentric centre through the eccentric body
-// (bodyX, bodyY) to twice the body's distance, in eccentricColour.
-void Form14::drawSimpleEccentricEpicycle(double circleX, double circleY, double bodyX,
-                                         double bodyY, int32_t lineColour,
-                                         int32_t eccentricColour) {
+// of the circle (slot 3), the line from the observer to twice that point,
+// the epicycle's radius along +x and a mark at the point, near-black; the
+// line from the eccentric centre through the eccentric body (slot 1) to
+// twice the body's distance, in blue. Marks of the scene.
+void Form14::drawSimpleEccentricEpicycle() {
   const double m = Main.Mx;
-  const double px = circleX / m;
-  const double py = circleY / m;
-  Picture1.Circle(px, py, Main.SunRadius / m, lineColour);
-  Picture1.Line(0, 0, 2 * px, 2 * py, lineColour);
-  Picture1.Line(px, py, px + Main.SunRadius / m, py, lineColour);
-  Picture1.Circle(px, py, kMarkRadius, lineColour);
+  const double px = Main.X[3] / m;
+  const double py = Main.Y[3] / m;
+  const ui::DrawingMarks drawing(sceneMarks_);
+  Picture1.Circle(px, py, Main.SunRadius / m, kNearBlack);
+  Picture1.Line(0, 0, 2 * px, 2 * py, kNearBlack);
+  Picture1.Line(px, py, px + Main.SunRadius / m, py, kNearBlack);
+  Picture1.Circle(px, py, kMarkRadius, kNearBlack);
   const double cx = CentreX[1] / m;
   const double cy = CentreY[1] / m;
-  const double bx = bodyX / m;
-  const double by = bodyY / m;
-  Picture1.Line(cx, cy, cx + 2 * (bx - cx), cy + 2 * (by - cy), eccentricColour);
+  const double bx = Main.X[1] / m;
+  const double by = Main.Y[1] / m;
+  Picture1.Line(cx, cy, cx + 2 * (bx - cx), cy + 2 * (by - cy), blue());
 }
 
 // drawEquantRay: the line from the equant through the point of the
-// construction (thousand km) to twice its distance, and a mark at the point.
-void Form14::drawEquantRay(double pointX, double pointY, int32_t colour) {
+// construction (slot 2) to twice its distance, and a mark at the point, in
+// green. Marks of the scene.
+void Form14::drawEquantRay() {
   const double m = Main.Mx;
   const double ex = CentreX[2] / m;
   const double ey = CentreY[2] / m;
-  const double px = pointX / m;
-  const double py = pointY / m;
-  Picture1.Line(ex, ey, ex + 2 * (px - ex), ey + 2 * (py - ey), colour);
-  Picture1.Circle(px, py, kMarkRadius, colour);
+  const double px = Main.X[2] / m;
+  const double py = Main.Y[2] / m;
+  const ui::DrawingMarks drawing(sceneMarks_);
+  Picture1.Line(ex, ey, ex + 2 * (px - ex), ey + 2 * (py - ey), green());
+  Picture1.Circle(px, py, kMarkRadius, green());
 }

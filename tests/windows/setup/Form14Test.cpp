@@ -9,6 +9,7 @@
 
 #include "Form1Fixture.h"
 #include "setup/Form14.h"
+#include "windows/support/PicturePixels.h"
 
 namespace {
 
@@ -307,6 +308,23 @@ TEST_F(Form14Test, ThePicturesShowTheBodiesAndTheDifferences) {
   const double t = M / 36.525;
   EXPECT_TRUE(has(colourAt(form.Picture3, t, shown(form.Text13), 0, 4, 16, 8), red));
   EXPECT_TRUE(has(colourAt(form.Picture3, t, shown(form.Text16) / 10000, 0, 4, 16, 8), blue));
+}
+
+// The lines to the bodies, the marks at them and the epicycle or the
+// equant's ray move over the grid and the axes at every pass; each gives
+// back what lay under it when it moves on, so none of them gets a hole.
+TEST_F(Form14Test, MovingMarksLeaveTheGridWhole) {
+  Form14& form = openWindow();
+  for (ui::OptionButton* construction : {&form.Option1, &form.Option2}) {
+    SCOPED_TRACE(construction->Caption());
+    click(*construction);
+    click(form.Command8);  // "Очистить рисунки"
+    const QImage before = form.Picture1.image().copy();
+    passAt(form, 0.3);
+    for (int pass = 0; pass < 10; ++pass) click(form.Command6);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(picturepixels::holesPunched(before, form.Picture1), 0);
+  }
 }
 
 // "Эллипс*" on the start-up window shows this window.
