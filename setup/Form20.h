@@ -23,6 +23,7 @@
 #include "core/state/ModelStartData.h"
 #include "science/twobody/TwoBodyOrbitCheck.h"
 #include "ui/FormsRuntime.h"
+#include "ui/MovingMarks.h"
 #include "ui/PictureLabels.h"
 
 class Form20 : public ui::Form, private orbitcheck::OrbitCheckEvents {
@@ -192,6 +193,14 @@ class Form20 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   // The pair's start data in the shared tables for the check, when the
   // window has its own.
   void usePairStartData();
+
+  // The Earth, the Moon and their centre of mass as the start data put them
+  // (the check's first pass takes them away as it takes the marks of a pass
+  // away), and the marks of the check's last pass.
+  ui::MovingMarks startPair_{Picture1};
+  ui::MovingMarks startCross_{Picture1};
+  ui::MovingMarks pairMarks_{Picture1};
+  ui::MovingMarks crossMarks_{Picture1};
 
   // Horizontal offset of the schematic area that ClearSchemeArea clears.
   int SchemeOffsetX = 0;

@@ -197,24 +197,30 @@ void Form20::applyBarycentreCorrections() {
   setCurrentState(kMoon, moon);
 }
 
-// The Earth, the Moon and their centre of mass in the picture, and the start
-// data printed below the plan view: positions in thousand km, velocities in
-// m/s.
+// The start data printed below the plan view (positions in thousand km,
+// velocities in m/s), then the Earth, the Moon and their centre of mass in
+// the picture, marks that the check takes away at its first pass. The marks
+// drawn before them stay where they are.
 void Form20::drawAndPrintStartData() {
   const double s = Main.ImageScale;
   const BodyState earth = currentState(kEarth);
   const BodyState moon = currentState(kMoon);
-  Picture1.Circle(earth.position.x / s, earth.position.y / s, 0.1, RGB(0, 0, 250));
-  Picture1.Circle(moon.position.x / s, moon.position.y / s, 0.07, RGB(0, 250, 0));
-  const double earthMass = Main.Mass[kEarthMass];
-  const double moonMass = Main.Mass[kMoon];
-  const Vector3 centreOfMass =
-      (earthMass * earth.position + moonMass * moon.position) / (earthMass + moonMass);
-  drawCross(centreOfMass.x / s, centreOfMass.y / s, RGB(250, 0, 0));
-
   const double thousandKm = 1 / Main.MK;
   printLine(-7, vectorLine("X3  Y3  Z3 (тыс.км)=        ", thousandKm * earth.position));
   printLine(-7.7, vectorLine("X11  Y11  Z11 (тыс.км)=  ", thousandKm * moon.position));
   printLine(-8.5, vectorLine("VX3  VY3  VZ3 (м/с)=        ", earth.velocity));
   printLine(-9.2, vectorLine("VX11  VY11  VZ11 (м/с)=  ", moon.velocity));
+
+  for (ui::MovingMarks* marks : {&pairMarks_, &crossMarks_, &startPair_, &startCross_}) marks->keep();
+  {
+    const ui::DrawingMarks drawing(startPair_);
+    Picture1.Circle(earth.position.x / s, earth.position.y / s, 0.1, RGB(0, 0, 250));
+    Picture1.Circle(moon.position.x / s, moon.position.y / s, 0.07, RGB(0, 250, 0));
+  }
+  const double earthMass = Main.Mass[kEarthMass];
+  const double moonMass = Main.Mass[kMoon];
+  const Vector3 centreOfMass =
+      (earthMass * earth.position + moonMass * moon.position) / (earthMass + moonMass);
+  const ui::DrawingMarks drawing(startCross_);
+  drawCross(centreOfMass.x / s, centreOfMass.y / s, RGB(250, 0, 0));
 }

@@ -50,8 +50,6 @@ std::string percentChange(double now, double start) {
   return twelveDecimals(100 * (now - start) / start);
 }
 
-Vector3 trace(int slot) { return {Main.Xsled[slot], Main.Ysled[slot], Main.Zsled[slot]}; }
-
 void setTrace(int slot, const Vector3& p) {
   Main.Xsled[slot] = p.x;
   Main.Ysled[slot] = p.y;
@@ -159,6 +157,9 @@ void Form20::startMoonOrbitCheck() {
   for (ui::TextBox* box : {&Text17, &Text18, &Text19, &Text20, &Text38, &Text2, &Text27, &Text28,
                            &Text29, &Text30, &Text39, &Text3})
     box->setText("0");
+  // The marks of an earlier check stay where they are.
+  pairMarks_.keep();
+  crossMarks_.keep();
 }
 
 // RunMoonOrbitCheck: passes of NC0 steps until a pass ends with StopFlag =
@@ -273,29 +274,35 @@ void Form20::showPairBalances() {
 }
 
 // The Earth and the Moon in the plan view and the side view, and the centre
-// of mass when it is asked for; without "траектории" the marks of the pass
-// before are drawn over in the background's white first.
+// of mass when it is asked for. The marks of the pass before are taken away
+// first, giving back what lay under them, and with them, at the first pass,
+// those of the start data: the crosses (unless the centre of mass is no
+// longer asked for, when they stay), then the bodies (unless "траектории"
+// keeps them).
 void Form20::drawPairMarks() {
-  const int32_t white = RGB(255, 255, 255);
   const bool trails = Check3.Value() == 1;
   const bool centreOfMass = Check4.Value() == 1;
   const double s = Main.ImageScale;
-  if (!trails) {
-    drawBodyMark(trace(kEarth), kEarthMarkRadius, white);
-    drawBodyMark(trace(kMoon), kMoonMarkRadius, white);
-  }
-  if (centreOfMass) drawCross(Main.Xsled[kCentreOfMassSlot] / s, Main.Ysled[kCentreOfMassSlot] / s, white);
+  crossMarks_.moveOn(!centreOfMass);
+  pairMarks_.moveOn(trails);
+  startCross_.moveOn(!centreOfMass);
+  startPair_.moveOn(trails);
 
   setCentreOfMassPosition(orbitcheck::pairCentreOfMass());
   for (const int slot : {kEarth, kMoon, static_cast<int>(kCentreOfMassSlot)})
     setTrace(slot, currentState(slot).position);
 
-  drawBodyMark(currentState(kEarth).position, kEarthMarkRadius,
-               RGB(0, 0, shade(Main.Z[kEarth], kEarthBelowFactor)));
-  drawBodyMark(currentState(kMoon).position, kMoonMarkRadius,
-               RGB(0, shade(Main.Z[kMoon], kMoonBelowFactor), 0));
-  if (centreOfMass)
+  {
+    const ui::DrawingMarks drawing(pairMarks_);
+    drawBodyMark(currentState(kEarth).position, kEarthMarkRadius,
+                 RGB(0, 0, shade(Main.Z[kEarth], kEarthBelowFactor)));
+    drawBodyMark(currentState(kMoon).position, kMoonMarkRadius,
+                 RGB(0, shade(Main.Z[kMoon], kMoonBelowFactor), 0));
+  }
+  if (centreOfMass) {
+    const ui::DrawingMarks drawing(crossMarks_);
     drawCross(Main.X[kCentreOfMassSlot] / s, Main.Y[kCentreOfMassSlot] / s, RGB(250, 0, 0));
+  }
 }
 
 // A body as a circle at its place in the plan view and in the side view.

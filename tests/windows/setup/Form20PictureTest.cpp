@@ -1,6 +1,7 @@
 // The focus and central-mass options of the Moon window, with the
 // schematics of the focus, and the picture's scale.
 #include "Form20Fixture.h"
+#include "windows/support/PicturePixels.h"
 
 namespace {
 
@@ -108,4 +109,21 @@ TEST_F(Form20Test, StartSumsOfACheckReplaceThoseOfTheCheckBefore) {
   type(fresh.Text44, "30");
   runCheckUntil(fresh, firstPass);
   EXPECT_EQ(afterTwo, blackOfSums(fresh));
+}
+
+// The Earth, the Moon and the cross of their centre of mass move over the
+// grid and the axes of the plan view and of the side view; each mark gives
+// back what lay under it when it moves on, so none of them gets a hole.
+TEST_F(Form20Test, MovingMarksLeaveTheGridWhole) {
+  constexpr double kDay = reference::kSecondsPerDay;
+  Form20& form = openMoonWindow();
+  click(form.Command6);
+  runCheckUntil(form, [] { return Main.ModelTime > kDay; });
+  click(form.Command4);  // "Очистить рисунок"
+  click(form.Check3);    // "траектории" off
+  click(form.Check4);    // "центр масс системы"
+  const QImage before = form.Picture1.image().copy();
+  continueCheckUntil(form, [] { return Main.ModelTime > 10 * kDay; });
+  EXPECT_EQ(boxes.count(), 0);
+  EXPECT_EQ(picturepixels::holesPunched(before, form.Picture1), 0);
 }
