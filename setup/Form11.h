@@ -21,6 +21,7 @@
 #include "core/state/Tables.h"
 #include "core/state/BodyState.h"
 #include "ui/FormsRuntime.h"
+#include "ui/MovingMarks.h"
 
 class Form11 : public ui::Form {
  public:
@@ -152,7 +153,6 @@ class Form11 : public ui::Form {
   double planeY(int slot) const;
   double planeY0(int slot) const;
   double planeVY0(int slot) const;
-  double planeSled(int slot) const;
   void drawTrueConstructions(int target);
   void drawSourceConstructions(int target, int shade);
   void drawReceiverConstructions(int target, int shade);
@@ -160,7 +160,14 @@ class Form11 : public ui::Form {
   void plotAgainstTime();
   void plotPhasePlane();
   void plotComponents(double x, double y, bool polar);
+  bool targetWithinReach(int target) const;
+  void takeOrbitMarkersAway(int target);
   void drawOrbitMarkers(int target);
+
+  // The marks of the Earth and of the target of the last pass against time
+  // or in the phase plane.
+  ui::MovingMarks earthMarks_{Picture1};
+  ui::MovingMarks targetMarks_{Picture1};
 };
 
 // The accessor: loads Form11 (hidden) on first touch.

@@ -143,9 +143,11 @@ bool Form11::Command3_Click() {
     showPair(Text36, Text46, GeoL0 + AsL, GeoB0 + AsB);
 
     if (Option3.Value()) drawUnlessFarOutside([&] { drawTotalConstructions(t, totalShade); });
+    const bool markers = Option4.Value() || Option5.Value();
+    if (markers) takeOrbitMarkersAway(t);
     if (Option4.Value()) plotAgainstTime();
     if (Option5.Value()) plotPhasePlane();
-    if (Option4.Value() || Option5.Value()) drawOrbitMarkers(t);
+    if (markers) drawOrbitMarkers(t);
     ++Main.StageCounter;
     Text10.setText(Str(Main.StageCounter));
   });

@@ -24,7 +24,6 @@ constexpr double kPointRadius = 0.01;
 // Velocity arrows: one picture unit for 10 km/s whatever the scale.
 constexpr double kVelocityPerUnit = 10000.0;
 
-int32_t white() { return RGB(255, 255, 255); }
 int32_t red() { return RGB(255, 0, 0); }
 int32_t blue() { return RGB(0, 0, 255); }
 
@@ -42,10 +41,6 @@ double Form11::planeY(int slot) const { return Option2.Value() ? Main.Z[slot] : 
 
 double Form11::planeY0(int slot) const {
   return Option2.Value() ? Z0[slot] : Y0[slot];
-}
-
-double Form11::planeSled(int slot) const {
-  return Option2.Value() ? Main.Zsled[slot] : Main.Ysled[slot];
 }
 
 double Form11::planeVY0(int slot) const {
@@ -196,15 +191,32 @@ void Form11::plotComponents(double x, double y, bool polar) {
   }
 }
 
-// drawOrbitMarkers: the Earth's mark moved to its place; the target's mark
-// moved to its true place when its displaced place lies within the picture's
-// reach; the marks remembered for the next pass.
+// Whether the target's mark is drawn: its displaced place lies within the
+// picture's reach.
+bool Form11::targetWithinReach(int target) const {
+  const double s = Main.ImageScale;
+  return Main.X[target] / s < 20 && planeY(target) / s < 20;
+}
+
+// takeOrbitMarkersAway: before a pass plots its points, the marks of the
+// last pass taken away, giving back what lay under them: the target's when
+// its mark is drawn again (otherwise it stays), then the Earth's.
+void Form11::takeOrbitMarkersAway(int target) {
+  targetMarks_.moveOn(!targetWithinReach(target));
+  earthMarks_.eraseAll();
+}
+
+// drawOrbitMarkers: the Earth's mark at its place; the target's mark at its
+// true place when its displaced place lies within the picture's reach; the
+// places remembered for the next pass.
 void Form11::drawOrbitMarkers(int target) {
   const double s = Main.ImageScale;
-  Picture1.Circle(Main.Xsled[kEarth] / s, planeSled(kEarth) / s, kMarkRadius, white());
-  Picture1.Circle(Main.X[kEarth] / s, planeY(kEarth) / s, kMarkRadius, blue());
-  if (Main.X[target] / s < 20 && planeY(target) / s < 20) {
-    Picture1.Circle(Main.Xsled[target] / s, planeSled(target) / s, kMarkRadius, white());
+  {
+    const ui::DrawingMarks drawing(earthMarks_);
+    Picture1.Circle(Main.X[kEarth] / s, planeY(kEarth) / s, kMarkRadius, blue());
+  }
+  if (targetWithinReach(target)) {
+    const ui::DrawingMarks drawing(targetMarks_);
     Picture1.Circle(X0[target] / s, planeY0(target) / s, kMarkRadius, red());
   }
   Main.Xsled[kEarth] = Main.X[kEarth];

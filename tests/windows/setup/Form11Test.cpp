@@ -12,6 +12,7 @@
 
 #include "Form1Fixture.h"
 #include "setup/Form11.h"
+#include "windows/support/PicturePixels.h"
 
 namespace {
 
@@ -415,6 +416,25 @@ TEST_F(Form11Test, EachPictureModeDrawsItsPass) {
           blue = blue || (image.pixel(px, py + dy) & 0xFFFFFF) == 0x0000FA;
       EXPECT_TRUE(blue);
     }
+    form.Unload();
+  }
+}
+
+// Against time and in the phase plane the marks of the Earth and of the
+// target move over the grid and the axes at every pass; each gives back
+// what lay under it when it moves on, so none of them gets a hole.
+TEST_F(Form11Test, MovingMarksLeaveTheGridWhole) {
+  for (ui::OptionButton Form11::*mode : {&Form11::Option4, &Form11::Option5}) {
+    Form11& form = openWindow();
+    SCOPED_TRACE((form.*mode).Caption());
+    click(form.*mode);
+    type(form.Text9, "5");  // days a step
+    const QImage before = form.Picture1.image().copy();
+    pressAtNextPass(form.Command6);
+    click(form.Command5);
+    for (int pass = 0; pass < 30; ++pass) click(form.Command9);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(picturepixels::holesPunched(before, form.Picture1), 0);
     form.Unload();
   }
 }
