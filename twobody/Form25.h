@@ -22,6 +22,7 @@
 #include "core/state/ModelStartData.h"
 #include "science/twobody/TwoBody.h"
 #include "ui/FormsRuntime.h"
+#include "ui/MovingMarks.h"
 
 class Form25 : public ui::Form {
  public:
@@ -179,9 +180,11 @@ class Form25 : public ui::Form {
   void DrawGraphFrame();
   void drawOrbitGrid();
   void takeScaleFromScrollBar();
-  // Marks of the bodies and of the centre of mass at the current places.
-  void drawBodyMarks(double xM2, double yM2, double xM1, double yM1, int32_t m2Colour,
-                     int32_t m1Colour);
+  // Marks of the bodies and of the centre of mass at their start (or
+  // current) places, picture units: marks that a run takes away at its
+  // first output. The marks drawn before them stay where they are.
+  void drawStartMarks(double xM2, double yM2, double xM1, double yM1);
+  void drawStartCross(double x, double y);
   void drawCross(double x, double y, double halfLength, int32_t colour);
   void printAt(ui::PictureBox& picture, double x, double y, const std::string& text);
 
@@ -223,6 +226,13 @@ class Form25 : public ui::Form {
   bool savePulsarFile();
   bool loadPulsarFile();
   std::string pulsarFileName() const;
+
+  // The marks of the orbit picture: the bodies and the centre of mass at
+  // the start, and at the last output of a run.
+  ui::MovingMarks startBodies_{Picture1};
+  ui::MovingMarks startCross_{Picture1};
+  ui::MovingMarks bodyMarks_{Picture1};
+  ui::MovingMarks crossMarks_{Picture1};
 };
 
 // The accessor: loads Form25 (hidden) on first touch.

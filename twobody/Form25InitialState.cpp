@@ -86,9 +86,8 @@ void Form25::HScroll1_Change() {
   takeScaleFromScrollBar();
   drawOrbitGrid();
   const double s = Main.ImageScale;
-  drawBodyMarks(Main.X[kM2] / s, Main.Y[kM2] / s, Main.X[kM1] / s, Main.Y[kM1] / s, blue(),
-                green());
-  drawCross(Main.X[kCentreOfMassSlot] / s, Main.Y[kCentreOfMassSlot] / s, 1, red());
+  drawStartMarks(Main.X[kM2] / s, Main.Y[kM2] / s, Main.X[kM1] / s, Main.Y[kM1] / s);
+  drawStartCross(Main.X[kCentreOfMassSlot] / s, Main.Y[kCentreOfMassSlot] / s);
 }
 
 void Form25::drawOrbitGrid() { drawUnitGrid(Picture1, RGB(120, 120, 120)); }
@@ -107,10 +106,16 @@ void Form25::DrawGraphFrame() {
   Picture2.Line(0, 0, 25, 0, RGB(120, 120, 120));
 }
 
-void Form25::drawBodyMarks(double xM2, double yM2, double xM1, double yM1, int32_t m2Colour,
-                           int32_t m1Colour) {
-  Picture1.Circle(xM2, yM2, kM2MarkRadius, m2Colour);
-  Picture1.Circle(xM1, yM1, kM1MarkRadius, m1Colour);
+void Form25::drawStartMarks(double xM2, double yM2, double xM1, double yM1) {
+  for (ui::MovingMarks* marks : {&bodyMarks_, &crossMarks_, &startBodies_, &startCross_}) marks->keep();
+  const ui::DrawingMarks drawing(startBodies_);
+  Picture1.Circle(xM2, yM2, kM2MarkRadius, blue());
+  Picture1.Circle(xM1, yM1, kM1MarkRadius, green());
+}
+
+void Form25::drawStartCross(double x, double y) {
+  const ui::DrawingMarks drawing(startCross_);
+  drawCross(x, y, 1, red());
 }
 
 void Form25::drawCross(double x, double y, double halfLength, int32_t colour) {
@@ -232,7 +237,7 @@ void Form25::placePairAndSaveStart() {
   setStartState(kM1, {first.position, direction * first.velocity});
 
   const double s = Main.ImageScale;
-  drawBodyMarks(Main.X[kM2] / s, Main.Y[kM2] / s, Main.X[i] / s, Main.Y[i] / s, blue(), green());
+  drawStartMarks(Main.X[kM2] / s, Main.Y[kM2] / s, Main.X[i] / s, Main.Y[i] / s);
 
   Main.X[1] = Main.X0[kM1];
   Main.Y[1] = Main.Y0[kM1];
@@ -255,7 +260,7 @@ void Form25::placePairAndSaveStart() {
   Main.Xsled[kCentreOfMassSlot] = (Main.X[i] * m1 + m2 * Main.X[kM2]) / (m1 + m2);
   Main.Ysled[kCentreOfMassSlot] = (Main.Y[i] * m1 + m2 * Main.Y[kM2]) / (m1 + m2);
   Main.Zsled[kCentreOfMassSlot] = (Main.Z[i] * m1 + m2 * Main.Z[kM2]) / (m1 + m2);
-  drawCross(Main.Xsled[kCentreOfMassSlot] / s, Main.Ysled[kCentreOfMassSlot] / s, 1, red());
+  drawStartCross(Main.Xsled[kCentreOfMassSlot] / s, Main.Ysled[kCentreOfMassSlot] / s);
 }
 
 // The start state printed on the orbit picture.

@@ -197,6 +197,9 @@ void Form25::setUpRun() {
                               DragWindowHigh);
   orbitcheck::setSearchWindow(Main.AlfaUPrevious, Main.dAlfa, Main.NodeWindowLow,
                               Main.NodeWindowHigh);
+  // The marks of an earlier run stay where they are.
+  bodyMarks_.keep();
+  crossMarks_.keep();
 }
 
 // RunTwoBody: passes until "Остановить", the last window closed or a
@@ -411,45 +414,49 @@ void Form25::showOutput() {
 }
 
 // The bodies in the orbit picture from the origin the display options
-// choose; without "+ траектории" the marks of the last output are painted
-// over first.
+// choose, and the centre of mass when "+ ЦМ системы" asks for it. The marks
+// of the last output are taken away first, giving back what lay under them,
+// and with them, at the first output, those of the start: the crosses
+// (unless the centre is no longer asked for, when they stay), then the
+// bodies (unless "+ траектории" keeps them).
 void Form25::drawOrbitPicture() {
   const double s = Main.ImageScale;
-  const int32_t faded = RGB(250, 250, 250);
-  auto mark = [&](int slot, double originX, double originY, double originZ, bool erase) {
-    const double x = Main.Xsled[slot] - originX, y = Main.Ysled[slot] - originY;
-    const double radius = slot == kM1 ? kM1MarkRadius : kM2MarkRadius;
-    int32_t colour = faded;
-    if (!erase) {
-      const double z = Main.Zsled[slot] - originZ;
-      colour = slot == kM1 ? shaded(0, kBrightness, 0, z) : shaded(0, 0, kBrightness, z);
-    }
-    Picture1.Circle(x / s, y / s, radius, colour);
-  };
-  auto drawMarks = [&](bool erase) {
-    const double cx = Main.Xsled[kCentreOfMassSlot], cy = Main.Ysled[kCentreOfMassSlot],
-                 cz = Main.Zsled[kCentreOfMassSlot];
-    if (Option1.Value() || Option7.Value()) {
-      mark(kM1, cx, cy, cz, erase);
-      if (Option7.Value()) mark(kM2, cx, cy, cz, erase);
-    } else if (Option2.Value() || Option8.Value()) {
-      mark(kM1, 0, 0, 0, erase);
-      if (Option8.Value()) mark(kM2, 0, 0, 0, erase);
-    } else if (Option6.Value()) {
-      mark(kM1, Main.Xsled[kM2], Main.Ysled[kM2], Main.Zsled[kM2], erase);
-    }
-  };
-  if (Check3.Value() == 0) drawMarks(true);
-  if (Check4.Value() == 1)
-    drawCross(Main.Xsled[kCentreOfMassSlot] / s, Main.Ysled[kCentreOfMassSlot] / s, 1, RGB(255, 255, 255));
+  const bool trails = Check3.Value() == 1;
+  const bool centreOfMass = Check4.Value() == 1;
+  crossMarks_.moveOn(!centreOfMass);
+  bodyMarks_.moveOn(trails);
+  startCross_.moveOn(!centreOfMass);
+  startBodies_.moveOn(trails);
   for (const int16_t slot : {kM2, kM1, kCentreOfMassSlot}) {
     Main.Xsled[slot] = Main.X[slot];
     Main.Ysled[slot] = Main.Y[slot];
     Main.Zsled[slot] = Main.Z[slot];
   }
-  drawMarks(false);
-  if (Check4.Value() == 1)
+  auto mark = [&](int slot, double originX, double originY, double originZ) {
+    const double x = Main.Xsled[slot] - originX, y = Main.Ysled[slot] - originY;
+    const double z = Main.Zsled[slot] - originZ;
+    const double radius = slot == kM1 ? kM1MarkRadius : kM2MarkRadius;
+    const int32_t colour = slot == kM1 ? shaded(0, kBrightness, 0, z) : shaded(0, 0, kBrightness, z);
+    Picture1.Circle(x / s, y / s, radius, colour);
+  };
+  {
+    const ui::DrawingMarks drawing(bodyMarks_);
+    const double cx = Main.Xsled[kCentreOfMassSlot], cy = Main.Ysled[kCentreOfMassSlot],
+                 cz = Main.Zsled[kCentreOfMassSlot];
+    if (Option1.Value() || Option7.Value()) {
+      mark(kM1, cx, cy, cz);
+      if (Option7.Value()) mark(kM2, cx, cy, cz);
+    } else if (Option2.Value() || Option8.Value()) {
+      mark(kM1, 0, 0, 0);
+      if (Option8.Value()) mark(kM2, 0, 0, 0);
+    } else if (Option6.Value()) {
+      mark(kM1, Main.Xsled[kM2], Main.Ysled[kM2], Main.Zsled[kM2]);
+    }
+  }
+  if (centreOfMass) {
+    const ui::DrawingMarks drawing(crossMarks_);
     drawCross(Main.Xsled[kCentreOfMassSlot] / s, Main.Ysled[kCentreOfMassSlot] / s, 1, RGB(0, 200, 0));
+  }
 }
 
 // Command2_Click "Остановить".

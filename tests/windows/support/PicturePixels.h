@@ -39,18 +39,26 @@ inline int pixelsOfColour(const ui::PictureBox& picture, int32_t colour) {
   return count;
 }
 
-// Pixels that showed anything but the picture's background in `before` and
-// show the background now: holes that marks moving over a grid, an axis or
-// a label punched into them.
-inline int holesPunched(const QImage& before, const ui::PictureBox& picture) {
+// Pixels that showed anything but the picture's background and `paint` in
+// `before` and show `paint` now: holes that marks moving over a grid, an
+// axis or a label punched into them by being painted over in that colour
+// (the background, or a colour next to it).
+inline int holesPunched(const QImage& before, const ui::PictureBox& picture, int32_t paint) {
   const QImage& now = picture.image();
-  const int32_t back = picture.BackColor();
-  const QRgb background = qRgb(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF);
+  const auto rgb = [](int32_t colour) { return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); };
+  const QRgb background = rgb(picture.BackColor()), painted = rgb(paint);
   int count = 0;
   for (int y = 0; y < now.height(); ++y)
-    for (int x = 0; x < now.width(); ++x)
-      count += before.pixel(x, y) != background && now.pixel(x, y) == background;
+    for (int x = 0; x < now.width(); ++x) {
+      const QRgb was = before.pixel(x, y);
+      count += was != background && was != painted && now.pixel(x, y) == painted;
+    }
   return count;
+}
+
+// Holes punched by painting marks over in the picture's background.
+inline int holesPunched(const QImage& before, const ui::PictureBox& picture) {
+  return holesPunched(before, picture, picture.BackColor());
 }
 
 }  // namespace picturepixels
