@@ -211,8 +211,7 @@ class Form2 : public ui::Form, public RunWindow {
   // Helpers of the displays
   double graphTime() const;
   void plotCoordinates(double x, double y, double z);
-  void drawBodyMarker(int body, double x, double y, double z, double centreX, double centreY, double centreZ,
-                      int32_t colour, double overviewX, double overviewY, double overviewRadius);
+  void drawBodyMarker(int body, int32_t colour);
 };
 
 Form2& form2();

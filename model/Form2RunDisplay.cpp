@@ -64,16 +64,18 @@ int Form2::letEventsRun() {
 // as much as the computing, for more pictures than an eye can see.
 bool Form2::drawsThisPass(bool mustDraw) { return drawingPace_.drawsThisPass(mustDraw); }
 
-// One body's markers: the plan and side views of Picture1 relative to the
-// centre, and the overview.
-void Form2::drawBodyMarker(int body, double x, double y, double z, double centreX, double centreY, double centreZ,
-                           int32_t colour, double overviewX, double overviewY, double overviewRadius) {
-  const double px = (x - centreX) / Main.ImageScale;
+// One body's markers at its present place: the plan and side views of
+// Picture1 relative to the centre (SecondObject), and the overview relative
+// to the Sun.
+void Form2::drawBodyMarker(int body, int32_t colour) {
+  const int c = Main.SecondObject;
+  const double px = (Main.X[body] - Main.X[c]) / Main.ImageScale;
   Picture1.setFillColor(colour);
-  Picture1.Circle(px, (y - centreY) / Main.ImageScale, 0.06, colour);
-  Picture1.Circle(px, (z - centreZ) / Main.ImageScale + kSideViewOffset, 0.06, colour);
+  Picture1.Circle(px, (Main.Y[body] - Main.Y[c]) / Main.ImageScale, 0.06, colour);
+  Picture1.Circle(px, (Main.Z[body] - Main.Z[c]) / Main.ImageScale + kSideViewOffset, 0.06, colour);
   Picture2.setFillColor(colour);
-  Picture2.Circle(overviewX / Main.OverviewScale, overviewY / Main.OverviewScale, overviewRadius, colour);
+  Picture2.Circle((Main.X[body] - Main.X[0]) / Main.OverviewScale, (Main.Y[body] - Main.Y[0]) / Main.OverviewScale,
+                  0.05, colour);
 }
 
 void Form2::eraseBodyMarkers() {
@@ -123,7 +125,6 @@ void Form2::showProgress() {
 // A body below the ecliptic is drawn at half brightness.
 void Form2::animateBodies() {
   if (Check3.Value() != 1) return;
-  const int c = Main.SecondObject;
   const bool trails = Check1.Value() == 1;
   viewMarks_.moveOn(trails);
   overviewMarks_.moveOn(trails);
@@ -133,8 +134,7 @@ void Form2::animateBodies() {
     Main.Ysled[i] = Main.Y[i];
     Main.Zsled[i] = Main.Z[i];
     Main.ColorFactor = Main.Z[i] < 0 ? 0.5f : 1.0f;
-    drawBodyMarker(i, Main.X[i], Main.Y[i], Main.Z[i], Main.X[c], Main.Y[c], Main.Z[c], bodyColour(i, Main.ColorFactor),
-                   Main.X[i] - Main.X[0], Main.Y[i] - Main.Y[0], 0.05);
+    drawBodyMarker(i, bodyColour(i, Main.ColorFactor));
   }
 }
 
