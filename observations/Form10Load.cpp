@@ -24,7 +24,7 @@ void Form10::Form_Load() {
   Main.SourceKind = "Tab";
   Main.SourceIndex = 0;
   Option9[0].setValue(true);  // runs Option9_Click(0): the presets of the date and the corrections
-  for (int i = 0; i <= 7; ++i) Option9[i].setEnabled(false);
+  for (int i = 0; i <= observatories::kOther; ++i) Option9[i].setEnabled(false);
   HScroll2_Change();
   PrepareResultPicture();
   form13().Show();

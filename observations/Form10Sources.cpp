@@ -41,7 +41,7 @@ ObservationCriterion Form10::criterion() const {
 // open observatory file is closed; no source chosen.
 void Form10::Option1_Click() {
   for (int i = 0; i <= 10; ++i) Option4[i].setEnabled(true);
-  for (int i = 0; i <= 7; ++i) Option9[i].setEnabled(false);
+  for (int i = 0; i <= kOther; ++i) Option9[i].setEnabled(false);
   closeObservatoryFile();
   Main.SourceKind = "Tab";
   nameSource("");
@@ -55,7 +55,7 @@ void Form10::Option1_Click() {
 // Option2_Click "Obs": the observatories' buttons in, the tables' out; the
 // table's workbook released; no source chosen.
 void Form10::Option2_Click() {
-  for (int i = 0; i <= 7; ++i) Option9[i].setEnabled(true);
+  for (int i = 0; i <= kOther; ++i) Option9[i].setEnabled(true);
   for (int i = 0; i <= 10; ++i) Option4[i].setEnabled(false);
   ReleaseWorkbook();
   Main.SourceKind = "Obs";
@@ -67,7 +67,7 @@ void Form10::Option2_Click() {
   Check26.setEnabled(true);
 }
 
-// Option9_Click: an observatory chosen (Index 1..7) or none (0). The date
+// Option9_Click: an observatory chosen (Index 1..kOther) or none (0). The date
 // boxes, the calendar and the corrections are preset, the observer's place
 // written, and the observatory's file of the object and number opened at
 // its first record (also when the same observatory is chosen again), its
