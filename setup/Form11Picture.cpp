@@ -208,7 +208,7 @@ void Form11::takeOrbitMarkersAway(int target) {
 
 // drawOrbitMarkers: the Earth's mark at its place; the target's mark at its
 // true place when its displaced place lies within the picture's reach; the
-// places remembered for the next pass.
+// places written into the shared trail table as before.
 void Form11::drawOrbitMarkers(int target) {
   const double s = Main.ImageScale;
   {
