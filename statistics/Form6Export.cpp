@@ -47,18 +47,16 @@ void Form6::takeExportedSeries(int32_t markedPoint) {
   markedPoint_ = markedPoint;
   pickedPoint_ = 1;
   Text4.setText("1");
-  DateFromJulianDay(Main.SeriesStartJD);
-  sampleStartYear_ = Main.CalendarYear;
-  if (Main.RecordCount >= 1) {
-    DateFromJulianDay(Main.SeriesStartJD + Main.dT[Main.RecordCount]);
-    sampleEndYear_ = Main.CalendarYear;
-  }
   const int32_t n = Main.RecordCount;
   Text3.setText(Str(n));
   Text15.setText("1");
   Text16.setText(Str(n));
   showDateOf(Main.SeriesStartJD, Text6, Text8, Text9);
-  if (n >= 1) showDateOf(Main.SeriesStartJD + Main.dT[n], Text20, Text21, Text22);
+  sampleStartYear_ = Main.CalendarYear;
+  if (n >= 1) {
+    showDateOf(Main.SeriesStartJD + Main.dT[n], Text20, Text21, Text22);
+    sampleEndYear_ = Main.CalendarYear;
+  }
 }
 
 void Form6::listExportedSeries() {
