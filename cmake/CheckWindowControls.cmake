@@ -6,7 +6,8 @@
 #
 # A window is FormN, its files FormN*.h and FormN*.cpp in a window folder;
 # its controls are the members its header declares as ui:: objects built on
-# the window or on one of its pictures (`ui::TextBox Text1{this};`). A line
+# the window or on one of its pictures (`ui::TextBox Text1{this};`), and the
+# methods that hand one out (`ui::TextBox& resultBox(int row);`). A line
 # of window M names a control C of window N (N not M) when it holds
 #   formN().C                   through the accessor,
 #   v.C or v->C                 where the file declares v as a FormN
@@ -82,6 +83,10 @@ foreach(source IN LISTS sources)
       string(REGEX MATCH "^[A-Za-z_][A-Za-z0-9_]*" control "${declaration}")
       list(APPEND controls_${window} ${control})
     endforeach()
+    # A method that hands out one of the controls counts as a control.
+    if(line MATCHES "^[ \t]*ui::[A-Za-z]+[ \t]*&[ \t]*([A-Za-z_][A-Za-z0-9_]*)[ \t]*\\(")
+      list(APPEND controls_${window} ${CMAKE_MATCH_1})
+    endif()
   endforeach()
 endforeach()
 
