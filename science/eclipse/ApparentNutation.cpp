@@ -12,10 +12,11 @@
 #include "science/eclipse/DirectionFromSlot.h"
 #include "science/eclipse/EclipseSteps.h"
 
+using eclipse::kEarth;
+using eclipse::kSun;
+
 namespace {
 
-constexpr int16_t kSun = 0;
-constexpr int16_t kEarth = 3;
 constexpr int16_t kMeanToTrue = 0;
 
 void addNutation(double centuries, int16_t k) {

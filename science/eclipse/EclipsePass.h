@@ -11,10 +11,8 @@
 // order of its pass below, and shows what comes back. None has an error
 // trap: a run-time error reaches the pass's trap.
 //
-// Slots: 0 the Sun, 3 the Earth, 11 the Moon, Main.SelectedObject the body
-// followed (0..11, not 3), 12 the observer, 13 the centre of the Earth's
-// shadow, 14 the Earth-Moon barycentre from the Earth, 15 the origin,
-// 16..21 the equinox record, 30..37 the limb points.
+// Slots: the constants of namespace eclipse in EclipseSteps.h, and
+// Main.SelectedObject the body followed (0..11, not 3).
 //
 // A pass, in order (the window's own steps in brackets):
 //   ClearOriginAndShadow, [the date of the step: Main.JDut], [ET1 - UT and
@@ -29,32 +27,6 @@
 
 #include "core/state/Tables.h"
 #include "science/eclipse/EclipseSteps.h"
-
-namespace eclipse {
-
-// The slots of a pass in the shared tables.
-constexpr int16_t kSun = 0;
-constexpr int16_t kEarth = 3;
-constexpr int16_t kMoon = 11;
-constexpr int16_t kObserver = 12;
-constexpr int16_t kShadowCentre = 13;
-constexpr int16_t kBarycentreOffset = 14;
-constexpr int16_t kOrigin = 15;
-// The equinox record: the Sun's ecliptic place of the date (16), its
-// geocentric equatorial (17) and topocentric (18) places, and the inverse
-// chain's topocentric (19), geocentric equatorial (20) and ecliptic (21)
-// ones.
-constexpr int16_t kEquinoxPoint = 16;
-constexpr int16_t kSunEquatorial = 17;
-constexpr int16_t kSunTopocentric = 18;
-constexpr int16_t kInverseTopocentric = 19;
-constexpr int16_t kInverseGeocentric = 20;
-constexpr int16_t kInverseEcliptic = 21;
-// Eight points of a limb, every 45 degrees round its centre.
-constexpr int16_t kFirstLimbPoint = 30;
-constexpr int kLimbPoints = 8;
-
-}  // namespace eclipse
 
 // Where the positions come from: a theory ("New0", "JPL0", "Ser0+") or
 // DE405 ("JPL2"). The ancient tables take the positions of Ser0+ and give

@@ -12,8 +12,9 @@
 #include "core/state/SharedState.h"
 #include "science/eclipse/EclipseSteps.h"
 
+using eclipse::kOrigin;
+
 namespace {
-constexpr int16_t kOrigin = 15;
 constexpr double kFullTurn = 360.0;
 constexpr double kHalfTurn = 180.0;
 }  // namespace

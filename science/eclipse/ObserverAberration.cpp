@@ -15,10 +15,10 @@
 #include "science/eclipse/DirectionFromSlot.h"
 #include "science/eclipse/EclipseSteps.h"
 
-namespace {
+using eclipse::kEarth;
+using eclipse::kSun;
 
-constexpr int16_t kSun = 0;
-constexpr int16_t kEarth = 3;
+namespace {
 
 // Slot k moved by its light time along the Earth's velocity, then its
 // direction from the Earth.

@@ -18,8 +18,9 @@
 #include "science/eclipse/DirectionFromSlot.h"
 #include "science/eclipse/EclipseSteps.h"
 
+using eclipse::kEarth;
+
 namespace {
-constexpr int16_t kEarth = 3;
 constexpr int kLightTimePasses = 3;
 }  // namespace
 

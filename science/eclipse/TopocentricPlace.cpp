@@ -24,16 +24,17 @@
 #include "science/eclipse/DirectionFromSlot.h"
 #include "science/eclipse/EclipseSteps.h"
 
+using eclipse::kEquinoxPoint;
+using eclipse::kObserver;
+using eclipse::kOrigin;
+using eclipse::kShadowCentre;
+using eclipse::kSun;
+
 namespace {
 
 constexpr double kModifiedJulianDayOffset = 2400000.5;
 using astro::kHoursPerDay;
 using astro::kDegreesPerHour;
-constexpr int16_t kSun = 0;
-constexpr int16_t kObserver = 12;
-constexpr int16_t kShadowCentre = 13;
-constexpr int16_t kOrigin = 15;
-constexpr int16_t kSunDistanceSlot = 16;
 
 // Local mean sidereal time in hours, 0..24 (24 itself kept), from the
 // Greenwich time reduced to 0..24 and the east longitude in degrees.
@@ -66,7 +67,8 @@ void TopocentricPlace() {
   SphericalToRectangular(kObserver, Main.LocalSiderealTime, Main.ObsB, Main.TopoRadius);
 
   moveToObserver(kSun);
-  Main.PairDistance(kOrigin, kSunDistanceSlot) = Main.Rpl;
+  // Kept for the inverse chain of the equinox record.
+  Main.PairDistance(kOrigin, kEquinoxPoint) = Main.Rpl;
   moveToObserver(static_cast<int16_t>(Main.SelectedObject));
   moveToObserver(kShadowCentre);
 }
