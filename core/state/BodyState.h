@@ -8,6 +8,8 @@ struct Vector3 {
 };
 
 inline Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
 inline Vector3 operator*(double k, Vector3 a) { return {k * a.x, k * a.y, k * a.z}; }
 inline Vector3 operator/(Vector3 a, double k) { return {a.x / k, a.y / k, a.z / k}; }
 
@@ -19,6 +21,12 @@ struct BodyState {
 inline BodyState operator+(const BodyState& a, const BodyState& b) {
   return {a.position + b.position, a.velocity + b.velocity};
 }
+
+inline BodyState operator-(const BodyState& a, const BodyState& b) {
+  return {a.position - b.position, a.velocity - b.velocity};
+}
+
+inline BodyState operator*(double k, const BodyState& s) { return {k * s.position, k * s.velocity}; }
 
 // X, Y, Z of object i.
 inline Vector3 currentPosition(int i) { return {Main.X[i], Main.Y[i], Main.Z[i]}; }

@@ -8,8 +8,8 @@
 // Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 22 and 23.
 #include "core/coordinates/Coordinates.h"
 #include "core/state/SharedState.h"
-#include "core/Constants.h"
 #include "science/eclipse/DirectionFromSlot.h"
+#include "science/eclipse/EclipsePassSteps.h"
 #include "science/eclipse/EclipseSteps.h"
 
 using eclipse::kEarth;
@@ -27,7 +27,7 @@ void addNutation(double centuries, int16_t k) {
 }  // namespace
 
 void ApparentNutation() {
-  const double centuries = (Main.JD - Main.JD2000) / astro::kDaysPerJulianCentury;
+  const double centuries = eclipse::centuriesFromJ2000(Main.JD);
   addNutation(centuries, kSun);
   addNutation(centuries, static_cast<int16_t>(Main.SelectedObject));
 }

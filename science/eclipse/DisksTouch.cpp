@@ -17,9 +17,9 @@ namespace {
 
 // Angular distance of two directions given by azimuth and altitude, degrees.
 double separationOnSphere(double azimuth1, double altitude1, double azimuth2, double altitude2) {
-  const double h1 = radians(altitude1), h2 = radians(altitude2);
+  const double h1 = degreesToRadians(altitude1), h2 = degreesToRadians(altitude2);
   const double sinHalfH = std::sin((h2 - h1) / 2.0);
-  const double sinHalfA = std::sin(radians(azimuth2 - azimuth1) / 2.0);
+  const double sinHalfA = std::sin(degreesToRadians(azimuth2 - azimuth1) / 2.0);
   const double haversine = sinHalfH * sinHalfH + std::cos(h1) * std::cos(h2) * sinHalfA * sinHalfA;
   return degrees(2.0 * std::asin(std::sqrt(std::fmin(1.0, haversine))));
 }

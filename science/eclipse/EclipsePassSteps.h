@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "core/Constants.h"
+#include "core/coordinates/PrecessionAngles.h"
+#include "core/state/BodyState.h"
 #include "core/state/SharedState.h"
 #include "science/eclipse/EclipsePass.h"
 
@@ -30,30 +32,16 @@ inline double centuriesFromJ2000(double julianDay) {
 }
 
 inline double degrees(double radians) { return radians * Main.kUgol; }
-inline double radians(double degrees) { return degrees / Main.kUgol; }
+using precession::degreesToRadians;
 
 // The Sun's and the body's LonL and LatB as they stand.
 inline SunAndBody sunAndBodyDirections() {
   return {Main.LonL[kSun], Main.LonL[body()], Main.LatB[kSun], Main.LatB[body()]};
 }
 
-// Slot k := slot k + factor * slot j, in positions and, when asked, in
-// velocities.
-inline void addScaled(int16_t k, int16_t j, double factor, bool velocities) {
-  Main.X[k] += factor * Main.X[j];
-  Main.Y[k] += factor * Main.Y[j];
-  Main.Z[k] += factor * Main.Z[j];
-  if (!velocities) return;
-  Main.VX[k] += factor * Main.VX[j];
-  Main.VY[k] += factor * Main.VY[j];
-  Main.VZ[k] += factor * Main.VZ[j];
-}
-
-inline void zeroPosition(int16_t k) { Main.X[k] = Main.Y[k] = Main.Z[k] = 0.0; }
-
-inline void zeroSlot(int16_t k) {
-  zeroPosition(k);
-  Main.VX[k] = Main.VY[k] = Main.VZ[k] = 0.0;
-}
+// A position or a position and velocity of nought, for setCurrentPosition
+// and setCurrentState.
+constexpr Vector3 kZeroVector{0.0, 0.0, 0.0};
+constexpr BodyState kAtRest{kZeroVector, kZeroVector};
 
 }  // namespace eclipse

@@ -17,7 +17,6 @@
 //           (never with "++Test"). With "++Test" the inverse places equal the
 //           direct ones (17, 18 and the Sun's) but for rounding.
 // Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 13, 16 and 22.
-#include "core/Constants.h"
 #include "core/coordinates/Coordinates.h"
 #include "core/state/SharedState.h"
 #include "science/eclipse/EclipsePass.h"
@@ -55,14 +54,12 @@ void InverseEquinoxChain(const EclipseChoices& choices, EclipseSky& sky) {
 
   SphericalToRectangular(kEquinoxPoint, Main.LonL[kInverseTopocentric], Main.LatB[kInverseTopocentric],
                          Main.PairDistance(kOrigin, kEquinoxPoint));
-  Main.X[kEquinoxPoint] += Main.X[kObserver];
-  Main.Y[kEquinoxPoint] += Main.Y[kObserver];
-  Main.Z[kEquinoxPoint] += Main.Z[kObserver];
+  setCurrentPosition(kEquinoxPoint, currentPosition(kEquinoxPoint) + currentPosition(kObserver));
   RelativeEclipticPosition(kOrigin, kEquinoxPoint);
   Main.LonL[kInverseGeocentric] = Main.RelativeLongitude[kEquinoxPoint];
   Main.LatB[kInverseGeocentric] = Main.RelativeLatitude;
 
-  const double t = (Main.JD - Main.JD2000) / astro::kDaysPerJulianCentury;
+  const double t = centuriesFromJ2000(Main.JD);
   if (!choices.tables)
     ApplyNutation(t, Main.X[kEquinoxPoint], Main.Y[kEquinoxPoint], Main.Z[kEquinoxPoint], kRemoveNutation);
   Main.CurrentObject = kEquinoxPoint;

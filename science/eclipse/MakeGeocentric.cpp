@@ -10,9 +10,7 @@
 using namespace eclipse;
 
 void MakeGeocentric() {
-  if (body() != kSun) addScaled(body(), kEarth, -1.0, false);
-  Main.X[kSun] = -Main.X[kEarth];
-  Main.Y[kSun] = -Main.Y[kEarth];
-  Main.Z[kSun] = -Main.Z[kEarth];
-  zeroPosition(kEarth);
+  if (body() != kSun) setCurrentPosition(body(), currentPosition(body()) - currentPosition(kEarth));
+  setCurrentPosition(kSun, -currentPosition(kEarth));
+  setCurrentPosition(kEarth, kZeroVector);
 }

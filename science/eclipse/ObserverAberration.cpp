@@ -11,6 +11,7 @@
 //           v / c towards the Earth's motion: the Sun's longitude falls by
 //           about 20.5".
 // Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 23 and 25.
+#include "core/state/BodyState.h"
 #include "core/state/SharedState.h"
 #include "science/eclipse/DirectionFromSlot.h"
 #include "science/eclipse/EclipseSteps.h"
@@ -24,9 +25,7 @@ namespace {
 // direction from the Earth.
 void shiftAlongEarthMotion(int16_t k) {
   const double lightTime = Main.PropagationTime(kEarth, k);
-  Main.X[k] += lightTime * Main.VX[kEarth];
-  Main.Y[k] += lightTime * Main.VY[kEarth];
-  Main.Z[k] += lightTime * Main.VZ[kEarth];
+  setCurrentPosition(k, currentPosition(k) + lightTime * currentState(kEarth).velocity);
   eclipse::takeDirectionFrom(kEarth, k);
 }
 

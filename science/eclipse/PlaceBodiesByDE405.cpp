@@ -60,9 +60,10 @@ void PlaceBodiesByDE405() {
   takeDirectionFrom(kOrigin, kMoon);
   Main.PairDistance(kEarth, kMoon) = Main.Rpl;
 
-  addScaled(kEarth, kMoon, -Main.Mass[kMoon] / Main.Mass[kEarth], true);
-  addScaled(kMoon, kEarth, 1.0, true);
-  addScaled(kEarth, kSun, -1.0, true);
-  if (body() != kSun) addScaled(body(), kSun, -1.0, true);
-  zeroSlot(kSun);
+  const double moonShare = Main.Mass[kMoon] / Main.Mass[kEarth];
+  setCurrentState(kEarth, currentState(kEarth) - moonShare * currentState(kMoon));
+  setCurrentState(kMoon, currentState(kMoon) + currentState(kEarth));
+  setCurrentState(kEarth, currentState(kEarth) - currentState(kSun));
+  if (body() != kSun) setCurrentState(body(), currentState(body()) - currentState(kSun));
+  setCurrentState(kSun, kAtRest);
 }

@@ -110,7 +110,7 @@ void placePlanet(const EclipseChoices& choices, int16_t object) {
 }  // namespace
 
 void PlaceBodiesByTheory(const EclipseChoices& choices) {
-  zeroSlot(kSun);
+  setCurrentState(kSun, kAtRest);
   Main.JD = Main.JDut;
   for (int16_t k = 1; k <= 9; ++k) {
     Main.CurrentObject = k;
@@ -118,16 +118,11 @@ void PlaceBodiesByTheory(const EclipseChoices& choices) {
   }
   placeMoon(choices);
   const double moonShare = Main.Mass[kMoon] / Main.Mass[kEarth];
-  copyPosition(kMoon, kBarycentreOffset);
-  Main.X[kBarycentreOffset] *= moonShare;
-  Main.Y[kBarycentreOffset] *= moonShare;
-  Main.Z[kBarycentreOffset] *= moonShare;
+  setCurrentPosition(kBarycentreOffset, moonShare * currentPosition(kMoon));
 
   placePlanet(choices, kEarth);
-  addScaled(kEarth, kBarycentreOffset, -1.0, false);
-  addScaled(kMoon, kEarth, 1.0, false);
-  Main.VX[kMoon] = Main.VX[kEarth];
-  Main.VY[kMoon] = Main.VY[kEarth];
-  Main.VZ[kMoon] = Main.VZ[kEarth];
+  setCurrentPosition(kEarth, currentPosition(kEarth) - currentPosition(kBarycentreOffset));
+  // The Moon's geocentric place made heliocentric, with the Earth's velocity.
+  setCurrentState(kMoon, {currentPosition(kMoon) + currentPosition(kEarth), currentState(kEarth).velocity});
   if (body() != kMoon && body() != kSun) placePlanet(choices, body());
 }

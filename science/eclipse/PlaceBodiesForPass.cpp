@@ -20,8 +20,8 @@
 using namespace eclipse;
 
 void ClearOriginAndShadow() {
-  zeroPosition(kOrigin);
-  zeroPosition(kShadowCentre);
+  setCurrentPosition(kOrigin, kZeroVector);
+  setCurrentPosition(kShadowCentre, kZeroVector);
 }
 
 void PlaceBodiesForPass(const EclipseChoices& choices) {

@@ -17,14 +17,8 @@ using namespace eclipse;
 void PlaceBodiesInTableDirections() {
   for (int16_t k : sunAndBody())
     SphericalToRectangular(k, Main.LonL[k], Main.LatB[k], Main.PairDistance(kEarth, k));
-  Main.X[kEarth] = -Main.X[kSun];
-  Main.Y[kEarth] = -Main.Y[kSun];
-  Main.Z[kEarth] = -Main.Z[kSun];
-  for (int16_t k : sunAndBody()) {
-    if (k == kSun) continue;
-    Main.X[k] -= Main.X[kSun];
-    Main.Y[k] -= Main.Y[kSun];
-    Main.Z[k] -= Main.Z[kSun];
-  }
-  zeroPosition(kSun);
+  setCurrentPosition(kEarth, -currentPosition(kSun));
+  for (int16_t k : sunAndBody())
+    if (k != kSun) setCurrentPosition(k, currentPosition(k) - currentPosition(kSun));
+  setCurrentPosition(kSun, kZeroVector);
 }

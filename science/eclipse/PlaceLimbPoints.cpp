@@ -24,14 +24,14 @@ constexpr double kLimbPointStep = 45.0;  // degrees
 
 void PlaceLimbPoints(const EclipseChoices& choices, EclipseSky& sky) {
   const int centre = choices.solarEclipse ? kSun : kMoon;
-  sky.LimbSecant = 1.0 / std::cos(radians(sky.TopoDeclination[centre]));
+  sky.LimbSecant = 1.0 / std::cos(degreesToRadians(sky.TopoDeclination[centre]));
   const double radius = sky.AngularSemidiameter[centre];
   for (int k = 0; k < kLimbPoints; ++k) {
     sky.LimbAngle = kLimbPointStep * k;
     const int point = kFirstLimbPoint + k;
     sky.TopoRightAscension[point] =
-        radius * std::cos(radians(sky.LimbAngle)) * sky.LimbSecant + sky.TopoRightAscension[centre];
-    sky.TopoDeclination[point] = radius * std::sin(radians(sky.LimbAngle)) + sky.TopoDeclination[centre];
+        radius * std::cos(degreesToRadians(sky.LimbAngle)) * sky.LimbSecant + sky.TopoRightAscension[centre];
+    sky.TopoDeclination[point] = radius * std::sin(degreesToRadians(sky.LimbAngle)) + sky.TopoDeclination[centre];
     Main.LonL[point] = sky.TopoRightAscension[point];
     Main.LatB[point] = sky.TopoDeclination[point];
     SphericalToRectangular(static_cast<int16_t>(point), Main.LonL[point], Main.LatB[point],

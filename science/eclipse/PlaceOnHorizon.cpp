@@ -43,7 +43,7 @@ constexpr int kRefractedSlots = 3 + kLimbPoints;
 void PlaceOnHorizon(const EclipseChoices& choices, EclipseSky& sky, EclipsePassPlaces& places) {
   HorizonPlaces& h = sky.Horizon;
   for (int16_t k : {kSun, body(), kShadowCentre}) HorizontalPlace(k, h);
-  sky.HorizonSecant = 1.0 / std::cos(radians(h.HorizonAltitude[choices.solarEclipse ? kSun : kMoon]));
+  sky.HorizonSecant = 1.0 / std::cos(degreesToRadians(h.HorizonAltitude[choices.solarEclipse ? kSun : kMoon]));
   for (int k = 0; k < kLimbPoints; ++k) {
     HorizontalPlace(static_cast<int16_t>(kFirstLimbPoint + k), h);
     if (k == 0) places.firstLimbHourAngle = Main.HourAngle;

@@ -18,6 +18,7 @@
 // Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 12 and 40.
 #include "core/Constants.h"
 #include "core/coordinates/Coordinates.h"
+#include "core/state/BodyState.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "core/time/TimeScales.h"
@@ -48,9 +49,7 @@ double localSiderealHours(double greenwichHours, double eastLongitude) {
 // Slot k moved from the Earth's centre to the observer; its direction and
 // distance from there.
 void moveToObserver(int16_t k) {
-  Main.X[k] -= Main.X[kObserver];
-  Main.Y[k] -= Main.Y[kObserver];
-  Main.Z[k] -= Main.Z[kObserver];
+  setCurrentPosition(k, currentPosition(k) - currentPosition(kObserver));
   eclipse::takeDirectionFrom(kOrigin, k);
   Main.PairDistance(kObserver, k) = Main.Rpl;
 }
