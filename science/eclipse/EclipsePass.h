@@ -53,7 +53,6 @@ struct EclipseSky {
   Table1<double, 38> TopoRightAscension, TopoDeclination;  // topocentric, of the date
   double LimbSecant = 1.0;     // 1 / cos(declination) of the disk the limb points go round
   double HorizonSecant = 1.0;  // 1 / cos(altitude) of that disk
-  double LimbAngle = 0.0;      // the angle of the limb point being placed; the inverse chain's right ascension
 };
 
 // What the events of a pass compare with the pass before. The window keeps

@@ -10,8 +10,8 @@
 //           Main.LonL, Main.LatB of 19 = the topocentric right ascension and
 //           declination, of 20 = the geocentric ones, Main.LonL(21) = the
 //           ecliptic longitude of the date; slots 16 and 19 and
-//           Main.HourAngle, Main.Altitude, Main.CurrentObject, sky.LimbAngle
-//           used on the way; Stat.Azimuth as it was
+//           Main.HourAngle, Main.Altitude, Main.CurrentObject used on the
+//           way; Stat.Azimuth as it was
 // Notes:    The observed altitude carries refraction once: the direct
 //           altitude's when it was refracted, else refraction is added here
 //           (never with "++Test"). With "++Test" the inverse places equal the
@@ -47,9 +47,9 @@ void InverseEquinoxChain(const EclipseChoices& choices, EclipseSky& sky) {
   Stat.Azimuth = planConstant;
   RelativeEclipticPosition(kOrigin, kInverseTopocentric);
   Main.HourAngle = Main.RelativeLongitude[kInverseTopocentric];
-  sky.LimbAngle = Main.LocalSiderealTime - Main.HourAngle;
-  if (sky.LimbAngle < 0.0) sky.LimbAngle += 360.0;
-  Main.LonL[kInverseTopocentric] = sky.LimbAngle;
+  double rightAscension = Main.LocalSiderealTime - Main.HourAngle;
+  if (rightAscension < 0.0) rightAscension += 360.0;
+  Main.LonL[kInverseTopocentric] = rightAscension;
   Main.LatB[kInverseTopocentric] = Main.RelativeLatitude;
 
   SphericalToRectangular(kEquinoxPoint, Main.LonL[kInverseTopocentric], Main.LatB[kInverseTopocentric],

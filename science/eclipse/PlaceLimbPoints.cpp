@@ -7,8 +7,7 @@
 // Returns:  sky.LimbSecant = 1 / cos(declination of the centre);
 //           sky.TopoRightAscension, sky.TopoDeclination and Main.LonL,
 //           Main.LatB of the points 30..37, the right ascension offsets
-//           widened by the secant; the points placed at the Sun's distance;
-//           sky.LimbAngle = the angle of the last point
+//           widened by the secant; the points placed at the Sun's distance
 #include <cmath>
 
 #include "core/coordinates/Coordinates.h"
@@ -27,11 +26,11 @@ void PlaceLimbPoints(const EclipseChoices& choices, EclipseSky& sky) {
   sky.LimbSecant = 1.0 / std::cos(degreesToRadians(sky.TopoDeclination[centre]));
   const double radius = sky.AngularSemidiameter[centre];
   for (int k = 0; k < kLimbPoints; ++k) {
-    sky.LimbAngle = kLimbPointStep * k;
+    const double angle = kLimbPointStep * k;
     const int point = kFirstLimbPoint + k;
     sky.TopoRightAscension[point] =
-        radius * std::cos(degreesToRadians(sky.LimbAngle)) * sky.LimbSecant + sky.TopoRightAscension[centre];
-    sky.TopoDeclination[point] = radius * std::sin(degreesToRadians(sky.LimbAngle)) + sky.TopoDeclination[centre];
+        radius * std::cos(degreesToRadians(angle)) * sky.LimbSecant + sky.TopoRightAscension[centre];
+    sky.TopoDeclination[point] = radius * std::sin(degreesToRadians(angle)) + sky.TopoDeclination[centre];
     Main.LonL[point] = sky.TopoRightAscension[point];
     Main.LatB[point] = sky.TopoDeclination[point];
     SphericalToRectangular(static_cast<int16_t>(point), Main.LonL[point], Main.LatB[point],
