@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/RuntimeError.h"
 #include "ui/Forms.h"
@@ -55,7 +54,6 @@ void runWhenIdle(std::function<void()> task) {
 void runAtEventEdge(const std::function<void()>& work) {
   HandlerDepthScope running;
   FloatingPointFlagsScope flags;
-  const HandlerTraps traps;
   try {
     work();
     throwOnFloatingPointFlags();

@@ -11,9 +11,9 @@
 //   shown as one message box, "Ошибка выполнения программы" with the error
 //   text under the title "Celvan7", and the program goes on. The flags of
 //   an interrupted outer computation are restored afterwards, so a handler
-//   that runs nested inside a loop's DoEvents does not hide them. The
-//   handler's error traps are its own (HandlerTraps): once one of them has
-//   shown its message, no flag is left over for the edge to report again.
+//   that runs nested inside a loop's DoEvents does not hide them. What a
+//   handler's error trap reported is not reported again: a trap puts back
+//   only the flags raised before it.
 // - An event fired by code (a write into a text box, a Value set by code,
 //   a Form_Load run by an accessor) runs its handler inline, nested inside
 //   the writer, so that an error passes to the writer's own error trap as

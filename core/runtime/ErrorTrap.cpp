@@ -8,39 +8,26 @@
 
 namespace {
 
-// The traps now running in the work of the current handler.
-thread_local int runningTraps = 0;
-
-// The floating-point flags of a trap: those raised before it are kept while
-// its work runs; when it ends they are put back, except that the handler's
-// outermost trap leaves none behind once it has shown its message.
-class TrapFlags {
+// Keeps the floating-point flags raised before the trap and puts them back
+// when the trap ends, whether its work failed or not: what the work itself
+// raised is the trap's to report (and it has, when the work failed); what
+// was raised before, by the handler's own work outside the trap, is an
+// error of its own, which the trap around it or the handler's edge reports.
+class EnclosingFlags {
  public:
-  TrapFlags() {
-    std::fegetexceptflag(&enclosing_, FE_ALL_EXCEPT);
-    ++runningTraps;
-  }
-  ~TrapFlags() {
-    --runningTraps;
-    if (reported_ && runningTraps == 0)
-      std::feclearexcept(FE_ALL_EXCEPT);
-    else
-      std::fesetexceptflag(&enclosing_, FE_ALL_EXCEPT);
-  }
-  TrapFlags(const TrapFlags&) = delete;
-  TrapFlags& operator=(const TrapFlags&) = delete;
-
-  void failureReported() { reported_ = true; }
+  EnclosingFlags() { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
+  ~EnclosingFlags() { std::fesetexceptflag(&saved_, FE_ALL_EXCEPT); }
+  EnclosingFlags(const EnclosingFlags&) = delete;
+  EnclosingFlags& operator=(const EnclosingFlags&) = delete;
 
  private:
-  std::fexcept_t enclosing_{};
-  bool reported_ = false;
+  std::fexcept_t saved_{};
 };
 
 // The trap of both kinds; namingTheFile adds the line of a file's error.
 bool trapErrors(const std::string& message, const std::string& title, bool namingTheFile,
                 const std::function<void()>& work) {
-  TrapFlags flags;
+  const EnclosingFlags enclosing;
   bool failed = false;
   std::string fileLine;
   try {
@@ -54,10 +41,8 @@ bool trapErrors(const std::string& message, const std::string& title, bool namin
   } catch (const std::exception&) {
     failed = true;
   }
-  if (!failed) return true;
-  MsgBox(message + fileLine, MsgBoxButtons::Ok, title);
-  flags.failureReported();
-  return false;
+  if (failed) MsgBox(message + fileLine, MsgBoxButtons::Ok, title);
+  return !failed;
 }
 
 }  // namespace
@@ -71,7 +56,3 @@ bool withFileErrorTrap(const std::string& message, const std::string& title,
                        const std::function<void()>& work) {
   return trapErrors(message, title, true, work);
 }
-
-HandlerTraps::HandlerTraps() : enclosingTraps_(runningTraps) { runningTraps = 0; }
-
-HandlerTraps::~HandlerTraps() { runningTraps = enclosingTraps_; }

@@ -8,14 +8,10 @@
 // the enclosing work had raised before are set aside while the inner work
 // runs and put back afterwards, so an inner trap neither hides nor reports
 // an error of the work around it; the enclosing trap reports it when it
-// ends.
-// What a handled error leaves behind: the outermost trap of a handler that
-// has shown its message leaves no floating-point flag raised. The handler's
-// failure is then reported once: a flag that its work raised outside the
-// trap (most often the same fault, an infinity or a NaN carried into the
-// trapped work) does not come out again as a second message at the edge of
-// the handler. A trap that succeeded puts the flags back, so an error of the
-// handler's work outside its traps is still reported at the edge.
+// ends. The same holds for the handler's outermost trap: a trap drops only
+// the flags that its own work raised, so a fault of the handler's work
+// outside its traps (an overflow before the trap, say) is still reported at
+// the edge of the handler, besides the trap's own message.
 #include <functional>
 #include <string>
 
@@ -27,18 +23,3 @@ bool withErrorTrap(const std::string& message, const std::string& title,
 // reason ("/.../Dat/Bad_dataGREN4_100.txt: нет места на диске").
 bool withFileErrorTrap(const std::string& message, const std::string& title,
                        const std::function<void()>& work);
-
-// HandlerTraps: held by the edge of every handler. The traps of the handler
-// count as its outermost ones even when the handler runs nested inside
-// another's work (a click let run by a loop's DoEvents inside the loop's
-// trap): the edge has already set the flags of the interrupted work aside.
-class HandlerTraps {
- public:
-  HandlerTraps();
-  ~HandlerTraps();
-  HandlerTraps(const HandlerTraps&) = delete;
-  HandlerTraps& operator=(const HandlerTraps&) = delete;
-
- private:
-  int enclosingTraps_;
-};

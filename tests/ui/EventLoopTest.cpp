@@ -5,6 +5,8 @@
 #include <cfenv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "DemoForm.h"
 #include "core/runtime/ErrorTrap.h"
@@ -132,20 +134,22 @@ TEST_F(FormsTest, ANestedHandlerKeepsTheFloatingPointFlagsOfTheInterruptedLoop) 
 }
 
 // A handler whose work outside its trap overflowed, the infinity then
-// making its trap fail: the trap's message is the one report, whether the
-// handler runs by itself or nested inside another window's loop running
-// inside that loop's own trap. Had the trap succeeded, the overflow outside
-// it would still be reported at the edge.
-TEST_F(FormsTest, AHandlerWhoseTrapShowedItsMessageIsReportedOnce) {
+// making its trap fail: the trap's message, then the overflow outside it at
+// the edge of the handler, two faults and two reports, whether the handler
+// runs by itself or nested inside another window's loop running inside that
+// loop's own trap (whose work it leaves unharmed). Had the trap succeeded,
+// the overflow would be the one report.
+TEST_F(FormsTest, AHandlerReportsItsTrapsFailureAndItsOwnFaultOutsideIt) {
   struct Case {
     const char* what;
     bool insideALoop, trapFails;
-    const char* message;
+    std::vector<std::string> messages;
   };
+  const std::string overflow = "Ошибка выполнения программы: Overflow";
   const Case cases[] = {
-      {"by itself", false, true, "Ошибка при расчете"},
-      {"inside a loop", true, true, "Ошибка при расчете"},
-      {"trap succeeds", false, false, "Ошибка выполнения программы: Overflow"},
+      {"by itself", false, true, {"Ошибка при расчете", overflow}},
+      {"inside a loop", true, true, {"Ошибка при расчете", overflow}},
+      {"trap succeeds", false, false, {overflow}},
   };
   DemoForm<3>& loopWindow = demoForm<3>();
   DemoForm<4>& form = demoForm<4>();
@@ -174,8 +178,9 @@ TEST_F(FormsTest, AHandlerWhoseTrapShowedItsMessageIsReportedOnce) {
       ui::clickAsUser(form.Command1);
     }
     EXPECT_TRUE(stopFlag);
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, c.message);
+    std::vector<std::string> shown;
+    for (const MessageBoxRequest& box : boxes.boxes()) shown.push_back(box.text);
+    EXPECT_EQ(shown, c.messages);
   }
 }
 

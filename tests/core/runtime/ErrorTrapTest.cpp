@@ -106,27 +106,23 @@ TEST_F(ErrorTrapTest, NestedTrapsReportEachErrorOnceInItsOwnTrap) {
   EXPECT_EQ(boxes_[0].title, "Celvan7m");
 }
 
-// What a handled error leaves behind. The handler's work raised an overflow
-// outside any trap, then its trap ran: when the trap fails, its message is
-// the one report and no flag is left for the handler's edge to report
-// again; when it succeeds, the overflow is put back and still reported.
-TEST_F(ErrorTrapTest, AFailedTrapLeavesNoFlagsAndASucceededOneKeepsTheHandlers) {
-  struct Case { const char* what; bool trapFails; int flagsLeft; };
-  const Case cases[] = {
-      {"the trap fails", true, 0},
-      {"the trap succeeds", false, FE_OVERFLOW},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+// What a trap leaves behind. The handler's work raised an overflow outside
+// any trap, then its trap ran: whether the trap fails or not, the overflow
+// is put back for the handler's edge to report, a fault of its own besides
+// the trap's message; the invalid operation of the failing trap's own work
+// is its message and is not left behind.
+TEST_F(ErrorTrapTest, ATrapDropsOnlyWhatItsOwnWorkRaised) {
+  for (const bool trapFails : {true, false}) {
+    SCOPED_TRACE(trapFails ? "the trap fails" : "the trap succeeds");
     boxes_.clear();
     std::feclearexcept(FE_ALL_EXCEPT);
     sink = huge * 10.0;  // outside any trap
     const bool finished = withErrorTrap("Ошибка при расчете", "Celvan7", [&] {
-      if (c.trapFails) sink = std::sqrt(minusOne);
+      if (trapFails) sink = std::sqrt(minusOne);
     });
-    EXPECT_EQ(finished, !c.trapFails);
-    EXPECT_EQ(boxes_.size(), c.trapFails ? 1u : 0u);
-    EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID), c.flagsLeft);
+    EXPECT_EQ(finished, !trapFails);
+    EXPECT_EQ(boxes_.size(), trapFails ? 1u : 0u);
+    EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID), FE_OVERFLOW);
     std::feclearexcept(FE_ALL_EXCEPT);
   }
 }
