@@ -16,6 +16,7 @@
 #include "core/theory/Theory.h"
 #include "core/time/TimeScales.h"
 #include "model/Form2.h"
+#include "science/sample/OrbitSample.h"
 #include "setup/Form1.h"
 #include "statistics/Form15.h"
 
@@ -216,8 +217,7 @@ void Form2::writeResultFileHeaders() {
   run_.forgetOrbitSampleFile();
   if (Check20.Value() == 1 && Main.TestMode == 0) {
     if (Main.ModelMode == 1)
-      Main.RecordFilePath = "\\Plan" + Str(Main.PlanNumber) + "\\Txt" + body + "\\Celvan" + body + "Ras" +
-                            experiment + ".txt";
+      Main.RecordFilePath = sample::modelSeriesPath(Main.PlanNumber, Main.BodyNumber, Main.FileNumber);
     run_.writeOrbitSampleHeader(Check12.Value() == 1);
     printRunTitle(Main.TheoryName + "      План №  " + Str(Main.PlanNumber) + "       Эксперимент №  " + experiment +
                   "   kodDX=  " + Str(Main.kodDX) + "   kodPgr=  " + Str(Main.kodPgr));

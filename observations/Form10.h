@@ -42,6 +42,7 @@
 #include "core/observations/HeldTableWorkbook.h"
 #include "core/observations/ObservationFiles.h"
 #include "core/spreadsheet/Spreadsheet.h"
+#include "core/stat/PlanState.h"
 #include "observations/Observatories.h"
 #include "science/reduction/Reduction.h"
 #include "science/reduction/DeviationStatistics.h"
@@ -461,9 +462,9 @@ class Form10 : public ui::Form {
   // --- Deviations (Form10Deviations.cpp) ---
   void clearRunStatistics();
   // An experiment of the plan starts with no criterion and no shifts; the
-  // criterion of a run, kept, is no longer missing.
-  static void startWithoutCriterion(int run);
-  static void keepCriterion(int run, double value);
+  // criterion of a run is kept for the plan the experiment belongs to.
+  static void startWithoutCriterion(int run, planstate::Absence why);
+  void keepCriterion(int run, double value) const;
   void compareWithObserved();
   void plotCoordinates(double t);
   bool filterAccepts(double t);
@@ -472,8 +473,12 @@ class Form10 : public ui::Form {
 
   // --- Plan runs (Form10PlanRuns.cpp) ---
   void runPlanExperiments();
+  bool refusedForAnotherPlan();
   void runTestFunction();
   bool runExperiment(int run);
+  // The plan whose experiment runs: its criterion is kept for that plan
+  // only, and the series of experiments ends when another is in force.
+  planstate::Ticket experimentPlan_;
   void printCriterion(int run, double belowTop);
 
   // --- Reports (Form10Reports.cpp) ---

@@ -6,6 +6,7 @@
 #include "core/Constants.h"
 #include "core/coordinates/Coordinates.h"
 #include "core/runtime/NumberText.h"
+#include "core/stat/PlanState.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 
@@ -104,20 +105,25 @@ void Form10::clearRunStatistics() {
     value->setText("");
 }
 
-// The criterion of experiment `run` cleared and marked missing, and the
-// shifts the experiment leaves in its column of ModelShifts (rows 1..3:
-// dR, |dL|, |dB|; mean and root-mean-square) cleared: what an earlier
-// plan's experiment of the same number left there is no result of this one.
-void Form10::startWithoutCriterion(int run) {
-  Stat.Criterion[run] = 0;
-  Stat.CriterionMissing[run] = true;
+// The criterion of experiment `run` of the plan in force cleared and
+// marked missing for the reason given, and the shifts the experiment
+// leaves in its column of ModelShifts (rows 1..3: dR, |dL|, |dB|; mean and
+// root-mean-square) cleared: what an earlier plan's experiment of the same
+// number left there is no result of this one.
+void Form10::startWithoutCriterion(int run, planstate::Absence why) {
+  planstate::markNoCriterion(run, why);
   for (int row = 1; row <= 3; ++row)
     for (int s = 1; s <= 2; ++s) Main.ModelShifts(row, s, run) = 0;
 }
 
-void Form10::keepCriterion(int run, double value) {
-  Stat.Criterion[run] = value;
-  Stat.CriterionMissing[run] = false;
+// The criterion of an experiment is kept for the plan it was started for,
+// and not at all once another plan is in force; a run outside the plans
+// (number 0) keeps it in slot 0.
+void Form10::keepCriterion(int run, double value) const {
+  if (run == 0)
+    Stat.Criterion[0] = value;
+  else
+    planstate::keepCriterion(experimentPlan_, run, value);
 }
 
 void Form10::acceptEpoch(double t) {
@@ -162,8 +168,9 @@ void Form10::acceptEpoch(double t) {
   Text12.setText(statistics.cell(3, s) / kArcSecondsPerDegree, shownNumber);
   const int criterionRow = Option17.Value() ? 1 : Option18.Value() ? 2 : 0;
   if (criterionRow != 0) {
-    keepCriterion(e, statistics.cell(criterionRow, s));
-    Stat.ZeroLevels[10] = weightOfCriterion(Stat.Criterion[e]);
+    const double criterion = statistics.cell(criterionRow, s);
+    keepCriterion(e, criterion);
+    Stat.ZeroLevels[10] = weightOfCriterion(criterion);
   }
   if (!tableSourceChosen() && Check26.Value() == 1)
     Stat.ZeroLevels[10] = weightBySpanAndCount(Stat.ZeroLevels[10], Main.StartYear, Main.EndYear, n);

@@ -12,6 +12,9 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/runtime/MessageBox.h"
+#include "core/stat/PlanRefusals.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
@@ -33,13 +36,8 @@ constexpr int kModelTerms = 27;
 
 // The natural values of parameters 1..9 in experiments 1..last.
 void fillRunValues(int last) {
-  for (int j = 1; j <= last; ++j) {
-    for (int p = 1; p <= 9; ++p) Stat.RunValues(p, j) = Stat.ZeroLevels[p];
-    for (int i = 1; i <= Stat.Nf; ++i) {
-      const int p = Stat.FactorIndex[i];
-      Stat.RunValues(p, j) = Stat.PlanMatrix(i, j) * Stat.VariationIntervals[p] + Stat.ZeroLevels[p];
-    }
-  }
+  for (int j = 1; j <= last; ++j)
+    for (int p = 1; p <= 9; ++p) Stat.RunValues(p, j) = planstate::naturalValue(p, j);
 }
 
 }  // namespace
@@ -51,12 +49,14 @@ void Form10::Command7_Click() {
     runPlanExperiments();
 }
 
-// The experiments are checked before any runs: both numbers whole numbers,
-// the first at least 1, the last an experiment of the plan (at most 91).
-// After the last one the date boxes go back to the start date and the end
-// sound plays; a stop, a refused reopening of the observatory file or the
-// window's closing ends the series where it stands.
+// The experiments are checked before any runs: the plan in force must be
+// the plan window's, both numbers whole numbers, the first at least 1, the
+// last an experiment of the plan (at most 91). After the last one the date
+// boxes go back to the start date and the end sound plays; a stop, a
+// refused reopening of the observatory file, the window's closing or
+// another plan coming into force ends the series where it stands.
 void Form10::runPlanExperiments() {
+  if (refusedForAnotherPlan()) return;
   ReadObservationInputs();
   if (Main.StopFlag == 1) return;
   int first = 0, last = 0;
@@ -69,6 +69,7 @@ void Form10::runPlanExperiments() {
   if (!numbered) return;
   Stat.LastRun = static_cast<int16_t>(last);
   fillRunValues(last);
+  experimentPlan_ = planstate::inForce();
   for (int run = first; run <= last; ++run)
     if (!runExperiment(run)) return;
   if (!tableSourceChosen() &&
@@ -78,33 +79,49 @@ void Form10::runPlanExperiments() {
   if (Check30.Value() == 1) ui::playWaveFile(programPath("\\Arhiv\\tada.wav"));
 }
 
+// The plan in force is another window's (or none): said, and true.
+bool Form10::refusedForAnotherPlan() {
+  const std::string refusal = planstate::refusalOfAnotherPlan(planstate::Builder::ObservationPlan);
+  if (refusal.empty()) return false;
+  MsgBox(refusal, form10text::kRunTitle);
+  return true;
+}
+
 // One experiment from clean sums, with no criterion until it accepts an
 // epoch, from the start epoch and, for an observatory, from the first
-// record of its file. False when the series must end.
+// record of its file. An experiment that ends without a criterion keeps
+// why: its file could not be opened again, it was stopped (or ended by an
+// error) first, or it accepted no epoch. False when the series must end.
 bool Form10::runExperiment(int run) {
   Stat.RunIndex = static_cast<int16_t>(run);
   Text26.setText(Str(run));
+  startWithoutCriterion(run, planstate::Absence::SourceNotReopened);
   if (!tableSourceChosen() &&
       !withErrorTrap(form10text::kBadData, form10text::kRunTitle, [this] { reopenObservatoryFile(); }))
     return false;
   Main.StopFlag = 0;
   Main.DateErrorFlag = 0;
   clearRunStatistics();
-  startWithoutCriterion(run);
+  startWithoutCriterion(run, planstate::Absence::NoEpochAccepted);
   Main.JD = Main.JD0 - inputs_.step;
   jdWhole_ = static_cast<long>(Fix(Main.JD));
   jdFraction_ = Main.JD - jdWhole_;
   ReduceObservations();
   if (!isLoaded()) return false;
+  const bool stopped = Main.StopFlag == 1;
+  if (stopped && planstate::isInForce(experimentPlan_) && !planstate::hasCriterion(run))
+    planstate::markNoCriterion(run, planstate::Absence::Stopped);
   printCriterion(run, kRunsBelowTop);
-  return Main.StopFlag != 1;
+  return !stopped && planstate::isInForce(experimentPlan_);
 }
 
 // The test function 1 + Σx_i + Σx_i·x_j + Σx_i² at every run of the plan.
 // Its factors get zero level 0 and interval 1 in the plan window's boxes
 // and in the plan state alike, so that natural values equal coded ones and
-// the boxes, the master copy of the plan, say what the state holds.
+// the boxes, the master copy of the plan, say what the state holds: a new
+// plan of the plan window, whose criteria are the test's.
 void Form10::runTestFunction() {
+  if (refusedForAnotherPlan()) return;
   for (int i = 0; i <= kModelTerms; ++i) Stat.RegressionCoefficients[i] = 1;
   Form13& plan = form13();
   for (int i = 1; i <= Stat.Nf; ++i) {
@@ -113,6 +130,8 @@ void Form10::runTestFunction() {
     Stat.ZeroLevels[p] = 0;
     Stat.VariationIntervals[p] = 1;
   }
+  planstate::startPlan(planstate::Builder::ObservationPlan);
+  experimentPlan_ = planstate::inForce();
   for (int run = 1; run <= Stat.RunCount; ++run) {
     {
       // The regression reads its point from the bodies' X and leaves its
@@ -131,7 +150,7 @@ void Form10::runTestFunction() {
 // unit lower for each run.
 void Form10::printCriterion(int run, double belowTop) {
   const double y = pictureHeight_ - belowTop - run / 2.0;
-  if (Stat.CriterionMissing[run])
+  if (!planstate::hasCriterion(run))
     scrolled::printAt(Picture4, kCriterionColumn, y, form10text::kNoCriterion);
   else
     scrolled::printAt(Picture4, kCriterionColumn, y, Fix(Main.MK * Stat.Criterion[run]) / Main.MK);

@@ -12,6 +12,8 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/stat/PlanRefusals.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
@@ -51,20 +53,6 @@ int planFactors() {
   const int k = Stat.Nf;
   if (k < 2 || k > 6) throw RuntimeError(ErrorCode::InvalidCall, "К-во факторов должно быть от 2 до 6");
   return k;
-}
-
-// Why the plan's runs cannot be fitted: the runs that have no criterion
-// named, "" when every run of the plan has one.
-std::string runsWithoutCriterion() {
-  std::string runs;
-  int count = 0;
-  for (int r = 1; r <= Stat.RunCount; ++r) {
-    if (!Stat.CriterionMissing[r]) continue;
-    runs += (count++ == 0 ? "" : ", ") + std::to_string(r);
-  }
-  if (count == 0) return "";
-  return (count == 1 ? form10text::kNoCriterionInOne : form10text::kNoCriterionInSeveral) + runs +
-         form10text::kNoCriterionWhy;
 }
 
 // A filled disc.
@@ -138,14 +126,16 @@ void Form10::PrintPlanSummary() {
 //           RegressionCoefficients, CriterionCalc(1..n); Picture4 (the
 //           model's bodies, through which the regression is evaluated, are
 //           put back)
-// Notes:    a run of the plan that has no criterion (an experiment that
-//           accepted no epoch) is refused with a message naming the runs,
-//           and nothing is fitted; no plan of 2..6 factors or a singular
+// Notes:    the plan in force built by another window, or a run of it
+//           that has no criterion (not run in this plan, stopped, its file
+//           not opened again, no epoch accepted), is refused with a message
+//           naming the runs and why, and nothing is fitted; a fit that fails
+//           leaves no fit behind; no plan of 2..6 factors or a singular
 //           plan: "Ошибка при расчете коэффициентов уравнения регрессии".
 //           When the largest computed criterion is 0 the chart is drawn
 //           unscaled.
 void Form10::Command10_Click() {
-  if (const std::string refusal = runsWithoutCriterion(); !refusal.empty()) {
+  if (const std::string refusal = planstate::refusalOfRegression(planstate::Builder::ObservationPlan); !refusal.empty()) {
     MsgBox(refusal, kTitle);
     return;
   }
@@ -156,8 +146,7 @@ void Form10::Command10_Click() {
     planFactors();
     BuildPlanMatrix();
     ComputeRotatableCoefficients();
-    ComputeRegressionCoefficients();
-    throwOnFloatingPointFlags();
+    planstate::fitRegression();
     planregression::printRegressionCoefficients(Picture4, 18, PlanLineBelow);
     const double largest = planregression::evaluateRegressionAtRuns();
     const double scale = largest != 0 ? kChartHeight / largest : 1;
@@ -182,10 +171,15 @@ void Form10::Command10_Click() {
 // "Abs(dL)") and raised by "dY, см". Nothing is cleared first.
 // Reads:    Text53, Text49 or Text20; the plan window's Text3 of each factor
 // Writes:   Stat.RunIndex; Picture4 (the model's bodies are put back)
-// Notes:    every box is read first; one that holds no number, a scale of 0
-//           or no plan of 2..6 factors shows "Ошибка при построение
-//           графиков" and draws nothing.
+// Notes:    refused, drawing nothing, unless the regression is the fit of
+//           the plan window's plan in force; every box is read first; one
+//           that holds no number, a scale of 0 or no plan of 2..6 factors
+//           shows "Ошибка при построение графиков" and draws nothing.
 void Form10::Command12_Click() {
+  if (const std::string refusal = planstate::refusalOfOptimum(planstate::Builder::ObservationPlan); !refusal.empty()) {
+    MsgBox(refusal, kTitle);
+    return;
+  }
   const auto modelBodies = keepModelBodies();
   withErrorTrap(kPlotError, kTitle, [this] {
     const int k = planFactors();

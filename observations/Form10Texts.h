@@ -28,10 +28,6 @@ inline constexpr const char* kNoAcceptedEpochs =
 // table and in the plan-experiment file, and the regression's refusal,
 // which names the experiments ("Нет критерия в экспериментах № 3, 5: ...").
 inline constexpr const char* kNoCriterion = "нет критерия";
-inline constexpr const char* kNoCriterionInOne = "Нет критерия в эксперименте № ";
-inline constexpr const char* kNoCriterionInSeveral = "Нет критерия в экспериментах № ";
-inline constexpr const char* kNoCriterionWhy =
-    ": нет принятых наблюдений. Выполните снова, изменив уровни факторов или фильтр";
 inline constexpr const char* kTableNotFound = "Не найдена таблица";
 inline constexpr const char* kTableTitle = "Celvan6";
 inline constexpr const char* kTableFailed = "Ошибка вычислений в таблицах";

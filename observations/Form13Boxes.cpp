@@ -7,6 +7,7 @@
 #include "core/runtime/Clock.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
+#include "core/stat/PlanState.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "observations/Form13.h"
@@ -88,6 +89,7 @@ bool Form13::ReadPlanBoxes() {
     PerturbationPlan = Check2.Value() == 1 ? 1 : 0;
     PlannedPerturber = Option6.Value() ? 2 : 1;
   });
+  planstate::levelsWrittenBy(planstate::Builder::ObservationPlan);
   return PlanBoxesRead;
 }
 

@@ -4,8 +4,10 @@
 // the natural optimum made the zero levels of the next plan; the coded
 // optima cleared.
 #include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/stat/PlanRefusals.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "observations/Form13.h"
@@ -43,10 +45,15 @@ int parameterOf(int j) {
 //           VariationIntervals; the observation window's PlanLineBelow
 // Writes:   Stat.Xopt(1..Nf) and the solver's work state; Main.TextLines,
 //           ScratchText; the observation window's Picture4; Text3, Text4
-// Notes:    a zero pivot or no plan of 2..6 factors: "Ошибка при решение
+// Notes:    refused unless the regression is the fit of the plan window's
+//           plan in force; a zero pivot or no plan of 2..6 factors: "Ошибка при решение
 //           системы линейных уравнений" ("Celvan7"); what was printed or
 //           filled before stays.
 void Form13::Command3_Click() {
+  if (const std::string refusal = planstate::refusalOfOptimum(planstate::Builder::ObservationPlan); !refusal.empty()) {
+    MsgBox(refusal, "Celvan7");
+    return;
+  }
   withErrorTrap("Ошибка при решение системы линейных уравнений", "Celvan7", [this] {
     const int k = planFactors();
     Form10& observations = form10();

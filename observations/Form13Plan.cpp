@@ -8,6 +8,7 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
@@ -60,6 +61,7 @@ void Form13::Command4_Click() {
     SetZeroPointCount();
     BuildPlanMatrix();
     ComputeRotatableCoefficients();
+    planstate::startPlan(planstate::Builder::ObservationPlan);
     form10().showLastExperiment(Stat.RunCount);
   });
 }
@@ -87,6 +89,7 @@ void Form13::Command1_Click() {
   } else if (!loadPlanExperimentFile(plan, experiment)) {
     return;
   }
+  planstate::renewLevels(planstate::Builder::ObservationPlan);
   showPlanCaption();
   ShowPlanBoxes();
   form10().requestPlanSummary();

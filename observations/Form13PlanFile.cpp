@@ -17,6 +17,7 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/TextFile.h"
+#include "core/stat/PlanState.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
@@ -169,16 +170,26 @@ void Form13::writePlanExperimentFile(int file, int plan, const std::string& expe
   PrintZones(file, {whole(VXsys), whole(VYsys), whole(VZsys), whole(PrecessionRate * mk),
                     whole(mk * Stat.ZeroLevels[10])});
   PrintZones(file, {form13text::kRunsLine});
+  // The computed criteria and the coefficients are written only when they
+  // are the fit of this plan: before its regression they are another
+  // plan's, or none.
+  const bool fitted = planstate::builder() == planstate::Builder::ObservationPlan && planstate::fitIsOfPlanInForce();
   for (int r = 1; r <= Stat.RunCount; ++r) {
     std::string levels = std::to_string(r) + "    ";
     for (int j = 1; j <= Stat.Nf; ++j) levels += Str(whole(1000 * Stat.PlanMatrix(j, r))) + "       ";
-    // An experiment that accepted no epoch has neither criterion: no
-    // regression could be fitted with it, and its number holds no result.
-    if (Stat.CriterionMissing[r])
+    // An experiment with no criterion of this plan (not run in it, or it
+    // accepted no epoch) has neither criterion: its number holds no result.
+    if (!planstate::hasCriterion(r))
       PrintZones(file, {levels, form10text::kNoCriterion});
-    else
+    else if (fitted)
       PrintZones(file, {levels, whole(mk * Stat.Criterion[r]), whole(mk * Stat.CriterionCalc[r])});
+    else
+      PrintZones(file, {levels, whole(mk * Stat.Criterion[r])});
   }
   PrintZones(file, {form13text::kCoefficientsLine + Str(whole(mk * observations.shownCriterion()))});
+  if (!fitted) {
+    PrintZones(file, {form13text::kNoRegression});
+    return;
+  }
   for (int i = 0; i <= 27; ++i) PrintZones(file, {i, whole(mk * Stat.RegressionCoefficients[i])});
 }

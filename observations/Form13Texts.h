@@ -33,5 +33,7 @@ inline constexpr const char* kRunsLine =
 inline constexpr const char* kCoefficientsLine =
     "№ коэффициента и его значение для закодированного уравнения регрессии и экспериментальный критерий без "
     "поправок= ";
+// In place of the coefficients when the regression of the plan is not fitted.
+inline constexpr const char* kNoRegression = "коэффициенты уравнения регрессии этого плана не найдены";
 
 }  // namespace form13text

@@ -26,6 +26,7 @@
 
 #include <vector>
 
+#include "core/stat/PlanState.h"
 #include "ui/FormsRuntime.h"
 
 class Form15 : public ui::Form {
@@ -158,10 +159,12 @@ class Form15 : public ui::Form {
   void readObservedShifts(int file);
   void computeTestCriterion();
   void computeModelCriterion();
+  bool seriesAreOfThePlan();
   bool readModelShifts();
   double modelCriterionOf(int e) const;
   void plotCriterion();
   // Regression and optimum (Form15Regression.cpp).
+  bool refused(const std::string& refusal);
   void fitRegression();
   void solveOptimum();
   void drawGraphs();
@@ -177,6 +180,8 @@ class Form15 : public ui::Form {
   // A sequence started by "4-1-..." is going on: only its runs' ends start
   // a next experiment.
   bool sequenceRunning_ = false;
+  // The plan whose rows the sequence runs.
+  planstate::Ticket sequencePlan_;
   // The factors that the last "6- Оптимизировать параметры" gave an
   // optimum, which "7- задать X0(i) = X(i)opt" makes their zero levels.
   std::vector<int> optimumFactors_;

@@ -10,6 +10,8 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/TextFile.h"
+#include "core/stat/PlanRefusals.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form15.h"
@@ -18,6 +20,7 @@
 #include "core/stat/ScaledNumbers.h"
 #include "ui/ScrolledPicture.h"
 #include "core/stat/ShiftFiles.h"
+#include "science/sample/OrbitSample.h"
 
 namespace {
 
@@ -107,16 +110,28 @@ void Form15::readObservedShifts(int file) {
 //           RegressionCoefficients(0..27) = 1; test: Text11, Text12,
 //           ZeroLevels and VariationIntervals of the plan factors (0 and 1),
 //           Yopt; model: Main.FilePath, Stat.LastRun, ModelShifts
-// Notes:    Model option: "Загрузите данные наблюдений" without observed
-//           shifts; "К-во экспериментов в плане не равно к-ву в файле " CR LF
+// Notes:    Refused, changing nothing, while another window's plan (or
+//           none) is in force. Every criterion of the plan is forgotten
+//           first, and the fit with it; a criterion computed is kept for the
+//           plan. Model option: "Загрузите данные наблюдений" without observed
+//           shifts; a series of a ticked planet in the plan's folder missing,
+//           or made with other factors than its row of the plan, refused with
+//           a message naming those experiments (nothing read or deleted);
+//           "К-во экспериментов в плане не равно к-ву в файле " CR LF
 //           path when a file's count differs from the plan's; any other fault
 //           "Ошибка чтения данных из файла" CR LF the last path (all
 //           "Celvan7"). Test option: any fault "Ошибка при обработке данных"
 //           ("Celvan7m"). What was computed before a fault stays.
 void Form15::Command10_Click() {
+  if (const std::string refusal = planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan); !refusal.empty()) {
+    MsgBox(refusal, form15text::kTitle7);
+    return;
+  }
   Main.MaxValue = -Main.MK;
   Main.MinValue = Main.MK * Main.MK;
   for (int i = 0; i <= kCoefficientSlots; ++i) Stat.RegressionCoefficients[i] = 1;
+  planstate::forgetFit();
+  planstate::forgetCriteria();
   if (Option5.Value()) {
     withErrorTrap("Ошибка при обработке данных", form15text::kTitle7m, [this] {
       computeTestCriterion();
@@ -128,7 +143,7 @@ void Form15::Command10_Click() {
     MsgBox("Загрузите данные наблюдений", form15text::kTitle7);
     return;
   }
-  if (!readModelShifts()) return;
+  if (!seriesAreOfThePlan() || !readModelShifts()) return;
   withErrorTrap("Ошибка чтения данных из файла\r\n" + Main.FilePath, form15text::kTitle7, [this] {
     computeModelCriterion();
     plotCriterion();
@@ -158,14 +173,32 @@ void Form15::computeTestCriterion() {
     Stat.ZeroLevels[f] = 0;
     Stat.VariationIntervals[f] = 1;
   }
+  planstate::levelsWrittenBy(planstate::Builder::OptimisationPlan);
   const CriterionKind kind = chosenKind(*this);
+  const planstate::Ticket levelsOfTheTest = planstate::inForce();
   for (int e = 1; e <= Stat.RunCount; ++e) {
     for (int j = 1; j <= k; ++j) Main.X[j] = Stat.PlanMatrix(j, e);
     Stat.RunIndex = static_cast<int16_t>(e);
     EvaluateRegression();
-    Stat.Criterion[e] = criterionTerm(kind, Main.Z[e], Stat.Yopt, kPercent);
-    updateExtremes(Stat.Criterion[e]);
+    const double criterion = criterionTerm(kind, Main.Z[e], Stat.Yopt, kPercent);
+    planstate::keepCriterion(levelsOfTheTest, e, criterion);
+    updateExtremes(criterion);
   }
+}
+
+// The series of the runs of every ticked planet in the folder of the plan
+// were made with the factors of this plan's rows (no series of an earlier
+// plan gives its shifts to this one); false after the message naming the
+// experiments whose series were not.
+bool Form15::seriesAreOfThePlan() {
+  for (int p = 1; p <= kPlanetRows; ++p) {
+    if (Check1[p].Value() != 1) continue;
+    const std::string refusal = sample::planSeriesRefusal(sample::checkPlanSeries(Main.PlanNumber, p), Main.PlanNumber, p);
+    if (refusal.empty()) continue;
+    MsgBox(refusal, form15text::kTitle7);
+    return false;
+  }
+  return true;
 }
 
 // The model shift file of every ticked planet, each refused when its count
@@ -199,9 +232,11 @@ bool Form15::readModelShifts() {
 }
 
 void Form15::computeModelCriterion() {
+  const planstate::Ticket planOfTheSeries = planstate::inForce();
   for (int e = 1; e <= Stat.RunCount; ++e) {
-    Stat.Criterion[e] = modelCriterionOf(e);
-    updateExtremes(Stat.Criterion[e]);
+    const double criterion = modelCriterionOf(e);
+    planstate::keepCriterion(planOfTheSeries, e, criterion);
+    updateExtremes(criterion);
   }
 }
 

@@ -2,6 +2,7 @@
 // the ticked factors, the extents of the picture and the printed plan table.
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form15.h"
@@ -37,7 +38,8 @@ void Form15::Form_Load() {
 // Writes:   Stat.PlanType, Nf, FactorIndex, and through the plan procedures
 //           N0, RunCount, PlanMatrix and the plan constants;
 //           Main.PictureHeight, PictureScaleWidth, PrintLineY, PrintColumnX;
-//           Text6 = the number of experiments; the picture
+//           Text6 = the number of experiments; the picture; a new plan of
+//           this window in force: no criterion, no fit
 // Notes:    Fewer than two or more than six factors: "К-во факторов должно
 //           быть от 2 до 6" and the previous plan stays whole (the count is
 //           kept apart until it is accepted).
@@ -56,6 +58,7 @@ void Form15::Command5_Click() {
   SetZeroPointCount();
   BuildPlanMatrix();
   ComputeRotatableCoefficients();
+  planstate::startPlan(planstate::Builder::OptimisationPlan);
 
   const int k = factorCount;
   layout_.height = kBaseHeight + (k > 3 ? 4.0 * (k - 3) * (k - 3) : 0.0);

@@ -7,6 +7,7 @@
 
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
+#include "core/stat/PlanState.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form15.h"
 #include "statistics/Form15Texts.h"
@@ -34,13 +35,15 @@ std::string factorLine(int i) {
 // Command14_Click "2-Загрузить параметры плана №".
 // Reads:    Text4, Check3; the plan file
 // Writes:   Main.PlanNumber; what readPlanFile writes; Text11..Text15 of the
-//           seven factors; the listing of the file on Picture1
+//           seven factors; the listing of the file on Picture1; when this
+//           window's plan is in force, a new plan of it: no criterion, no fit
 // Notes:    Titles "Celvan7m": a plan number that is no number, "Задайте
 //           правильно данные"; a file that cannot be opened, "Не могу найти
 //           файл \PlanN\CelvanPlanN.dat"; a read that fails, "Ошибка при
 //           чтении данных из файла ..." with what was read kept.
 void Form15::Command14_Click() {
   if (!loadPlanFile(Text4.Text(), form15text::kTitle7m)) return;
+  planstate::renewLevels(planstate::Builder::OptimisationPlan);
   showLoadedPlan();
   printLoadedPlan();
 }
@@ -90,6 +93,7 @@ void Form15::Command12_Click() {
       Stat.XoptNatural[i] = CDbl(Text15[i].Text());
     }
   });
+  planstate::levelsWrittenBy(planstate::Builder::OptimisationPlan);
   if (!converted) return;
   const std::string number = Str(Main.PlanNumber);
   const std::string failed = "Ошибка при записи данных в файл \\Plan" + number + " \\CelvanPlan" + number + ".dat";

@@ -21,6 +21,8 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/stat/PlanRefusals.h"
+#include "core/stat/PlanState.h"
 #include "core/state/SharedState.h"
 #include "model/Form2.h"
 #include "statistics/Form15.h"
@@ -59,15 +61,18 @@ double massFromRatio(double ratio) {
 //           Main.FiniteVgrFlag = 1, kodDX = 2, kodPgr = 5 (0 when X5 is not
 //           a plan factor and its zero level is 0), PlanNumber, Y(88) = 0;
 //           the model window's options of the runs
-// Notes:    A box that is no number: "Ошибка при выполнение плана"
+// Notes:    Refused while another window's plan (or none) is in force. A
+//           box that is no number: "Ошибка при выполнение плана"
 //           ("Celvan7m"), no run starts and what was set before stays. A
 //           factor value that would make a run meaningless is refused
 //           before the model window is touched, with a message naming it.
 void Form15::Command8_Click() {
+  if (refused(planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan))) return;
   bool prepared = false;
   if (!withErrorTrap(kPlanRunError, form15text::kTitle7m, [&] { prepared = prepareSequence(); }))
     return;
   if (!prepared) return;
+  sequencePlan_ = planstate::inForce();
   sequenceRunning_ = true;
   StartNextExperiment();
 }
@@ -78,11 +83,11 @@ bool Form15::prepareSequence() {
     Stat.ZeroLevels[i] = CDbl(Text11[i].Text());
     Stat.VariationIntervals[i] = CDbl(Text12[i].Text());
   }
+  planstate::levelsWrittenBy(planstate::Builder::OptimisationPlan);
   for (int e = 1; e <= Stat.RunCount; ++e) {
-    for (int i = 1; i <= 7; ++i) Stat.RunValues(i, e) = Stat.ZeroLevels[i];
+    for (int i = 1; i <= 7; ++i) Stat.RunValues(i, e) = planstate::naturalValue(i, e);
     for (int j = 1; j <= Stat.Nf; ++j) {
       const int f = Stat.FactorIndex[j];
-      Stat.RunValues(f, e) = Stat.PlanMatrix(j, e) * Stat.VariationIntervals[f] + Stat.ZeroLevels[f];
       Text13[f].setText(Str(Stat.RunValues(f, e)));
     }
   }
@@ -157,9 +162,16 @@ void Form15::presetModelWindow() {
 //           the sequence ends. Beyond the last experiment the end sound
 //           "\Arhiv\Zvuk_end1.wav" plays. However the run ends (its end, a
 //           stop, an error, a refusal of the model window's start), no plan
-//           runs any more once the write of the trigger returns.
+//           runs any more once the write of the trigger returns, nor once
+//           another plan than the one prepared is in force.
 void Form15::StartNextExperiment() {
   bool beyondLast = false;
+  // The plan changed meanwhile (rebuilt or its levels loaded): its runs
+  // are no experiments of the rows prepared.
+  if (!planstate::isInForce(sequencePlan_)) {
+    sequenceRunning_ = false;
+    return;
+  }
   const bool ready = withErrorTrap(kPlanRunError, form15text::kTitle7m, [&] {
     Stat.RunIndex = CInt(Text5.Text());
     beyondLast = Stat.RunIndex > Stat.LastRun;

@@ -7,6 +7,9 @@
 
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
+#include "core/runtime/MessageBox.h"
+#include "core/stat/PlanRefusals.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form15.h"
@@ -32,13 +35,24 @@ constexpr int kGraphSteps = 32;
 // Writes:   Stat.RegressionCoefficients, CriterionCalc, RunIndex; Main.X, Z;
 //           the coefficients, the computed criterion and the legend on the
 //           picture
-// Notes:    Any fault: "Ошибка при рассчете коэффициентов" ("Celvan7m").
+// Notes:    Refused, fitting nothing, while another window's plan (or none)
+//           is in force or an experiment of it has no criterion ("4-2"),
+//           naming them. Any fault: "Ошибка при рассчете коэффициентов"
+//           ("Celvan7m"), and no fit is left that "6-" or "8-" could use.
 void Form15::Command1_Click() {
+  if (refused(planstate::refusalOfRegression(planstate::Builder::OptimisationPlan))) return;
   withErrorTrap("Ошибка при рассчете коэффициентов", form15text::kTitle7m, [this] { fitRegression(); });
 }
 
+// A step that cannot go on with the plan in force says why: true then.
+bool Form15::refused(const std::string& refusal) {
+  if (refusal.empty()) return false;
+  MsgBox(refusal, form15text::kTitle7m);
+  return true;
+}
+
 void Form15::fitRegression() {
-  ComputeRegressionCoefficients();
+  planstate::fitRegression();
   planregression::printRegressionCoefficients(Picture1, 26, layout_.lineBelow);
   planregression::evaluateRegressionAtRuns();
   scrolled::printAt(Picture1, 1, -1, "расчет");
@@ -56,9 +70,12 @@ void Form15::fitRegression() {
 //           VariationIntervals
 // Writes:   Stat.Xopt(1..k) by plan column and the solver's work state;
 //           Main.TextLines, ScratchText; Text14 and Text15 of the plan factors
-// Notes:    Any fault (a zero pivot, an optimum too large for the boxes):
+// Notes:    Refused unless the coefficients are the fit ("5-") of this
+//           window's plan in force. Any fault (a zero pivot, an optimum too
+//           large for the boxes):
 //           "Ошибка при решение системы линейных уравнений" ("Celvan7m").
 void Form15::Command7_Click() {
+  if (refused(planstate::refusalOfOptimum(planstate::Builder::OptimisationPlan))) return;
   withErrorTrap("Ошибка при решение системы линейных уравнений", form15text::kTitle7m, [this] { solveOptimum(); });
 }
 
@@ -87,10 +104,13 @@ void Form15::Command9_Click() {
 // Command13_Click "8- Построить графики": the regression along each plan
 // column from -1 to +1, the other columns at 0 or, with "+X(i)=X(i)opt", at
 // their coded optima, on the base and scale of Text1 and Text2.
-// Notes:    Any fault (a box that is no number, a scale of 0, a point too far
-//           off the picture): "Ошибка при построение графиков" CR LF
-//           "Попробуйте увеличить масштаб" ("Celvan7m").
+// Notes:    Refused unless the coefficients are the fit ("5-") of this
+//           window's plan in force. Any fault (a box that is no number, a
+//           scale of 0, a point too far off the picture): "Ошибка при
+//           построение графиков" CR LF "Попробуйте увеличить масштаб"
+//           ("Celvan7m").
 void Form15::Command13_Click() {
+  if (refused(planstate::refusalOfOptimum(planstate::Builder::OptimisationPlan))) return;
   withErrorTrap("Ошибка при построение графиков\r\nПопробуйте увеличить масштаб", form15text::kTitle7m,
                 [this] { drawGraphs(); });
 }

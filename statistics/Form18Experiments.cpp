@@ -16,6 +16,8 @@
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/TextFile.h"
+#include "core/stat/PlanRefusals.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form18.h"
@@ -56,8 +58,14 @@ double withoutMK(double item) {
 //           the tests); Main.X, Z, MinValue, MaxValue, MP; Text6, Text7,
 //           Text20; from the file also Check3, Text1, Text2 and
 //           Stat.LastRun; the picture
-// Notes:    Each message ends the click; what was stored before stays.
+// Notes:    Refused, changing nothing, while another window's plan (or
+//           none) is in force. The runs have no criterion and the plan no
+//           fit until the criterion of every run is computed. Each message
+//           ends the click; what was stored before stays.
 void Form18::Command4_Click() {
+  if (refused(planstate::refusalOfAnotherPlan(planstate::Builder::PlanDesigner))) return;
+  planstate::forgetCriteria();
+  planstate::forgetFit();
   const bool haveExperiments = Option7.Value() ? readTestPlanResultFile() : computeTestExperiments();
   if (!haveExperiments) return;
   withErrorTrap(form18text::kCriterionError, form18text::kTitle, [this] { turnExperimentsIntoCriterion(); });
@@ -84,6 +92,7 @@ bool Form18::computeTestExperiments() {
       Stat.ZeroLevels[i] = CDbl(Text1[i].Text());
       Stat.VariationIntervals[i] = CDbl(Text2[i].Text());
     }
+    planstate::levelsWrittenBy(planstate::Builder::PlanDesigner);
     const int k = Stat.Nf;
     for (int r = 1; r <= Stat.RunCount; ++r) {
       Stat.RunIndex = static_cast<int16_t>(r);
@@ -161,6 +170,7 @@ bool Form18::readTestPlanResultFile() {
     Text1[i].setText(Str(results.zeroLevels[i]));
     Text2[i].setText(Str(results.intervals[i]));
   }
+  planstate::levelsWrittenBy(planstate::Builder::PlanDesigner);
   for (int r = 1; r <= Stat.RunCount; ++r) Stat.Criterion[r] = results.values[r];
   return true;
 }
@@ -186,6 +196,8 @@ void Form18::turnExperimentsIntoCriterion() {
     if (r == 1 || Stat.Criterion[r] < Main.MinValue) Main.MinValue = Stat.Criterion[r];
   }
   throwOnFloatingPointFlags();
+  const planstate::Ticket experimentsOfThePlan = planstate::inForce();
+  for (int r = 1; r <= runs; ++r) planstate::keepCriterion(experimentsOfThePlan, r, Stat.Criterion[r]);
 
   for (int r = 1; r <= runs; ++r) {
     const double y = Main.PictureHeight - (r - 1) / 2.0;

@@ -8,6 +8,7 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form18.h"
@@ -77,6 +78,7 @@ void Form18::createPlan() {
   printPlanTable();
   printAt(0, Main.PrintLineY - 2.5, Main.ScratchText4);
   ComputeRotatableCoefficients();
+  planstate::startPlan(planstate::Builder::PlanDesigner);
   printPlanConstants();
   printPlanCounts();
 }

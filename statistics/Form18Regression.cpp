@@ -10,11 +10,19 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/stat/PlanRefusals.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form18.h"
 #include "statistics/Form18Texts.h"
 #include "ui/ScrolledPicture.h"
+
+bool Form18::refused(const std::string& refusal) {
+  if (refusal.empty()) return false;
+  MsgBox(refusal, form18text::kTitle);
+  return true;
+}
 
 namespace {
 
@@ -51,16 +59,18 @@ int planFactors() {
 //           for any other count "D план только для 4-х или 5-и факторов".
 //           The created plan's type decides, not the option chosen now, so
 //           a plan is never fitted with the constants of another.
-//           A run-time error: "Ошибка при обработке данных".
+//           Refused, naming them, while another window's plan (or none) is
+//           in force or a run of it has no criterion. A run-time error:
+//           "Ошибка при обработке данных", and no fit is left behind.
 void Form18::Command1_Click() {
   if (Stat.PlanType == kDOptimalPlan && Stat.Nf != 4 && Stat.Nf != 5) {
     MsgBox(form18text::kDPlanFactors, form18text::kTitle);
     return;
   }
+  if (refused(planstate::refusalOfRegression(planstate::Builder::PlanDesigner))) return;
   withErrorTrap(form18text::kRegressionError, form18text::kTitle, [this] {
     planFactors();
-    ComputeRegressionCoefficients();
-    throwOnFloatingPointFlags();
+    planstate::fitRegression();
     printRegressionCoefficients();
     plotRegressionAtRuns();
   });
@@ -97,9 +107,11 @@ void Form18::plotRegressionAtRuns() {
 // Reads:    Text20 (MP), Text7 (Ymin), Text3(1..k)
 // Writes:   Main.MP, MinValue, X, Y(1..k), Z; Stat.RunIndex, Yopt; the
 //           scroll bars
-// Notes:    A run-time error (boxes that are no numbers, a zero scale):
-//           "Ошибка при построение графиков".
+// Notes:    Refused unless the coefficients are the fit of this window's
+//           plan in force. A run-time error (boxes that are no numbers, a
+//           zero scale): "Ошибка при построение графиков".
 void Form18::Command13_Click() {
+  if (refused(planstate::refusalOfOptimum(planstate::Builder::PlanDesigner))) return;
   withErrorTrap(form18text::kGraphsError, form18text::kTitle, [this] { drawRegressionCurves(); });
 }
 
@@ -134,12 +146,14 @@ void Form18::drawRegressionCurves() {
 // Writes:   Text3(1..k) (coded optimum), Text4(1..k) (natural, cut to six
 //           decimals); all that BuildOptimumSystem and FormatOptimumSystem
 //           write; Main.X, Z, ScratchText; Stat.RunIndex, Yopt; the picture
-// Notes:    The value at the optimum is the regression's: it is in the
-//           units of the criterion the regression was fitted to, and the
-//           experiments' criterion values stay as they are. A singular
-//           system (no row exchange is made) ends in "Ошибка при решение
-//           системы линейных уравнений".
+// Notes:    Refused unless the coefficients are the fit of this window's
+//           plan in force. The value at the optimum is the regression's: it
+//           is in the units of the criterion the regression was fitted to,
+//           and the experiments' criterion values stay as they are. A
+//           singular system (no row exchange is made) ends in "Ошибка при
+//           решение системы линейных уравнений".
 void Form18::Command5_Click() {
+  if (refused(planstate::refusalOfOptimum(planstate::Builder::PlanDesigner))) return;
   withErrorTrap(form18text::kOptimumError, form18text::kTitle, [this] { solveForOptimum(); });
 }
 
@@ -183,9 +197,12 @@ void Form18::Command6_Click() {
 // Command9_Click "f (X1...X6)=": the regression at the coded point typed
 // into the zero-level boxes Text1(1..k), shown in Text9 in the units of the
 // criterion it was fitted to.
-// Notes:    A box that is not a number, or no plan of 2..6 factors, shows
+// Notes:    Refused unless the coefficients are the fit of this window's
+//           plan in force. A box that is not a number, or no plan of 2..6
+//           factors, shows
 //           "Введите правильно X1...X6 в поля нулевых уровней".
 void Form18::Command9_Click() {
+  if (refused(planstate::refusalOfOptimum(planstate::Builder::PlanDesigner))) return;
   withErrorTrap(form18text::kPointError, form18text::kTitle, [this] {
     const int k = planFactors();
     std::array<double, 7> point{};

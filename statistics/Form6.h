@@ -212,6 +212,7 @@ class Form6 : public ui::Form {
   // Shift files (Form6Shifts.cpp)
   void listModelShifts(const sample::ShiftFileContents& contents, int body);
   void listObservedShifts(const sample::ShiftFileContents& contents);
+  bool refusedForThePlanInForce(int16_t planNumber, int body);
   bool fitEveryExperiment(std::vector<int>& missing);
   bool loadWithoutItsMessages();
   std::string chosenShiftFile(int16_t plan, int body) const;
@@ -223,6 +224,11 @@ class Form6 : public ui::Form {
   // The shift file that the last "Смещение в файле =" chose (relative
   // path): the only file "Изменить смещение в файле" writes the tables to.
   std::string shiftFileRead_;
+  // The number of experiment rows that file declared (-1 when it could not
+  // be read that far): the rows "Изменить смещение в файле" writes back
+  // when it does not refit a plan. The window keeps it as its own: it is
+  // no count of the plan in force.
+  int16_t shiftFileRows_ = -1;
 
   // The point picked last by a mouse press (1 after a load).
   int32_t pickedPoint_ = 1;

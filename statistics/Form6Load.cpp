@@ -120,8 +120,7 @@ void Form6::Command6_Click() {
     Main.FileState = Option17.Value() ? sample::kObservedSeries : sample::kImitatorSeries;
   }
   if (Option8.Value()) {
-    Main.FilePath2 = "\\Plan" + Str(choice.plan) + "\\Txt" + planet + "\\Celvan" + planet + "Ras" +
-                     Str(choice.experiment) + ".txt";
+    Main.FilePath2 = sample::modelSeriesPath(choice.plan, Main.SelectedObject, choice.experiment);
     Main.FileState = sample::kModelSeries;
   }
 

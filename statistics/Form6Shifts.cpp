@@ -7,6 +7,7 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
+#include "core/stat/PlanRefusals.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form6.h"
 #include "statistics/Form6Texts.h"
@@ -83,6 +84,7 @@ void Form6::Command4_Click() {
   if (!withErrorTrap(kBadData, kTitle, [&] { plan = CInt(Text28.Text()); })) return;
   Main.PlanNumber = plan;
   shiftFileRead_ = chosenShiftFile(plan, body);
+  shiftFileRows_ = -1;
   if (!Option7.Value()) {
     Main.FileState = sample::kModelShiftsRead;
     Main.MsgBoxAnswer = 1;
@@ -125,7 +127,7 @@ void Form6::Command4_Click() {
 // experiment) and listed, one line per experiment numbered by its place.
 void Form6::listModelShifts(const sample::ShiftFileContents& contents, int body) {
   if (contents.declaredRows < 0) return;
-  Stat.RunCount = static_cast<int16_t>(contents.declaredRows);
+  shiftFileRows_ = static_cast<int16_t>(contents.declaredRows);
   Main.PictureHeight = contents.declaredRows / 2.0 + 10;
   Main.PictureScaleWidth = 42;
   DrawSampleFrame();
@@ -171,7 +173,11 @@ void Form6::Command5_Click() {
   }
   std::vector<int> missing;
   const bool batch = Option8.Value() && Check12.Value() == 1;
-  if (batch && !fitEveryExperiment(missing)) return;
+  int16_t rows = shiftFileRows_ >= 0 ? shiftFileRows_ : Stat.RunCount;
+  if (batch) {
+    if (refusedForThePlanInForce(plan, body) || !fitEveryExperiment(missing)) return;
+    rows = Stat.RunCount;
+  }
   if (!Option7.Value()) {
     if (!withErrorTrap(kBadData, kTitle, [&] {
           const int16_t e = CInt(Text10.Text());
@@ -183,7 +189,7 @@ void Form6::Command5_Click() {
       return;
     const std::string path = modelShiftFileName(plan, body);
     writeProgramFile(path, writingMessages(path),
-                     [&](int file) { sample::writeModelShiftFile(file, plan, body); });
+                     [&](int file) { sample::writeModelShiftFile(file, plan, body, rows); });
   } else {
     const std::string folder = chosenImitatorFolder();
     if (!withErrorTrap(kBadData, kTitle, [&] { Main.ObservedShifts(body, s) = CDbl(Text24.Text()); })) return;
@@ -191,6 +197,24 @@ void Form6::Command5_Click() {
     writeProgramFile(path, writingMessages(path),
                      [&](int file) { sample::writeObservedShiftFile(file, folder); });
   }
+}
+
+// "все из плана" needs the optimisation window's plan in force, and the
+// series in the plan's folder to be of its rows: a series made with another
+// velocity of the Solar System, speed of gravity, pressure-law coefficients
+// or masses than its row (by an earlier plan) is refused before anything is
+// fitted, with the experiments named. A missing series is left to the
+// batch, which names it at its end.
+bool Form6::refusedForThePlanInForce(int16_t planNumber, int body) {
+  std::string refusal = planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan);
+  if (refusal.empty()) {
+    sample::PlanSeriesCheck check = sample::checkPlanSeries(planNumber, body);
+    check.withoutSeries.clear();
+    refusal = sample::planSeriesRefusal(check, planNumber, body);
+  }
+  if (refusal.empty()) return false;
+  MsgBox(refusal, kTitle);
+  return true;
 }
 
 // "все из плана": the series of every experiment of the plan loaded and

@@ -5,6 +5,7 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/TextFile.h"
+#include "core/stat/PlanState.h"
 #include "core/state/SharedState.h"
 #include "core/runtime/ProgramFiles.h"
 #include "core/stat/ScaledNumbers.h"
@@ -63,8 +64,12 @@ PlanFactorRows lastPlanFileFactorRows() {
 bool loadPlanFile(const std::string& typedNumber, const std::string& title) {
   if (!withErrorTrap("Задайте правильно данные", title, [&] { Main.PlanNumber = CInt(typedNumber); })) return false;
   const std::string name = planFileName(Main.PlanNumber);
-  return readProgramFile(name, {"Не могу найти файл " + name, "Ошибка при чтении данных из файла " + name, title},
-                         readPlanFile);
+  const bool read = readProgramFile(
+      name, {"Не могу найти файл " + name, "Ошибка при чтении данных из файла " + name, title}, readPlanFile);
+  // The levels read, the whole file or a part of it, are those of the
+  // optimisation window's plans.
+  planstate::levelsWrittenBy(planstate::Builder::OptimisationPlan);
+  return read;
 }
 
 std::string planFileName(int plan) {

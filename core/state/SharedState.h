@@ -975,6 +975,18 @@ struct MainModule {
   double DragWindow{};
 };
 
+// What makes the plan state one plan: its type, factors, runs, and the zero levels and
+// intervals of the parameters (slots 1..9) whose natural values its runs take.
+struct PlanDefinition {
+  int16_t PlanType{};
+  int16_t Nf{};
+  int16_t N0{};
+  int16_t RunCount{};
+  Table1<int16_t, 9> FactorIndex;
+  Table1<double, 9> ZeroLevels;
+  Table1<double, 9> VariationIntervals;
+};
+
 struct StatModule {
 
   // --- Experiment plan and regression ---
@@ -1019,11 +1031,19 @@ struct StatModule {
   Table2<double, 9, 91> RunValues;
   // Criterion y of each run; slot 99 = divisor of the plan designer's test functions.
   Table1<double, 99> Criterion;
-  // True for an experiment of the plan over observations that has no criterion: the
-  // observation window started it and it has accepted no epoch yet (every epoch filtered out,
-  // failed or not reached), so that Criterion(run), then 0, is no result. The regression of
-  // that plan refuses while any of its runs has none.
-  Table1<bool, 91> CriterionMissing;
+  // Which plan the plan state holds and what of it belongs to that plan (core/stat/PlanState.h
+  // reads and writes them): a new number for every plan, the window whose plan it is, what
+  // the plan was when it was last looked at, and per run the plan whose criterion it holds,
+  // why it has none and the value kept; the plan whose fit RegressionCoefficients hold and
+  // the coefficients kept.
+  int32_t PlanSerial{};
+  int16_t PlanBuilder{};
+  PlanDefinition PlanLastSeen;
+  Table1<int32_t, 91> CriterionPlan;
+  Table1<int16_t, 91> CriterionAbsence;
+  Table1<double, 91> CriterionKept;
+  int32_t FitPlan{};
+  Table1<double, 27> FitKept;
   // Criterion of each run from the regression equation.
   Table1<double, 91> CriterionCalc;
   // Reference value of the test criteria of the plan windows: the regression evaluation sets it

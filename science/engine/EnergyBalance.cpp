@@ -7,6 +7,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/TextFile.h"
+#include "core/stat/PlanState.h"
 #include "core/state/SharedState.h"
 #include "science/engine/ModelRun.h"
 #include "science/engine/RunGeometry.h"
@@ -53,7 +54,8 @@ void ModelRun::balanceEnergy(RunWindow& window, bool draw) {
 }
 
 // The test criterion of a plan experiment: the sum of |δ| and δ² over the
-// seven factors, δ = (value − reference) / reference; 0 at the references.
+// seven factors, δ = (value − reference) / reference; 0 at the references;
+// kept as the criterion of the experiment for the plan in force.
 void ModelRun::evaluateTestCriterion() {
   Sleep(1000);
   Main.Y[88] = 88;
@@ -64,7 +66,7 @@ void ModelRun::evaluateTestCriterion() {
   double criterion = 0;
   for (int p = 1; p <= 7; ++p) criterion += std::fabs(deviation[p]);
   for (int p = 1; p <= 7; ++p) criterion += deviation[p] * deviation[p];
-  Stat.Criterion[r] = criterion;
+  planstate::keepCriterion(planstate::inForce(), r, criterion);
   appendToRunFile(Main.RecordFilePath, Main.RecordFileHandle,
                   [&](int file) { PrintZones(file, {Stat.RunIndex, Fix(Main.MK * criterion)}); });
 }

@@ -12,6 +12,7 @@
 // TrendFit.cpp          groups of a fit range, constant/linear/quadratic trend
 // GroupSplitSearch.cpp  the choice among the trends of every group size
 // ShiftFiles.cpp        the model and observed secular-shift files
+// PlanSeries.cpp        whether the series of a plan's runs are of its rows
 #include <array>
 #include <cstdint>
 #include <string>
@@ -293,11 +294,59 @@ void readModelShiftFile(int fileNumber, ShiftFileContents& contents);
 void readObservedShiftFile(int fileNumber, ShiftFileContents& contents);
 
 // Writers of a file open for output: the whole file from the shift tables.
-// writeModelShiftFile: the title of plan and body, Stat.RunCount, the column
-// titles, the rows e = 1..RunCount of Main.ModelShifts(body, 1..6, e).
+// writeModelShiftFile: the title of plan and body, the number of rows, the
+// column titles, the rows e = 1..rows of Main.ModelShifts(body, 1..6, e).
 // writeObservedShiftFile: the title of the folder, the column titles, the
 // rows b = 1..11 of Main.ObservedShifts(b, 1..6).
-void writeModelShiftFile(int fileNumber, int plan, int body);
+void writeModelShiftFile(int fileNumber, int plan, int body, int16_t rows);
 void writeObservedShiftFile(int fileNumber, const std::string& folder);
+
+// ===================== PlanSeries.cpp =====================
+
+// "\Plan" & plan & "\Txt" & body & "\Celvan" & body & "Ras" & run & ".txt":
+// the series that the model run of an experiment of a plan writes.
+std::string modelSeriesPath(int plan, int body, int run);
+
+// The factors a model run writes into line 3 of its series: the velocity of
+// the Solar System (km/s), the speed of gravity in speeds of light (cut to
+// two decimals), the two coefficients of the pressure law and the mass
+// ratios m0/m2 (cut to a whole number) and m0/m5 (cut to three decimals).
+struct RunFactors {
+  double vx = 0, vy = 0, vz = 0, gravitySpeed = 0, k1 = 0, k2 = 0, m2 = 0, m5 = 0;
+};
+
+// readRunFactors: the factors of line 3 of a series; false when the line
+// does not hold each of them after its label as a number.
+bool readRunFactors(const std::string& line, RunFactors& factors);
+
+// The natural values of the seven factors of an optimisation plan's run
+// (slots 1..7: VX, VY, VZ, Vgr in speeds of light, kPgr1, m0/m5, m0/m2).
+using OptimisationRow = std::array<double, 8>;
+
+// factorsDiffer: the first factor of written that the row does not give, to
+// the precision the line writes it ("VXsys", "Vgr", "k1", "k2", "m2",
+// "m5"), or "" when all agree; k2 agrees when it is k1 or 0 (the run may
+// have set the second coefficient to 0).
+std::string factorsDiffer(const RunFactors& written, const OptimisationRow& row);
+
+// What the series of the runs of an optimisation plan say for one planet:
+// the experiments without a series (or with no factors in its line 3), and
+// those whose series was made with other factors than their row of the plan,
+// with the first such difference.
+struct PlanSeriesCheck {
+  std::vector<int> withoutSeries;
+  std::vector<int> ofOtherFactors;
+  std::string firstDifference;  // "№ 5: Vgr= 1,3 в серии, 1,07 в плане"
+  bool passed() const { return withoutSeries.empty() && ofOtherFactors.empty(); }
+};
+
+// checkPlanSeries: the series of runs 1..RunCount of the plan in force
+// (experiment e against its natural factor values, planstate::naturalValue) in
+// the folder of plan number `plan`, planet `body`.
+PlanSeriesCheck checkPlanSeries(int plan, int body);
+
+// planSeriesRefusal: the message of a check that did not pass, naming the
+// plan folder, the planet and the experiments of each kind.
+std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body);
 
 }  // namespace sample

@@ -45,11 +45,11 @@ void readObservedShiftFile(int fileNumber, ShiftFileContents& contents) {
   for (int b = 1; b <= kObservedRows; ++b) readRow(fileNumber, contents);
 }
 
-void writeModelShiftFile(int fileNumber, int plan, int body) {
+void writeModelShiftFile(int fileNumber, int plan, int body, int16_t rows) {
   PrintJoined(fileNumber, {"Обработанные данные расчета для плана № " + Str(plan) + "  по планете № " + Str(body)});
-  PrintZones(fileNumber, {Stat.RunCount});
+  PrintZones(fileNumber, {rows});
   PrintJoined(fileNumber, {kModelColumnTitles});
-  for (int e = 1; e <= Stat.RunCount; ++e) {
+  for (int e = 1; e <= rows; ++e) {
     ShiftRow shifts{};
     for (int s = 1; s <= kShiftCount; ++s) shifts[s] = Main.ModelShifts(body, s, e);
     writeShiftRow(fileNumber, e, shifts);

@@ -13,6 +13,7 @@
 #include "core/runtime/Clock.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/ProgramFolder.h"
+#include "core/stat/PlanState.h"
 #include "core/support/KeptProgramFolder.h"
 #include "tests/science/engine/SolarSystemSetup.h"
 #include "core/runtime/MessageBoxRecorder.h"
@@ -176,6 +177,8 @@ TEST(TestPlanRun, AppendsTheCriterionOfTheExperimentAndHandsOver) {
   ModelRun run;
   Main.TestMode = 1;
   Main.RecordFilePath = "\\Dat\\NabPlan3.txt";
+  // The runs of a plan of the optimisation window.
+  planstate::startPlan(planstate::Builder::OptimisationPlan);
   for (int experiment = 1; experiment <= 2; ++experiment) {
     Stat.RunIndex = static_cast<int16_t>(experiment);
     Main.PlanNumber = 1;
@@ -185,6 +188,7 @@ TEST(TestPlanRun, AppendsTheCriterionOfTheExperimentAndHandsOver) {
 
   EXPECT_EQ(Stat.Criterion[1], 0.0);
   EXPECT_NEAR(Stat.Criterion[2], 0.11, 1e-15);
+  EXPECT_TRUE(planstate::hasCriterion(1) && planstate::hasCriterion(2)) << "kept for the plan in force";
   EXPECT_EQ(Main.Y[88], 88);
   EXPECT_EQ(window.handOvers, 2);
   EXPECT_EQ(Main.PlanNumber, 0);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
 #include "windows/observations/Form10Fixture.h"
 #include "windows/support/PicturePixels.h"
@@ -79,12 +80,14 @@ class Form10PlanTest : public Form10Test {
     SetZeroPointCount();
     BuildPlanMatrix();
     ComputeRotatableCoefficients();
+    planstate::startPlan(planstate::Builder::ObservationPlan);
   }
   static Point3 codedPoint(int run) { return {Stat.PlanMatrix(1, run), Stat.PlanMatrix(2, run), Stat.PlanMatrix(3, run)}; }
 
   // The criterion of every run as the runs over the observations leave it.
   static void runPlan(const std::function<double(const Point3&)>& criterion) {
-    for (int r = 1; r <= Stat.RunCount; ++r) Stat.Criterion[r] = criterion(codedPoint(r));
+    const planstate::Ticket plan = planstate::inForce();
+    for (int r = 1; r <= Stat.RunCount; ++r) planstate::keepCriterion(plan, r, criterion(codedPoint(r)));
   }
 
   // The plan window's boxes of a parameter and the plan state read from
@@ -247,8 +250,9 @@ TEST_F(Form10PlanTest, ResponsePlotsFollowTheRegressionOnTheScaleOfTheCriterion)
 }
 
 // What the plan steps refuse: no plan of 2..6 factors reaches the fit, the
-// solver or the plots, and a box that is no number stops the plots before
-// they draw.
+// solver or the plots (a factor count changed outside a build leaves no
+// plan in force), and a box that is no number stops the plots before they
+// draw.
 TEST_F(Form10PlanTest, PlanStepsRefuseWhatTheyCannotUse) {
   struct Case {
     const char* name;
@@ -257,12 +261,13 @@ TEST_F(Form10PlanTest, PlanStepsRefuseWhatTheyCannotUse) {
     std::function<void(Form10&)> step;
     const char* message;
   };
+  const char* noPlan =
+      "Нет действующего плана: он еще не составлен или изменен вне окна, которое его составило.\r\n"
+      "Здесь нужен план формы 13: составьте его кнопкой \"Создать план\" на форме 13.";
   const Case cases[] = {
-      {"fit without a plan", 0, "0", [](Form10& f) { click(f.Command10); },
-       "Ошибка при расчете коэффициентов уравнения регрессии"},
-      {"optimum of seven factors", 7, "0", [](Form10&) { click(form13().Command3); },
-       "Ошибка при решение системы линейных уравнений"},
-      {"plots without a plan", 1, "0", [](Form10& f) { click(f.Command12); }, "Ошибка при построение графиков"},
+      {"fit without a plan", 0, "0", [](Form10& f) { click(f.Command10); }, noPlan},
+      {"optimum of seven factors", 7, "0", [](Form10&) { click(form13().Command3); }, noPlan},
+      {"plots without a plan", 1, "0", [](Form10& f) { click(f.Command12); }, noPlan},
       {"plots from an optimum that is no number", 3, "x", [](Form10& f) { click(f.Command12); },
        "Ошибка при построение графиков"},
   };

@@ -216,8 +216,11 @@ TEST_F(Form13Test, PlanExperimentFileRoundTrip) {
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   const std::string path = "Obs/Plan2/GREN4_100_3.dat";
   ASSERT_TRUE(programFileExists(path));
+  // Fifteen lines of the plan, then its runs and, no regression of this
+  // plan being fitted yet, no coefficients.
   const std::vector<std::string> lines = fileLines(path);
-  ASSERT_EQ(lines.size(), 45u + Stat.RunCount);
+  ASSERT_EQ(lines.size(), 18u + Stat.RunCount);
+  EXPECT_EQ(lines.back(), "коэффициенты уравнения регрессии этого плана не найдены");
 
   for (const Typed& v : values) type(*v.box, "1");
   type(form10().Text2, "7");

@@ -4,6 +4,7 @@
 // refusals and faults with their messages.
 #include <cmath>
 
+#include "core/stat/PlanState.h"
 #include "tests/windows/statistics/Form15Fixture.h"
 
 namespace {
@@ -67,6 +68,7 @@ class ModelCriterion : public Form15Test {
     Form15& form = openOptimisationWindow();
     createPlan(form, {1, 2});
     click(form.Command14);
+    writeSeriesOfPlanRuns(1, 1);
     click(form.Command4);
     click(form.*kind);
     click(form.Command10);
@@ -138,14 +140,14 @@ TEST_F(ModelCriterion, RefusalsAndFaultsOfTheModelOption) {
 
   writeModelShiftFile(1, 1, std::vector<ShiftRowMillionths>(8, ShiftRowMillionths{1, 1, 1, 1, 1, 1}));
   writePlanFile(1, unitFactors(), uniformWeights("100"));
-  Stat.Criterion[1] = 123;
   createPlan(form, {1, 2});
   click(form.Command14);
+  writeSeriesOfPlanRuns(1, 1);
   click(form.Command4);
   click(form.Command10);
   EXPECT_EQ(boxes.last().text, "К-во экспериментов в плане не равно к-ву в файле \r\n\\Plan1\\Celvan1Ras.dat");
   EXPECT_EQ(boxes.last().title, "Celvan7");
-  EXPECT_EQ(Stat.Criterion[1], 123);
+  EXPECT_EQ(planstate::runsWithoutCriterion().size(), 9u);
 
   std::vector<ShiftRowMillionths> rows(9, ShiftRowMillionths{5000000, 0, 0, 0, 0, 0});
   writeModelShiftFile(1, 1, rows);

@@ -149,5 +149,37 @@ class Form15Test : public WindowTest {
     writeLines(folder + "/CelvanNab.dat", lines);
   }
 
+  // The natural value of factor p (1..7) in experiment e of the plan in
+  // force: its zero level, plus for a factor of the plan its coded level
+  // times its interval.
+  static double planValue(int p, int e) {
+    for (int j = 1; j <= Stat.Nf; ++j)
+      if (Stat.FactorIndex[j] == p) return Stat.ZeroLevels[p] + Stat.PlanMatrix(j, e) * Stat.VariationIntervals[p];
+    return Stat.ZeroLevels[p];
+  }
+
+  // The series that the runs of the plan in force would have written for a
+  // body into the folder of plan number `plan`, one record each, their line
+  // 3 giving the factors of their experiment as a run writes them (the speed
+  // of gravity cut to two decimals, m0/m2 to a whole number, m0/m5 to three
+  // decimals); `change` may alter an experiment's factors first.
+  void writeSeriesOfPlanRuns(int plan, int body,
+                             const std::function<void(int, std::array<double, 8>&)>& change = {}) const {
+    const std::string b = std::to_string(body);
+    for (int e = 1; e <= Stat.RunCount; ++e) {
+      std::array<double, 8> x{};
+      for (int p = 1; p <= 7; ++p) x[p] = planValue(p, e);
+      if (change) change(e, x);
+      const std::string third = "Ser0 (J2000)     VXsys=  " + Str(x[1]) + "   VYsys= " + Str(x[2]) + "   VZsys= " +
+                                Str(x[3]) + "   Vgr= " + Str(Fix(100 * x[4]) / 100) + " Vsv   k1= " + Str(x[5]) +
+                                "  k2= " + Str(x[5]) + "  m2=  " + Str(Fix(x[7])) + "     m5= " +
+                                Str(Fix(1000 * x[6]) / 1000);
+      writeLines("Plan" + std::to_string(plan) + "/Txt" + b + "/Celvan" + b + "Ras" + std::to_string(e) + ".txt",
+                 {"эксперимент № " + std::to_string(e) + " для объекта № " + b, "шаг решения 3600 сек", third,
+                  " № замера     прошло дней   перигелий", " 1             238102600 ",
+                  " 1  0  7700000000  4800000000  700000000  20000  57900000000  4090000 "});
+    }
+  }
+
   std::function<void(int)> previousSleep_;
 };

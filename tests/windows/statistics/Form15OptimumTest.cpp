@@ -37,6 +37,7 @@ class Optimum : public Form15Test {
     Form15& form = openOptimisationWindow();
     createPlan(form, m.factors, m.rotatable);
     click(form.Command14);
+    writeSeriesOfPlanRuns(1, 1);
 
     std::vector<ShiftRowMillionths> rows;
     for (int e = 1; e <= Stat.RunCount; ++e) {

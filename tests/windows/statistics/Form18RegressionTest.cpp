@@ -238,14 +238,26 @@ TEST_F(Form18Test, ResetOfTheOptimumClearsTheBoxesOfThePlansFactors) {
   }
 }
 
-// The graphs need the scale and Ymin as numbers: their start texts are not.
+// The graphs draw the regression of the plan: before it is fitted they are
+// refused, saying which button fits it; after the fit they need the scale
+// and Ymin as numbers.
 TEST_F(Form18Test, GraphsBeforeTheCriterionAreRefused) {
   Form18& form = openDesigner();
   click(form.Command14);
   click(form.Command13);
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Ошибка при построение графиков");
+  EXPECT_EQ(boxes.last().text,
+            "Коэффициенты уравнения регрессии действующего плана не найдены.\r\n"
+            "Найдите их кнопкой \"Найти коэффициенты уравнения регрессии\" (форма 18).");
   EXPECT_EQ(boxes.last().title, "Celvan7m");
+
+  click(form.Command4);
+  click(form.Command1);
+  type(form.Text20, "М");
+  boxes.clear();
+  click(form.Command13);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Ошибка при построение графиков");
 }
 
 // Factor b's curve is 33 dots over x = 5b - 4 .. 5b, the other factors at

@@ -90,9 +90,10 @@ class Form6Test : public WindowTest {
   // A series file below the program folder: the header, the count line
   // (capacity and 100 T0), one record line per point; CR LF, Windows-1251.
   void writeSeries(const std::string& relative, double startJD, const std::vector<Point>& points,
-                   bool observed = false, long capacity = -1) const {
+                   bool observed = false, long capacity = -1,
+                   const std::vector<std::string>& header = kSeriesHeader) const {
     std::string text;
-    for (const std::string& line : kSeriesHeader) text += line + "\r\n";
+    for (const std::string& line : header) text += line + "\r\n";
     text += printed(capacity < 0 ? static_cast<double>(points.size()) : capacity) + printed(std::round(startJD * 100)) +
             "\r\n";
     for (std::size_t i = 0; i < points.size(); ++i) text += recordLine(static_cast<int>(i) + 1, points[i], observed) + "\r\n";

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <ostream>
 
+#include "statistics/Form15.h"
 #include "tests/windows/statistics/Form6Fixture.h"
 
 namespace form6test {
@@ -31,6 +32,8 @@ std::string observedShiftFile() {
   return utf8ToCp1251(text);
 }
 
+const std::string kTitles = "заголовок\r\n";
+
 class Form6Shifts : public Form6Test {
  protected:
   Form6& openOnEarth() {
@@ -40,8 +43,12 @@ class Form6Shifts : public Form6Test {
   }
 
   // The Earth's series of the experiments given, in plan 1: experiment e
-  // drifts 0.1·e degrees per century in perihelion.
-  void writeDriftingSeries(std::initializer_list<int> experiments) const {
+  // drifts 0.1·e degrees per century in perihelion; its line 3 gives the
+  // factors of its run (those of the header, unless given).
+  void writeDriftingSeries(std::initializer_list<int> experiments,
+                           const std::string& factorsLine = kSeriesHeader[2]) const {
+    std::vector<std::string> header = kSeriesHeader;
+    header[2] = factorsLine;
     for (const int e : experiments) {
       std::vector<Point> points(20);
       for (int i = 0; i < 20; ++i) {
@@ -49,8 +56,35 @@ class Form6Shifts : public Form6Test {
         points[i].alfaP = 77 + 0.1 * e * i / 10;
         points[i].alfaU = 48;
       }
-      writeSeries("Plan1/Txt3/Celvan3Ras" + std::to_string(e) + ".txt", 2451545.0, points);
+      writeSeries("Plan1/Txt3/Celvan3Ras" + std::to_string(e) + ".txt", 2451545.0, points, false, -1, header);
     }
+  }
+
+  // The optimisation window's plan over X1 and X2 (nine experiments) with
+  // intervals of 0, saved as plan 1: every experiment runs at the zero
+  // levels, which are the factors of the header's line 3 (no velocity of
+  // the Solar System, speed of gravity or pressure law, m0/m5 1047,348,
+  // m0/m2 408523).
+  static void planAtTheHeadersFactors() {
+    Form15& plan = form15();
+    for (int i = 1; i <= 7; ++i) {
+      type(plan.Text11[i], "0");
+      type(plan.Text12[i], "0");
+      if ((plan.Check3[i].Value() == 1) != (i <= 2)) click(plan.Check3[i]);
+    }
+    type(plan.Text11[6], "1047,348");
+    type(plan.Text11[7], "408523");
+    click(plan.Command5);
+    click(plan.Command12);
+  }
+
+  // A model shift file of the nine experiments of that plan: experiment e
+  // with the node shift -2 - e/4 and the perihelion shift 11 + e/2.
+  void writeNineExperimentShifts() const {
+    std::string text = "Обработанные данные расчета для плана № 1  по планете № 3\r\n 9 \r\n" + kTitles;
+    for (int e = 1; e <= 9; ++e)
+      text += printed(e) + printed(11000000 + 500000.0 * e) + printed(-2000000 - 250000.0 * e) + " 0  0  0  0 \r\n";
+    writeFileBytes(kModelShifts, utf8ToCp1251(text));
   }
 };
 
@@ -64,17 +98,18 @@ TEST_F(Form6Shifts, WritingBeforeReadingIsRefused) {
 }
 
 // A model file of three experiments: its rows divided by 1e6 go into the
-// table of the body, the plan has three experiments, the picture is 3/2 +
-// 10 units high, and Text25 shows the shift of the experiment of Text10.
+// table of the body (the plan in force keeps its own count), the picture is
+// 3/2 + 10 units high, and Text25 shows the shift of the experiment of Text10.
 // Writing the shift of the last fit into experiment 2 rewrites exactly three
 // rows, the others number for number.
 TEST_F(Form6Shifts, ModelFileReadsAndWritesBackWhole) {
   writeFileBytes(kModelShifts, modelShiftFile());
   Form6& form = openOnEarth();
+  const int16_t planRuns = Stat.RunCount;
   type(form.Text10, "2");
   click(form.Command4);
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
-  EXPECT_EQ(Stat.RunCount, 3);
+  EXPECT_EQ(Stat.RunCount, planRuns) << "the file's count is the window's, not the plan's";
   EXPECT_EQ(Main.PictureHeight, 11.5);
   EXPECT_EQ(Main.PictureScaleWidth, 42);
   EXPECT_EQ(Main.FileState, sample::kModelShiftsRead);
@@ -153,7 +188,6 @@ TEST_P(Form6BadShiftFile, GivesItsMessage) {
   EXPECT_LE(form.Picture1.heightPixels(), static_cast<int>(std::lround(55.5 * 24.9)));
 }
 
-const std::string kTitles = "заголовок\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Form6BadShiftFile,
@@ -172,7 +206,6 @@ TEST_F(Form6Shifts, RowsBeforeAFaultStayInTheTable) {
   Form6& form = openOnEarth();
   click(form.Command4);
   EXPECT_EQ(Main.ModelShifts(3, 1, 1), 1);
-  EXPECT_EQ(Stat.RunCount, 2);
 }
 
 // "AlfaL0" has no shift slot: the file is read and listed, then the read
@@ -188,22 +221,23 @@ TEST_F(Form6Shifts, MeanLongitudeHasNoShiftToShow) {
   EXPECT_EQ(form.Text25.Text(), "Text25");
 }
 
-// "все из плана": the series of experiments 1..3 of plan 1, drifting 0.1,
-// 0.2 and 0.3 degrees per century in perihelion, are loaded and fitted in
-// turn, and the model shift file gets their shifts (360, 720 and 1080 arc
+// "все из плана": the series of the nine experiments of the plan in
+// force, drifting 0.1·e degrees per century in perihelion, are loaded and
+// fitted in turn, and the model shift file gets their shifts (360·e arc
 // seconds per century) in one writing.
 TEST_F(Form6Shifts, BatchFitsEveryExperimentOfThePlan) {
-  writeDriftingSeries({1, 2, 3});
-  writeFileBytes(kModelShifts, modelShiftFile());
+  planAtTheHeadersFactors();
+  writeDriftingSeries({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  writeNineExperimentShifts();
   Form6& form = openOnEarth();
   click(form.Command4);
   click(form.Check12);
   click(form.Command5);
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
-  EXPECT_EQ(form.Text10.Text(), "3");
+  EXPECT_EQ(form.Text10.Text(), "9");
   const std::vector<std::string> lines = fileLines(kModelShifts);
-  ASSERT_EQ(lines.size(), 6u);
-  for (int e = 1; e <= 3; ++e) {
+  ASSERT_EQ(lines.size(), 12u);
+  for (int e = 1; e <= 9; ++e) {
     SCOPED_TRACE(e);
     const std::vector<double> row = numbersOfLine(lines[2 + e]);
     EXPECT_NEAR(row[1], 360e6 * e, 1);
@@ -212,11 +246,12 @@ TEST_F(Form6Shifts, BatchFitsEveryExperimentOfThePlan) {
 }
 
 // A batch over a plan whose series of experiments 2 and 3 are missing:
-// experiment 1 gets its fit, the missing ones no value (not the fit of the
+// the others get their fit, the missing ones no value (not the fit of the
 // experiment before them), and one message names them with their count.
 TEST_F(Form6Shifts, BatchLeavesTheShiftOfAMissingSeriesEmpty) {
-  writeDriftingSeries({1});
-  writeFileBytes(kModelShifts, modelShiftFile());
+  planAtTheHeadersFactors();
+  writeDriftingSeries({1, 4, 5, 6, 7, 8, 9});
+  writeNineExperimentShifts();
   Form6& form = openOnEarth();
   click(form.Command4);
   click(form.Check12);
@@ -228,7 +263,7 @@ TEST_F(Form6Shifts, BatchLeavesTheShiftOfAMissingSeriesEmpty) {
             "Всего пропущено экспериментов: 2");
   EXPECT_EQ(boxes.last().title, "Celvan7");
   const std::vector<std::string> lines = fileLines(kModelShifts);
-  ASSERT_EQ(lines.size(), 6u);
+  ASSERT_EQ(lines.size(), 12u);
   EXPECT_NEAR(numbersOfLine(lines[3])[1], 360e6, 1);
   for (int e = 2; e <= 3; ++e) {
     SCOPED_TRACE(e);
@@ -238,38 +273,39 @@ TEST_F(Form6Shifts, BatchLeavesTheShiftOfAMissingSeriesEmpty) {
   }
 }
 
-// "Изменить смещение в файле" writes the tables only into the file that
-// "Смещение в файле =" read: with another body, plan or kind chosen since,
-// nothing is written and the message names both files.
-TEST_F(Form6Shifts, WritingIntoAnotherFileThanTheOneReadIsRefused) {
-  writeFileBytes(kModelShifts, modelShiftFile());
-  const std::string original = fileBytes(kModelShifts);
-  const struct {
-    const char* name;
-    std::function<void(Form6&)> change;
-    const char* chosen;
-  } cases[] = {
-      {"body", [](Form6& f) { click(f.Option3[4]); }, "\\Plan1\\Celvan4Ras.dat"},
-      {"plan", [](Form6& f) { type(f.Text28, "2"); }, "\\Plan2\\Celvan3Ras.dat"},
-      {"kind", [](Form6& f) { click(f.Option7); }, "\\JPL\\CelvanNab.dat"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Form6& form = openOnEarth();
-    click(form.Command4);
-    form.Text24.setText("5");
-    c.change(form);
-    boxes.clear();
-    click(form.Command5);
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, std::string("В памяти смещения из файла \\Plan1\\Celvan3Ras.dat\r\n") +
-                                     "а выбран файл " + c.chosen + "\r\n" +
-                                     "Загрузите его кнопкой \"Смещение в файле =\" или верните прежний выбор");
-    EXPECT_EQ(fileBytes(kModelShifts), original);
-    EXPECT_FALSE(programFileExists("Plan1/Celvan4Ras.dat"));
-    EXPECT_FALSE(programFileExists("JPL/CelvanNab.dat"));
-    form.Unload();
-  }
+// The batch belongs to the optimisation window's plan in force: with none
+// in force it is refused, and so is a plan folder whose series of some
+// experiments an earlier plan's runs made (another velocity of the Solar
+// System in their line 3), naming them; nothing is fitted or written, and
+// no series is deleted.
+TEST_F(Form6Shifts, BatchRefusesSeriesThatAreNotOfThePlanInForce) {
+  writeDriftingSeries({1, 2, 3, 4});
+  writeDriftingSeries({5, 6, 7, 8, 9}, "КЛАССИКА   JPL0    VXsys=  25   VYsys= 0   VZsys= 0   Vgr= 0 Vsv   k1= 0  "
+                                       "k2= 0  m2=  408523     m5= 1047,348");
+  writeNineExperimentShifts();
+  const std::string shiftsBefore = fileBytes(kModelShifts);
+  Form6& form = openOnEarth();
+  click(form.Command4);
+  click(form.Check12);
+  click(form.Command5);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Нет действующего плана: он еще не составлен или изменен вне окна, которое его составило.\r\n"
+            "Здесь нужен план формы 15: составьте его кнопкой \"1-Создать план\" на форме 15.");
+
+  planAtTheHeadersFactors();
+  boxes.clear();
+  click(form.Command4);
+  click(form.Command5);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Серии расчета плана № 1 по планете № 3 не все получены по действующему плану:\r\n"
+            "эксперименты № 5, 6, 7, 8, 9 выполнены с другими скоростью системы, Vgr, k1, k2 или массами, чем в "
+            "строках плана (№ 5: VXsys= 25 в серии, 0 в плане)\r\n"
+            "Выполните эти эксперименты по действующему плану или загрузите план, по которому они выполнены.");
+  EXPECT_EQ(form.Text10.Text(), "1") << "nothing fitted";
+  EXPECT_EQ(fileBytes(kModelShifts), shiftsBefore);
+  for (int e = 1; e <= 9; ++e) EXPECT_TRUE(programFileExists("Plan1/Txt3/Celvan3Ras" + std::to_string(e) + ".txt"));
 }
 
 }  // namespace

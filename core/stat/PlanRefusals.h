@@ -1,0 +1,20 @@
+#pragma once
+// Why a step of a plan window cannot go on with the plan in force, in the
+// words the window shows: the plan in force is another window's (or no
+// window's), a run of it has no criterion, or its regression has not been
+// fitted. Each names what is in force and the button that makes what is
+// missing. "" when the step may go on.
+#include <string>
+
+#include "core/stat/PlanState.h"
+
+namespace planstate {
+
+// The plan in force is not the asker's.
+std::string refusalOfAnotherPlan(Builder asker);
+// ... or a run of it has no criterion: one line per reason, naming the runs.
+std::string refusalOfRegression(Builder asker);
+// ... or its regression has not been fitted since it came into force.
+std::string refusalOfOptimum(Builder asker);
+
+}  // namespace planstate

@@ -1,0 +1,106 @@
+#pragma once
+// Which plan the plan state holds, and which of its results belong to it.
+//
+// The plan state (Stat: the plan, its levels, the criterion of every run,
+// the regression coefficients) is one for the whole process, and three
+// windows build plans in it: the plan window over the observations (whose
+// experiments the observation window runs), the optimisation window and the
+// plan designer. A result is worth something only for the plan it was made
+// for, so every plan gets a number of its own, and a criterion or a fit is
+// kept together with the number of the plan it was made for: a new plan
+// leaves none of them standing.
+//
+// A plan is new when a window builds it or loads its levels from a file
+// (startPlan). A plan changed in any other way is no window's plan any
+// more: when its design (type, factors, number of runs) changed outside a
+// build, which every function here looks at first, or when a window other
+// than the one that built it wrote its zero levels or intervals
+// (levelsWrittenBy). The window that built the plan may change its levels
+// (its boxes are read into them before every run): that is the user's
+// setting of his plan, and what was computed for it stays.
+//
+// A criterion or a fit counts only while the plan it was kept for is in
+// force and the value kept is the value the table holds: a writer that
+// changes the criterion or the coefficients without keeping them here
+// (another window's trend fit, a test that sets every coefficient to 1)
+// leaves no result behind.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace planstate {
+
+// The window whose plan is in force (the number of its window).
+enum class Builder : int16_t {
+  None = 0,
+  ObservationPlan = 13,   // the plan window over the observations
+  OptimisationPlan = 15,  // the optimisation window
+  PlanDesigner = 18,      // the plan designer
+};
+
+// Why a run of the plan in force has no criterion.
+enum class Absence : int16_t {
+  None = 0,               // it has one
+  NotRun = 1,             // nothing computed it for this plan
+  NoEpochAccepted = 2,    // its reduction accepted no observation
+  Stopped = 3,            // stopped before it accepted one
+  SourceNotReopened = 4,  // its observation file could not be opened again
+};
+
+// What a window holds of the plan it works for: the plan's number.
+struct Ticket {
+  int32_t serial = 0;
+};
+
+// startPlan: the plan state now holds a new plan of the builder (after it
+// built the plan or loaded its levels): no run has a criterion, there is no
+// fit.
+void startPlan(Builder builder);
+
+// levelsWrittenBy: the writer wrote the zero levels and intervals of the
+// parameters into the plan state; when the plan in force is another
+// window's and its levels changed, no window's plan is in force.
+void levelsWrittenBy(Builder writer);
+
+// renewLevels: the loader read levels, optima or weights from a file into
+// the plan state: a new plan of the loader when the plan in force is its
+// own, otherwise as levelsWrittenBy.
+void renewLevels(Builder loader);
+
+// The window whose plan is in force, and the plan itself.
+Builder builder();
+Ticket inForce();
+bool isInForce(Ticket ticket);
+
+// keepCriterion: value becomes the criterion of run for the plan of ticket;
+// nothing is written when that plan is no longer in force.
+void keepCriterion(Ticket ticket, int run, double value);
+// markNoCriterion: run of the plan in force has no criterion (0 in the
+// table), for the reason given.
+void markNoCriterion(int run, Absence why);
+// forgetCriteria: no run of the plan in force has a criterion.
+void forgetCriteria();
+bool hasCriterion(int run);
+// Absence::None when run has a criterion.
+Absence whyNoCriterion(int run);
+// The runs 1..RunCount of the plan in force that have no criterion.
+std::vector<int> runsWithoutCriterion();
+
+// naturalValue: the natural value of parameter p (1..9) in run r of the
+// plan in force: its zero level, and for a factor of the plan also its coded
+// level in the run times its interval.
+double naturalValue(int p, int run);
+
+// fitRegression: the regression of the plan in force fitted to the
+// criteria of its runs (ComputeRegressionCoefficients), and kept as its fit
+// when it finished without an error. There is no fit while it runs, so a
+// fit that fails leaves none.
+// Notes:    Throws RuntimeError(InvalidCall) when a run has no criterion
+//           (the windows refuse before); any error of the computation or a
+//           raised floating-point flag passes on.
+void fitRegression();
+// forgetFit: the coefficients are the fit of no plan.
+void forgetFit();
+bool fitIsOfPlanInForce();
+
+}  // namespace planstate
