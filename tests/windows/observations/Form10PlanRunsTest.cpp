@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "core/runtime/ProgramFolder.h"
 #include "core/stat/Stat.h"
 #include "model/Form2.h"
+#include "statistics/Form15.h"
 #include "ui/ScrolledPicture.h"
 #include "ui/Runtime.h"
 #include "windows/observations/Form10Fixture.h"
@@ -25,6 +27,14 @@ namespace {
 
 // A criterion no run can give: what an experiment that did not run keeps.
 constexpr double kNotRun = -12345;
+
+// The numbers of a line of blank-separated numbers.
+std::vector<double> numbersOfLine(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<double> numbers;
+  for (double v; in >> v;) numbers.push_back(v);
+  return numbers;
+}
 
 class Form10PlanRunsTest : public Form10Test {
  protected:
@@ -524,6 +534,195 @@ TEST_F(Form10PlanRunsTest, OptimumOfARealPlanIsExportedIntoTheObservedSeries) {
   EXPECT_EQ(Main.RecordCount, 1);
   EXPECT_NEAR(Main.SampleValues(7, 1), optimum, 1e-6);
   EXPECT_NEAR(Main.SeriesStartJD, Main.JD0, 0.01);
+}
+
+
+// Results of one plan are no results of another: a plan built anew on the
+// plan window (of the same size or larger) starts with no criterion, so the
+// regression refuses, naming the experiments not run in it, and nothing
+// is fitted; the optimum refuses too, as the regression it would solve is
+// the earlier plan's.
+TEST_F(Form10PlanRunsTest, ARebuiltPlanFitsNoCriterionOfTheOneBefore) {
+  struct Case {
+    const char* name;
+    std::vector<int> factors;  // of the new plan
+    int run;                   // its experiments 1..run are run
+    const char* notRun;
+  };
+  const Case cases[] = {
+      {"the same factors, four experiments run", {4, 7}, 4, "5, 6, 7, 8, 9"},
+      {"three factors, nine of fifteen run", {2, 4, 7}, 9, "10, 11, 12, 13, 14, 15"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form10& form = preparePlan();
+    Form13& plan = form13();
+    runExperiments(form, 1, 9);
+    click(form.Command10);
+    click(plan.Command3);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+    click(plan.Command5);  // "Задать нулевые уровни = X(i)opt"
+    for (int i = 1; i <= 9; ++i)
+      setTicked(plan.Check1[i], std::find(c.factors.begin(), c.factors.end(), i) != c.factors.end());
+    click(plan.Command4);
+    runExperiments(form, 1, c.run);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    const auto coefficients = Stat.RegressionCoefficients;
+    const std::string optimum = plan.Text3[4].Text() + "|" + plan.Text4[4].Text();
+    click(form.Command10);
+    click(plan.Command3);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.boxes()[0].text, std::string("Нет критерия в экспериментах № ") + c.notRun +
+                                         ": для действующего плана он не получен. Нажмите \"Выполнить "
+                                         "эксперименты с\" (форма 10)");
+    EXPECT_EQ(boxes.boxes()[1].text,
+              "Коэффициенты уравнения регрессии действующего плана не найдены.\r\n"
+              "Найдите их кнопкой \"Найти коэффициенты уравнения регрессии\" (форма 10).");
+    EXPECT_TRUE(Stat.RegressionCoefficients == coefficients);
+    EXPECT_EQ(plan.Text3[4].Text() + "|" + plan.Text4[4].Text(), optimum);
+    form.Command14_Click();
+    ui::destroyUnloadedForms();
+  }
+}
+
+// A regression refused (no experiment of the new plan accepted an epoch)
+// leaves the earlier plan's fit unusable too: the optimum is refused, not
+// solved from the earlier plan's coefficients around the new zero levels.
+TEST_F(Form10PlanRunsTest, AfterARefusedRegressionNoOptimumIsSolved) {
+  Form10& form = preparePlan();
+  Form13& plan = form13();
+  runExperiments(form, 1, 9);
+  click(form.Command10);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  click(plan.Command4);  // the plan anew; observations only after its end
+  type(form.Text65, "1990");
+  runExperiments(form, 1, 9);
+  click(form.Command10);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Нет критерия в экспериментах № 1, 2, 3, 4, 5, 6, 7, 8, 9: нет принятых наблюдений. "
+                               "Выполните снова, изменив уровни факторов или фильтр");
+  const std::string optimum = plan.Text3[7].Text() + "|" + plan.Text4[7].Text();
+  click(plan.Command3);
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_EQ(boxes.last().text,
+            "Коэффициенты уравнения регрессии действующего плана не найдены.\r\n"
+            "Найдите их кнопкой \"Найти коэффициенты уравнения регрессии\" (форма 10).");
+  EXPECT_EQ(plan.Text3[7].Text() + "|" + plan.Text4[7].Text(), optimum);
+}
+
+// The refusal of the regression says for each experiment without a
+// criterion what happened to it: every epoch rejected by the filter, the
+// experiment stopped before it accepted one, its observation file not to
+// be opened again, or not run at all in this plan.
+TEST_F(Form10PlanRunsTest, TheRefusalSaysWhyEachExperimentHasNoCriterion) {
+  Form10& form = preparePlan();
+  Form13& plan = form13();
+  // The mean longitude moved 5° per coded unit and the filter dR < 200
+  // thousand km: experiments 1..4 (and 7, 8) reject every epoch.
+  type(plan.Text2[7], "5");
+  setTicked(form.Check4, false);
+  setTicked(form.Check20, true);
+  runExperiments(form, 1, 1);
+  setTicked(form.Check28, true);  // "пауза": the test stops experiment 2 at its first
+  duringPause = [&] {
+    if (form.Text26.Text() == "2") click(form.Command4);
+  };
+  runExperiments(form, 2, 3);
+  duringPause = nullptr;
+  setTicked(form.Check28, false);
+  click(form.Command18);
+  std::filesystem::remove(programFile(kMarsFile));
+  runExperiments(form, 4, 4);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Введите правильно данные");
+
+  boxes.clear();
+  click(form.Command10);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Нет критерия в эксперименте № 1: нет принятых наблюдений. Выполните снова, изменив уровни факторов "
+            "или фильтр\r\n"
+            "Нет критерия в эксперименте № 2: эксперимент прерван (остановлен или окончен ошибкой) до первого "
+            "принятого наблюдения. Выполните его снова\r\n"
+            "Нет критерия в экспериментах № 3, 5, 6, 7, 8, 9: для действующего плана он не получен. Нажмите "
+            "\"Выполнить эксперименты с\" (форма 10)\r\n"
+            "Нет критерия в эксперименте № 4: файл наблюдений не удалось открыть снова. Выполните эксперимент снова, "
+            "когда файл будет доступен");
+}
+
+// The plan-experiment file records the computed criteria and the
+// regression's coefficients of the plan in force once it is fitted; written
+// after a new plan's runs and before its regression, it gives the runs'
+// criteria alone and says that the coefficients are not found.
+TEST_F(Form10PlanRunsTest, ThePlanFileRecordsOnlyTheFitOfItsOwnPlan) {
+  Form10& form = preparePlan();
+  Form13& plan = form13();
+  std::filesystem::create_directories(programFile("Obs/Plan1"));
+  const std::string path = "Obs/Plan1/GREN4_100_1.dat";
+  runExperiments(form, 1, 9);
+  click(form.Command10);
+  click(plan.Command2);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  std::vector<std::string> lines = fileLines(path);
+  ASSERT_EQ(lines.size(), 15u + 1 + 9 + 1 + 28);
+  EXPECT_EQ(numbersOfLine(lines[16]).size(), 5u) << "run, two levels, criterion, computed criterion";
+  EXPECT_EQ(numbersOfLine(lines[26]), (std::vector<double>{0, Fix(1e6 * Stat.RegressionCoefficients[0])}));
+
+  click(plan.Command4);  // the same plan built anew
+  runExperiments(form, 1, 9);
+  click(plan.Command2);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  lines = fileLines(path);
+  ASSERT_EQ(lines.size(), 15u + 1 + 9 + 1 + 1);
+  for (int run = 1; run <= 9; ++run) {
+    const std::vector<double> row = numbersOfLine(lines[15 + run]);
+    ASSERT_EQ(row.size(), 4u) << lines[15 + run];
+    EXPECT_EQ(row[3], Fix(1e6 * Stat.Criterion[run])) << run;
+  }
+  EXPECT_EQ(lines.back(), "коэффициенты уравнения регрессии этого плана не найдены");
+}
+
+// One window's plan is not another's: with the plan window's plan in
+// force, the optimisation window's regression and optimum refuse, saying
+// whose plan is in force and which button builds its own, and leave the
+// coefficients and its optimum boxes as they were; with the optimisation
+// window's plan in force, so do the observation window's regression and
+// the plan window's optimum.
+TEST_F(Form10PlanRunsTest, AnotherWindowsPlanIsRefusedSayingWhoseItIs) {
+  Form15& optimisation = form15();  // its load builds its plan
+  Form10& form = preparePlan();
+  Form13& plan = form13();
+  runExperiments(form, 1, 9);
+  click(form.Command10);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const auto coefficients = Stat.RegressionCoefficients;
+  const std::string optimumOfVgr = optimisation.Text14[4].Text() + "|" + optimisation.Text15[4].Text();
+  click(optimisation.Command1);
+  click(optimisation.Command7);
+  ASSERT_EQ(boxes.count(), 2);
+  for (const MessageBoxRequest& box : boxes.boxes())
+    EXPECT_EQ(box.text,
+              "Действующий план составлен на форме 13 (план экспериментов по наблюдениям).\r\n"
+              "Здесь нужен план формы 15: составьте его кнопкой \"1-Создать план\" на форме 15.");
+  EXPECT_TRUE(Stat.RegressionCoefficients == coefficients);
+  EXPECT_EQ(optimisation.Text14[4].Text() + "|" + optimisation.Text15[4].Text(), optimumOfVgr);
+
+  boxes.clear();
+  click(optimisation.Command5);  // "1-Создать план"
+  click(optimisation.Option5);   // "теста"
+  click(optimisation.Command10);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::string optimumOfPerihelion = plan.Text3[4].Text() + "|" + plan.Text4[4].Text();
+  click(form.Command10);
+  click(plan.Command3);
+  ASSERT_EQ(boxes.count(), 2);
+  for (const MessageBoxRequest& box : boxes.boxes())
+    EXPECT_EQ(box.text,
+              "Действующий план составлен на форме 15 (оптимизация скорости гравитации).\r\n"
+              "Здесь нужен план формы 13: составьте его кнопкой \"Создать план\" на форме 13.");
+  EXPECT_EQ(plan.Text3[4].Text() + "|" + plan.Text4[4].Text(), optimumOfPerihelion);
 }
 
 }  // namespace

@@ -207,4 +207,43 @@ TEST_F(Form15Test, TestCriterionIsRecoveredByTheRegression) {
     }
 }
 
+// The criterion of the model option compares line 3 of every series of the
+// plan's folder with the row of the plan in force that it stands for: the
+// series of experiments 5..8 that an earlier plan's runs made (another
+// velocity of the Solar System, speed of gravity and mass ratio) and a
+// missing series of experiment 9 are refused, naming them and the first
+// difference; no criterion is computed and no file is deleted.
+TEST_F(ModelCriterion, SeriesOfAnEarlierPlanAreRefused) {
+  writePlanFile(1, unitFactors(), uniformWeights("100"));
+  Form15& form = openOptimisationWindow();
+  createPlan(form, {1, 2});
+  click(form.Command14);
+  writeSeriesOfPlanRuns(1, 1, [](int e, std::array<double, 8>& x) {
+    if (e < 5) return;
+    x[1] += 24;
+    x[4] = 1.3;
+    x[6] = 1047.3486;
+  });
+  std::filesystem::remove(programFile("Plan1/Txt1/Celvan1Ras9.txt"));
+  click(form.Command4);
+  click(form.Command10);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:\r\n"
+            "эксперименты № 5, 6, 7, 8 выполнены с другими скоростью системы, Vgr, k1, k2 или массами, чем в строках "
+            "плана (№ 5: VXsys= 25 в серии, 1 в плане)\r\n"
+            "эксперименты № 9: нет серии или в ее заголовке нет этих данных\r\n"
+            "Выполните эти эксперименты по действующему плану или загрузите план, по которому они выполнены.");
+  EXPECT_EQ(boxes.last().title, "Celvan7");
+  EXPECT_EQ(planstate::runsWithoutCriterion().size(), 9u);
+  for (int e = 1; e <= 8; ++e) EXPECT_TRUE(programFileExists("Plan1/Txt1/Celvan1Ras" + std::to_string(e) + ".txt"));
+
+  // Every series written by this plan's runs: the criterion is computed.
+  writeSeriesOfPlanRuns(1, 1);
+  boxes.clear();
+  click(form.Command10);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
+}
+
 }  // namespace

@@ -127,4 +127,50 @@ TEST_F(Optimum, GraphsDrawOrReportTheScale) {
   EXPECT_EQ(boxes.last().title, "Celvan7m");
 }
 
+// A plan built anew starts with no criterion: with X2 ticked besides X1 and
+// X4, "5-" refuses to fit the earlier plan's nine criteria and zeros into
+// the new fifteen experiments, naming them, and "6-" has no fit to solve. A
+// "4-2" refused for want of observed shifts has set every coefficient to 1
+// first: "6-" does not solve those either.
+TEST_F(Form15Test, ARebuiltPlanOrARefusedCriterionLeavesNoFitToUse) {
+  Form15& form = openOptimisationWindow();
+  createPlan(form, {1, 4});
+  click(form.Option5);  // "теста"
+  click(form.Command10);
+  click(form.Command1);
+  click(form.Command7);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  const std::string noFit =
+      "Коэффициенты уравнения регрессии действующего плана не найдены.\r\n"
+      "Найдите их кнопкой \"5- Найти коэффициенты уравнения регрессии\" (форма 15).";
+  createPlan(form, {1, 2, 4});
+  ASSERT_EQ(Stat.RunCount, 15);
+  const auto coefficients = Stat.RegressionCoefficients;
+  click(form.Command1);
+  click(form.Command7);
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_EQ(boxes.boxes()[0].text,
+            "Нет критерия в экспериментах № 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15: для действующего "
+            "плана он не получен. Нажмите \"4-2- Рассчитать критерий оптимизации по данным\" (форма 15)");
+  EXPECT_EQ(boxes.boxes()[1].text, noFit);
+  EXPECT_EQ(boxes.last().title, "Celvan7m");
+  EXPECT_TRUE(Stat.RegressionCoefficients == coefficients);
+
+  boxes.clear();
+  click(form.Command10);
+  click(form.Command1);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  click(form.Option6);   // "модели", and no observed shifts loaded
+  click(form.Command10);
+  const std::string optimumOfX2 = form.Text14[2].Text() + "|" + form.Text15[2].Text();
+  click(form.Command7);
+  click(form.Command13);
+  ASSERT_EQ(boxes.count(), 3);
+  EXPECT_EQ(boxes.boxes()[0].text, "Загрузите данные наблюдений");
+  EXPECT_EQ(boxes.boxes()[1].text, noFit);
+  EXPECT_EQ(boxes.boxes()[2].text, noFit);
+  EXPECT_EQ(form.Text14[2].Text() + "|" + form.Text15[2].Text(), optimumOfX2);
+}
+
 }  // namespace

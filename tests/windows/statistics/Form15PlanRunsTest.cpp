@@ -9,6 +9,7 @@
 // factors the first three experiments are (+1, +1), (+1, -1), (-1, +1).
 #include <QTimer>
 
+#include "core/stat/PlanState.h"
 #include "model/Form2.h"
 #include "setup/Form1.h"
 #include "ui/Runtime.h"
@@ -308,6 +309,60 @@ TEST_F(PlanRuns, TheModelWindowMeetsThePlanWindow) {
   click(model.Command10);
   ASSERT_TRUE(ui::isFormLoaded<Form15>());
   EXPECT_TRUE(form15().Visible());
+}
+
+// The series that model runs of the plan write are taken by "4-2" as its
+// own: each one's line 3 gives the factors of its row. The plan run again
+// with half the intervals, experiments 1..4 only, leaves in the plan's folder
+// the series of the earlier rows for experiments 5..8, which "4-2" refuses,
+// naming them (the centre, experiment 9, is the same row in both); none of
+// them is deleted.
+TEST_F(PlanRuns, TheCriterionTakesOnlySeriesOfThePlansRows) {
+  // The plan file of plan 1: the levels of planOver, X1 and X6 varied by 10
+  // km/s and 1 (then by half as much), weights of 100.
+  const auto writeLevels = [this](long long intervalX1, long long intervalX6) {
+    std::array<FactorRow, 7> factors = unitFactors();
+    factors[0] = {0, intervalX1, 0, 0};
+    factors[3] = {1000000, 1000000, 0, 0};
+    factors[5] = {1047348600, intervalX6, 0, 0};
+    factors[6] = {408523710000, 1000000, 0, 0};
+    writePlanFile(1, factors, uniformWeights("100"));
+  };
+  openModelWindow();
+  Form15& form = planOver({1, 6});
+  writeLevels(10000000, 1000000);
+  click(form.Command14);  // "2-Загрузить параметры плана №"
+  type(form.Text6, "9");
+  click(form.Command8);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  std::vector<ShiftRowMillionths> shifts;
+  for (int e = 1; e <= 9; ++e) shifts.push_back({1000000LL * (1 + e), 0, 0, 0, 0, 0});
+  writeModelShiftFile(1, 1, shifts);
+  std::array<ShiftRowMillionths, 11> observed{};
+  observed[0] = {1000000, 1, 1, 1, 1, 1};
+  writeObservedShiftFile("Ser", observed);
+  click(form.Command14);  // the plan number again after the runs
+  click(form.Command4);
+  click(form.Command10);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
+
+  writeLevels(5000000, 500000);
+  click(form.Command14);
+  type(form.Text5, "1");
+  type(form.Text6, "4");
+  click(form.Command8);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  click(form.Command14);
+  click(form.Command10);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:\r\n"
+            "эксперименты № 5, 6, 7, 8 выполнены с другими скоростью системы, Vgr, k1, k2 или массами, чем в "
+            "строках плана (№ 5: VXsys= 10 в серии, 5 в плане)\r\n"
+            "Выполните эти эксперименты по действующему плану или загрузите план, по которому они выполнены.");
+  EXPECT_EQ(planstate::runsWithoutCriterion().size(), 9u);
+  for (int e = 1; e <= 9; ++e) EXPECT_TRUE(seriesExists(e)) << e;
 }
 
 }  // namespace

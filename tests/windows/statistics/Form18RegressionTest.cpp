@@ -4,6 +4,7 @@
 #include <QRect>
 
 #include "Form18Fixture.h"
+#include "statistics/Form15.h"
 
 namespace {
 
@@ -314,6 +315,30 @@ TEST_F(Form18Test, GraphsAreScrolledIntoView) {
     form.Unload();
     ui::destroyUnloadedForms();
   }
+}
+
+// The designer's regression and optimum belong to its own plan: once the
+// optimisation window has built its plan, both refuse, saying whose plan is
+// in force and which button builds the designer's, and the coefficients
+// and the optimum boxes stay as they were.
+TEST_F(Form18Test, AnotherWindowsPlanIsRefused) {
+  Form18& form = openDesigner();
+  click(form.Command14);
+  click(form.Command4);
+  click(form.Command1);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  click(form15().Command5);  // the optimisation window's "1-Создать план"
+  const auto coefficients = Stat.RegressionCoefficients;
+  const std::string optimum = form.Text3[1].Text() + "|" + form.Text4[1].Text();
+  click(form.Command1);
+  click(form.Command5);
+  ASSERT_EQ(boxes.count(), 2);
+  for (const MessageBoxRequest& box : boxes.boxes())
+    EXPECT_EQ(box.text,
+              "Действующий план составлен на форме 15 (оптимизация скорости гравитации).\r\n"
+              "Здесь нужен план формы 18: составьте его кнопкой \"Создать план\" на форме 18.");
+  EXPECT_TRUE(Stat.RegressionCoefficients == coefficients);
+  EXPECT_EQ(form.Text3[1].Text() + "|" + form.Text4[1].Text(), optimum);
 }
 
 }  // namespace

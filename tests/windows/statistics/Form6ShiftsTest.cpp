@@ -78,6 +78,16 @@ class Form6Shifts : public Form6Test {
     click(plan.Command12);
   }
 
+  // The Earth's shift file of plan 1 read, then written back after the
+  // batch "все из плана".
+  Form6& batchOverThePlan() {
+    Form6& form = openOnEarth();
+    click(form.Command4);
+    click(form.Check12);
+    click(form.Command5);
+    return form;
+  }
+
   // A model shift file of the nine experiments of that plan: experiment e
   // with the node shift -2 - e/4 and the perihelion shift 11 + e/2.
   void writeNineExperimentShifts() const {
@@ -229,10 +239,7 @@ TEST_F(Form6Shifts, BatchFitsEveryExperimentOfThePlan) {
   planAtTheHeadersFactors();
   writeDriftingSeries({1, 2, 3, 4, 5, 6, 7, 8, 9});
   writeNineExperimentShifts();
-  Form6& form = openOnEarth();
-  click(form.Command4);
-  click(form.Check12);
-  click(form.Command5);
+  Form6& form = batchOverThePlan();
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_EQ(form.Text10.Text(), "9");
   const std::vector<std::string> lines = fileLines(kModelShifts);
@@ -252,10 +259,7 @@ TEST_F(Form6Shifts, BatchLeavesTheShiftOfAMissingSeriesEmpty) {
   planAtTheHeadersFactors();
   writeDriftingSeries({1, 4, 5, 6, 7, 8, 9});
   writeNineExperimentShifts();
-  Form6& form = openOnEarth();
-  click(form.Command4);
-  click(form.Check12);
-  click(form.Command5);
+  batchOverThePlan();
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text,
             "Не удалось загрузить данные экспериментов № 2, 3\r\n"
@@ -284,10 +288,7 @@ TEST_F(Form6Shifts, BatchRefusesSeriesThatAreNotOfThePlanInForce) {
                                        "k2= 0  m2=  408523     m5= 1047,348");
   writeNineExperimentShifts();
   const std::string shiftsBefore = fileBytes(kModelShifts);
-  Form6& form = openOnEarth();
-  click(form.Command4);
-  click(form.Check12);
-  click(form.Command5);
+  Form6& form = batchOverThePlan();
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text,
             "Нет действующего плана: он еще не составлен или изменен вне окна, которое его составило.\r\n"
