@@ -19,10 +19,11 @@ void LoadDE405Block();
 // AU/day; frame 1 ecliptic of J2000, m and m/s).
 void EvaluateDE405Body(int32_t body, int16_t frame);
 
-// LoadDE405Block.cpp: reads the next block of the open DE405 file into
-// Main.DE405Buffer and the block state (for readers that walk on through
-// the file, such as the model run's DE405 imitator).
-void readDE405Block();
+// LoadDE405Block.cpp: leaves the block that holds `day` in
+// Main.DE405Buffer: the block in memory, a later one of the open file read
+// on, or one loaded afresh. Returns false after the reader's message when
+// no file serves the day.
+bool walkToDE405Block(double day);
 // LoadDE405Block.cpp: closes the reader's DE405 file when one is open
 // (Main.FileState = 10) and marks it closed (Main.FileState = 0). Every
 // closer of the reader's file goes through it, so that a later close never

@@ -12,8 +12,9 @@
 //           unit of normalised time); the working arrays
 //           Main.DE405Coefficients, ChebyshevT, ChebyshevU, DE405SubStartJD
 //           and Main.ChebyshevTime
-// Notes:    When EphemerisJD lies outside the block in memory, the block
-//           that holds it is loaded first (the reader's message and
+// Notes:    When EphemerisJD lies outside the block in memory, the reader
+//           walks to the block that holds it first (walkToDE405Block: on
+//           through the open file, or a load; the reader's message and
 //           Main.StopFlag = 1 when no file has it; nothing is evaluated
 //           then). Any run-time error (an object without a layout, such as
 //           12, a file that cannot be read) shows "Ошибка чтения файлов JPL"
@@ -45,11 +46,6 @@ int itemOfObject(int32_t body) {
   if (body == 0) return kSunItem;
   if (body == kMoonObject) return kMoonItem;
   return static_cast<int>(body);
-}
-
-bool blockHolds(double day) {
-  const auto& buffer = Main.DE405Buffer;
-  return buffer.upper() >= kNumbersPerBlock && buffer[1] <= day && day < buffer[2];
 }
 
 struct ItemLayout {
@@ -159,7 +155,7 @@ void storeEclipticMetres(int32_t body, int item, double subDays) {
 
 void EvaluateDE405Body(int32_t body, int16_t frame) {
   const bool evaluated = withErrorTrap(kReadErrorMessage, kEvaluatorTitle, [&] {
-    if (!blockHolds(Main.EphemerisJD) && !loadDE405BlockContaining(Main.EphemerisJD)) return;
+    if (!walkToDE405Block(Main.EphemerisJD)) return;
     const int item = itemOfObject(body);
     evaluateSums(item);
     const double subDays = Main.DE405SubDays[item];

@@ -14,8 +14,24 @@
 //           reader's file closed. A file the reader left open is closed
 //           first. Every load reads its file from the first block on. A file
 //           that is not in the layout, or whose first block starts after the
-//           day, raises a run-time error in the caller. The block loop keeps its counter to itself:
-//           Main.CurrentObject is left alone.
+//           day, raises a run-time error in the caller. The block loop
+//           keeps its counter to itself: Main.CurrentObject is left alone.
+//
+// walkToDE405Block: the block that holds a day, reached from where the
+// reader stands, for the readers that step through time (the evaluator,
+// the model run's DE405 imitator, the eclipse run).
+// Reads:    Main.DE405Buffer and the reader state above
+// Returns:  true with the block that holds the day in Main.DE405Buffer and
+//           the reader state as a load leaves it (Main.EphemerisJD is left
+//           alone); false after the message of a load that found no file
+//           for the day
+// Notes:    The block in memory serves when it holds the day, whichever
+//           reader read it. Else, while the day lies ahead in the range of
+//           the open file, the reader reads on through that file as long
+//           as it has blocks left. Else (a day behind, one in another
+//           file's range, one past the last block of a short file, or no
+//           file open) the block is loaded as above, with its message and
+//           its run-time errors.
 #include <filesystem>
 #include <string>
 
@@ -48,6 +64,38 @@ bool refuseDay() {
   MsgBox(std::string(kNoSuchDateMessage) + "\r\n" + DE405CoverageText(), kLoaderTitle);
   Main.StopFlag = 1;
   return false;
+}
+
+// Reads the next block of the open file into Main.DE405Buffer and the block
+// state.
+void readDE405Block() {
+  const int file = Main.DE405FileHandle;
+  Main.DE405RecordNumber = CInt(InputNumber(file));
+  Main.IterIndex = CInt(InputNumber(file));
+  if (Main.IterIndex != kValuesPerBlock)
+    throw RuntimeError(ErrorCode::TypeMismatch, "DE405 block: not 1018 values");
+  for (long i = 1; i <= kNumbersPerBlock; ++i) Main.DE405Buffer[i] = InputNumber(file);
+  Main.DE405BlockStartJD = Main.DE405Buffer[1];
+  Main.DE405BlockEndJD = Main.DE405Buffer[2];
+  if (!(Main.DE405BlockEndJD - Main.DE405BlockStartJD == kBlockDays))
+    throw RuntimeError(ErrorCode::TypeMismatch, "DE405 block: not 32 days long");
+}
+
+bool blockInMemoryHolds(double day) {
+  const auto& block = Main.DE405Buffer;
+  return block.upper() >= kNumbersPerBlock && block[1] <= day && day < block[2];
+}
+
+// The day lies beyond the block in memory and within the range of the
+// reader's open file.
+bool aheadInOpenFile(double day) {
+  if (Main.FileState != kFileOpenState) return false;
+  const int k = (Main.DE405FileYear - kFirstFileYear) / kYearsPerFile;
+  return k >= 0 && k < kFileCount && day >= Main.DE405BlockEndJD && day < kFileStartJD[k + 1];
+}
+
+bool openFileHasBlocksLeft() {
+  return Main.DE405RecordNumber < Main.DE405RecordsInFile && !EndOfFile(Main.DE405FileHandle);
 }
 
 void openFile(int k) {
@@ -85,22 +133,18 @@ bool loadDE405BlockContaining(double day) {
   return true;
 }
 
+bool walkToDE405Block(double day) {
+  if (blockInMemoryHolds(day)) return true;
+  if (aheadInOpenFile(day)) {
+    while (day >= Main.DE405BlockEndJD && openFileHasBlocksLeft()) readDE405Block();
+    if (blockInMemoryHolds(day)) return true;
+  }
+  return loadDE405BlockContaining(day);
+}
+
 void LoadDE405Block() {
   Main.EphemerisJD = Main.JD;
   loadDE405BlockContaining(Main.JD);
-}
-
-void readDE405Block() {
-  const int file = Main.DE405FileHandle;
-  Main.DE405RecordNumber = CInt(InputNumber(file));
-  Main.IterIndex = CInt(InputNumber(file));
-  if (Main.IterIndex != kValuesPerBlock)
-    throw RuntimeError(ErrorCode::TypeMismatch, "DE405 block: not 1018 values");
-  for (long i = 1; i <= kNumbersPerBlock; ++i) Main.DE405Buffer[i] = InputNumber(file);
-  Main.DE405BlockStartJD = Main.DE405Buffer[1];
-  Main.DE405BlockEndJD = Main.DE405Buffer[2];
-  if (!(Main.DE405BlockEndJD - Main.DE405BlockStartJD == kBlockDays))
-    throw RuntimeError(ErrorCode::TypeMismatch, "DE405 block: not 32 days long");
 }
 
 void closeDE405File() {

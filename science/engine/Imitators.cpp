@@ -7,7 +7,6 @@
 // ephemeris (ecliptic of J2000) from the block of its day. The state
 // vector, the accelerations and the origin of a model run are left alone.
 #include "core/de405/DE405.h"
-#include "core/de405/DE405Format.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "science/engine/ModelRun.h"
@@ -17,17 +16,6 @@ namespace {
 constexpr int16_t kEclipticMetres = 1;  // frame of the DE405 evaluation
 constexpr int kSun = 0, kEarth = 3, kSpareBody = 10, kMoon = 11;
 constexpr int kLastPlanet = 9;
-
-// Forward in time the blocks of the open file follow one another: read on
-// until the block in memory holds the day (a run whose step outgrows a
-// block catches up at once). A day before the block (a run backwards in
-// time), a day in the next file, or a file that a window closed meanwhile
-// is served by the evaluation, which loads the block of the day itself.
-void readOnToTheDay(double day) {
-  while (Main.FileState == de405::kFileOpenState && day >= Main.DE405BlockEndJD &&
-         Main.DE405RecordNumber < Main.DE405RecordsInFile)
-    readDE405Block();
-}
 
 // The bodies a JPL2 pass serves: all planets and the Sun when the energy of
 // the system is checked; else the Sun, the Earth and the followed body (the
@@ -73,11 +61,14 @@ void ModelRun::followElementTheory() {
   }
 }
 
-// DE405 at EphemerisJD. The evaluation reports a failure by StopFlag = 1;
-// a stop already requested (as "NC0 шагов" requests one before its passes)
-// is kept apart from it, so that only a failure ends the run here.
+// DE405 at EphemerisJD. The evaluation walks to the block of the day itself:
+// forward in time it reads on through the open file (a run whose step
+// outgrows a block catches up at once); a day before the block (a run
+// backwards in time), one in the next file, or a file that a window closed
+// meanwhile is loaded afresh. It reports a failure by StopFlag = 1; a stop
+// already requested (as "NC0 шагов" requests one before its passes) is kept
+// apart from it, so that only a failure ends the run here.
 bool ModelRun::followDE405Ephemeris() {
-  readOnToTheDay(Main.EphemerisJD);
   const int16_t requested = Main.StopFlag;
   Main.StopFlag = 0;
   evaluateDE405Bodies(controls_.energyBalance);

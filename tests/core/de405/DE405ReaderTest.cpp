@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -384,6 +385,88 @@ TEST_F(DE405Reader, EvaluatingADayOutsideTheFilesIsRefused) {
   EXPECT_EQ(recorder.boxes()[0].text.rfind("В файлах DE405 нет такой даты\r\n", 0), 0u);
   EXPECT_EQ(Main.StopFlag, 1);
   EXPECT_EQ(positionOf(5).x, before.x);
+}
+
+// The walk of the readers that step through time, from the block of one day
+// to that of another: on through the open file while the day lies ahead in
+// its range, else a load. A day past the last block of a short file (the
+// excerpt ends after three blocks, ascp2060.405 after its one) is refused
+// as a load refuses it, with what the files cover, never read past the
+// file's end.
+TEST_F(DE405Reader, WalkReachesTheBlockOfTheDayOrRefusesIt) {
+  startWithTheExcerpt();
+  struct Row {
+    const char* what;
+    double from, to;
+    int year, record;  // year 0: refused
+  };
+  const Row rows[] = {
+      {"on through the file", 2451540.0, 2451620.0, 2000, 3},
+      {"back in the file", 2451620.0, 2451540.0, 2000, 1},
+      {"into the 2060 file", 2451540.0, 2473460.0, 2060, 1},
+      {"past the excerpt's last block", 2451540.0, kExcerptEnd + 1.0, 0, 0},
+      {"past the one block of 2060", 2473460.0, 2473490.0, 0, 0},
+      {"outside every file", 2451540.0, 2600000.0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Main.JD = row.from;
+    LoadDE405Block();
+    Main.StopFlag = 0;
+    MessageBoxRecorder recorder;
+    const bool served = walkToDE405Block(row.to);
+    EXPECT_EQ(served, row.year != 0);
+    if (served) {
+      EXPECT_TRUE(recorder.boxes().empty());
+      EXPECT_EQ(Main.DE405FileYear, row.year);
+      EXPECT_EQ(Main.DE405RecordNumber, row.record);
+      EXPECT_LE(Main.DE405BlockStartJD, row.to);
+      EXPECT_LT(row.to, Main.DE405BlockEndJD);
+    } else {
+      ASSERT_EQ(recorder.boxes().size(), 1u);
+      EXPECT_EQ(recorder.boxes()[0].text, std::string("В файлах DE405 нет такой даты\r\n") + kFixtureCoverage);
+      EXPECT_EQ(Main.StopFlag, 1);
+    }
+  }
+}
+
+// A file serves the days of its own range only: a day of the next range is
+// taken from the next file, though the open file repeats that file's first
+// block at its end, and refused while the next file is missing, as the
+// coverage line says. Here ascp2040.405 holds two blocks: one of its own
+// range and the repeated first block of the 2060 range.
+TEST_F(DE405Reader, WalkTakesADayOfTheNextRangeFromTheNextFile) {
+  astro_test::setStartupConstants();
+  std::ifstream fixture(kFixtureFolder + "/JPL/ascp2060.405");
+  std::string block((std::istreambuf_iterator<char>(fixture)), std::istreambuf_iterator<char>());
+  const std::string firstLine = "     1  1018\n", days = "0.247345650000000000D+07  0.247348850000000000D+07";
+  ASSERT_EQ(block.rfind(firstLine, 0), 0u);
+  ASSERT_NE(block.find(days), std::string::npos);
+  std::string ownBlock = "   229  1018\n" + block.substr(firstLine.size());
+  ownBlock.replace(ownBlock.find(days), days.size(), "0.247342450000000000D+07  0.247345650000000000D+07");
+  const std::string repeatedBlock = "   230  1018\n" + block.substr(firstLine.size());
+
+  const ScratchFolder scratch("de405-seam");
+  const std::filesystem::path jpl = scratch.path() / "JPL";
+  std::filesystem::create_directories(jpl);
+  std::ofstream(jpl / "ascp2040.405") << ownBlock << repeatedBlock;
+  setProgramFolder(scratch.path().string());
+  const double ownDay = 2473440.0, nextRangeDay = 2473460.0;  // the 2060 range begins at 2473456.5
+
+  Main.JD = ownDay;
+  LoadDE405Block();
+  ASSERT_EQ(Main.DE405RecordNumber, 229);
+  MessageBoxRecorder recorder;
+  EXPECT_FALSE(walkToDE405Block(nextRangeDay));
+  ASSERT_EQ(recorder.boxes().size(), 1u);
+  EXPECT_NE(recorder.boxes()[0].text.find("JD 2473424,5 - 2473456,5"), std::string::npos)
+      << recorder.boxes()[0].text;
+
+  std::filesystem::copy_file(kFixtureFolder + "/JPL/ascp2060.405", jpl / "ascp2060.405");
+  LoadDE405Block();
+  EXPECT_TRUE(walkToDE405Block(nextRangeDay));
+  EXPECT_EQ(Main.DE405FileYear, 2060);
+  EXPECT_EQ(Main.DE405RecordNumber, 1);
 }
 
 TEST_F(DE405Reader, EvaluatorErrorsGiveItsMessageAndStop) {

@@ -5,7 +5,7 @@
 // total solar eclipse of 2006-03-29 seen from Accra, sunrise and sunset on
 // the Volga, the Earth's umbra in the penumbral eclipse of 2006-03-14, the
 // inverse chain of the equinox record, the equinox test, and the DE405
-// walk between the blocks of 2004 and 2006.
+// walk between the blocks of 2004 and 2006 and past the end of the files.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,7 +15,9 @@
 #include <string>
 
 #include "core/de405/DE405.h"
+#include "core/runtime/MessageBoxRecorder.h"
 #include "core/runtime/ProgramFolder.h"
+#include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
 #include "core/state/StartUpState.h"
 #include "core/support/KeptProgramFolder.h"
@@ -311,6 +313,18 @@ TEST_F(EclipsePassTest, DE405WalkFindsTheBlockForwardAndBackward) {
     EXPECT_EQ(walked.sunSecond, expected.sunSecond);
     EXPECT_EQ(walked.bodySecond, expected.bodySecond);
   }
+}
+
+// Past the last block of the files (ascp2060.405 holds one) a pass gives
+// the reader's message with what the files cover, then fails as a pass on
+// a day outside every file does.
+TEST_F(EclipsePassTest, DE405WalkPastTheFilesGivesTheReadersMessage) {
+  setProgramFolder(std::string(CELVAN_FIXTURES_DIR) + "/de405");
+  passAt(2473470.0);
+  MessageBoxRecorder recorder;
+  EXPECT_THROW(passAt(2473495.0), RuntimeError);
+  ASSERT_EQ(recorder.boxes().size(), 1u);
+  EXPECT_EQ(recorder.boxes()[0].text.rfind("В файлах DE405 нет такой даты\r\n", 0), 0u) << recorder.boxes()[0].text;
 }
 
 }  // namespace

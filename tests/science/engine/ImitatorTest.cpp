@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/de405/DE405.h"
+#include "core/runtime/MessageBoxRecorder.h"
 #include "core/runtime/ProgramFolder.h"
 #include "core/support/KeptProgramFolder.h"
 #include "core/state/StartUpState.h"
@@ -203,6 +204,24 @@ TEST_F(Imitator, JPL2RunsBackwardsWithTheBlockOfEachDay) {
   EXPECT_NEAR(equatorialY({share * moon.x, share * moon.y, share * moon.z}), kMoonFromBarycentreY, 1e-12);
   EXPECT_EQ(body10.x, moon.x + barycentre.x);
   EXPECT_EQ(body10.z, moon.z + barycentre.z);
+}
+
+// Where the files end a JPL2 run ends with the reader's message that says
+// what they cover, as at a day outside every file: here a run started in
+// the one block of ascp2060.405 goes on past it, and ends at the first pass
+// after the block.
+TEST_F(Imitator, JPL2EndsWithTheReadersMessageWhereTheFilesEnd) {
+  const double filesEnd = 2473488.5;
+  startDE405At(filesEnd - 2);
+  MessageBoxRecorder recorder;
+  experiment.runSteps(24 * 4);
+  EXPECT_GE(Main.EphemerisJD, filesEnd);
+  EXPECT_LT(Main.EphemerisJD, filesEnd + 1.0 / 24);
+  ASSERT_FALSE(recorder.boxes().empty());
+  for (const MessageBoxRequest& box : recorder.boxes()) {
+    EXPECT_EQ(box.title, "Celvan7m");
+    EXPECT_EQ(box.text.rfind("В файлах DE405 нет такой даты\r\n", 0), 0u) << box.text;
+  }
 }
 
 }  // namespace
