@@ -172,8 +172,8 @@ void Form16::Form_Load() {
 
   for (const BodyDiameter& d : kDiameters) Main.Diameter[d.slot] = d.metres;
   Main.PairDistance(kEarth, kSun) = Main.Lae;
-  AngularSemidiameter[kSun] = kFirstSemidiameter;
-  AngularSemidiameter[kMoon] = kFirstSemidiameter;
+  Sky.AngularSemidiameter[kSun] = kFirstSemidiameter;
+  Sky.AngularSemidiameter[kMoon] = kFirstSemidiameter;
   previousPass_.sunSemidiameter = kFirstSemidiameter;
 
   Command2_Click();

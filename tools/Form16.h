@@ -193,14 +193,8 @@ class Form16 : public ui::Form {
 
   // --- Window-level values of the run (degrees unless said), by slot ---
   // The places of the sky that science/eclipse sets at each pass, kept
-  // between passes; the pictures read them by the names below.
+  // between passes for the pictures.
   EclipseSky Sky;
-  HorizonPlaces& Horizon = Sky.Horizon;  // azimuth and altitude
-  Table1<double, 13>& AngularSemidiameter = Sky.AngularSemidiameter;
-  Table1<double, 38>& TopoRightAscension = Sky.TopoRightAscension;
-  Table1<double, 38>& TopoDeclination = Sky.TopoDeclination;
-  double& LimbSecant = Sky.LimbSecant;
-  double& HorizonSecant = Sky.HorizonSecant;
   Table1<double, 38> PrevAzimuth, PrevAltitude, PrevRightAscension, PrevDeclination;
   Table1<double, 13> PrevSemidiameter;  // the semidiameters drawn at the previous pass
   double OffsetScale = 1.0;  // degrees per unit of the picture "dAlfa"

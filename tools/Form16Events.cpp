@@ -49,7 +49,7 @@ void Form16::reportSunriseAndSunset() {
 void Form16::drawSkyAndKeepPrevious(const EclipseChoices& choices) {
   const int body = body_;
   chartMarks_.moveOn(Check2.Value() == 1);
-  if (Option3.Value()) {
+  if (choices.solarEclipse) {
     if (Main.PairDistance(kEarth, kSun) > Main.PairDistance(kEarth, body)) {
       DrawSunInSky();
       DrawBodyInSky();
@@ -74,11 +74,11 @@ void Form16::drawSkyAndKeepPrevious(const EclipseChoices& choices) {
 }
 
 void Form16::keepPrevious(int k) {
-  PrevAzimuth[k] = Horizon.HorizonAzimuth[k];
-  PrevAltitude[k] = Horizon.HorizonAltitude[k];
-  PrevRightAscension[k] = TopoRightAscension[k];
-  PrevDeclination[k] = TopoDeclination[k];
-  if (k <= kShadowCentre) PrevSemidiameter[k] = AngularSemidiameter[k];
+  PrevAzimuth[k] = Sky.Horizon.HorizonAzimuth[k];
+  PrevAltitude[k] = Sky.Horizon.HorizonAltitude[k];
+  PrevRightAscension[k] = Sky.TopoRightAscension[k];
+  PrevDeclination[k] = Sky.TopoDeclination[k];
+  if (k <= kShadowCentre) PrevSemidiameter[k] = Sky.AngularSemidiameter[k];
 }
 
 // The contact of the Sun's and the body's disks: an event when it begins or
@@ -101,7 +101,7 @@ void Form16::writeEquinoxRecord(const EclipseChoices& choices) {
 // the direct and inverse longitude, right ascension, declination, azimuth
 // and altitude of the Sun.
 void Form16::appendEquinoxRecord() {
-  const auto& h = Horizon;
+  const auto& h = Sky.Horizon;
   const std::string line =
       Main.TextLines[2] + "  " + Main.TextLines[4] + "  JDut= " + Format(Main.JDut, "0000000.0000") +
       "   L= " + Format(Main.LonL[kEquinoxPoint], "000.000") + "  " +

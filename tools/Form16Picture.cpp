@@ -108,9 +108,9 @@ void Form16::ClearOffsetPicture() {
   Picture3.Cls();
   Picture3.Scale(-3 * m, 3 * m, 3 * m, -3 * m);
   if (Option3.Value())
-    disk(Picture3, 0, 0, AngularSemidiameter[kSun], sunColour());
+    disk(Picture3, 0, 0, Sky.AngularSemidiameter[kSun], sunColour());
   else
-    disk(Picture3, 0, 0, AngularSemidiameter[kMoon], bodyColour());
+    disk(Picture3, 0, 0, Sky.AngularSemidiameter[kMoon], bodyColour());
   DrawOffsetGrid();
 }
 
@@ -214,7 +214,7 @@ void Form16::DrawTopoViews() {
 }
 
 void Form16::DrawSunInSky() {
-  const auto& h = Horizon;
+  const auto& h = Sky.Horizon;
   {
     const ui::DrawingMarks drawing(chartMarks_);
     Picture4.Circle(h.HorizonAzimuth[kSun] / kDegreesPerChartUnit,
@@ -222,12 +222,12 @@ void Form16::DrawSunInSky() {
   }
   if (Option3.Value() && Check3.Value() != 1) {
     disk(Picture3, 0, 0, PrevSemidiameter[kSun], white());
-    disk(Picture3, 0, 0, AngularSemidiameter[kSun], sunColour());
+    disk(Picture3, 0, 0, Sky.AngularSemidiameter[kSun], sunColour());
   }
   if (Option13.Value() && Check7.Value() == 1) {
     const auto equator = [&](const Table1<double, 38>& a, const Table1<double, 38>& hh, int32_t c) {
-      Picture3.Line((a[kLimbFirst] - a[kSun]) / HorizonSecant, hh[kLimbFirst] - hh[kSun],
-                    (a[kLimbOpposite] - a[kSun]) / HorizonSecant, hh[kLimbOpposite] - hh[kSun], c);
+      Picture3.Line((a[kLimbFirst] - a[kSun]) / Sky.HorizonSecant, hh[kLimbFirst] - hh[kSun],
+                    (a[kLimbOpposite] - a[kSun]) / Sky.HorizonSecant, hh[kLimbOpposite] - hh[kSun], c);
     };
     equator(PrevAzimuth, PrevAltitude, white());
     equator(h.HorizonAzimuth, h.HorizonAltitude, equatorColour());
@@ -237,7 +237,7 @@ void Form16::DrawSunInSky() {
 // West to the right and up up, relative to the Sun, in both frames.
 void Form16::DrawBodyInSky() {
   const int k = body_;
-  const auto& h = Horizon;
+  const auto& h = Sky.Horizon;
   {
     const ui::DrawingMarks drawing(chartMarks_);
     Picture4.Circle(h.HorizonAzimuth[k] / kDegreesPerChartUnit,
@@ -246,50 +246,50 @@ void Form16::DrawBodyInSky() {
   if (!Option3.Value()) return;
   if (Option12.Value()) {
     if (Check2.Value() != 1)
-      disk(Picture3, (PrevRightAscension[kSun] - PrevRightAscension[k]) / LimbSecant,
+      disk(Picture3, (PrevRightAscension[kSun] - PrevRightAscension[k]) / Sky.LimbSecant,
            PrevDeclination[k] - PrevDeclination[kSun], PrevSemidiameter[k], white());
-    disk(Picture3, (TopoRightAscension[kSun] - TopoRightAscension[k]) / LimbSecant,
-         TopoDeclination[k] - TopoDeclination[kSun], AngularSemidiameter[k], bodyColour());
+    disk(Picture3, (Sky.TopoRightAscension[kSun] - Sky.TopoRightAscension[k]) / Sky.LimbSecant,
+         Sky.TopoDeclination[k] - Sky.TopoDeclination[kSun], Sky.AngularSemidiameter[k], bodyColour());
   } else {
     if (Check2.Value() != 1)
-      disk(Picture3, (PrevAzimuth[k] - PrevAzimuth[kSun]) / HorizonSecant,
+      disk(Picture3, (PrevAzimuth[k] - PrevAzimuth[kSun]) / Sky.HorizonSecant,
            PrevAltitude[k] - PrevAltitude[kSun], PrevSemidiameter[k], white());
-    disk(Picture3, (h.HorizonAzimuth[k] - h.HorizonAzimuth[kSun]) / HorizonSecant,
-         h.HorizonAltitude[k] - h.HorizonAltitude[kSun], AngularSemidiameter[k], bodyColour());
+    disk(Picture3, (h.HorizonAzimuth[k] - h.HorizonAzimuth[kSun]) / Sky.HorizonSecant,
+         h.HorizonAltitude[k] - h.HorizonAltitude[kSun], Sky.AngularSemidiameter[k], bodyColour());
   }
 }
 
 // The umbra relative to the Moon, then the Moon at the centre.
 void Form16::DrawShadowInSky() {
-  const auto& h = Horizon;
+  const auto& h = Sky.Horizon;
   if (Option12.Value()) {
     if (Check2.Value() != 1)
-      disk(Picture3, (PrevRightAscension[kMoon] - PrevRightAscension[kShadow]) / LimbSecant,
+      disk(Picture3, (PrevRightAscension[kMoon] - PrevRightAscension[kShadow]) / Sky.LimbSecant,
            PrevDeclination[kShadow] - PrevDeclination[kMoon], PrevSemidiameter[kShadow], white());
-    disk(Picture3, (TopoRightAscension[kMoon] - TopoRightAscension[kShadow]) / LimbSecant,
-         TopoDeclination[kShadow] - TopoDeclination[kMoon], AngularSemidiameter[kShadow],
+    disk(Picture3, (Sky.TopoRightAscension[kMoon] - Sky.TopoRightAscension[kShadow]) / Sky.LimbSecant,
+         Sky.TopoDeclination[kShadow] - Sky.TopoDeclination[kMoon], Sky.AngularSemidiameter[kShadow],
          shadowColour());
   } else {
     if (Check2.Value() != 1)
-      disk(Picture3, (PrevAzimuth[kShadow] - PrevAzimuth[kMoon]) / HorizonSecant,
+      disk(Picture3, (PrevAzimuth[kShadow] - PrevAzimuth[kMoon]) / Sky.HorizonSecant,
            PrevAltitude[kShadow] - PrevAltitude[kMoon], PrevSemidiameter[kShadow], white());
-    disk(Picture3, (h.HorizonAzimuth[kShadow] - h.HorizonAzimuth[kMoon]) / HorizonSecant,
-         h.HorizonAltitude[kShadow] - h.HorizonAltitude[kMoon], AngularSemidiameter[kShadow],
+    disk(Picture3, (h.HorizonAzimuth[kShadow] - h.HorizonAzimuth[kMoon]) / Sky.HorizonSecant,
+         h.HorizonAltitude[kShadow] - h.HorizonAltitude[kMoon], Sky.AngularSemidiameter[kShadow],
          shadowColour());
   }
   disk(Picture3, 0, 0, PrevSemidiameter[kMoon], white());
-  disk(Picture3, 0, 0, AngularSemidiameter[kMoon], bodyColour());
+  disk(Picture3, 0, 0, Sky.AngularSemidiameter[kMoon], bodyColour());
   if (Option13.Value() && Check7.Value() == 1)
-    Picture3.Line((h.HorizonAzimuth[kLimbFirst] - h.HorizonAzimuth[kMoon]) / HorizonSecant,
+    Picture3.Line((h.HorizonAzimuth[kLimbFirst] - h.HorizonAzimuth[kMoon]) / Sky.HorizonSecant,
                   h.HorizonAltitude[kLimbFirst] - h.HorizonAltitude[kMoon],
-                  (h.HorizonAzimuth[kLimbOpposite] - h.HorizonAzimuth[kMoon]) / HorizonSecant,
+                  (h.HorizonAzimuth[kLimbOpposite] - h.HorizonAzimuth[kMoon]) / Sky.HorizonSecant,
                   h.HorizonAltitude[kLimbOpposite] - h.HorizonAltitude[kMoon], equatorColour());
 }
 
 // The outline of the Sun's disk over the marks of a solar pass.
 void Form16::drawSunOutline() {
   Picture3.setFillStyle(ui::Fill::Transparent);
-  Picture3.Circle(0, 0, AngularSemidiameter[kSun], sunColour());
+  Picture3.Circle(0, 0, Sky.AngularSemidiameter[kSun], sunColour());
 }
 
 // HScroll1_Change: the scale of the two upper pictures, 10^8 m per unit per

@@ -414,7 +414,7 @@ TEST_F(Form16WindowTest, TheDisksOfARunLeaveTheGridOfDAlfaInView) {
   startOnePass(form);
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   const double m = form.OffsetScale;
-  ASSERT_GT(form.AngularSemidiameter[0], 0.5 * m);
+  ASSERT_GT(form.Sky.AngularSemidiameter[0], 0.5 * m);
   const int32_t grey = RGB(200, 200, 200);
   EXPECT_GT(picturepixels::pixelsNear(form.Picture3, 0, 0.4 * m, 1, grey), 0);
   EXPECT_GT(picturepixels::pixelsNear(form.Picture3, -0.4 * m, 0, 1, grey), 0);
@@ -431,7 +431,7 @@ TEST_F(Form16WindowTest, APassTakesTheChoicesOfItsBoxes) {
   click(form.Option9[kJPL0]);
   startOnePass(form);
   EXPECT_GT(shown(form.Text60), shown(form.Text59) + 0.001);
-  EXPECT_DOUBLE_EQ(form.LimbSecant, 1.0 / std::cos(form.TopoDeclination[0] / Main.kUgol));
+  EXPECT_DOUBLE_EQ(form.Sky.LimbSecant, 1.0 / std::cos(form.Sky.TopoDeclination[0] / Main.kUgol));
   EXPECT_NE(form.Text35.Text(), form.Text34.Text());
 
   setTicked(form.Check10, false);
@@ -445,7 +445,7 @@ TEST_F(Form16WindowTest, APassTakesTheChoicesOfItsBoxes) {
 
   click(form.Option8);  // "Луны"
   startOnePass(form);
-  EXPECT_DOUBLE_EQ(form.LimbSecant, 1.0 / std::cos(form.TopoDeclination[11] / Main.kUgol));
+  EXPECT_DOUBLE_EQ(form.Sky.LimbSecant, 1.0 / std::cos(form.Sky.TopoDeclination[11] / Main.kUgol));
 
   click(form.Option9[kNew0]);
   startOnePass(form);
