@@ -51,7 +51,7 @@ constexpr double kGammaScale = 1e16;
 using astro::kMetresPerKilometre;
 constexpr double kMassRatioScale = 1000;
 // Days in the 65536 years that the date procedures can name: a day count
-// beyond it ("1E+303") gives a file whose date no load accepts.
+// beyond it ("1E+303") is a date no load accepts, neither written nor read.
 constexpr double kLargestDayCount = 65536 * 366.0;
 
 std::string wholeText(double value) { return Format(value, "0"); }
@@ -79,6 +79,22 @@ std::vector<PrintItem> objectLine(int i) {
           wholeText(Fix(mk * Main.VY0[i])),
           wholeText(Fix(mk * Main.VZ0[i])),
           wholeText(Fix(Main.MassRatio[i] * kMassRatioScale))};
+}
+
+// The Julian Day of the date read from the file (Main.InputDay in
+// thousandths of a day, InputMonth, InputYear). A date the date procedure
+// refuses (after its message), or a day count no date holds, is refused
+// before the date boxes show it: every load starts from the date of the
+// boxes, so a date left there that no load accepts would refuse every later
+// load, of a good file too, until the user typed another date.
+double julianDayOfFileDate() {
+  const double day = Main.InputDay / kDayScale;
+  if (!(std::fabs(day) <= kLargestDayCount))
+    throw RuntimeError(ErrorCode::Overflow, "the day of the parameter file names no date");
+  Main.DateErrorFlag = 0;
+  const double julianDay = JulianDayFromDate(day, Main.InputMonth, Main.InputYear);
+  if (Main.DateErrorFlag == 1) throw RuntimeError(ErrorCode::InvalidCall, "the date of the parameter file is refused");
+  return julianDay;
 }
 
 // Reads the fifteen fields of object i's line into the shared tables.
@@ -151,7 +167,9 @@ void Form1::writeParameterFile() {
 // Notes:    "Не могу найти файл \Dat\CelvanN.dat" when it cannot be opened,
 //           "Ошибка чтения данных из файла \Dat\CelvanN.dat" when a field is
 //           missing or wrong (the file is closed), title "Celvan7m". The
-//           objects read before an error stay loaded. The date of the file
+//           objects read before an error stay loaded; a date of the file
+//           that no load could start from is refused before the date boxes
+//           show it, so they keep the date they had. The date of the file
 //           becomes the date of the initial data (InitialDataJD).
 void Form1::loadParameterFile() {
   const int number = Main.FileNumber;
@@ -175,16 +193,14 @@ void Form1::readParameterFile() {
   Main.InputDay = InputNumber(file);
   Main.InputMonth = CLng(InputNumber(file));
   Main.InputYear = CLng(InputNumber(file));
+  const double julianDay = julianDayOfFileDate();
   Text34.setText(Str(Main.InputYear));
   Text33.setText(Str(Main.InputMonth));
   Text32.setText(Str(Main.InputDay / kDayScale));
   Main.StartYear = Main.InputYear;
   Main.StartMonth = Main.InputMonth;
   Main.StartDay = Main.InputDay / kDayScale;
-  Main.DateErrorFlag = 0;
-  Main.JD = JulianDayFromDate(Main.StartDay, Main.StartMonth, Main.StartYear);
-  if (Main.DateErrorFlag == 1)
-    throw RuntimeError(ErrorCode::InvalidCall, "the date of the parameter file is refused");
+  Main.JD = julianDay;
   Main.SeriesStartJD = Main.JD;
   Text24.setText(Str(Main.JD));
   Main.JD0 = Main.JD;

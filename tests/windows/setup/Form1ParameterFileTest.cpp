@@ -284,3 +284,49 @@ TEST_F(Form1Test, ASaveNamesOnlyWholePositiveFileNumbersAndDatesThatReadBack) {
   for (const auto& entry : std::filesystem::directory_iterator(programFile("Dat")))
     EXPECT_EQ(entry.path().filename(), "Celvan2.dat") << "no other file is made";
 }
+
+// A file whose date no load could start from is refused before the date
+// boxes show it: they keep the date the user had, so the next load of a
+// good file, and a load from a theory for the date of the boxes, go through
+// as before.
+TEST_F(Form1Test, AFileWithADateNoLoadTakesLeavesTheDateBoxesForTheNextLoad) {
+  Form1& form = startProgram();
+  click(form.Command4);  // a good file 1 of 1801-01-1,5
+  const std::string good = fileBytes("Dat/Celvan1.dat");
+  const std::string goodDate = good.substr(0, good.find("\r\n"));
+  const struct {
+    const char* what;
+    const char* date;  // the day in thousandths, the month and the year
+  } cases[] = {
+      {"a year beyond every calendar", "1500 1 168792790"},
+      {"a month beyond every calendar", "1500 99999 1801"},
+      {"a day beyond every date", "1E+306 1 1801"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFileBytes("Dat/Celvan9.dat", std::string(c.date) + good.substr(goodDate.size()));
+    typeDate(form, "1900", "6", "15,25");
+    type(form.Text23, "9");
+    click(form.Option6);
+    boxes.clear();
+    click(form.Command3);
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Ошибка чтения данных из файла \\Dat\\Celvan9.dat");
+    EXPECT_EQ(form.Text34.Text(), "1900");
+    EXPECT_EQ(form.Text33.Text(), "6");
+    EXPECT_EQ(form.Text32.Text(), "15,25");
+
+    boxes.clear();
+    type(form.Text23, "1");
+    click(form.Command3);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_EQ(form.Text34.Text(), "1801");
+    EXPECT_EQ(Main.JD, 2378862);
+
+    typeDate(form, "1900", "6", "15,25");
+    click(form.Option8);  // "Ser0 (J2000)"
+    click(form.Command3);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_EQ(Main.JD, 2415185.75);  // 1900 June 15.25 (Meeus, ch. 7)
+  }
+}
