@@ -31,6 +31,17 @@ inline double reduceDegrees(double degrees) {
   const double r = std::fmod(degrees, 360.0);
   return r < 0.0 ? r + 360.0 : r;
 }
+// Angular distance of two directions given by right ascension and
+// declination, degrees (the haversine form, which keeps small distances
+// exact).
+inline double angularSeparationDegrees(double rightAscension1, double declination1, double rightAscension2,
+                                       double declination2) {
+  const double radian = M_PI / 180.0;
+  const double a = std::sin((declination2 - declination1) * radian / 2.0);
+  const double b = std::sin((rightAscension2 - rightAscension1) * radian / 2.0);
+  const double h = a * a + std::cos(declination1 * radian) * std::cos(declination2 * radian) * b * b;
+  return 2.0 * std::asin(std::sqrt(h)) / radian;
+}
 // Julian centuries from J2000 of a Julian Day.
 inline double centuriesFromJ2000(double julianDay) { return (julianDay - 2451545.0) / 36525.0; }
 

@@ -20,6 +20,7 @@
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
 #include "core/state/StartUpState.h"
+#include "core/support/AstroTestSupport.h"
 #include "core/support/KeptProgramFolder.h"
 #include "core/theory/Theory.h"
 #include "science/eclipse/EclipsePass.h"
@@ -44,15 +45,9 @@ struct Observer {
 constexpr Observer kVolga{48.153, 45.874};
 constexpr Observer kAccra{-0.187, 5.604};
 
-double radians(double degrees) { return degrees * M_PI / 180.0; }
-
-// Angular distance of two directions given by right ascension and
-// declination, degrees.
+// Angular distance of the Sun and the body, degrees.
 double separation(const SunAndBody& p) {
-  const double a = std::sin(radians(p.bodySecond - p.sunSecond) / 2.0);
-  const double b = std::sin(radians(p.bodyFirst - p.sunFirst) / 2.0);
-  const double h = a * a + std::cos(radians(p.sunSecond)) * std::cos(radians(p.bodySecond)) * b * b;
-  return 2.0 * std::asin(std::sqrt(h)) * 180.0 / M_PI;
+  return astro_test::angularSeparationDegrees(p.sunFirst, p.sunSecond, p.bodyFirst, p.bodySecond);
 }
 
 // An event of the independent computation: its Julian Day (UT).

@@ -18,6 +18,7 @@
 #include "core/de405/DE405Format.h"
 #include "core/runtime/TextFile.h"
 #include "core/state/SharedState.h"
+#include "core/support/AstroTestSupport.h"
 #include "core/time/TimeScales.h"
 #include "observations/Form21.h"
 #include "observations/Form22.h"
@@ -423,15 +424,13 @@ TEST_F(Form16WindowTest, TheDisksOfARunLeaveTheGridOfDAlfaInView) {
 // The boxes of the computation reach each pass: at the default date the
 // Sun is up over the Volga, and "+Рефракция" lifts its altitude in the row
 // "+Рефракция" above the one of "ТОПО ГОР", while without it, or with
-// "++Test", the two rows agree; "Луны" takes the limb points round the
-// Moon; New0, of the date already, takes no precession from J2000 after the
-// aberration, JPL0 does.
+// "++Test", the two rows agree; New0, of the date already, takes no
+// precession from J2000 after the aberration, JPL0 does.
 TEST_F(Form16WindowTest, APassTakesTheChoicesOfItsBoxes) {
   Form16& form = form16();
   click(form.Option9[kJPL0]);
   startOnePass(form);
   EXPECT_GT(shown(form.Text60), shown(form.Text59) + 0.001);
-  EXPECT_DOUBLE_EQ(form.Sky.LimbSecant, 1.0 / std::cos(form.Sky.TopoDeclination[0] / Main.kUgol));
   EXPECT_NE(form.Text35.Text(), form.Text34.Text());
 
   setTicked(form.Check10, false);
@@ -443,15 +442,61 @@ TEST_F(Form16WindowTest, APassTakesTheChoicesOfItsBoxes) {
   startOnePass(form);
   EXPECT_EQ(form.Text60.Text(), form.Text59.Text());
 
-  click(form.Option8);  // "Луны"
-  startOnePass(form);
-  EXPECT_DOUBLE_EQ(form.Sky.LimbSecant, 1.0 / std::cos(form.Sky.TopoDeclination[11] / Main.kUgol));
-
   click(form.Option9[kNew0]);
   startOnePass(form);
   EXPECT_EQ(form.Text35.Text(), form.Text34.Text());
   EXPECT_EQ(form.Text65.Text(), form.Text64.Text());
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+}
+
+// The eight limb points go round the centre of the disk whose limb they
+// mark, the Sun's for "Солнца" and the Moon's for "Луны": each pair of
+// opposite points has the centre as its midpoint, and each point lies at
+// the disk's angular radius from the centre on the sky. The points are set
+// off from the centre by small flat offsets, so the distance holds to the
+// second order of the radius, which grows with the tangent of the
+// declination. At the solstice the Sun stands far from the equator, where a
+// point set off in right ascension by the bare radius would fall short by
+// 8 per cent.
+TEST_F(Form16WindowTest, TheLimbPointsGoRoundTheCentreOfTheirDiskAtItsAngularRadius) {
+  const struct {
+    const char* what;
+    ui::OptionButton Form16::*eclipse;
+    const char* month;
+    const char* day;
+    int centre;
+  } cases[] = {
+      {"the Sun in the solar eclipse", &Form16::Option3, "3", "29,4", 0},
+      {"the Sun at the solstice", &Form16::Option3, "6", "21,4", 0},
+      {"the Moon in the lunar eclipse", &Form16::Option8, "3", "14,95", 11},
+  };
+  Form16& form = form16();
+  click(form.Option9[kJPL0]);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    click(form.*c.eclipse);
+    typeDate(form, "2006", c.month, c.day);
+    startOnePass(form);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    const double rightAscension = form.Sky.TopoRightAscension[c.centre];
+    const double declination = form.Sky.TopoDeclination[c.centre];
+    const double radius = form.Sky.AngularSemidiameter[c.centre];
+    ASSERT_GT(radius, 0.24);  // the Sun's and the Moon's disks lie within 14.4' to 17.4'
+    ASSERT_LT(radius, 0.29);
+    const double secondOrder = radius * (radius * M_PI / 180) * (1 + std::fabs(std::tan(declination * M_PI / 180)));
+    for (int k = 0; k < 8; ++k) {
+      SCOPED_TRACE(k);
+      const int point = 30 + k;
+      if (k < 4) {
+        const int opposite = point + 4;
+        EXPECT_NEAR((form.Sky.TopoRightAscension[point] + form.Sky.TopoRightAscension[opposite]) / 2, rightAscension, 1e-9);
+        EXPECT_NEAR((form.Sky.TopoDeclination[point] + form.Sky.TopoDeclination[opposite]) / 2, declination, 1e-9);
+      }
+      EXPECT_NEAR(astro_test::angularSeparationDegrees(form.Sky.TopoRightAscension[point], form.Sky.TopoDeclination[point],
+                                                       rightAscension, declination),
+                  radius, secondOrder);
+    }
+  }
 }
 
 // The report headers of "Начать" go into new files of their own: a link
