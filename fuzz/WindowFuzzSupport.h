@@ -9,9 +9,13 @@
 
 namespace fuzz {
 
-// Starts the toolkit (offscreen) and the shared state once, with a program
-// folder holding the given sub-folders; the start window is loaded and shown
-// as at the program's start.
+// Starts the toolkit (offscreen) on the first call, with a program folder
+// holding the given sub-folders. Every call then starts the program afresh
+// for one input: the windows of the input before are unloaded and freed,
+// the shared state is reset, and the start window is loaded and shown as at
+// the program's start. So each input meets the windows with their own
+// defaults, whatever the input before it left in their boxes, and what
+// would be undone or delivered for them is not kept from input to input.
 void startWindows(std::initializer_list<const char*> subfolders);
 
 }  // namespace fuzz
