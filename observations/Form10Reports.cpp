@@ -63,26 +63,29 @@ std::string Form10::keptRecordsPath(int object) const {
 // The headers of the files the run writes: with "++File Bad, Good №" the
 // kept-records copy (the observatory file's header and the run's years;
 // not for a table) and the rejected-data file; with "+File Отладка" the trace.
-// False after the message of a header that could not be written.
+// They are written together: when any of them cannot be written, none
+// replaces its old file and false comes after its message, so that a
+// refused start leaves every file as it was.
 bool Form10::writeRunFileHeaders() {
-  const FileMessages messages = runFileMessages(form10text::kBadData);
+  std::vector<NewTextFile> headers;
   if (Check22.Value() == 1) {
-    if (!tableSourceChosen() && !saveTextFile(GoodFilePath, messages, [](int file) {
-          PrintJoined(file, {Main.TextLines[1]});
-          PrintJoined(file, {Main.StartYear, Main.EndYear});
-        }))
-      return false;
-    if (!saveTextFile(reportName("Bad_data"), messages, [this](int file) {
-          PrintJoined(file, {planetAndObservatoryHead(sourceName_)});
-          PrintJoined(file, {std::string("\r\n") + form10text::kRejectedHead1 + form10text::kRejectedHead2 + "\r\n"});
-        }))
-      return false;
+    if (!tableSourceChosen())
+      headers.push_back({GoodFilePath, [](int file) {
+                           PrintJoined(file, {Main.TextLines[1]});
+                           PrintJoined(file, {Main.StartYear, Main.EndYear});
+                         }});
+    headers.push_back(
+        {reportName("Bad_data"), [this](int file) {
+           PrintJoined(file, {planetAndObservatoryHead(sourceName_)});
+           PrintJoined(file, {std::string("\r\n") + form10text::kRejectedHead1 + form10text::kRejectedHead2 + "\r\n"});
+         }});
   }
-  if (Check13.Value() != 1) return true;
-  return saveTextFile(reportName("Ras_data_"), messages, [this](int file) {
-    PrintJoined(file, {planetAndObservatoryHead(sourceName_)});
-    PrintJoined(file, {std::string("\r\n") + form10text::kTraceHead + "\r\n"});
-  });
+  if (Check13.Value() == 1)
+    headers.push_back({reportName("Ras_data_"), [this](int file) {
+                         PrintJoined(file, {planetAndObservatoryHead(sourceName_)});
+                         PrintJoined(file, {std::string("\r\n") + form10text::kTraceHead + "\r\n"});
+                       }});
+  return saveTextFilesTogether(headers, runFileMessages(form10text::kBadData));
 }
 
 // WriteReductionTraceLine: one stage of the chain, the current object's

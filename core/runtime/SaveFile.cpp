@@ -38,6 +38,31 @@ bool saveTextFile(const std::string& path, const FileMessages& messages, const s
   return saveTextFile(path, fileNumber, messages, write);
 }
 
+bool saveTextFilesTogether(const std::vector<NewTextFile>& files, const FileMessages& messages) {
+  std::vector<int> fileNumbers;
+  const auto abandonAll = [&] {
+    for (int fileNumber : fileNumbers) Abandon(fileNumber);
+  };
+  for (const NewTextFile& file : files) {
+    const bool opened = withFileErrorTrap(messages.cannotOpen, messages.title, [&] {
+      const int fileNumber = FreeFile();
+      Open(file.path, OpenMode::Output, fileNumber);
+      fileNumbers.push_back(fileNumber);
+    });
+    if (!opened) {
+      abandonAll();
+      return false;
+    }
+  }
+  const bool saved = withFileErrorTrap(messages.failed, messages.title, [&] {
+    for (std::size_t k = 0; k < files.size(); ++k) files[k].write(fileNumbers[k]);
+    throwOnFloatingPointFlags();  // a value that could not be formatted
+    CloseTogether(fileNumbers);
+  });
+  if (!saved) abandonAll();
+  return saved;
+}
+
 void writeTextFile(const std::string& path, OpenMode mode, int fileNumber, const std::function<void(int)>& write) {
   Open(path, mode, fileNumber);
   writeAndClose(fileNumber, write);

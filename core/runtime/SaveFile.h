@@ -6,6 +6,7 @@
 // file and the system's reason when the file was refused.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/runtime/TextFile.h"
 
@@ -28,6 +29,20 @@ bool saveTextFile(const std::string& path, int fileNumber, const FileMessages& m
 // The same on a free file number, taken under the trap of the opening.
 bool saveTextFile(const std::string& path, const FileMessages& messages,
                   const std::function<void(int fileNumber)>& write);
+
+// A file of a save of several: where it goes and what write prints into it.
+struct NewTextFile {
+  std::string path;
+  std::function<void(int fileNumber)> write;
+};
+// saveTextFilesTogether: files that belong together (the headers of one
+// run) replaced as one, under the handler's error traps.
+// Returns:  true when every file was replaced; false after one message box,
+//           as saveTextFile gives it for the first file refused (opened,
+//           written or closed). Then no file is replaced: each old file
+//           stays as it was and nothing new is left beside it. The file
+//           numbers are free again in every case.
+bool saveTextFilesTogether(const std::vector<NewTextFile>& files, const FileMessages& messages);
 
 // writeTextFile: a file opened on a file number, written and closed again
 // whatever happens while it is written; the way under both of the others.

@@ -180,13 +180,12 @@ void syncFolderOf(const std::string& path) {
   ::close(descriptor);
 }
 
-// Hands the last lines to the system and closes the file. An Output file is
-// synced to the disk and then takes the place of its target; an Append
-// file whose writing failed is cut back to its length at the opening, so
-// that a record is there whole or not at all. Returns false when anything
-// was refused (the reason kept in refusal) or keep is false; the new file
-// of an Output is gone then and the target is as it was.
-bool finishWriting(OpenTextFile& file, bool keep) {
+// Hands the last lines to the system and closes the descriptor. An Output
+// file is synced to the disk first; an Append file whose writing failed is
+// cut back to its length at the opening, so that a record is there whole
+// or not at all. Returns false when anything was refused (the reason kept
+// in refusal) or keep is false.
+bool finishNewText(OpenTextFile& file, bool keep) {
   const bool replacing = !file.temporaryPath.empty();
   bool written = keep && writeUnwritten(file);
   if (written && replacing && ::fsync(file.descriptor) != 0) written = refused(file, errno);
@@ -195,7 +194,14 @@ bool finishWriting(OpenTextFile& file, bool keep) {
   }
   if (::close(file.descriptor) != 0 && written) written = refused(file, errno);
   file.descriptor = -1;
-  if (!replacing) return written;
+  return written;
+}
+
+// The new file of an Output, closed, takes the place of its target when it
+// was written; otherwise it is removed and the target stays as it was.
+// Returns whether it took the place (the reason of a refusal kept in
+// refusal).
+bool replaceTarget(OpenTextFile& file, bool written) {
   if (written && ::rename(file.temporaryPath.c_str(), file.path.c_str()) != 0) written = refused(file, errno);
   if (!written) {
     ::unlink(file.temporaryPath.c_str());
@@ -203,6 +209,29 @@ bool finishWriting(OpenTextFile& file, bool keep) {
   }
   syncFolderOf(file.path);
   return true;
+}
+
+// Ends the writing of a file: its last lines handed to the system, and the
+// new file of an Output in the place of its target. Returns false when
+// anything was refused or keep is false; the new file of an Output is gone
+// then and the target is as it was.
+bool finishWriting(OpenTextFile& file, bool keep) {
+  const bool written = finishNewText(file, keep);
+  if (file.temporaryPath.empty()) return written;
+  return replaceTarget(file, written);
+}
+
+[[noreturn]] void throwRefusedWrite(const OpenTextFile& file) {
+  throwFileError(ErrorCode::DeviceIOError, "Device I/O error", file.path, causeOfFileFailure(file.refusal));
+}
+
+// The file under a number, taken out of the table: the number is free
+// again. None when no file is open under it.
+std::optional<OpenTextFile> takeOpenFile(int fileNumber) {
+  if (!isValidFileNumber(fileNumber) || !openFiles()[fileNumber]) return std::nullopt;
+  std::optional<OpenTextFile> file = std::move(openFiles()[fileNumber]);
+  openFiles()[fileNumber].reset();
+  return file;
 }
 
 OpenTextFile& openFile(int fileNumber) {
@@ -249,27 +278,35 @@ void Open(const std::string& path, OpenMode mode, int fileNumber) {
 }
 
 void Close(int fileNumber) {
-  if (!isValidFileNumber(fileNumber) || !openFiles()[fileNumber]) return;
-  OpenTextFile file = std::move(*openFiles()[fileNumber]);
-  openFiles()[fileNumber].reset();
+  std::optional<OpenTextFile> file = takeOpenFile(fileNumber);
   // The last buffered lines reach the disk here: a refused write must not
   // pass as a file written.
-  if (file.descriptor >= 0 && !finishWriting(file, true))
-    throwFileError(ErrorCode::DeviceIOError, "Device I/O error", file.path, causeOfFileFailure(file.refusal));
+  if (file && file->descriptor >= 0 && !finishWriting(*file, true)) throwRefusedWrite(*file);
 }
 
 void Abandon(int fileNumber) {
-  if (!isValidFileNumber(fileNumber) || !openFiles()[fileNumber]) return;
-  OpenTextFile file = std::move(*openFiles()[fileNumber]);
-  openFiles()[fileNumber].reset();
-  if (file.descriptor >= 0) finishWriting(file, false);
+  std::optional<OpenTextFile> file = takeOpenFile(fileNumber);
+  if (file && file->descriptor >= 0) finishWriting(*file, false);
+}
+
+void CloseTogether(const std::vector<int>& fileNumbers) {
+  std::vector<OpenTextFile> files;
+  for (int fileNumber : fileNumbers)
+    if (std::optional<OpenTextFile> file = takeOpenFile(fileNumber); file && file->descriptor >= 0)
+      files.push_back(std::move(*file));
+  const OpenTextFile* refusedFile = nullptr;
+  for (OpenTextFile& file : files)
+    if (!finishNewText(file, refusedFile == nullptr) && refusedFile == nullptr) refusedFile = &file;
+  for (OpenTextFile& file : files)
+    if (!file.temporaryPath.empty() && !replaceTarget(file, refusedFile == nullptr) && refusedFile == nullptr)
+      refusedFile = &file;
+  if (refusedFile != nullptr) throwRefusedWrite(*refusedFile);
 }
 
 void writeBytes(OpenTextFile& file, const std::string& bytes) {
   file.unwritten += bytes;
   if (file.unwritten.size() >= kWritePiece) writeUnwritten(file);
-  if (file.refusal != 0)
-    throwFileError(ErrorCode::DeviceIOError, "Device I/O error", file.path, causeOfFileFailure(file.refusal));
+  if (file.refusal != 0) throwRefusedWrite(file);
 }
 
 void setDiskSpaceForTesting(std::optional<std::uintmax_t> bytes) { diskSpaceForTesting = bytes; }

@@ -44,6 +44,14 @@ void Close(int fileNumber);
 // nothing of what was written and the old file stays as it was; a file open
 // for Append is cut back to its length at the opening. Never throws.
 void Abandon(int fileNumber);
+// CloseTogether: closes files open for Output as one save: every new file
+// is handed its last lines and synced to the disk, and only when all of
+// them were do they take the places of their old files. After a refusal
+// none does: the new files are gone, the old ones as they were, and the
+// first refusal throws DeviceIOError with its file and reason. (Only a
+// renaming that the system refuses after others were made leaves those
+// replaced.) The numbers are free again in every case.
+void CloseTogether(const std::vector<int>& fileNumbers);
 void CloseAll();
 // Tests only: the disk takes that many more bytes and refuses the rest, as
 // a full disk does (the write that passes the limit is cut short); none

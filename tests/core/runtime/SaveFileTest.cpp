@@ -1,7 +1,8 @@
 // A record appended through the one helper for appends is there whole or
 // not at all: whichever way its writing fails, the file keeps exactly the
 // bytes it had before, the error reaches the caller and no file number is
-// left open.
+// left open. Files saved together are all replaced or none: whichever of
+// them fails, every old file keeps its bytes, with one message.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,8 +11,10 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ErrorOf.h"
+#include "core/runtime/MessageBoxRecorder.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/SaveFile.h"
 #include "core/runtime/TextFile.h"
@@ -79,6 +82,67 @@ TEST_F(AppendTextRecord, AFailedRecordLeavesTheFileAsItWas) {
     EXPECT_EQ(bytes(), kOldBytes);
     EXPECT_EQ(FreeFile(), 1);  // nothing left open
   }
+}
+
+class SaveTextFilesTogether : public testing::Test {
+ protected:
+  void TearDown() override {
+    setDiskSpaceForTesting(std::nullopt);
+    CloseAll();
+  }
+  std::string file(const std::string& name) const { return (folder_.path() / name).string(); }
+  std::string bytes(const std::string& name) const {
+    std::ifstream stream(file(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  }
+  static NewTextFile line(const std::string& path, const std::string& text) {
+    return {path, [text](int number) { PrintJoined(number, {text}); }};
+  }
+  const std::filesystem::path& folder() const { return folder_.path(); }
+
+ private:
+  ScratchFolder folder_{"celvan-together"};
+};
+
+TEST_F(SaveTextFilesTogether, ReplacesEveryFileOrNone) {
+  const FileMessages messages = {"cannot open", "cannot write", "title"};
+  const std::vector<std::string> names = {"first.txt", "second.txt"};
+  for (const std::string& name : names) std::ofstream(file(name), std::ios::binary) << "old " << name;
+  MessageBoxRecorder boxes;
+  struct Case {
+    const char* name;
+    std::vector<NewTextFile> files;
+    std::optional<std::uintmax_t> diskSpace;  // bytes the disk still takes
+    const char* message;
+  };
+  const Case cases[] = {
+      {"the second cannot be opened",
+       {line(file("first.txt"), "new"), line(file("no folder/second.txt"), "new")}, std::nullopt, "cannot open"},
+      {"the second one's print gives up",
+       {line(file("first.txt"), "new"),
+        {file("second.txt"), [](int) { throw RuntimeError(ErrorCode::Overflow, "Overflow"); }}},
+       std::nullopt, "cannot write"},
+      {"the disk takes the first file and refuses the second at the close",
+       {line(file("first.txt"), "new"), line(file("second.txt"), "new")}, 5, "cannot write"},  // "new\r\n"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.clear();
+    setDiskSpaceForTesting(c.diskSpace);
+    EXPECT_FALSE(saveTextFilesTogether(c.files, messages));
+    setDiskSpaceForTesting(std::nullopt);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.starts_with(c.message)) << boxes.last().text;
+    for (const std::string& name : names) EXPECT_EQ(bytes(name), "old " + name);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 2) << "nothing new beside";
+    EXPECT_EQ(FreeFile(), 1);  // nothing left open
+  }
+
+  boxes.clear();
+  EXPECT_TRUE(saveTextFilesTogether({line(file("first.txt"), "one"), line(file("second.txt"), "two")}, messages));
+  EXPECT_EQ(boxes.count(), 0);
+  EXPECT_EQ(bytes("first.txt"), "one\r\n");
+  EXPECT_EQ(bytes("second.txt"), "two\r\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // appends to, a refusal names the file and the reason beside the window's
 // own message, and the run's files are replaced whole, never through a link.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -218,6 +219,55 @@ TEST_F(Form10FilesTest, RefusalsNameTheFileAndTheReasonBesideTheWindowsMessage) 
     EXPECT_EQ(boxes.last().text,
               programFile(kMarsFile).string() + "\r\nНе найден файл" + fileLine(kMarsFile, c.cause));
     EXPECT_EQ(boxes.last().title, "Celvan7");
+  }
+}
+
+// A start refused over one of its files writes none of them: a number in
+// "файл Obs №" that can name no file, a folder "Dat" that is a file, or a
+// disk that takes the kept copy's header and no more leave the kept copy,
+// the rejected data and the trace as the last run left them, with nothing
+// new beside them, and the one message of the refusal.
+TEST_F(Form10FilesTest, ARefusedStartLeavesEveryFileOfTheRunAsItWas) {
+  const RunFiles files = {.keptAndRejected = true, .rejectAll = true, .trace = true};
+  run(files);  // every epoch rejected: the kept copy holds its header alone
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::uintmax_t keptHeaderBytes = fs::file_size(programFile(kKeptCopy));
+  const std::vector<std::string> runFiles = {kKeptCopy, kRejected, kTrace};
+  for (const std::string& file : runFiles) writeFileBytes(file, "the last run's " + file);
+
+  struct Case {
+    const char* what;
+    std::function<void(Form10&)> before;  // after the observatory is chosen
+    std::function<void(Form10&)> after;
+  };
+  const Case cases[] = {
+      {"ten thousand digits in \"файл Obs №\"", [](Form10& f) { type(f.Text56, std::string(10000, '1')); },
+       [](Form10& f) { type(f.Text56, "100"); }},
+      {"\"Dat\" a file",
+       [this](Form10&) {
+         fs::rename(programFile("Dat"), programFile("Dat.away"));
+         writeFileBytes("Dat", "not a folder");
+       },
+       [this](Form10&) {
+         fs::remove(programFile("Dat"));
+         fs::rename(programFile("Dat.away"), programFile("Dat"));
+       }},
+      {"room for the kept copy's header only", [&](Form10&) { setDiskSpaceForTesting(keptHeaderBytes); },
+       [](Form10&) { setDiskSpaceForTesting(std::nullopt); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.clear();
+    Form10& form = chooseGreenwichAfresh();
+    c.before(form);
+    start(form, files);
+    c.after(form);
+    ASSERT_EQ(boxes.count(), 1) << boxes.last().text;
+    EXPECT_TRUE(boxes.last().text.starts_with("Введите правильно данные\r\n")) << boxes.last().text;
+    for (const std::string& file : runFiles) {
+      EXPECT_EQ(fileBytes(file), "the last run's " + file);
+      EXPECT_FALSE(fs::exists(fs::symlink_status(programFile(file + ".tmp")))) << file;
+    }
   }
 }
 
