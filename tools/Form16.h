@@ -228,6 +228,7 @@ class Form16 : public ui::Form {
 
   // Steps of the start (Form16Start.cpp).
   bool prepareRun();
+  void checkTypedTimeDifferences() const;
   bool writeReportHeaders();
 
   // The tables (Form16Tables.cpp).
@@ -237,6 +238,7 @@ class Form16 : public ui::Form {
   // Steps of a pass (Form16Run.cpp).
   EclipseChoices passChoices() const;
   bool runPass();
+  void runPassStages();
   void showDateOfStep();
   void takeTimeScales();
   void showPrecession();

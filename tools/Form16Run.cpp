@@ -43,7 +43,7 @@ const auto timeOfDay = form16TimeOfDay;
 void dateInCalendarZero(double julianDay) {
   Main.CalendarMode = 0;
   Main.DayStartHour = 0.0;
-  DateFromJulianDay(julianDay);
+  form16DateOfPass(julianDay);
 }
 
 // The source of the positions for a theory button, 0..4 (none is Ser0+).
@@ -57,6 +57,12 @@ EclipseTheory theoryOfButton(int theory) {
 }
 
 }  // namespace
+
+void form16DateOfPass(double julianDay) {
+  Main.DateErrorFlag = 0;
+  DateFromJulianDay(julianDay);
+  if (Main.DateErrorFlag == 1) throw Form16DateRefused{};
+}
 
 std::string form16TimeOfDay(double day) {
   DayFractionToHMS(day);
@@ -92,9 +98,11 @@ void Form16::restoreCalendar() const {
 }
 
 // EclipseRunLoop: passes until "Остановить", "Start+Stop", "+ 1 шаг", an
-// error or the closing of the window. A loop started by a button pressed
-// during a run runs inside the running one; when the outermost loop ends,
-// the ephemeris reader is given back as the run found it.
+// error, a date of a pass that has no calendar date, or the closing of the
+// window; an error or such a date shows one message. A loop started by a
+// button pressed during a run runs inside the running one; when the
+// outermost loop ends, the ephemeris reader is given back as the run found
+// it.
 void Form16::EclipseRunLoop() {
   if (!haveStart_) return;
   ++runDepth_;
@@ -109,7 +117,9 @@ void Form16::EclipseRunLoop() {
       Main.SelectedObject = body_;
       Main.ObsL = observerLongitude_;
       Main.ObsB = observerLatitude_;
-      const bool passed = withErrorTrap(form16text::kRunError, form16text::kTitle, [&] { runPass(); });
+      bool completed = false;
+      const bool passed =
+          withErrorTrap(form16text::kRunError, form16text::kTitle, [&] { completed = runPass(); }) && completed;
       Main.SelectedObject = othersObject;
       Main.ObsL = othersLongitude;
       Main.ObsB = othersLatitude;
@@ -121,10 +131,24 @@ void Form16::EclipseRunLoop() {
   if (--runDepth_ == 0) giveReaderBack();
 }
 
-// One pass; a run-time error leaves the date where it was. The bodies are
-// placed with the masses of the run in the model's shared tables, which
-// are handed back as they were when the pass ends, however it ends.
+// One pass; false when a date of the pass had no calendar date. The date
+// procedure has shown its message then, and what that date raised in the
+// floating-point flags is the same fault: it is not reported again.
 bool Form16::runPass() {
+  try {
+    runPassStages();
+  } catch (const Form16DateRefused&) {
+    clearFloatingPointFlags();
+    return false;
+  }
+  return true;
+}
+
+// The stages of a pass; a run-time error leaves the date where it was. The
+// bodies are placed with the masses of the run in the model's shared
+// tables, which are handed back as they were when the pass ends, however
+// it ends.
+void Form16::runPassStages() {
   eventThisPass_ = false;
   const auto modelBodies = keepModelBodies();
   setMassesOfRun_();
@@ -151,7 +175,6 @@ bool Form16::runPass() {
     ClearOffsetPicture();
     if (Check8.Value() == 1) refreshFlag_ = 2;
   }
-  return true;
 }
 
 // Stage 1 and 2: the date of the step in the date boxes, in the window's
@@ -284,7 +307,7 @@ void Form16::advanceDate(bool nearEquinox) {
 // rounding of the sums of steps does not show.
 void Form16::showDateBoxes() {
   restoreCalendar();
-  DateFromJulianDay(stepJulianDay());
+  form16DateOfPass(stepJulianDay());
   constexpr double kDayDigits = 1e8;
   Text4.setText(Str(Main.CalendarYear));
   Text3.setText(Str(Main.CalendarMonth));

@@ -1,6 +1,8 @@
 // Command1_Click "Начать" of Form16: the checks and the preparation of a
 // run, the report headers, then the stepping loop.
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/de405/DE405.h"
 #include "core/de405/DE405Format.h"
@@ -22,6 +24,22 @@ namespace {
 constexpr int kEarth = 3;
 constexpr int kLastBody = 11;  // the light-time table ends here
 constexpr int kJPL0 = 2, kJPL2 = 3, kSer0Plus = 4;
+// The observer's place, degrees: a longitude east or west of at most a
+// whole turn (written from -180 to 180 or from 0 to 360), a latitude from
+// pole to pole.
+constexpr double kLargestLongitude = 360.0;
+constexpr double kLargestLatitude = 90.0;
+// ET - UT typed in minutes ("с экрана"), either way: some 70 days, above
+// the 60 000 minutes or so that the preset laws of ET - UT give at the
+// earliest dates a run may stand on.
+constexpr double kLargestTypedTimeDifference = 1e5;
+
+// A typed number of at most the given size either way (not a number
+// refused too); RuntimeError(InvalidCall) for any other.
+double checkedSize(double value, double largest, const char* what) {
+  if (!(std::fabs(value) <= largest)) throw RuntimeError(ErrorCode::InvalidCall, what);
+  return value;
+}
 
 // Writes a report file anew: its header lines, each followed by a line end.
 // A file that cannot be written gives the start's message with the file and
@@ -37,19 +55,23 @@ bool writeHeader(const char* file, const std::vector<std::string>& lines) {
 
 // Command1_Click "Начать".
 // Reads:    the body, step, observer, scale, calendar, day start, direction,
-//           date and report boxes; the chosen source
+//           date and report boxes, the ET - UT boxes taken "с экрана"; the
+//           chosen source
 // Writes:   the run's own values (calendar, day start, the Julian Day of the
 //           first pass, the start date, the body, observer and direction,
 //           the masses of the chosen theory), Main.JD, JDut, EphemerisJD,
 //           StopFlag; the report files anew with their headers
 // Notes:    A box that holds no number, a body that is no whole number of
 //           0..11, a step the dates cannot take (zero, backwards, lost in
-//           the date or beyond every date: checkedDayStep) or a scale
+//           the date or beyond every date: checkedDayStep), a scale
 //           "MdAlfa" the picture "dAlfa" cannot be drawn at
-//           (typedOffsetScale) show "Введите правильно данные" with the
-//           hint on the decimal comma and start nothing; so does a report
-//           file that cannot be written (a missing "Dat" folder, a full
-//           disk), with a line naming the file and the reason.
+//           (typedOffsetScale), an observer beyond a whole turn of
+//           longitude or beyond a pole, or an ET - UT taken "с экрана" that
+//           no law comes near (the passes would stand on dates no calendar
+//           has) show "Введите правильно данные" with the hint on the
+//           decimal comma and start nothing; so does a report file that
+//           cannot be written (a missing "Dat" folder, a full disk), with a
+//           line naming the file and the reason.
 //           Numbers are read as the user's locale writes them ("0,0005").
 //           Pressed during a run, the new run goes inside the running
 //           loop, which goes on from the date the new one reached.
@@ -91,8 +113,9 @@ bool Form16::prepareRun() {
     }
   }
   checkedDayStep(CDbl(Text26.Text()));  // the step itself is read at every pass
-  const double longitude = CDbl(Text24.Text());
-  const double latitude = CDbl(Text25.Text());
+  const double longitude = checkedSize(CDbl(Text24.Text()), kLargestLongitude, "observer's longitude");
+  const double latitude = checkedSize(CDbl(Text25.Text()), kLargestLatitude, "observer's latitude");
+  checkTypedTimeDifferences();
   const double offsetScale = typedOffsetScale();
   const int32_t year = CLng(Text4.Text());
   const int32_t month = CLng(Text3.Text());
@@ -139,6 +162,13 @@ bool Form16::prepareRun() {
   previousPass_.sunAltitudeKnown = false;
   haveStart_ = true;
   return true;
+}
+
+// ET1 - UT and ET2 - UT as the passes take them from their boxes when "с
+// экрана" is ticked beside them: a size beyond the laws' is refused.
+void Form16::checkTypedTimeDifferences() const {
+  for (const auto& [typed, minutes] : {std::pair{&Check5, &Text14}, std::pair{&Check6, &Text15}})
+    if (typed->Value() == 1) checkedSize(CDbl(minutes->Text()), kLargestTypedTimeDifference, "ET - UT");
 }
 
 // The headers of the report files whose boxes are ticked; an old file is

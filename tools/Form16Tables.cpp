@@ -14,6 +14,7 @@
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
 #include "tools/Form16.h"
+#include "tools/Form16Shared.h"
 #include "tools/Form16Texts.h"
 #include "tools/Form17.h"
 #include "science/eclipse/EclipsePass.h"
@@ -119,7 +120,7 @@ std::string Form16::tableRunRefusal(int body) const {
 // body then placed in the table's directions.
 void Form16::placeBodiesByTable() {
   restoreCalendar();
-  DateFromJulianDay(Main.JDet1 + TableMeridianLongitude / kDegreesPerHour / kHoursPerDay);
+  form16DateOfPass(Main.JDet1 + TableMeridianLongitude / kDegreesPerHour / kHoursPerDay);
   const double wholeDay = std::floor(Main.CalendarDay);
   tableDate_ = {Main.CalendarYear, Main.CalendarMonth, static_cast<int32_t>(wholeDay),
                 (Main.CalendarDay - wholeDay) * kHoursPerDay};

@@ -120,6 +120,90 @@ TEST_F(Form16WindowTest, StepsAndBodiesItCannotUseAreRefusedWithOneMessage) {
   EXPECT_EQ(form.Text4.Text(), "22000");
 }
 
+// The user answers every box, as the recorder does, and from the tenth box
+// on presses "Остановить" after each: a run that shows boxes at every pass
+// ends then instead of holding the test for ever.
+class UserStopsFromTheTenthBox {
+ public:
+  explicit UserStopsFromTheTenthBox(Form16& form)
+      : previous_(setMessageBoxHandler([this, &form](const MessageBoxRequest& box) {
+          if (++count_ >= 10) ui::clickAsUser(form.Command4);
+          return previous_(box);
+        })) {}
+  ~UserStopsFromTheTenthBox() { setMessageBoxHandler(std::move(previous_)); }
+  UserStopsFromTheTenthBox(const UserStopsFromTheTenthBox&) = delete;
+  UserStopsFromTheTenthBox& operator=(const UserStopsFromTheTenthBox&) = delete;
+
+ private:
+  MessageBoxHandler previous_;
+  int count_ = 0;
+};
+
+// An observer beyond a whole turn of longitude or beyond a pole, and an
+// ET - UT taken "с экрана" far beyond what the laws give, are refused by
+// the start with its one message, and no pass runs; at the limits the run
+// goes.
+TEST_F(Form16WindowTest, ObserversAndTypedEtMinusUtBeyondTheirRangeAreRefusedByTheStart) {
+  Form16& form = form16();
+  click(form.Option9[kNew0]);
+  setTicked(form.Check5, true);  // ET1 - UT "с экрана" too
+  const std::string refused = "Введите правильно данные\n(целая часть числа отделяется запятой)";
+  const std::string timeBoxBefore = form.Text19.Text();
+  struct Box {
+    ui::TextBox Form16::*box;
+    const char* good;
+    const char* justBeyond;
+  };
+  const Box observerAndTimes[] = {{&Form16::Text24, "48,153", "360,001"},  // "ObsL"
+                                  {&Form16::Text25, "45,874", "90,001"},   // "ObsB"
+                                  {&Form16::Text14, "0", "100000,1"},      // "ET1- UT, мин"
+                                  {&Form16::Text15, "0", "-100000,1"}};    // "ET2- UT, мин"
+  for (const Box& b : observerAndTimes) {
+    for (const char* typed : {"1E+308", "-1E+308", "99999999999999999999", b.justBeyond}) {
+      SCOPED_TRACE(typed);
+      boxes.clear();
+      type(form.*b.box, typed);
+      startOnePass(form);
+      EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
+      EXPECT_EQ(boxes.last().text, refused);
+      EXPECT_EQ(form.Text19.Text(), timeBoxBefore);  // no pass ran
+    }
+    type(form.*b.box, b.good);
+  }
+
+  boxes.clear();
+  typeObserver(form, "-360", "-90");
+  type(form.Text14, "100000");
+  type(form.Text15, "-100000");
+  startOnePass(form);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_NE(form.Text19.Text(), timeBoxBefore);
+}
+
+// An ET - UT typed "с экрана" while a run goes, that puts a pass on a date
+// no calendar has, stops the run at that pass with the date's one message;
+// each "Продолжить" meets it once more, at the same date.
+TEST_F(Form16WindowTest, ARunStopsAtTheFirstDateItCannotConvertWithOneMessage) {
+  Form16& form = form16();
+  click(form.Option9[kNew0]);
+  ASSERT_EQ(form.Check6.Value(), 1);  // ET2 - UT "с экрана"
+  for (const char* minutes : {"1E+308", "-1E+308", "99999999999999999999"}) {
+    SCOPED_TRACE(minutes);
+    const UserStopsFromTheTenthBox user(form);
+    type(form.Text15, "0");
+    boxes.clear();
+    QTimer::singleShot(0, form.window(), [&form, minutes] { type(form.Text15, minutes); });
+    click(form.Command1);  // returns when the run has stopped
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
+    EXPECT_EQ(boxes.last().text, "Введите правильно юлианскую дату");
+    const double stoppedAt = passDay(form);
+
+    click(form.Command5);  // "Продолжить"
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(passDay(form), stoppedAt);
+  }
+}
+
 // A scale "MdAlfa" the picture "dAlfa" cannot be drawn at (no number, not
 // above zero, so large that the picture's span of three scales each way is
 // beyond every number, so small that the Sun's disk is wider than any
