@@ -5,6 +5,7 @@
 // of the result files and enters the run loop, which runs nested inside
 // this handler. A refusal shows its message and ends the handler; what was
 // set before it stays.
+#include <cmath>
 #include <string>
 
 #include "core/de405/DE405.h"
@@ -24,6 +25,15 @@ namespace {
 
 constexpr const char* kBadInput = "Задайте правильно данные";
 constexpr const char* kBadInputTitle = "Celvan7";
+
+// The scales of the graphs ("MdAlfa", "MT", "Mx"): the run divides the
+// values it draws by them. A scale finer than a millionth of its unit per
+// picture unit shows nothing a graph can use, and its quotients can leave
+// the range of numbers (zero always does); a negative scale only turns the
+// graph over.
+constexpr double kFinestGraphScale = 1e-6;
+
+bool isGraphScale(double scale) { return std::fabs(scale) >= kFinestGraphScale; }
 
 // A refusal: its message box, and false for the caller to stop.
 bool refuse(const std::string& text, const char* title) {
@@ -94,8 +104,9 @@ bool Form2::readStartOptions() {
 }
 
 // The step, its divisor, the output rhythm, the speed of gravity and the
-// other numbers. A step that is not positive or a divisor that is not
-// positive cannot run and is refused as bad input.
+// other numbers. A step that is not positive, a divisor that is not
+// positive or a scale of the graphs the run cannot divide by
+// (isGraphScale) is refused as bad input.
 bool Form2::readStartNumbers() {
   Main.P00 = CDbl(Text38.Text());
   Main.Step = Main.P00;
@@ -110,6 +121,8 @@ bool Form2::readStartNumbers() {
   Main.MdAlfa = CDbl(Text5.Text());
   Main.MT = CDbl(Text9.Text());
   Main.Mx = CDbl(Text21.Text());
+  if (!isGraphScale(Main.MdAlfa) || !isGraphScale(Main.MT) || !isGraphScale(Main.Mx))
+    return refuse(kBadInput, kBadInputTitle);
   Main.PlotOffsetY = static_cast<float>(CDbl(Text36.Text()));
   Main.FileNumber = CInt(Text8.Text());
   return true;

@@ -51,6 +51,12 @@ struct Refusal {
 // Printed by its name in the test output, not as the bytes of the struct.
 void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
 
+// A scale of the time axis typed, with "X, тыс.км" drawn against the time.
+void typeDrawnTimeScale(Form2& f, const char* scale) {
+  ui::typeAsUser(f.Text9, scale);
+  ui::clickAsUser(f.Check5);
+}
+
 class Form2Refusal : public Form2Test, public ::testing::WithParamInterface<Refusal> {};
 
 // "Начать" refuses what cannot run with its message, and the run loop is
@@ -86,6 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"StepDivisorZero", [](Form2& f) { ui::typeAsUser(f.Text39, "0"); }, "Задайте правильно данные",
                 "Celvan7"},
         Refusal{"StepNotANumber", [](Form2& f) { ui::typeAsUser(f.Text38, "час"); }, "Задайте правильно данные",
+                "Celvan7"},
+        // The scales of the graphs, which the run divides by.
+        Refusal{"AngleScaleZero", [](Form2& f) { ui::typeAsUser(f.Text5, "0"); }, "Задайте правильно данные",
+                "Celvan7"},
+        Refusal{"AngleScaleBeyondNumbers", [](Form2& f) { ui::typeAsUser(f.Text5, "1E-320"); },
+                "Задайте правильно данные", "Celvan7"},
+        Refusal{"DistanceScaleZero", [](Form2& f) { ui::typeAsUser(f.Text21, "0"); }, "Задайте правильно данные",
+                "Celvan7"},
+        Refusal{"TimeScaleZero", [](Form2& f) { typeDrawnTimeScale(f, "0"); }, "Задайте правильно данные",
+                "Celvan7"},
+        Refusal{"TimeScaleTiny", [](Form2& f) { typeDrawnTimeScale(f, "1E-300"); }, "Задайте правильно данные",
                 "Celvan7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
