@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/de405/DE405.h"
 #include "core/de405/DE405Format.h"
@@ -41,14 +42,12 @@ double checkedSize(double value, double largest, const char* what) {
   return value;
 }
 
-// Writes a report file anew: its header lines, each followed by a line end.
-// A file that cannot be written gives the start's message with the file and
-// the reason; false then.
-bool writeHeader(const char* file, const std::vector<std::string>& lines) {
-  return saveTextFile(programPath(file), {form16text::kBadData, form16text::kBadData, form16text::kTitle},
-                      [&](int number) {
-                        for (const std::string& line : lines) PrintJoined(number, {line});
-                      });
+// A report file written anew with its header lines, each followed by a
+// line end.
+NewTextFile header(const char* file, std::vector<std::string> lines) {
+  return {programPath(file), [lines = std::move(lines)](int number) {
+            for (const std::string& line : lines) PrintJoined(number, {line});
+          }};
 }
 
 }  // namespace
@@ -172,28 +171,32 @@ void Form16::checkTypedTimeDifferences() const {
 }
 
 // The headers of the report files whose boxes are ticked; an old file is
-// emptied. False after the message of a header that could not be written.
+// emptied. The headers are written together: when one cannot be written,
+// false comes after the start's message with the file and the reason, and
+// neither report file has changed.
 bool Form16::writeReportHeaders() {
-  if (Check13.Value() == 1 &&
-      !writeHeader(form16text::kEquinoxFile,
-                   {"",
-                    "равноденствия и солнцестояния по " + sourceName_ +
-                        "   ГЕО (ТОПО) координаты Солнца где JDut солнечное время для Гринвича",
-                    "рассчитанные в первых колонках прямым расчетом от ГЕО ЭКЛ до ТОПО ГОР "
-                    "и во вторых колонках обратным рассчетом от ТОПО ГОР до ГЕО ЭКЛ ",
-                    "(если отмечен чекбокс ++Test, то в ТОПО ГОР координатах рефракция не учитывается)",
-                    "",
-                    "дата наблюдения LTet2 (местное по ET2)      JD по UT  "
-                    "    ГЕО ЭКЛ (GeoB=0)                  ГЕО ЭКВ +Nut                               "
-                    "           ТОПО ЭКВ                                                      ТОПО ГОР",
-                    ""}))
-    return false;
-  if (Check30.Value() != 1) return true;
-  return writeHeader(form16text::kContactFile,
-                     {"",
-                      "планета  № " + Str(body_) + "   обсерватория " + sourceName_ +
-                          "   данные умножены на 1000 ",
-                      "", "",
-                      "дата наблюдения (день с часами, месяц, год), долгота и широта (Солнца потом планеты)",
-                      ""});
+  std::vector<NewTextFile> headers;
+  if (Check13.Value() == 1)
+    headers.push_back(header(
+        form16text::kEquinoxFile,
+        {"",
+         "равноденствия и солнцестояния по " + sourceName_ +
+             "   ГЕО (ТОПО) координаты Солнца где JDut солнечное время для Гринвича",
+         "рассчитанные в первых колонках прямым расчетом от ГЕО ЭКЛ до ТОПО ГОР "
+         "и во вторых колонках обратным рассчетом от ТОПО ГОР до ГЕО ЭКЛ ",
+         "(если отмечен чекбокс ++Test, то в ТОПО ГОР координатах рефракция не учитывается)",
+         "",
+         "дата наблюдения LTet2 (местное по ET2)      JD по UT  "
+         "    ГЕО ЭКЛ (GeoB=0)                  ГЕО ЭКВ +Nut                               "
+         "           ТОПО ЭКВ                                                      ТОПО ГОР",
+         ""}));
+  if (Check30.Value() == 1)
+    headers.push_back(header(form16text::kContactFile,
+                             {"",
+                              "планета  № " + Str(body_) + "   обсерватория " + sourceName_ +
+                                  "   данные умножены на 1000 ",
+                              "", "",
+                              "дата наблюдения (день с часами, месяц, год), долгота и широта (Солнца потом планеты)",
+                              ""}));
+  return saveTextFilesTogether(headers, {form16text::kBadData, form16text::kBadData, form16text::kTitle});
 }

@@ -587,7 +587,7 @@ TEST_F(Form16WindowTest, TheLimbPointsGoRoundTheCentreOfTheirDiskAtItsAngularRad
 // put where a new file goes is not written through, so the file it points
 // to keeps its bytes and the report is a file of its own. A header that
 // cannot be written keeps the start's message and names the file and the
-// reason; nothing starts then.
+// reason; nothing starts then, and neither report file changes.
 TEST_F(Form16WindowTest, ReportHeadersAreWrittenWholeAndARefusalNamesTheFile) {
   namespace fs = std::filesystem;
   Form16& form = form16();
@@ -617,6 +617,19 @@ TEST_F(Form16WindowTest, ReportHeadersAreWrittenWholeAndARefusalNamesTheFile) {
   EXPECT_EQ(boxes.last().text, "Введите правильно данные\n(целая часть числа отделяется запятой)\r\n" +
                                    programFile("Dat/TimeYer_data.txt").string() + ": нет места на диске");
   EXPECT_EQ(passDay(form), passed);  // no pass was run
+
+  // The contact report refused (a folder in its place): the equinox report,
+  // whose header could be written, keeps what the last run left in it.
+  writeFileBytes("Dat/TimeYer_data.txt", "the last run's equinoxes");
+  fs::remove(programFile("Dat/Param_data.txt"));
+  fs::create_directory(programFile("Dat/Param_data.txt"));
+  click(form.Command1);
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_NE(boxes.last().text.find(programFile("Dat/Param_data.txt").string() + ": "), std::string::npos)
+      << boxes.last().text;
+  EXPECT_EQ(fileBytes("Dat/TimeYer_data.txt"), "the last run's equinoxes");
+  EXPECT_FALSE(fs::exists(programFile("Dat/TimeYer_data.txt.tmp")));
+  EXPECT_EQ(passDay(form), passed);
 }
 
 }  // namespace
