@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/stat/PlanState.h"
+#include "observations/Form13.h"
 #include "tests/windows/statistics/Form15Fixture.h"
 
 namespace {
@@ -241,6 +242,36 @@ TEST_F(ModelCriterion, SeriesOfAnEarlierPlanAreRefused) {
   // Every series written by this plan's runs: the criterion is computed.
   writeSeriesOfPlanRuns(1, 1);
   boxes.clear();
+  click(form.Command10);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
+}
+
+// Another window's plan and back: once the plan window over the
+// observations has built its plan (and written its zero levels into the
+// shared tables), "4-2" refuses; "1-Создать план" and "2-Загрузить
+// параметры плана №" make this window's plan the plan in force again, with
+// its levels, and "4-2" takes the series of the earlier runs, which need no
+// new runs.
+TEST_F(ModelCriterion, ThePlanComesBackAfterAnotherWindowsPlan) {
+  writePlanFile(1, unitFactors(), uniformWeights("100"));
+  Form15& form = openOptimisationWindow();
+  createPlan(form, {1, 2});
+  click(form.Command14);
+  writeSeriesOfPlanRuns(1, 1);
+  click(form.Command4);
+
+  form13();  // its load builds its plan and takes the template's levels
+  boxes.clear();
+  click(form.Command10);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Действующий план составлен на форме 13 (план экспериментов по наблюдениям).\r\n"
+            "Здесь нужен план формы 15: составьте его кнопкой \"1-Создать план\" на форме 15.");
+
+  boxes.clear();
+  click(form.Command5);
+  click(form.Command14);
   click(form.Command10);
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
