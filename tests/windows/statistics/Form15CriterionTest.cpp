@@ -6,6 +6,7 @@
 
 #include "core/stat/PlanState.h"
 #include "observations/Form13.h"
+#include "statistics/Form6.h"
 #include "tests/windows/statistics/Form15Fixture.h"
 
 namespace {
@@ -275,6 +276,28 @@ TEST_F(ModelCriterion, ThePlanComesBackAfterAnotherWindowsPlan) {
   click(form.Command10);
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
+}
+
+// The statistics window reading a model shift file of nine rows while a
+// plan of fifteen experiments is in force keeps the file's count as its
+// own: the plan keeps its fifteen, and "4-2" refuses the file for its count
+// instead of scoring nine experiments of a fifteen-run plan.
+TEST_F(ModelCriterion, AShiftFileReadOnTheStatisticsWindowLeavesThePlansCount) {
+  writePlanFile(1, unitFactors(), uniformWeights("100"));
+  Form15& form = openOptimisationWindow();
+  createPlan(form, {1, 2, 4});
+  ASSERT_EQ(Stat.RunCount, 15);
+  click(form.Command14);
+  writeSeriesOfPlanRuns(1, 1);
+  click(form.Command4);
+  Form6& statistics = form6();
+  type(statistics.Text28, "1");
+  click(statistics.Command4);  // "Смещение в файле =": the nine rows of Mercury's file
+  EXPECT_EQ(Stat.RunCount, 15);
+  boxes.clear();
+  click(form.Command10);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "К-во экспериментов в плане не равно к-ву в файле \r\n\\Plan1\\Celvan1Ras.dat");
 }
 
 }  // namespace
