@@ -12,7 +12,6 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
-#include "core/runtime/MessageBox.h"
 #include "core/stat/PlanRefusals.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
@@ -81,10 +80,7 @@ void Form10::runPlanExperiments() {
 
 // The plan in force is another window's (or none): said, and true.
 bool Form10::refusedForAnotherPlan() {
-  const std::string refusal = planstate::refusalOfAnotherPlan(planstate::Builder::ObservationPlan);
-  if (refusal.empty()) return false;
-  MsgBox(refusal, form10text::kRunTitle);
-  return true;
+  return planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::ObservationPlan), form10text::kRunTitle);
 }
 
 // One experiment from clean sums, with no criterion until it accepts an

@@ -9,7 +9,6 @@
 
 #include "core/Constants.h"
 #include "core/runtime/ErrorTrap.h"
-#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/stat/PlanRefusals.h"
@@ -135,10 +134,7 @@ void Form10::PrintPlanSummary() {
 //           When the largest computed criterion is 0 the chart is drawn
 //           unscaled.
 void Form10::Command10_Click() {
-  if (const std::string refusal = planstate::refusalOfRegression(planstate::Builder::ObservationPlan); !refusal.empty()) {
-    MsgBox(refusal, kTitle);
-    return;
-  }
+  if (planstate::refused(planstate::refusalOfRegression(planstate::Builder::ObservationPlan), kTitle)) return;
   // The regression reads its point from the bodies' X and leaves its value
   // in their Z: the model's bodies are kept.
   const auto modelBodies = keepModelBodies();
@@ -176,10 +172,7 @@ void Form10::Command10_Click() {
 //           that holds no number, a scale of 0 or no plan of 2..6 factors
 //           shows "Ошибка при построение графиков" and draws nothing.
 void Form10::Command12_Click() {
-  if (const std::string refusal = planstate::refusalOfOptimum(planstate::Builder::ObservationPlan); !refusal.empty()) {
-    MsgBox(refusal, kTitle);
-    return;
-  }
+  if (planstate::refused(planstate::refusalOfOptimum(planstate::Builder::ObservationPlan), kTitle)) return;
   const auto modelBodies = keepModelBodies();
   withErrorTrap(kPlotError, kTitle, [this] {
     const int k = planFactors();

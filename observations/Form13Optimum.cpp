@@ -4,7 +4,6 @@
 // the natural optimum made the zero levels of the next plan; the coded
 // optima cleared.
 #include "core/runtime/ErrorTrap.h"
-#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/stat/PlanRefusals.h"
@@ -50,10 +49,7 @@ int parameterOf(int j) {
 //           системы линейных уравнений" ("Celvan7"); what was printed or
 //           filled before stays.
 void Form13::Command3_Click() {
-  if (const std::string refusal = planstate::refusalOfOptimum(planstate::Builder::ObservationPlan); !refusal.empty()) {
-    MsgBox(refusal, "Celvan7");
-    return;
-  }
+  if (planstate::refused(planstate::refusalOfOptimum(planstate::Builder::ObservationPlan), "Celvan7")) return;
   withErrorTrap("Ошибка при решение системы линейных уравнений", "Celvan7", [this] {
     const int k = planFactors();
     Form10& observations = form10();

@@ -164,7 +164,6 @@ class Form15 : public ui::Form {
   double modelCriterionOf(int e) const;
   void plotCriterion();
   // Regression and optimum (Form15Regression.cpp).
-  bool refused(const std::string& refusal);
   void fitRegression();
   void solveOptimum();
   void drawGraphs();

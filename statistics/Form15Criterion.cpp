@@ -123,10 +123,8 @@ void Form15::readObservedShifts(int file) {
 //           "Celvan7"). Test option: any fault "Ошибка при обработке данных"
 //           ("Celvan7m"). What was computed before a fault stays.
 void Form15::Command10_Click() {
-  if (const std::string refusal = planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan); !refusal.empty()) {
-    MsgBox(refusal, form15text::kTitle7);
+  if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan), form15text::kTitle7))
     return;
-  }
   Main.MaxValue = -Main.MK;
   Main.MinValue = Main.MK * Main.MK;
   for (int i = 0; i <= kCoefficientSlots; ++i) Stat.RegressionCoefficients[i] = 1;
@@ -193,10 +191,8 @@ void Form15::computeTestCriterion() {
 bool Form15::seriesAreOfThePlan() {
   for (int p = 1; p <= kPlanetRows; ++p) {
     if (Check1[p].Value() != 1) continue;
-    const std::string refusal = sample::planSeriesRefusal(sample::checkPlanSeries(Main.PlanNumber, p), Main.PlanNumber, p);
-    if (refusal.empty()) continue;
-    MsgBox(refusal, form15text::kTitle7);
-    return false;
+    const sample::PlanSeriesCheck check = sample::checkPlanSeries(Main.PlanNumber, p);
+    if (planstate::refused(sample::planSeriesRefusal(check, Main.PlanNumber, p), form15text::kTitle7)) return false;
   }
   return true;
 }

@@ -67,7 +67,7 @@ double massFromRatio(double ratio) {
 //           factor value that would make a run meaningless is refused
 //           before the model window is touched, with a message naming it.
 void Form15::Command8_Click() {
-  if (refused(planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan))) return;
+  if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan), form15text::kTitle7m)) return;
   bool prepared = false;
   if (!withErrorTrap(kPlanRunError, form15text::kTitle7m, [&] { prepared = prepareSequence(); }))
     return;

@@ -7,7 +7,6 @@
 
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
-#include "core/runtime/MessageBox.h"
 #include "core/stat/PlanRefusals.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
@@ -40,15 +39,8 @@ constexpr int kGraphSteps = 32;
 //           naming them. Any fault: "Ошибка при рассчете коэффициентов"
 //           ("Celvan7m"), and no fit is left that "6-" or "8-" could use.
 void Form15::Command1_Click() {
-  if (refused(planstate::refusalOfRegression(planstate::Builder::OptimisationPlan))) return;
+  if (planstate::refused(planstate::refusalOfRegression(planstate::Builder::OptimisationPlan), form15text::kTitle7m)) return;
   withErrorTrap("Ошибка при рассчете коэффициентов", form15text::kTitle7m, [this] { fitRegression(); });
-}
-
-// A step that cannot go on with the plan in force says why: true then.
-bool Form15::refused(const std::string& refusal) {
-  if (refusal.empty()) return false;
-  MsgBox(refusal, form15text::kTitle7m);
-  return true;
 }
 
 void Form15::fitRegression() {
@@ -75,7 +67,7 @@ void Form15::fitRegression() {
 //           large for the boxes):
 //           "Ошибка при решение системы линейных уравнений" ("Celvan7m").
 void Form15::Command7_Click() {
-  if (refused(planstate::refusalOfOptimum(planstate::Builder::OptimisationPlan))) return;
+  if (planstate::refused(planstate::refusalOfOptimum(planstate::Builder::OptimisationPlan), form15text::kTitle7m)) return;
   withErrorTrap("Ошибка при решение системы линейных уравнений", form15text::kTitle7m, [this] { solveOptimum(); });
 }
 
@@ -110,7 +102,7 @@ void Form15::Command9_Click() {
 //           построение графиков" CR LF "Попробуйте увеличить масштаб"
 //           ("Celvan7m").
 void Form15::Command13_Click() {
-  if (refused(planstate::refusalOfOptimum(planstate::Builder::OptimisationPlan))) return;
+  if (planstate::refused(planstate::refusalOfOptimum(planstate::Builder::OptimisationPlan), form15text::kTitle7m)) return;
   withErrorTrap("Ошибка при построение графиков\r\nПопробуйте увеличить масштаб", form15text::kTitle7m,
                 [this] { drawGraphs(); });
 }

@@ -130,8 +130,6 @@ class Form18 : public ui::Form {
   double plotHeight(double value) const;
 
   // Regression and optimum
-  // A step that cannot go on with the plan in force says why: true then.
-  bool refused(const std::string& refusal);
   void printRegressionCoefficients();
   void plotRegressionAtRuns();
   void drawRegressionCurves();

@@ -63,7 +63,7 @@ double withoutMK(double item) {
 //           fit until the criterion of every run is computed. Each message
 //           ends the click; what was stored before stays.
 void Form18::Command4_Click() {
-  if (refused(planstate::refusalOfAnotherPlan(planstate::Builder::PlanDesigner))) return;
+  if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::PlanDesigner), form18text::kTitle)) return;
   planstate::forgetCriteria();
   planstate::forgetFit();
   const bool haveExperiments = Option7.Value() ? readTestPlanResultFile() : computeTestExperiments();

@@ -18,12 +18,6 @@
 #include "statistics/Form18Texts.h"
 #include "ui/ScrolledPicture.h"
 
-bool Form18::refused(const std::string& refusal) {
-  if (refusal.empty()) return false;
-  MsgBox(refusal, form18text::kTitle);
-  return true;
-}
-
 namespace {
 
 const int32_t kCalculatedColour = RGB(250, 0, 0);
@@ -67,7 +61,7 @@ void Form18::Command1_Click() {
     MsgBox(form18text::kDPlanFactors, form18text::kTitle);
     return;
   }
-  if (refused(planstate::refusalOfRegression(planstate::Builder::PlanDesigner))) return;
+  if (planstate::refused(planstate::refusalOfRegression(planstate::Builder::PlanDesigner), form18text::kTitle)) return;
   withErrorTrap(form18text::kRegressionError, form18text::kTitle, [this] {
     planFactors();
     planstate::fitRegression();
@@ -111,7 +105,7 @@ void Form18::plotRegressionAtRuns() {
 //           plan in force. A run-time error (boxes that are no numbers, a
 //           zero scale): "Ошибка при построение графиков".
 void Form18::Command13_Click() {
-  if (refused(planstate::refusalOfOptimum(planstate::Builder::PlanDesigner))) return;
+  if (planstate::refused(planstate::refusalOfOptimum(planstate::Builder::PlanDesigner), form18text::kTitle)) return;
   withErrorTrap(form18text::kGraphsError, form18text::kTitle, [this] { drawRegressionCurves(); });
 }
 
@@ -153,7 +147,7 @@ void Form18::drawRegressionCurves() {
 //           singular system (no row exchange is made) ends in "Ошибка при
 //           решение системы линейных уравнений".
 void Form18::Command5_Click() {
-  if (refused(planstate::refusalOfOptimum(planstate::Builder::PlanDesigner))) return;
+  if (planstate::refused(planstate::refusalOfOptimum(planstate::Builder::PlanDesigner), form18text::kTitle)) return;
   withErrorTrap(form18text::kOptimumError, form18text::kTitle, [this] { solveForOptimum(); });
 }
 
@@ -202,7 +196,7 @@ void Form18::Command6_Click() {
 //           factors, shows
 //           "Введите правильно X1...X6 в поля нулевых уровней".
 void Form18::Command9_Click() {
-  if (refused(planstate::refusalOfOptimum(planstate::Builder::PlanDesigner))) return;
+  if (planstate::refused(planstate::refusalOfOptimum(planstate::Builder::PlanDesigner), form18text::kTitle)) return;
   withErrorTrap(form18text::kPointError, form18text::kTitle, [this] {
     const int k = planFactors();
     std::array<double, 7> point{};

@@ -212,9 +212,7 @@ bool Form6::refusedForThePlanInForce(int16_t planNumber, int body) {
     check.withoutSeries.clear();
     refusal = sample::planSeriesRefusal(check, planNumber, body);
   }
-  if (refusal.empty()) return false;
-  MsgBox(refusal, kTitle);
-  return true;
+  return planstate::refused(refusal, kTitle);
 }
 
 // "все из плана": the series of every experiment of the plan loaded and

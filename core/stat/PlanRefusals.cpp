@@ -3,6 +3,8 @@
 #include <map>
 #include <vector>
 
+#include "core/runtime/MessageBox.h"
+
 namespace planstate {
 namespace {
 
@@ -92,6 +94,12 @@ std::string refusalOfOptimum(Builder asker) {
   if (fitIsOfPlanInForce()) return "";
   return std::string("Коэффициенты уравнения регрессии действующего плана не найдены.") + kCrLf +
          "Найдите их кнопкой " + textsOf(asker).fitButton + ".";
+}
+
+bool refused(const std::string& refusal, const std::string& title) {
+  if (refusal.empty()) return false;
+  MsgBox(refusal, title);
+  return true;
 }
 
 }  // namespace planstate

@@ -17,4 +17,8 @@ std::string refusalOfRegression(Builder asker);
 // ... or its regression has not been fitted since it came into force.
 std::string refusalOfOptimum(Builder asker);
 
+// refused: a refusal that is not "" shown in a message box under the
+// window's title; true then, and the step goes no further.
+bool refused(const std::string& refusal, const std::string& title);
+
 }  // namespace planstate
