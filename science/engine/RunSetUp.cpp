@@ -20,6 +20,10 @@ namespace {
 // of light.
 constexpr double kHistoryReachLightSeconds = 5 * 3600;
 
+// Factor of the search windows' half-width dAlfa: the windows reach dAlfa
+// to either side of the start longitudes. It is the run's own constant; the
+// plan constants of the regression are no part of a run.
+constexpr double kSearchWindowFactor = 1.0;
 
 }  // namespace
 
@@ -39,8 +43,7 @@ void ModelRun::prepareOrbitTracking(bool sunCentre, bool earthCentre) {
   if (earthCentre) Main.SecondObject = 3;
   Main.FollowedRelativeZ = Main.Z[s] - Main.Z[Main.SecondObject];
 
-  Stat.PlanK1 = 1.0;
-  const double w = Main.dAlfa * Stat.PlanK1;
+  const double w = Main.dAlfa * kSearchWindowFactor;
   Main.PerihelionWindowHigh = belowFullTurn(Main.AlfaPCurrent + w);
   Main.PerihelionWindowLow = notNegative(Main.AlfaPCurrent - w);
   Main.NodeWindowHigh = belowFullTurn(Main.AlfaUCurrent + w);

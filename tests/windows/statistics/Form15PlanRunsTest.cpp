@@ -293,6 +293,30 @@ TEST_F(PlanRuns, ARunByHandStartsNoExperiment) {
   EXPECT_EQ(Main.PlanNumber, 0);
 }
 
+// The rotatable plan's regression takes its constants from the plan: a
+// model run between two fits of the test criterion changes none of them,
+// and the second fit finds every coefficient 1 again, as the first did.
+TEST_F(PlanRuns, AModelRunLeavesTheRotatablePlansFitAlone) {
+  Form2& model = openModelWindow();
+  Form15& form = openOptimisationWindow();
+  createPlan(form, {1, 4}, true);
+  ASSERT_EQ(Stat.RunCount, 11);
+  click(form.Option5);   // "теста"
+  click(form.Option18);  // "Y"
+  const auto fitTestCriterion = [&form] {
+    click(form.Command10);  // "4-2"
+    click(form.Command1);   // "5-"
+    std::array<double, 6> b{};
+    for (int t = 0; t < 6; ++t) b[t] = Stat.RegressionCoefficients[t];
+    return b;
+  };
+  for (const double b : fitTestCriterion()) ASSERT_NEAR(b, 1, 1e-12);
+  click(model.Command1);  // "Начать"
+  const std::array<double, 6> again = fitTestCriterion();
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  for (int t = 0; t < 6; ++t) EXPECT_NEAR(again[t], 1, 1e-12) << "b" << t;
+}
+
 // "К плану" shows the optimisation window. A start of the model window
 // while the optimisation window is not loaded does not load it, so the plan
 // another window built stays.
