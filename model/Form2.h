@@ -206,7 +206,6 @@ class Form2 : public ui::Form, public RunWindow {
   bool chooseSourceOfPositions();
   void writeResultFileHeaders();
   bool planRunsByTest() const;
-  bool planIsRotatable() const;
   void printRunTitle(const std::string& firstLine);
   // Helpers of the displays
   double graphTime() const;

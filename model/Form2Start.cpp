@@ -13,6 +13,7 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
+#include "core/stat/TestPlanResultFile.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "core/time/TimeScales.h"
@@ -213,17 +214,17 @@ bool Form2::chooseSourceOfPositions() {
   return true;
 }
 
-// The plan window's choices that the start reads: a plan run by the test
-// criterion ("теста") and a rotatable plan ("Roto"). A plan window that is
-// not loaded shows its design-time choices ("модели", "Orto"): it is not
-// loaded here, since its load builds a plan and would replace the plan that
-// another window built.
+// The plan window's choice that the start reads: a plan run by the test
+// criterion ("теста"). A plan window that is not loaded shows its
+// design-time choice ("модели"): it is not loaded here, since its load
+// builds a plan and would replace the plan that another window built.
 bool Form2::planRunsByTest() const { return ui::isFormLoaded<Form15>() && form15().runsByTestCriterion(); }
-bool Form2::planIsRotatable() const { return ui::isFormLoaded<Form15>() && form15().rotatableChosen(); }
 
 // The orbit-parameter series (model and imitator runs), the test-plan
 // result file (a plan run by the test criterion: always that file, its
-// header at the plan's first run) and the coordinate file.
+// header at the plan's first run, naming the plan in force: its type and
+// factors, whatever option the plan window shows now) and the coordinate
+// file.
 void Form2::writeResultFileHeaders() {
   const std::string body = Str(Main.BodyNumber);
   const std::string experiment = Str(Main.FileNumber);
@@ -238,11 +239,10 @@ void Form2::writeResultFileHeaders() {
   if (Main.TestMode == 1) {
     Main.RecordFilePath = "\\Dat\\NabPlan" + Str(Stat.Nf) + ".txt";
     if (Main.Y[kTestFileMarkSlot] != kTestFileMark) {
-      const bool rotatable = planIsRotatable();
-      run_.writeTestPlanHeader(rotatable);
+      run_.writeTestPlanHeader();
       Picture1.setCurrentX(-9);
       Picture1.setCurrentY(10);
-      Picture1.Print(ModelRun::testPlanTitle(rotatable));
+      Picture1.Print(testPlanResultTitle());
       printRunTitle("");
       Sleep(5000);
     }

@@ -97,11 +97,9 @@ class Form15 : public ui::Form {
   ui::CommandButton Command3{this};   // "Закрыть форму"
 
   // What the model window reads and writes here: the plan run by the test
-  // criterion ("теста"), a rotatable plan ("Roto"); the run of an
-  // experiment ended, written through the trigger box Text3 whose Change
-  // starts the next one.
+  // criterion ("теста"); the run of an experiment ended, written through
+  // the trigger box Text3 whose Change starts the next one.
   bool runsByTestCriterion() const { return Option5.Value(); }
-  bool rotatableChosen() const { return Option2.Value(); }
   void requestNextExperiment();
 
   // --- Handlers ---

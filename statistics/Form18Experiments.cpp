@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
@@ -19,6 +21,7 @@
 #include "core/stat/PlanRefusals.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
+#include "core/stat/TestPlanResultFile.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form18.h"
 #include "statistics/Form18Texts.h"
@@ -40,6 +43,17 @@ struct TestPlanResults {
   std::array<double, 7> intervals{};
   std::array<double, 92> values{};       // runs 1..91
 };
+
+// The parameters that the columns of the plan in force stand for.
+std::vector<int> planFactors() {
+  std::vector<int> factors;
+  for (int j = 1; j <= Stat.Nf; ++j) factors.push_back(Stat.FactorIndex[j]);
+  return factors;
+}
+
+// The plan a file was written for is the plan in force: the same type over
+// the same factors.
+bool isPlanHere(const TestPlanOfFile& plan) { return plan.planType == Stat.PlanType && plan.factors == planFactors(); }
 
 // The value of a file item that carries the factor MK.
 double withoutMK(double item) {
@@ -121,8 +135,9 @@ bool Form18::computeTestExperiments() {
 }
 
 // The experiments of the model window's test runs, from "\Dat\NabPlan" & k &
-// ".txt": its counts must match the plan. The whole file is read before any
-// of it is used, so a short or malformed file changes nothing.
+// ".txt": the plan its title names (type and factors) and its counts must
+// be this window's plan. The whole file is read before any of it is used,
+// so a short or malformed file, or one of another plan, changes nothing.
 bool Form18::readTestPlanResultFile() {
   const std::string fileName = form18text::testPlanResultFileName(Stat.Nf);
   int file = 0;
@@ -134,10 +149,12 @@ bool Form18::readTestPlanResultFile() {
   if (!opened) return false;
 
   TestPlanResults results;
+  std::optional<TestPlanOfFile> planOfFile;
   bool countsMatch = true;
   const bool read = withErrorTrap(form18text::fileMessage(form18text::kFileUnreadable, fileName),
                                   form18text::kTitle, [&] {
-    InputText(file);
+    planOfFile = testPlanNamedByTitle(InputText(file));
+    if (!planOfFile || !isPlanHere(*planOfFile)) return;
     results.factorCount = InputNumber(file);
     results.experimentCount = InputNumber(file);
     results.referenceValue = withoutMK(InputNumber(file));
@@ -155,6 +172,16 @@ bool Form18::readTestPlanResultFile() {
   });
   Close(file);
   if (!read) return false;
+  if (!planOfFile) {
+    MsgBox(form18text::fileMessage(form18text::kFileNamesNoPlan, fileName), form18text::kTitle);
+    return false;
+  }
+  if (!isPlanHere(*planOfFile)) {
+    MsgBox(form18text::otherPlanMessage(form18text::planDescription(planOfFile->planType, planOfFile->factors),
+                                        form18text::planDescription(Stat.PlanType, planFactors()), fileName),
+           form18text::kTitle);
+    return false;
+  }
   if (!countsMatch) {
     MsgBox(form18text::fileMessage(form18text::kFileCounts, fileName), form18text::kTitle);
     return false;

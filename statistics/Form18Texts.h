@@ -2,6 +2,7 @@
 // Messages of the plan designer Form18, all shown under one title with an OK
 // button, and the name of the model window's test-plan result file.
 #include <string>
+#include <vector>
 
 namespace form18text {
 
@@ -18,6 +19,7 @@ inline constexpr const char* kDivisionInRun = "Деление на ноль в �
 inline constexpr const char* kFileMissing = "Не могу найти файл";
 inline constexpr const char* kFileUnreadable = "Ошибка чтения данных из файла";
 inline constexpr const char* kFileCounts = "Не верное количество факторов или экспериментов в файле";
+inline constexpr const char* kFileNamesNoPlan = "В заголовке файла не указаны тип плана и его факторы";
 inline constexpr const char* kCriterionError = "Ошибка при расчетах";
 
 // Regression, graphs, optimum, value at a point
@@ -31,6 +33,24 @@ inline constexpr const char* kPointError = "Введите правильно X1
 // as the program names it in its messages and below its folder.
 inline std::string testPlanResultFileName(int factors) {
   return "\\Dat\\NabPlan" + std::to_string(factors) + ".txt";
+}
+
+// A plan by its type (1..5, as the options of the window name them) and the
+// parameters its columns stand for: "рототабельный план по факторам X1, X4".
+inline std::string planDescription(int planType, const std::vector<int>& factors) {
+  static const char* const kTypes[] = {
+      "", "ортогональный", "рототабельный", "униформрототабельный", "D-оптимальный Бокса", "композиционный Бокса"};
+  std::string text = planType >= 1 && planType <= 5 ? kTypes[planType] : "неизвестный";
+  text += " план по факторам";
+  for (std::size_t i = 0; i < factors.size(); ++i) text += (i == 0 ? " X" : ", X") + std::to_string(factors[i]);
+  return text;
+}
+
+// The experiments of a file belong to another plan than this window's.
+inline std::string otherPlanMessage(const std::string& planOfFile, const std::string& planHere,
+                                    const std::string& fileName) {
+  return "Эксперименты в файле выполнены по другому плану:\nв файле " + planOfFile + ",\nздесь " + planHere + "\n" +
+         fileName;
 }
 
 // A message about a file: the text, a line break and the file's name.

@@ -101,18 +101,15 @@ class ModelRun {
   void writeOrbitSampleHeader(bool energyBalance);
   // Header of the coordinate file at FilePath.
   void writeTrajectoryHeader();
-  // Header and factor lines of the test-plan result file at RecordFilePath.
-  void writeTestPlanHeader(bool rotatablePlan);
+  // Header and factor lines of the test-plan result file at RecordFilePath,
+  // for the plan in force (core/stat/TestPlanResultFile.h).
+  void writeTestPlanHeader();
   // WriteOrbitRecord: one record of the series (the perihelion and node
   // longitudes made continuous against the JPL0 theory, or the energy
   // percentages with "dEsys, dMsys, %"), appended to RecordFilePath.
   void WriteOrbitRecord();
   // WriteXYZLine: one line of the coordinate file, appended to FilePath.
   void WriteXYZLine();
-  // The test-plan result file of a plan run by the test criterion, first
-  // line of its header (shown in the orbit picture as well).
-  static std::string testPlanTitle(bool rotatablePlan);
-
   // Forgets the series file whose count the run keeps true (a start that
   // writes no series file).
   void forgetOrbitSampleFile() { orbitSampleFile_.clear(); }

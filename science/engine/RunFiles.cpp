@@ -11,6 +11,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/TextFile.h"
+#include "core/stat/TestPlanResultFile.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "science/engine/ModelRun.h"
@@ -110,17 +111,16 @@ void ModelRun::writeTrajectoryHeader() {
   });
 }
 
-std::string ModelRun::testPlanTitle(bool rotatablePlan) {
-  return "эксперименты выполненные на форме 2 по тесту для  " + Str(Stat.Nf) + " факторного   " +
-         (rotatablePlan ? "Roto" : "Orto") + "   плана ";
-}
-
-void ModelRun::writeTestPlanHeader(bool rotatablePlan) {
+// The level lines are those of the plan's columns: column m stands for
+// parameter FactorIndex(m), whose zero level and interval it varies.
+void ModelRun::writeTestPlanHeader() {
   writeRunFile(Main.RecordFilePath, OpenMode::Output, Main.RecordFileHandle, [&](int file) {
-    PrintJoined(file, {testPlanTitle(rotatablePlan)});
+    PrintJoined(file, {testPlanResultTitle()});
     PrintZones(file, {Stat.Nf, Stat.RunCount, int16_t{0}});
-    for (int m = 1; m <= Stat.Nf; ++m)
-      PrintZones(file, {Fix(Main.MK * Stat.ZeroLevels[m]), Fix(Main.MK * Stat.VariationIntervals[m])});
+    for (int m = 1; m <= Stat.Nf; ++m) {
+      const int p = Stat.FactorIndex[m];
+      PrintZones(file, {Fix(Main.MK * Stat.ZeroLevels[p]), Fix(Main.MK * Stat.VariationIntervals[p])});
+    }
     PrintJoined(file, {"   "});
   });
 }

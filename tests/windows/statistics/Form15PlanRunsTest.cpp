@@ -12,6 +12,7 @@
 #include "core/stat/PlanState.h"
 #include "model/Form2.h"
 #include "setup/Form1.h"
+#include "statistics/Form18.h"
 #include "ui/Runtime.h"
 #include "tests/windows/statistics/Form15Fixture.h"
 
@@ -315,6 +316,52 @@ TEST_F(PlanRuns, AModelRunLeavesTheRotatablePlansFitAlone) {
   const std::array<double, 6> again = fitTestCriterion();
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   for (int t = 0; t < 6; ++t) EXPECT_NEAR(again[t], 1, 1e-12) << "b" << t;
+}
+
+// The test runs of a rotatable plan over X1 and X4 write the file of that
+// plan: its title names its type and factors, its level lines are those of
+// X1 and X4. The plan designer with an orthogonal plan over X1 and X2 of as
+// many runs refuses the file, naming both plans, and takes none of it.
+TEST_F(PlanRuns, TheDesignerRefusesTheTestRunsOfAnotherPlan) {
+  openModelWindow();
+  Form15& form = openOptimisationWindow();
+  type(form.Text11[1], "3");
+  type(form.Text12[1], "2");
+  type(form.Text11[4], "2");
+  type(form.Text12[4], "0,5");
+  type(form.Text11[6], "1047,3486");
+  type(form.Text11[7], "408523,71");
+  createPlan(form, {1, 4}, true);
+  click(form.Option5);   // "теста"
+  click(form.Command8);  // "4-1" from 1 to 11
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::vector<std::string> lines = readLines("Dat/NabPlan2.txt");
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0],
+            "эксперименты выполненные на форме 2 по тесту для  2 факторного   Roto   плана по факторам X1 X4");
+  EXPECT_EQ(lines[2], " 3000000       2000000 ");
+  EXPECT_EQ(lines[3], " 2000000       500000 ");
+  EXPECT_EQ(testedExperiments(2).size(), 11u);
+
+  Form18& designer = form18();
+  designer.Show();
+  click(designer.Option12);  // "ортогональный"
+  for (int i = 1; i <= 6; ++i)
+    if ((designer.Check3[i].Value() == 1) != (i <= 2)) click(designer.Check3[i]);
+  click(designer.Check1);  // "Задать N0=" 3
+  type(designer.Text5, "3");
+  click(designer.Command14);
+  ASSERT_EQ(Stat.RunCount, 11);
+  click(designer.Option7);  // "из файла"
+  click(designer.Command4);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Эксперименты в файле выполнены по другому плану:\n"
+            "в файле рототабельный план по факторам X1, X4,\n"
+            "здесь ортогональный план по факторам X1, X2\n\\Dat\\NabPlan2.txt");
+  EXPECT_EQ(boxes.last().title, "Celvan7m");
+  EXPECT_EQ(planstate::runsWithoutCriterion().size(), 11u);
+  EXPECT_EQ(designer.Text1[2].Text(), "0");
 }
 
 // "К плану" shows the optimisation window. A start of the model window

@@ -23,7 +23,7 @@ class Form18ResultFileTest : public Form18Test {
       Stat.VariationIntervals[i] = intervals[i - 1];
     }
     Main.RecordFilePath = "\\Dat\\NabPlan" + Str(Stat.Nf) + ".txt";
-    ModelRun().writeTestPlanHeader(true);
+    ModelRun().writeTestPlanHeader();
     for (int r = 1; r <= Stat.RunCount; ++r) {
       std::vector<double> x;
       for (int i = 1; i <= Stat.Nf; ++i) x.push_back(zeroLevels[i - 1] + Stat.PlanMatrix(i, r) * intervals[i - 1]);
@@ -92,18 +92,47 @@ TEST_F(Form18ResultFileTest, FileOfTheModelWindowGivesTheExperimentsAndTheirOpti
   EXPECT_NEAR(shown(form.Text9), 7, 1e-5);
 }
 
+// A file of another plan is refused: of another type or over other factors
+// naming the plan of the file and the plan here, of the same plan with
+// other counts by its counts; so is a title that names no plan (as titles
+// were written before they named their factors). Nothing of the file is used.
 TEST_F(Form18ResultFileTest, FileOfAnotherPlanIsRefusedAndChangesNothing) {
+  const std::string otherPlan = "Эксперименты в файле выполнены по другому плану:\n";
+  const std::string here = "здесь рототабельный план по факторам X1, X2, X3\n\\Dat\\NabPlan3.txt";
   struct Case {
     const char* name;
-    int fileFactors;  // the plan that wrote the file
-    int fileType;
+    int fileType, fileFactors;   // the plan that wrote the file
+    const char* fileZeroPoints;  // its "Задать N0=" when given
+    const char* title;           // the file's title replaced when given
+    std::string message;
   };
-  const Case cases[] = {{"4 factors while the plan has 3", 4, 2}, {"3 factors but 15 runs", 3, 1}};
+  const Case cases[] = {
+      {"4 factors while the plan has 3", 2, 4, nullptr, nullptr,
+       otherPlan + "в файле рототабельный план по факторам X1, X2, X3, X4,\n" + here},
+      {"an orthogonal plan", 1, 3, nullptr, nullptr,
+       otherPlan + "в файле ортогональный план по факторам X1, X2, X3,\n" + here},
+      {"the same plan with more zero points", 2, 3, "9", nullptr,
+       "Не верное количество факторов или экспериментов в файле\n\\Dat\\NabPlan3.txt"},
+      {"a title that names no factors", 2, 3, nullptr,
+       "эксперименты выполненные на форме 2 по тесту для  3 факторного   Roto   плана ",
+       "В заголовке файла не указаны тип плана и его факторы\n\\Dat\\NabPlan3.txt"},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Form18& form = designerWithPlan(c.fileType, c.fileFactors);
+    Form18& form = openDesigner();
+    if (c.fileZeroPoints) {
+      click(form.Check1);
+      type(form.Text5, c.fileZeroPoints);
+    }
+    createPlan(form, c.fileType, c.fileFactors);
     writeResultFile({5, 5, 5, 5}, {2, 2, 2, 2}, [](const std::vector<double>&) { return 3.0; });
-    if (c.fileFactors != 3) std::filesystem::rename(programFile("Dat/NabPlan4.txt"), programFile("Dat/NabPlan3.txt"));
+    const std::string fileName = "Dat/NabPlan" + std::to_string(c.fileFactors) + ".txt";
+    if (c.title) {
+      const std::string bytes = fileBytes(fileName);
+      replaceFile(fileName, utf8ToCp1251(c.title) + bytes.substr(bytes.find("\r\n")));
+    }
+    if (c.fileFactors != 3) std::filesystem::rename(programFile(fileName), programFile("Dat/NabPlan3.txt"));
+    if (c.fileZeroPoints) click(form.Check1);
     createPlan(form, 2, 3);  // 16 runs
     for (int r = 1; r <= 91; ++r) Stat.Criterion[r] = -1;
     Stat.Yopt = 42;
@@ -111,7 +140,7 @@ TEST_F(Form18ResultFileTest, FileOfAnotherPlanIsRefusedAndChangesNothing) {
     click(form.Command4);
 
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Не верное количество факторов или экспериментов в файле\n\\Dat\\NabPlan3.txt");
+    EXPECT_EQ(boxes.last().text, c.message);
     EXPECT_EQ(boxes.last().title, "Celvan7m");
     EXPECT_EQ(form.Text1[1].Text(), "0");
     EXPECT_EQ(form.Text2[1].Text(), "1");
@@ -139,7 +168,8 @@ TEST_F(Form18ResultFileTest, UnreadableFileChangesNothing) {
     const char* bytes;
   };
   const std::string header =
-      "title\r\n 2             9             0 \r\n 1000000       500000 \r\n 2000000       250000 \r\n   \r\n";
+      utf8ToCp1251("эксперименты выполненные на форме 2 по тесту для  2 факторного   Orto   плана по факторам X1 X2") +
+      "\r\n 2             9             0 \r\n 1000000       500000 \r\n 2000000       250000 \r\n   \r\n";
   const std::string shortFile = header + " 1             1000000 \r\n 2             2000000 \r\n";
   const std::string textForNumber = header + " 1             abc \r\n";
   const Case cases[] = {{"runs missing", shortFile.c_str()},
