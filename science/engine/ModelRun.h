@@ -62,9 +62,12 @@ class ModelRun {
 
   // Bodies, state vector and start quantities.
   // Puts every body back on its initial data with the system velocity and
-  // the direction of time, fills the stored traces (kodDX = 3), the state
-  // vector, E0sys, M0sys, SystemMass and the centre of mass; under a law of
-  // gravity pressure the pair kinematics of the start state.
+  // the direction of time and with no accelerations of a last step,
+  // measures the followed body from the centre of its orbit there
+  // (FollowedRelativeZ: the side of the ecliptic it starts on), fills the
+  // stored traces (kodDX = 3), the state vector, E0sys, M0sys, SystemMass
+  // and the centre of mass; under a law of gravity pressure the pair
+  // kinematics of the start state.
   // Reads:    X0..VZ0, VXsys..VZsys (km/s), TimeDirection, ObjectIncluded,
   //           PairIncluded, Mass, gamma, Vsv, Vgr, P00, kodDX, ModelMode,
   //           SelectedObject, SecondObject, PreciseEnergyFlag

@@ -41,7 +41,6 @@ void ModelRun::prepareOrbitTracking(bool sunCentre, bool earthCentre) {
   Main.SecondObject = 15;
   if (sunCentre) Main.SecondObject = 0;
   if (earthCentre) Main.SecondObject = 3;
-  Main.FollowedRelativeZ = Main.Z[s] - Main.Z[Main.SecondObject];
 
   const double w = Main.dAlfa * kSearchWindowFactor;
   Main.PerihelionWindowHigh = belowFullTurn(Main.AlfaPCurrent + w);
@@ -69,8 +68,13 @@ void ModelRun::setUpBodies(RunWindow& window, bool energyBalance) {
     fillHistory();
     window.showHistoryLength();
   }
-  if (Main.SelectedObject != 0)
+  if (Main.SelectedObject != 0) {
     RelativeEclipticPosition(static_cast<int16_t>(Main.SecondObject), static_cast<int16_t>(Main.SelectedObject));
+    // The side of the ecliptic the followed body starts on, from its start
+    // position: the tracking takes the first change of side for a node. The
+    // place where the run before ended says nothing about this run.
+    Main.FollowedRelativeZ = Main.PairDZ(Main.SecondObject, Main.SelectedObject);
+  }
   fillStateAndSums();
   if (Main.ModelMode == 1 && Main.kodPgr != 0) primePairKinematics();
   if (!energyBalance) return;
@@ -80,7 +84,11 @@ void ModelRun::setUpBodies(RunWindow& window, bool energyBalance) {
 
 // Every body back on its initial data, with the system velocity (km/s) and
 // the direction of time in its velocity; the pair geometry of the new
-// positions and the step-start quantities of the force laws cleared.
+// positions and the step-start quantities of the force laws cleared. No
+// step of this run is made yet, so there are no accelerations of a last
+// step (the retarded traces and the laws read them): the first step meets
+// zero, as in the first run of the program, and not what the run before
+// left at its end.
 void ModelRun::resetBodies() {
   const Vector3 systemVelocity = 1000 * Vector3{Main.VXsys, Main.VYsys, Main.VZsys};
   for (int i = 0; i <= Main.LastObjectIndex; ++i) {
@@ -90,6 +98,9 @@ void ModelRun::resetBodies() {
     Main.Ysled[i] = Main.Y[i];
     Main.Zsled[i] = Main.Z[i];
   }
+  Main.AccelerationX.fill(0);
+  Main.AccelerationY.fill(0);
+  Main.AccelerationZ.fill(0);
   for (int i = 0; i <= Main.LastObjectIndex; ++i)
     for (int k = 0; k <= Main.LastObjectIndex; ++k)
       if (k != i) measurePresentPair(i, k);

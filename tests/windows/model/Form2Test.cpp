@@ -1,10 +1,13 @@
 // The model window driven as a user drives it: its load and activation, the
-// refusals of "Начать", a run from start to end, the plan's finite speed of
-// gravity, stopping a run from inside its event pump, continuing it,
-// stepping it, the scale and the exits.
+// refusals of "Начать", a run from start to end, the same series whatever
+// ran before, the plan's finite speed of gravity, stopping a run from inside
+// its event pump, continuing it, stepping it, the scale and the exits.
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <ostream>
 
+#include "model/Form23.h"
 #include "tests/windows/model/Form2Fixture.h"
 
 namespace {
@@ -126,6 +129,59 @@ TEST_F(Form2Test, DefaultRunOfOneYearFollowsMercuryAndWritesItsSeries) {
   ASSERT_FALSE(series.empty());
   EXPECT_EQ(Main.TheoryName, "КЛАССИКА   SER0");
   EXPECT_EQ(Main.PlanNumber, 0);
+}
+
+// A run writes the same series whatever ran before it in the program: the
+// JPL0 imitator, the model, and the model with a finite speed of gravity
+// and the retarded trace DX2 (as the plan's runs make it), each once in a
+// freshly started program and once after a model run to 1802. That run
+// leaves Mercury on the other side of the ecliptic from where it starts, and
+// the bodies with the accelerations of its last step; the next run takes its
+// side from its own start positions (else its first step counts a node) and
+// starts its retarded traces with no accelerations of a last step, as the
+// first run of the program does.
+TEST_F(Form2Test, ARunWritesTheSameSeriesWhateverRanBeforeIt) {
+  std::filesystem::create_directory(ProgramFolder() + "/JPL");
+  const auto run = [this](ui::OptionButton Form2::*kind, const char* endYear, const std::string& series) {
+    Form2& form = form2();
+    click(form.*kind);
+    type(form.Text40, endYear);
+    click(form.Command1);
+    const std::string bytes = fileBytes(series);
+    return bytes.substr(bytes.find("\r\n"));  // without the title, which holds the day of the run
+  };
+  const auto retardedTraceDX2 = [](Form2& form) {
+    click(form.Check13);  // "Vgr=Vsv *" 2
+    type(form.Text35, "2");
+    click(form.Command9);
+    click(form23().Option10);  // DX2
+    click(form23().Command1);
+  };
+  const struct {
+    const char* name;
+    ui::OptionButton Form2::*kind;
+    const char* series;
+    std::function<void(Form2&)> choose;
+    const char* endYear;  // late enough for the series to show a difference
+  } cases[] = {
+      {"imitator", &Form2::Option4, "JPL/Celvan1Nab.txt", {}, "1805"},
+      {"model", &Form2::Option3, "Plan0/Txt1/Celvan1Ras1.txt", {}, "1805"},
+      {"model with DX2", &Form2::Option3, "Plan0/Txt1/Celvan1Ras1.txt", retardedTraceDX2, "1811"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::unloadAllForms();
+    resetSharedState();
+    form1().Show();
+    Form2& form = openModelWindow();
+    click(form.Check20);
+    if (c.choose) c.choose(form);
+    const std::string fresh = run(c.kind, c.endYear, c.series);
+    run(&Form2::Option3, "1802", "Plan0/Txt1/Celvan1Ras1.txt");
+    ASSERT_LT(Main.Z[1] * Main.Z0[1], 0) << "the run before ends on the other side of the ecliptic";
+    EXPECT_EQ(run(c.kind, c.endYear, c.series), fresh);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  }
 }
 
 // An experiment of a plan runs with a finite speed of gravity: the start
