@@ -357,6 +357,44 @@ TEST_F(PlanRuns, ARunByHandLeavesTheSeriesOfThePlansExperiments) {
   EXPECT_EQ(fileBytes("Plan1/Txt1/Celvan1Ras9.txt"), seriesOfExperiment9);
 }
 
+// The plan file keeps levels in whole millionths. "Сохранить" shows the
+// levels as the file keeps them, and the runs are made with those: the
+// series of the plan's own runs agree with the plan that "2-" loads back
+// (a system velocity VY of nine decimals, no factor, among them), and
+// "4-2" takes them.
+TEST_F(PlanRuns, TheRunsAreMadeWithTheLevelsThePlanFileKeeps) {
+  openModelWindow();
+  Form15& form = openOptimisationWindow();
+  const struct {
+    int factor;
+    const char *zero, *interval;          // as typed
+    const char *keptZero, *keptInterval;  // cut to six decimals
+  } levels[] = {{1, "-7,65", "3,33", "-7,65", "3,33"},
+                {2, "0,123456789", "1", "0,123456", "1"},
+                {3, "-2,5", "1", "-2,5", "1"},
+                {4, "1,075", "0,3333333", "1,075", "0,333333"},
+                {6, "1047,3486", "1", "1047,3486", "1"},
+                {7, "408523,71", "1000,5", "408523,71", "1000,5"}};
+  for (const auto& level : levels) {
+    type(form.Text11[level.factor], level.zero);
+    type(form.Text12[level.factor], level.interval);
+  }
+  createPlan(form, {1, 4});
+  click(form.Command12);
+  weighMercurysPerihelion();
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  for (const auto& level : levels) {
+    EXPECT_EQ(form.Text11[level.factor].Text(), level.keptZero) << level.factor;
+    EXPECT_EQ(form.Text12[level.factor].Text(), level.keptInterval) << level.factor;
+  }
+  click(form.Command8);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_NE(seriesLine3(1).find("VYsys= 0,123456 "), std::string::npos) << seriesLine3(1);
+  scoreTheNineRuns(form);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
+}
+
 // "К плану" shows the optimisation window. A start of the model window
 // while the optimisation window is not loaded does not load it, so the plan
 // another window built stays.
