@@ -422,7 +422,14 @@ class Form10 : public ui::Form {
   // The source chosen named here and in the shared TheoryName.
   void nameSource(const std::string& name);
   std::string sourceName_;
-  // Opens FilePath, reads its header, fills the date and year boxes.
+  // The observatory file this window reads, its path and file number: its
+  // own, so that another window's use of the shared FilePath and
+  // DataFileHandle (a shift file read on the plan window, a parameter file
+  // loaded on the start-up window) never moves it.
+  std::string observatoryFilePath_;
+  int observatoryFileNumber_ = 0;
+  // Opens the observatory file, reads its header, fills the date and year
+  // boxes.
   void openObservatoryFile();
   void reopenObservatoryFile();
   void closeObservatoryFile();

@@ -16,6 +16,7 @@
 
 #include "core/runtime/Clock.h"
 #include "core/runtime/ProgramFolder.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
 #include "model/Form2.h"
 #include "statistics/Form15.h"
@@ -112,6 +113,26 @@ TEST_F(Form10PlanRunsTest, ExperimentsFiveToSevenRunFromTheFirstRecordEach) {
   EXPECT_EQ(form.Text26.Text(), "1");
   EXPECT_EQ(form.Text2.Text() + "." + form.Text3.Text() + "." + form.Text4.Text(), "1,5.1.2003");
   EXPECT_EQ(played, std::vector<std::string>{endSound()});
+}
+
+// The window reads its own observatory file. The optimisation window's
+// plan in force and its "3-" since GREN was chosen (it reads its observed
+// shift file through the shared file path): the runs are refused for that
+// plan, and after "Создать план" on form 13, as the refusal asks, they go.
+TEST_F(Form10PlanRunsTest, ExperimentsRunAfterAnotherWindowsPlanAndFile) {
+  Form10& form = preparePlan();
+  Form15& optimisation = form15();  // its load builds its plan
+  click(optimisation.Command4);     // no observed shift file here: "Не могу найти файл"
+  boxes.clear();
+  runExperiments(form, 2, 4);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Действующий план составлен на форме 15", 0), 0u) << boxes.last().text;
+
+  boxes.clear();
+  click(form13().Command4);
+  runExperiments(form, 2, 4);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  for (int run = 2; run <= 4; ++run) EXPECT_TRUE(planstate::hasCriterion(run)) << run;
 }
 
 // A first experiment beyond the last runs nothing: "JD = JD0" follows at
