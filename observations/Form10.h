@@ -216,6 +216,7 @@ class Form10 : public ui::Form {
   ui::CommandButton Command7{this};  // "Выполнить эксперименты с"
   ui::TextBox Text26{this};          // first experiment
   ui::TextBox Text27{this};          // last experiment
+  ui::Label planRunsLine{this};      // the experiments the last series ran
   ui::CheckBox Check8{this};         // "использовать тест"
   ui::CommandButton Command10{this}; // "Найти коэффициенты уравнения регрессии"
   ui::CommandButton Command12{this}; // "Построить графики при X(i)=X(i)opt"
@@ -482,11 +483,14 @@ class Form10 : public ui::Form {
   void runPlanExperiments();
   bool refusedForAnotherPlan();
   void runTestFunction();
-  bool runExperiment(int run);
+  bool runExperiment(int run, int first);
   // The plan whose experiment runs: its criterion is kept for that plan
   // only, and the series of experiments ends when another is in force.
   planstate::Ticket experimentPlan_;
   void printCriterion(int run, double belowTop);
+  // Says which experiments of the series ran to their end: first to last,
+  // or none (last below first).
+  void showExperimentsRun(int first, int last);
 
   // --- Reports (Form10Reports.cpp) ---
   bool writeRunFileHeaders();
