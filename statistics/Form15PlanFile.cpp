@@ -108,20 +108,29 @@ void Form15::Command12_Click() {
   if (written) keepWhatThePlanFileKeeps();
 }
 
-// The file keeps whole millionths: the plan arrays and the boxes take the
-// values cut so, and the runs of the plan are made with what "2-Загрузить
-// параметры плана №" gives back from the file, which the series made by
-// those runs are compared with.
-void Form15::keepWhatThePlanFileKeeps() {
+// The plan file keeps whole millionths, and "2-Загрузить параметры плана №"
+// gives back what it keeps: the levels and intervals that the plan's runs
+// are made with, and that the series of those runs are compared with, are
+// cut so in the plan arrays and shown so in their boxes, whether the runs
+// come before the plan is saved or after.
+void Form15::keepLevelsAsThePlanFileKeepsThem() {
   for (int i = 1; i <= 7; ++i) {
     Stat.ZeroLevels[i] = cutToMillionths(Stat.ZeroLevels[i]);
     Stat.VariationIntervals[i] = cutToMillionths(Stat.VariationIntervals[i]);
-    Stat.Xopt[i] = cutToMillionths(Stat.Xopt[i]);
-    Stat.XoptNatural[i] = cutToMillionths(Stat.XoptNatural[i]);
     Text11[i].setText(Str(Stat.ZeroLevels[i]));
     Text12[i].setText(Str(Stat.VariationIntervals[i]));
+  }
+  planstate::levelsWrittenBy(planstate::Builder::OptimisationPlan);
+}
+
+// What a plan file just written keeps, levels and optima, in the plan
+// arrays and the boxes.
+void Form15::keepWhatThePlanFileKeeps() {
+  keepLevelsAsThePlanFileKeepsThem();
+  for (int i = 1; i <= 7; ++i) {
+    Stat.Xopt[i] = cutToMillionths(Stat.Xopt[i]);
+    Stat.XoptNatural[i] = cutToMillionths(Stat.XoptNatural[i]);
     Text14[i].setText(Str(Stat.Xopt[i]));
     Text15[i].setText(Str(Stat.XoptNatural[i]));
   }
-  planstate::levelsWrittenBy(planstate::Builder::OptimisationPlan);
 }

@@ -90,7 +90,7 @@ class PlanRuns : public Form15Test {
     click(weights.Command5);
   }
 
-  // "2-Загрузить параметры плана №" (plan 1 as saved), "3-" and "4-2" over
+  // "2-Загрузить параметры плана №" (plan 1's file), "3-" and "4-2" over
   // a model shift file of nine experiments and an observed shift file: the
   // criterion of the nine runs of plan 1, refused when a series in the
   // plan's folder is not of its row.
@@ -357,14 +357,16 @@ TEST_F(PlanRuns, ARunByHandLeavesTheSeriesOfThePlansExperiments) {
   EXPECT_EQ(fileBytes("Plan1/Txt1/Celvan1Ras9.txt"), seriesOfExperiment9);
 }
 
-// The plan file keeps levels in whole millionths. "Сохранить" shows the
-// levels as the file keeps them, and the runs are made with those: the
-// series of the plan's own runs agree with the plan that "2-" loads back
-// (a system velocity VY of nine decimals, no factor, among them), and
-// "4-2" takes them.
+// The plan file keeps levels in whole millionths, and "2-" loads them so.
+// "Сохранить" and "4-1" show the levels as the file keeps them, and the runs
+// are made with those: the series of the plan's own runs agree with the
+// plan loaded back (a system velocity VY of nine decimals, no factor, among
+// them), and "4-2" takes them, whether the plan was saved before its runs
+// or after.
 TEST_F(PlanRuns, TheRunsAreMadeWithTheLevelsThePlanFileKeeps) {
   openModelWindow();
   Form15& form = openOptimisationWindow();
+  createPlan(form, {1, 4});
   const struct {
     int factor;
     const char *zero, *interval;          // as typed
@@ -375,24 +377,28 @@ TEST_F(PlanRuns, TheRunsAreMadeWithTheLevelsThePlanFileKeeps) {
                 {4, "1,075", "0,3333333", "1,075", "0,333333"},
                 {6, "1047,3486", "1", "1047,3486", "1"},
                 {7, "408523,71", "1000,5", "408523,71", "1000,5"}};
-  for (const auto& level : levels) {
-    type(form.Text11[level.factor], level.zero);
-    type(form.Text12[level.factor], level.interval);
+  for (const bool savedFirst : {true, false}) {
+    SCOPED_TRACE(savedFirst ? "saved, then run" : "run, then saved");
+    boxes.clear();
+    for (const auto& level : levels) {
+      type(form.Text11[level.factor], level.zero);
+      type(form.Text12[level.factor], level.interval);
+    }
+    if (savedFirst) click(form.Command12);
+    type(form.Text5, "1");
+    click(form.Command8);
+    if (!savedFirst) click(form.Command12);
+    weighMercurysPerihelion();
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    for (const auto& level : levels) {
+      EXPECT_EQ(form.Text11[level.factor].Text(), level.keptZero) << level.factor;
+      EXPECT_EQ(form.Text12[level.factor].Text(), level.keptInterval) << level.factor;
+    }
+    EXPECT_NE(seriesLine3(1).find("VYsys= 0,123456 "), std::string::npos) << seriesLine3(1);
+    scoreTheNineRuns(form);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
   }
-  createPlan(form, {1, 4});
-  click(form.Command12);
-  weighMercurysPerihelion();
-  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
-  for (const auto& level : levels) {
-    EXPECT_EQ(form.Text11[level.factor].Text(), level.keptZero) << level.factor;
-    EXPECT_EQ(form.Text12[level.factor].Text(), level.keptInterval) << level.factor;
-  }
-  click(form.Command8);
-  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
-  EXPECT_NE(seriesLine3(1).find("VYsys= 0,123456 "), std::string::npos) << seriesLine3(1);
-  scoreTheNineRuns(form);
-  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
-  EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
 }
 
 // "К плану" shows the optimisation window. A start of the model window
@@ -437,15 +443,7 @@ TEST_F(PlanRuns, TheCriterionTakesOnlySeriesOfThePlansRows) {
   type(form.Text6, "9");
   click(form.Command8);
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
-  std::vector<ShiftRowMillionths> shifts;
-  for (int e = 1; e <= 9; ++e) shifts.push_back({1000000LL * (1 + e), 0, 0, 0, 0, 0});
-  writeModelShiftFile(1, 1, shifts);
-  std::array<ShiftRowMillionths, 11> observed{};
-  observed[0] = {1000000, 1, 1, 1, 1, 1};
-  writeObservedShiftFile("Ser", observed);
-  click(form.Command14);  // the plan number again after the runs
-  click(form.Command4);
-  click(form.Command10);
+  scoreTheNineRuns(form);
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
 
