@@ -46,6 +46,22 @@
 //                                      ("optimum.png") and at the end
 //                                      ("result.png") and the listing
 //                                      ("listing.png") are kept
+//   output_runs model-plan <folder>    the plan over the speed of gravity
+//                                      along the README's first session
+//                                      from its step 6, in a freshly
+//                                      started program: the JPL0 imitator
+//                                      run to 1901 and its fit written as the
+//                                      observed shift, a plan over X1 and X4
+//                                      saved with a weight for Mercury's
+//                                      perihelion, its nine runs, the batch
+//                                      fit of their series, the criterion
+//                                      "Abs(dY)", the regression and the
+//                                      optimum, then the same with "dY^2";
+//                                      "boxes.txt" keeps what the plan and
+//                                      statistics windows show, "plan.hex"
+//                                      the criteria and coefficients, and
+//                                      the plan picture of each criterion is
+//                                      kept ("abs.png", "squared.png")
 //   output_runs eclipse-theory <folder>, eclipse-de405 <folder>
 //                                      a day of the eclipse window from its
 //                                      defaults at a one-minute step, the
@@ -79,6 +95,8 @@
 #include "observations/Form10.h"
 #include "observations/Form13.h"
 #include "setup/Form1.h"
+#include "statistics/Form15.h"
+#include "statistics/Form19.h"
 #include "statistics/Form6.h"
 #include "tests/science/engine/SolarSystemSetup.h"
 #include "tools/Form16.h"
@@ -294,6 +312,104 @@ void observationPlanRun(const fs::path& folder) {
   writePlanWindows(folder);
 }
 
+// What the plan over the speed of gravity leaves on its windows after a
+// criterion: the factor rows, the criterion's boxes and the plan number of
+// the plan window, the shift boxes of the statistics window, one a line;
+// the criteria and coefficients as bits; the plan picture.
+void writeModelPlanWindows(const fs::path& folder, const char* criterion) {
+  std::ofstream out(folder / "boxes.txt", std::ios::binary | std::ios::app);
+  const auto write = [&out, criterion](const std::string& name, const std::string& text) {
+    out << criterion << " " << name << ": " << text << '\n';
+  };
+  const Form15& plan = form15();
+  for (int i = 1; i <= 7; ++i)
+    write("factor row " + std::to_string(i), plan.Text11[i].Text() + " | " + plan.Text12[i].Text() + " | " +
+                                                 plan.Text13[i].Text() + " | " + plan.Text14[i].Text() + " | " +
+                                                 plan.Text15[i].Text());
+  for (const auto& [name, box] : {std::pair{"plan Text1", &plan.Text1}, {"plan Text2", &plan.Text2},
+                                  {"plan Text4", &plan.Text4}, {"plan Text5", &plan.Text5}, {"plan Text6", &plan.Text6}})
+    write(name, box->Text());
+  const Form6& statistics = form6();
+  for (const auto& [name, box] : {std::pair{"statistics Text10", &statistics.Text10},
+                                  {"statistics Text24", &statistics.Text24}, {"statistics Text25", &statistics.Text25},
+                                  {"statistics Text27", &statistics.Text27}, {"statistics Text28", &statistics.Text28}})
+    write(name, box->Text());
+  HexWriter hex(folder / (std::string(criterion) + ".hex"));
+  hex.add("Criterion", Stat.Criterion);
+  hex.add("RegressionCoefficients", Stat.RegressionCoefficients);
+  hex.add("ZeroLevels", Stat.ZeroLevels);
+  hex.add("VariationIntervals", Stat.VariationIntervals);
+  savePicture(plan.Picture1, folder / (std::string(criterion) + ".png"));
+}
+
+// The README's first session from its step 6 on, through the windows'
+// buttons as a user presses them.
+void modelPlanRun(const fs::path& folder) {
+  startWithStartUpState();
+  fillDesignColumns();  // the plan window builds its default plan at its load
+  ui::setWaveFilePlayer([](const std::string&) {});  // no sound at the plan's end
+  form1().Show();
+  ui::clickAsUser(form1().Command1);  // "К моделированию"
+  Form2& model = form2();
+  model.Show();
+  // Step 6: the JPL0 imitator to 1901, its series written.
+  ui::typeAsUser(model.Text40, "1901");
+  ui::clickAsUser(model.Option4);
+  setTicked(model.Check20, true);
+  ui::clickAsUser(model.Command1);
+  // Steps 7 and 8: its fit becomes the observed shift of "JPL".
+  ui::clickAsUser(model.Command3);  // "К статистике"
+  Form6& statistics = form6();
+  ui::clickAsUser(statistics.Option7);
+  ui::clickAsUser(statistics.Command6);
+  ui::clickAsUser(statistics.Command9);
+  ui::clickAsUser(statistics.Command4);
+  ui::clickAsUser(statistics.Command5);
+  // Steps 9 to 12: the plan over X1 and X4, its levels saved, the weight of
+  // Mercury's perihelion, the plan loaded.
+  ui::clickAsUser(statistics.Command16);  // "К плану"
+  Form15& plan = form15();
+  setTicked(plan.Check3[2], false);
+  setTicked(plan.Check3[3], false);
+  ui::clickAsUser(plan.Command5);
+  ui::typeAsUser(plan.Text11[1], "10");
+  ui::typeAsUser(plan.Text12[1], "5");
+  ui::typeAsUser(plan.Text11[4], "2");
+  ui::typeAsUser(plan.Text12[4], "1");
+  ui::typeAsUser(plan.Text11[6], "1047,3486");
+  ui::typeAsUser(plan.Text11[7], "408523,71");
+  ui::clickAsUser(plan.Command12);
+  ui::clickAsUser(plan.Command6);
+  Form19& weights = form19();
+  ui::clickAsUser(weights.Command4);
+  ui::typeAsUser(weights.weightBox(1, 1), "100");
+  ui::clickAsUser(weights.Command5);
+  ui::clickAsUser(weights.Command3);
+  ui::clickAsUser(plan.Command14);
+  // Step 13: the nine runs.
+  ui::clickAsUser(plan.Command8);
+  // Step 14: the batch fit of their series.
+  ui::clickAsUser(statistics.Option8);
+  ui::typeAsUser(statistics.Text28, "1");
+  ui::clickAsUser(statistics.Command4);
+  setTicked(statistics.Check12, true);
+  ui::clickAsUser(statistics.Command5);
+  // Step 15: criterion, regression and optimum, by "Abs(dY)" and by "dY^2".
+  ui::clickAsUser(plan.Command14);
+  ui::clickAsUser(plan.Option11);
+  ui::clickAsUser(plan.Command4);
+  ui::clickAsUser(plan.Command10);
+  ui::clickAsUser(plan.Command1);
+  ui::clickAsUser(plan.Command7);
+  writeModelPlanWindows(folder, "abs");
+  ui::clickAsUser(plan.Command16);  // "Очистить"
+  ui::clickAsUser(plan.Option20);
+  ui::clickAsUser(plan.Command10);
+  ui::clickAsUser(plan.Command1);
+  ui::clickAsUser(plan.Command7);
+  writeModelPlanWindows(folder, "squared");
+}
+
 // A day of the eclipse window at a one-minute step.
 void eclipseDay(const fs::path& folder, bool de405) {
   startWithStartUpState();
@@ -372,7 +488,7 @@ void twoBodyRun(const fs::path& folder) {
 int usage() {
   std::fprintf(stderr,
                "usage: output_runs default|w0|w1|w2|w3|w2-law5|w2-law5-jerks|w2-law5-midstep|w1-law2-midstep|observation|"
-               "observation-plan|eclipse-theory|eclipse-de405|twobody|orbitcheck "
+               "observation-plan|model-plan|eclipse-theory|eclipse-de405|twobody|orbitcheck "
                "<program folder> [years of a W run]\n");
   return 2;
 }
@@ -400,6 +516,7 @@ int main(int argc, char* argv[]) {
   else if (run == "w1-law2-midstep") workloadW(folder, 1, lawYears, 2, {.everyStage = false});
   else if (run == "observation") observationRun(folder);
   else if (run == "observation-plan") observationPlanRun(folder);
+  else if (run == "model-plan") modelPlanRun(folder);
   else if (run == "eclipse-theory" || run == "eclipse-de405") eclipseDay(folder, run == "eclipse-de405");
   else if (run == "twobody") twoBodyRun(folder);
   else if (run == "orbitcheck") orbitCheck();

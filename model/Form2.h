@@ -189,6 +189,9 @@ class Form2 : public ui::Form, public RunWindow {
 
  private:
   ModelRun run_;
+  // Set by the plan window's trigger for the start it asks for, and taken
+  // by that start: a start without it is a run by hand.
+  bool planExperimentRequested_ = false;
   // Output passes draw at most about 30 times a second.
   ui::DrawingPace drawingPace_;
   // The bodies' markers of the last drawn pass in the views and the overview.
@@ -201,6 +204,7 @@ class Form2 : public ui::Form, public RunWindow {
   // Steps of "Начать"; each returns false when the start is refused.
   bool readStartOptions();
   bool readStartNumbers();
+  bool keepsSeriesOfPlan(bool planExperiment);
   void resetDisplaysAndClocks();
   bool prepareFollowedOrbit();
   bool chooseSourceOfPositions();

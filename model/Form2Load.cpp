@@ -59,6 +59,7 @@ void Form2::Form_Activate() {
 void Form2::Text53_Change() {
   // A plan experiment always runs with a finite speed of gravity.
   if (Main.PlanNumber > 0) Check13.setValue(1);
+  planExperimentRequested_ = true;
   Command1_Click();
 }
 

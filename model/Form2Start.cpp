@@ -6,13 +6,16 @@
 // this handler. A refusal shows its message and ends the handler; what was
 // set before it stays.
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/de405/DE405.h"
 #include "core/runtime/Clock.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
+#include "core/runtime/ProgramFolder.h"
 #include "core/stat/TestPlanResultFile.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
@@ -51,15 +54,29 @@ std::string withNumber(const char* before, double number, const char* after = ""
 constexpr int kTestFileMarkSlot = 88;
 constexpr double kTestFileMark = 88;
 
+// The body whose series a run writes: the Moon (11) when form 1 moves it
+// apart from the Earth, otherwise the object of the run.
+int16_t seriesBodyNumber() { return Main.kodMoon == 1 ? int16_t{11} : Main.SelectedObject; }
+
+// The refusal of a run by hand whose series would replace the series at
+// path, that of the experiment FileNumber of the plan PlanNumber.
+std::string seriesOfPlanKept(const std::string& path) {
+  const std::string folder = path.substr(0, path.rfind('\\'));
+  return "В файле " + path + " уже есть серия эксперимента № " + Str(Main.FileNumber) + " плана № " +
+         Str(Main.PlanNumber) + ".\r\nРасчет, начатый вручную, ее не заменяет: задайте рядом с " +
+         "\"Записать параметры орбиты в файл\" номер, для которого файла в " + folder + " нет, или снимите этот флажок.";
+}
+
 }  // namespace
 
 void Form2::Command1_Click() {
+  const bool planExperiment = std::exchange(planExperimentRequested_, false);
   bool started = false;
   const bool noError = withErrorTrap(kBadInput, kBadInputTitle, [&] {
     Main.SelectedObject = WholeNumberFromText(Text13.Text());
     if (Main.SelectedObject < 0 || Main.SelectedObject > 10)
       return static_cast<void>(refuse("номер объекта должен быть от 0 до 10", "Celvan7.0"));
-    if (!readStartOptions() || !readStartNumbers()) return;
+    if (!readStartOptions() || !readStartNumbers() || !keepsSeriesOfPlan(planExperiment)) return;
     resetDisplaysAndClocks();
     if (!prepareFollowedOrbit() || !chooseSourceOfPositions()) return;
     if (Main.kodMoon == 1) {
@@ -68,7 +85,7 @@ void Form2::Command1_Click() {
     }
     if (Main.PlanNumber > 0) DrawOrbits();
     run_.setUpBodies(*this, Check12.Value() == 1);
-    Main.BodyNumber = Main.kodMoon == 1 ? 11 : Main.SelectedObject;
+    Main.BodyNumber = seriesBodyNumber();
     Main.Period = Main.SiderealPeriod[Main.BodyNumber];
     Text48.setText(Str(Main.Period));
     Text49.setText("0");
@@ -129,6 +146,21 @@ bool Form2::readStartNumbers() {
   return true;
 }
 
+// A series in the folder of a plan (a plan number above 0, which the plan
+// windows and the statistics window leave set) is the result of a run of
+// that plan's experiment, minutes of running: only the experiment's own run,
+// started by the plan window, writes over it. A model run started by hand
+// that would write its series into such an existing file is refused, with
+// the file named and the way to another number.
+bool Form2::keepsSeriesOfPlan(bool planExperiment) {
+  if (planExperiment || Main.PlanNumber <= 0 || Check20.Value() != 1 || Main.TestMode != 0 || Main.ModelMode != 1)
+    return true;
+  const std::string path = sample::modelSeriesPath(Main.PlanNumber, seriesBodyNumber(), Main.FileNumber);
+  std::error_code error;
+  if (!std::filesystem::exists(programPath(path), error)) return true;
+  return refuse(seriesOfPlanKept(path), kBadInputTitle);
+}
+
 void Form2::resetDisplaysAndClocks() {
   Main.RevolutionCount = 0;
   Text34.setText("0");
@@ -185,7 +217,7 @@ bool Form2::chooseSourceOfPositions() {
                   "      (если надо то задайте на форме 1 движение Луны и Земли совместное)",
                   "Celvan7.0");
   SetMassesDE405();
-  Main.BodyNumber = Main.kodMoon == 1 ? 11 : Main.SelectedObject;
+  Main.BodyNumber = seriesBodyNumber();
   const std::string number = Str(Main.BodyNumber);
   if (Main.DE405ImitatorFlag == 0) {
     if (Main.kodMoon == 1 || Main.SelectedObject == 0 || Main.SelectedObject == 10)

@@ -216,6 +216,7 @@ class Form10 : public ui::Form {
   ui::CommandButton Command7{this};  // "Выполнить эксперименты с"
   ui::TextBox Text26{this};          // first experiment
   ui::TextBox Text27{this};          // last experiment
+  ui::Label planRunsLine{this};      // the experiments the last series ran
   ui::CheckBox Check8{this};         // "использовать тест"
   ui::CommandButton Command10{this}; // "Найти коэффициенты уравнения регрессии"
   ui::CommandButton Command12{this}; // "Построить графики при X(i)=X(i)opt"
@@ -422,7 +423,14 @@ class Form10 : public ui::Form {
   // The source chosen named here and in the shared TheoryName.
   void nameSource(const std::string& name);
   std::string sourceName_;
-  // Opens FilePath, reads its header, fills the date and year boxes.
+  // The observatory file this window reads, its path and file number: its
+  // own, so that another window's use of the shared FilePath and
+  // DataFileHandle (a shift file read on the plan window, a parameter file
+  // loaded on the start-up window) never moves it.
+  std::string observatoryFilePath_;
+  int observatoryFileNumber_ = 0;
+  // Opens the observatory file, reads its header, fills the date and year
+  // boxes.
   void openObservatoryFile();
   void reopenObservatoryFile();
   void closeObservatoryFile();
@@ -475,11 +483,14 @@ class Form10 : public ui::Form {
   void runPlanExperiments();
   bool refusedForAnotherPlan();
   void runTestFunction();
-  bool runExperiment(int run);
+  bool runExperiment(int run, int first);
   // The plan whose experiment runs: its criterion is kept for that plan
   // only, and the series of experiments ends when another is in force.
   planstate::Ticket experimentPlan_;
   void printCriterion(int run, double belowTop);
+  // Says which experiments of the series ran to their end: first to last,
+  // or none (last below first).
+  void showExperimentsRun(int first, int last);
 
   // --- Reports (Form10Reports.cpp) ---
   bool writeRunFileHeaders();

@@ -80,7 +80,8 @@ bool Form10::nextTableEpoch() {
 bool Form10::nextObservedEpoch() {
   useRunCalendar();
   do {
-    const ObservationReadResult read = readObservationRecord(criterion(), previousRecordMonth);
+    const ObservationReadResult read =
+        readObservationRecord(criterion(), previousRecordMonth, observatoryFileNumber_, observatoryFilePath_);
     skippedLines += read.skippedLines;
     if (read.readError) {
       ObsFileState = 0;

@@ -69,8 +69,9 @@ void Form10::runPlanExperiments() {
   Stat.LastRun = static_cast<int16_t>(last);
   fillRunValues(last);
   experimentPlan_ = planstate::inForce();
+  showExperimentsRun(first, first - 1);
   for (int run = first; run <= last; ++run)
-    if (!runExperiment(run)) return;
+    if (!runExperiment(run, first)) return;
   if (!tableSourceChosen() &&
       !withErrorTrap(form10text::kBadData, form10text::kRunTitle, [this] { reopenObservatoryFile(); }))
     return;
@@ -87,8 +88,10 @@ bool Form10::refusedForAnotherPlan() {
 // epoch, from the start epoch and, for an observatory, from the first
 // record of its file. An experiment that ends without a criterion keeps
 // why: its file could not be opened again, it was stopped (or ended by an
-// error) first, or it accepted no epoch. False when the series must end.
-bool Form10::runExperiment(int run) {
+// error) first, or it accepted no epoch. One that ran to its end is added
+// to the experiments of the series from `first` that the window says ran.
+// False when the series must end.
+bool Form10::runExperiment(int run, int first) {
   Stat.RunIndex = static_cast<int16_t>(run);
   Text26.setText(Str(run));
   startWithoutCriterion(run, planstate::Absence::SourceNotReopened);
@@ -108,7 +111,17 @@ bool Form10::runExperiment(int run) {
   if (stopped && planstate::isInForce(experimentPlan_) && !planstate::hasCriterion(run))
     planstate::markNoCriterion(run, planstate::Absence::Stopped);
   printCriterion(run, kRunsBelowTop);
+  if (!stopped) showExperimentsRun(first, run);
   return !stopped && planstate::isInForce(experimentPlan_);
+}
+
+void Form10::showExperimentsRun(int first, int last) {
+  if (last < first)
+    planRunsLine.setCaption("");
+  else if (last == first)
+    planRunsLine.setCaption("Выполнен эксперимент № " + Str(first));
+  else
+    planRunsLine.setCaption("Выполнены эксперименты с " + Str(first) + " по " + Str(last));
 }
 
 // The test function 1 + Σx_i + Σx_i·x_j + Σx_i² at every run of the plan.
@@ -118,6 +131,7 @@ bool Form10::runExperiment(int run) {
 // plan of the plan window, whose criteria are the test's.
 void Form10::runTestFunction() {
   if (refusedForAnotherPlan()) return;
+  showExperimentsRun(1, 0);  // the criteria are the test's: no experiment ran
   for (int i = 0; i <= kModelTerms; ++i) Stat.RegressionCoefficients[i] = 1;
   Form13& plan = form13();
   for (int i = 1; i <= Stat.Nf; ++i) {

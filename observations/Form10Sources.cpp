@@ -105,8 +105,9 @@ void Form10::Option9_Click(int Index) {
     }
     std::string suffix = ".txt";
     if (Check3.Value() == 1) suffix = (Option18.Value() ? "L" : "LB") + suffix;
-    Main.FilePath = programPath("\\Obs\\" + sourceName_ + std::to_string(Main.SelectedObject) + "_G_" +
-                                observationFileNumber() + suffix);
+    observatoryFilePath_ = programPath("\\Obs\\" + sourceName_ + std::to_string(Main.SelectedObject) + "_G_" +
+                                       observationFileNumber() + suffix);
+    Main.FilePath = observatoryFilePath_;
     Text57.setText(Text56.Text());
     closeObservatoryFile();
     open = Index != 0;
@@ -114,25 +115,28 @@ void Form10::Option9_Click(int Index) {
   if (open) openObservatoryFile();
 }
 
-// Opens FilePath on a fresh file number and reads its four header lines
-// and its years. A file that cannot be opened or whose header cannot be
-// read is reported with its path.
+// Opens the observatory file on a fresh file number (also shown in the
+// shared DataFileHandle) and reads its four header lines and its years. A
+// file that cannot be opened or whose header cannot be read is reported
+// with its path.
 void Form10::openObservatoryFile() {
-  const bool read = withFileErrorTrap(Main.FilePath + "\r\n" + form10text::kFileNotFound, form10text::kTitle, [this] {
-    Main.TextLines[1].clear();
-    Main.DataFileHandle = static_cast<int16_t>(FreeFile());
-    ObsFileState = 0;
-    Open(Main.FilePath, OpenMode::Input, Main.DataFileHandle);
-    ObsFileState = 9;
-    skippedLines = 0;
-    previousRecordMonth = 0;
-    for (int line = 1; line <= kHeaderTextLines; ++line) {
-      Main.TextLines[1] += LineInput(Main.DataFileHandle);
-      if (line < kHeaderTextLines) Main.TextLines[1] += "\r\n";
-    }
-    Main.StartYear = CLng(InputNumber(Main.DataFileHandle));
-    Main.EndYear = CLng(InputNumber(Main.DataFileHandle));
-  });
+  const bool read =
+      withFileErrorTrap(observatoryFilePath_ + "\r\n" + form10text::kFileNotFound, form10text::kTitle, [this] {
+        Main.TextLines[1].clear();
+        observatoryFileNumber_ = FreeFile();
+        Main.DataFileHandle = static_cast<int16_t>(observatoryFileNumber_);
+        ObsFileState = 0;
+        Open(observatoryFilePath_, OpenMode::Input, observatoryFileNumber_);
+        ObsFileState = 9;
+        skippedLines = 0;
+        previousRecordMonth = 0;
+        for (int line = 1; line <= kHeaderTextLines; ++line) {
+          Main.TextLines[1] += LineInput(observatoryFileNumber_);
+          if (line < kHeaderTextLines) Main.TextLines[1] += "\r\n";
+        }
+        Main.StartYear = CLng(InputNumber(observatoryFileNumber_));
+        Main.EndYear = CLng(InputNumber(observatoryFileNumber_));
+      });
   if (!read) return;
   Text4.setText(Str(Main.StartYear));
   Text16.setText(Str(Main.StartYear));
@@ -143,18 +147,21 @@ void Form10::openObservatoryFile() {
 }
 
 // The file opened again at its first record, its five header lines passed.
+// Only this window's file is closed first: a file number it no longer holds
+// open may be another window's by now.
 void Form10::reopenObservatoryFile() {
-  Close(Main.DataFileHandle);
-  Open(Main.FilePath, OpenMode::Input, Main.DataFileHandle);
+  closeObservatoryFile();
+  observatoryFileNumber_ = FreeFile();
+  Open(observatoryFilePath_, OpenMode::Input, observatoryFileNumber_);
   ObsFileState = 9;
   skippedLines = 0;
   previousRecordMonth = 0;
-  for (int line = 1; line <= kHeaderLines; ++line) LineInput(Main.DataFileHandle);
+  for (int line = 1; line <= kHeaderLines; ++line) LineInput(observatoryFileNumber_);
 }
 
 void Form10::closeObservatoryFile() {
   if (ObsFileState != 9) return;
-  Close(Main.DataFileHandle);
+  Close(observatoryFileNumber_);
   ObsFileState = 0;
 }
 

@@ -59,7 +59,7 @@ bool Form10::keptCopyWouldReplaceSource(const std::string& keptPath) const {
   if (Check22.Value() != 1 || tableSourceChosen()) return false;
   std::error_code error;
   const std::filesystem::path kept = std::filesystem::weakly_canonical(keptPath, error);
-  const std::filesystem::path source = std::filesystem::weakly_canonical(Main.FilePath, error);
+  const std::filesystem::path source = std::filesystem::weakly_canonical(observatoryFilePath_, error);
   return kept == source;
 }
 

@@ -11,12 +11,13 @@
 # DX2 under the Л-В law (with the kinematics at every stage, with their
 # rates from jerks, moved to the middle of the step) and of W with DX1 under
 # Weber's law moved so, an observation run, a plan over the observations
-# with its experiments and its export to the statistics window, a day of
+# with its experiments and its export to the statistics window, the plan
+# over the speed of gravity along the README's first session, a day of
 # the eclipse window by the JPL0 theory and by DE405, a two-body run and
 # the start-up window's orbit check. Each works in a program folder laid
 # out as build/bin/ and keeps the files it wrote there, with "state.hex" (the
 # bits of the values it ended with), "messages.txt" and, without a window,
-# "passes.hex" (the state at every output pass). Some two minutes on one core.
+# "passes.hex" (the state at every output pass). Some five minutes on one core.
 #
 # The engine is compiled for the processor that builds it, and the series
 # file's header carries the day of the run: compare folders written on one
@@ -34,7 +35,7 @@ earlier=${2:+$(realpath -m "$2")}
 [ -f build/build.ninja ] || bash scripts/build.sh
 cmake --build build -j "${JOBS:-$(nproc)}" --target output_runs >/dev/null
 
-runs=(default w0 w1 w2 w3 w2-law5 w2-law5-jerks w2-law5-midstep w1-law2-midstep observation observation-plan eclipse-theory eclipse-de405 twobody orbitcheck)
+runs=(default w0 w1 w2 w3 w2-law5 w2-law5-jerks w2-law5-midstep w1-law2-midstep observation observation-plan model-plan eclipse-theory eclipse-de405 twobody orbitcheck)
 rm -rf "$out"
 mkdir -p "$out/logs"
 for run in "${runs[@]}"; do

@@ -153,6 +153,8 @@ class Form15 : public ui::Form {
   // The plan file (Form15PlanFile.cpp).
   void showLoadedPlan();
   void printLoadedPlan();
+  void keepLevelsAsThePlanFileKeepsThem();
+  void keepWhatThePlanFileKeeps();
   // The criterion (Form15Criterion.cpp).
   void readObservedShifts(int file);
   void computeTestCriterion();

@@ -78,7 +78,8 @@ void Form15::printLoadedPlan() {
 // Reads:    Text4, Text11, Text12, Text14, Text15, Option2, Stat.Nf,
 //           Stat.ShiftWeights
 // Writes:   Main.PlanNumber, Stat.ZeroLevels, VariationIntervals, Xopt,
-//           XoptNatural (1..7); the file
+//           XoptNatural (1..7); the file; once it is written, those four
+//           and their boxes cut to whole millionths, as the file keeps them
 // Notes:    Titles "Celvan7m": a box that is no number, "Задайте правильно
 //           номер плана" (the boxes converted before it stay, no file is
 //           opened); a file that cannot be written, "Ошибка при записи данных
@@ -99,8 +100,37 @@ void Form15::Command12_Click() {
   const std::string failed = "Ошибка при записи данных в файл \\Plan" + number + " \\CelvanPlan" + number + ".dat";
   const std::string title = "Уровни варьирования плана № " + number;
   const std::string kindLine = std::string(Option2.Value() ? "Roto" : "Orto") + " - для  " + Str(Stat.Nf) + "  факторов ";
-  writeProgramFile(planFileName(Main.PlanNumber), {failed, failed, form15text::kTitle7m},
-                   [&](int file) {
-                     writePlanFile(file, title, kindLine, kPlanWeightsTitle, planArraysAsFactorRows());
-                   });
+  const bool written = writeProgramFile(planFileName(Main.PlanNumber), {failed, failed, form15text::kTitle7m},
+                                        [&](int file) {
+                                          writePlanFile(file, title, kindLine, kPlanWeightsTitle,
+                                                        planArraysAsFactorRows());
+                                        });
+  if (written) keepWhatThePlanFileKeeps();
+}
+
+// The plan file keeps whole millionths, and "2-Загрузить параметры плана №"
+// gives back what it keeps: the levels and intervals that the plan's runs
+// are made with, and that the series of those runs are compared with, are
+// cut so in the plan arrays and shown so in their boxes, whether the runs
+// come before the plan is saved or after.
+void Form15::keepLevelsAsThePlanFileKeepsThem() {
+  for (int i = 1; i <= 7; ++i) {
+    Stat.ZeroLevels[i] = cutToMillionths(Stat.ZeroLevels[i]);
+    Stat.VariationIntervals[i] = cutToMillionths(Stat.VariationIntervals[i]);
+    Text11[i].setText(Str(Stat.ZeroLevels[i]));
+    Text12[i].setText(Str(Stat.VariationIntervals[i]));
+  }
+  planstate::levelsWrittenBy(planstate::Builder::OptimisationPlan);
+}
+
+// What a plan file just written keeps, levels and optima, in the plan
+// arrays and the boxes.
+void Form15::keepWhatThePlanFileKeeps() {
+  keepLevelsAsThePlanFileKeepsThem();
+  for (int i = 1; i <= 7; ++i) {
+    Stat.Xopt[i] = cutToMillionths(Stat.Xopt[i]);
+    Stat.XoptNatural[i] = cutToMillionths(Stat.XoptNatural[i]);
+    Text14[i].setText(Str(Stat.Xopt[i]));
+    Text15[i].setText(Str(Stat.XoptNatural[i]));
+  }
 }

@@ -56,7 +56,8 @@ double massFromRatio(double ratio) {
 // experiment of the plan, the presets of the model window, then the first
 // experiment.
 // Reads:    Text6, Text11, Text12, Text4, Check3(5), Check5, the plan
-// Writes:   Stat.LastRun, ZeroLevels, VariationIntervals (1..7), RunValues;
+// Writes:   Stat.LastRun, ZeroLevels, VariationIntervals (1..7) and their
+//           boxes, cut to whole millionths as a plan file keeps them, RunValues;
 //           Text13 of the plan factors (the values of the last experiment);
 //           Main.FiniteVgrFlag = 1, kodDX = 2, kodPgr = 5 (0 when X5 is not
 //           a plan factor and its zero level is 0), PlanNumber, Y(88) = 0;
@@ -83,7 +84,7 @@ bool Form15::prepareSequence() {
     Stat.ZeroLevels[i] = CDbl(Text11[i].Text());
     Stat.VariationIntervals[i] = CDbl(Text12[i].Text());
   }
-  planstate::levelsWrittenBy(planstate::Builder::OptimisationPlan);
+  keepLevelsAsThePlanFileKeepsThem();
   for (int e = 1; e <= Stat.RunCount; ++e) {
     for (int i = 1; i <= 7; ++i) Stat.RunValues(i, e) = planstate::naturalValue(i, e);
     for (int j = 1; j <= Stat.Nf; ++j) {

@@ -67,3 +67,8 @@ struct ObservationReadResult {
 //           чтения данных из файла" (title "Celvan7") is shown; the values
 //           already stored from that line stay.
 ObservationReadResult readObservationRecord(ObservationCriterion criterion, int& previousMonth);
+// The same from the file open on `file`, named `path` in the message: the
+// observation window reads its own file whatever another window left in
+// DataFileHandle and FilePath.
+ObservationReadResult readObservationRecord(ObservationCriterion criterion, int& previousMonth, int file,
+                                            const std::string& path);

@@ -71,9 +71,9 @@ bool holdsNoRecord(const std::string& line) { return line.size() < kYearEnd || i
 // Reads one line and decides on it, storing the fields as it converts them.
 // The month of every record is noted, also of one before the first year or
 // struck out, since the records after it may leave their month blank.
-Outcome readOneLine(ObservationCriterion criterion, int& previousMonth) {
-  if (EndOfFile(Main.DataFileHandle)) return Outcome::EndOfData;
-  const std::string& line = Main.ObservationLine = LineInput(Main.DataFileHandle);
+Outcome readOneLine(ObservationCriterion criterion, int& previousMonth, int file) {
+  if (EndOfFile(file)) return Outcome::EndOfData;
+  const std::string& line = Main.ObservationLine = LineInput(file);
   if (holdsNoRecord(line)) return Outcome::Unusable;
 
   Main.ObsYear = CLng(numberIn(line, 11, 4));
@@ -112,18 +112,23 @@ std::string observationFilePath(const std::string& observatoryCode, int object, 
 }
 
 ObservationReadResult readObservationRecord(ObservationCriterion criterion, int& previousMonth) {
+  return readObservationRecord(criterion, previousMonth, Main.DataFileHandle, Main.FilePath);
+}
+
+ObservationReadResult readObservationRecord(ObservationCriterion criterion, int& previousMonth, int file,
+                                            const std::string& path) {
   ObservationReadResult result;
-  const bool read = withErrorTrap(Main.FilePath + "\r\nОшибка чтения данных из файла", "Celvan7", [&] {
+  const bool read = withErrorTrap(path + "\r\nОшибка чтения данных из файла", "Celvan7", [&] {
     Outcome outcome = Outcome::Skipped;
     while (outcome == Outcome::Skipped || outcome == Outcome::Unusable) {
-      outcome = readOneLine(criterion, previousMonth);
+      outcome = readOneLine(criterion, previousMonth, file);
       if (outcome == Outcome::Unusable) ++result.skippedLines;
     }
     if (outcome == Outcome::EndOfData) Main.DateErrorFlag = 1;
   });
   if (read) return result;
   Main.StopFlag = 1;
-  Close(Main.DataFileHandle);
+  Close(file);
   result.readError = true;
   return result;
 }

@@ -16,6 +16,7 @@
 
 #include "core/runtime/Clock.h"
 #include "core/runtime/ProgramFolder.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
 #include "model/Form2.h"
 #include "statistics/Form15.h"
@@ -114,6 +115,29 @@ TEST_F(Form10PlanRunsTest, ExperimentsFiveToSevenRunFromTheFirstRecordEach) {
   EXPECT_EQ(played, std::vector<std::string>{endSound()});
 }
 
+// The window reads its own observatory file. The optimisation window's
+// plan in force and its "3-" since GREN was chosen (it reads its observed
+// shift file through the shared file path): the runs are refused for that
+// plan, and after "Создать план" on form 13, as the refusal asks, they go,
+// and the window says which ran.
+TEST_F(Form10PlanRunsTest, ExperimentsRunAfterAnotherWindowsPlanAndFile) {
+  Form10& form = preparePlan();
+  Form15& optimisation = form15();  // its load builds its plan
+  click(optimisation.Command4);     // no observed shift file here: "Не могу найти файл"
+  boxes.clear();
+  runExperiments(form, 2, 4);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Действующий план составлен на форме 15", 0), 0u) << boxes.last().text;
+  EXPECT_EQ(form.planRunsLine.Caption(), "");
+
+  boxes.clear();
+  click(form13().Command4);
+  runExperiments(form, 2, 4);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  for (int run = 2; run <= 4; ++run) EXPECT_TRUE(planstate::hasCriterion(run)) << run;
+  EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 2 по 4");
+}
+
 // A first experiment beyond the last runs nothing: "JD = JD0" follows at
 // once (the first experiment back to 1) and the sound plays (unless "Звук
 // в конце" is unticked).
@@ -131,8 +155,9 @@ TEST_F(Form10PlanRunsTest, FirstBeyondLastRunsNothing) {
 }
 
 // "Остановить" during experiment 6 of 5..7: experiment 7 does not run, the
-// box shows 6 and the date reached, no sound. A series started afterwards
-// from the start date reads the file from its first record again.
+// box shows 6 and the date reached, no sound, and the window says that
+// experiment 5 ran. A series started afterwards from the start date reads
+// the file from its first record again.
 TEST_F(Form10PlanRunsTest, StopDuringExperimentSixEndsTheSeries) {
   Form10& form = preparePlan();
   setTicked(form.Check28, true);  // "пауза": the test's pause handler runs at each pass
@@ -149,6 +174,7 @@ TEST_F(Form10PlanRunsTest, StopDuringExperimentSixEndsTheSeries) {
   EXPECT_LT(CDbl(form.Text23.Text()), kMarsRecords);
   EXPECT_NE(form.Text2.Text() + "." + form.Text3.Text(), "1,5.1");
   EXPECT_TRUE(played.empty());
+  EXPECT_EQ(form.planRunsLine.Caption(), "Выполнен эксперимент № 5");
 
   duringPause = nullptr;
   click(form.Command18);  // "JD = JD0"

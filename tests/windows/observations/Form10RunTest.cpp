@@ -395,6 +395,19 @@ TEST_F(Form10RunTest, ARunLeavesTheModelAlone) {
   EXPECT_EQ(model.Check13.Value(), modelGravity);
 }
 
+// The window reads its own observatory file: a parameter file saved on the
+// start-up window after GREN was chosen, which takes a file number of its
+// own through the shared DataFileHandle, leaves the run reading every record.
+TEST_F(Form10RunTest, ARunReadsItsOwnFileAfterAnotherWindowUsedOne) {
+  Form10& form = prepareRun();
+  click(form1().Command4);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  click(form.Command1);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Пропущено строк в файле наблюдений (пустых, коротких или с неизвестным месяцем): 1");
+  EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords));
+}
+
 // The kept-records copy may not be the file being read: with "+Good File
 // Obs" the source is the copy itself, and the same number is refused.
 TEST_F(Form10RunTest, KeptCopyNeverReplacesTheFileBeingRead) {

@@ -81,6 +81,32 @@ class PlanRuns : public Form15Test {
     return std::filesystem::exists(programFile("Plan1/Txt1/Celvan1Ras" + std::to_string(e) + ".txt"));
   }
 
+  // Form 19 on plan 1's file: its weights loaded, 100 for Mercury's
+  // perihelion, saved; only weighted shifts enter the criterion.
+  static void weighMercurysPerihelion() {
+    Form19& weights = form19();
+    weights.Show();
+    click(weights.Command4);
+    type(weights.weightBox(1, 1), "100");
+    click(weights.Command5);
+  }
+
+  // "2-Загрузить параметры плана №" (plan 1's file), "3-" and "4-2" over
+  // a model shift file of nine experiments and an observed shift file: the
+  // criterion of the nine runs of plan 1, refused when a series in the
+  // plan's folder is not of its row.
+  void scoreTheNineRuns(Form15& form) {
+    std::vector<ShiftRowMillionths> shifts;
+    for (int e = 1; e <= 9; ++e) shifts.push_back({1000000LL * (1 + e), 0, 0, 0, 0, 0});
+    writeModelShiftFile(1, 1, shifts);
+    std::array<ShiftRowMillionths, 11> observed{};
+    observed[0] = {1000000, 1, 1, 1, 1, 1};
+    writeObservedShiftFile("Ser", observed);
+    click(form.Command14);
+    click(form.Command4);
+    click(form.Command10);
+  }
+
  private:
   std::function<void(const std::string&)> previousPlayer_;
 };
@@ -294,6 +320,88 @@ TEST_F(PlanRuns, ARunByHandStartsNoExperiment) {
   EXPECT_EQ(Main.PlanNumber, 0);
 }
 
+// After the plan's runs, "2-" leaves the plan number set, and form 2 the
+// number of the last experiment: a run by hand at another speed of gravity
+// would write its series into the plan's folder over that experiment's. It
+// is refused, naming the file, which keeps the plan's series, so that the
+// criterion still takes all nine; under a number without a series the run
+// writes its own beside them.
+TEST_F(PlanRuns, ARunByHandLeavesTheSeriesOfThePlansExperiments) {
+  Form2& model = openModelWindow();
+  Form15& form = planOver({1, 6});
+  click(form.Command12);  // "Сохранить": the plan file of plan 1
+  weighMercurysPerihelion();
+  click(form.Command8);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  click(form.Command14);
+  ASSERT_EQ(Main.PlanNumber, 1);
+  ASSERT_EQ(model.Text8.Text(), "9");
+  const std::string seriesOfExperiment9 = fileBytes("Plan1/Txt1/Celvan1Ras9.txt");
+
+  type(model.Text35, "2,08");
+  click(model.Command1);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "В файле \\Plan1\\Txt1\\Celvan1Ras9.txt уже есть серия эксперимента № 9 плана № 1.\r\n"
+            "Расчет, начатый вручную, ее не заменяет: задайте рядом с \"Записать параметры орбиты в файл\" номер, "
+            "для которого файла в \\Plan1\\Txt1 нет, или снимите этот флажок.");
+  EXPECT_EQ(fileBytes("Plan1/Txt1/Celvan1Ras9.txt"), seriesOfExperiment9);
+  boxes.clear();
+  scoreTheNineRuns(form);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
+
+  type(model.Text8, "10");
+  click(model.Command1);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(seriesExists(10));
+  EXPECT_EQ(fileBytes("Plan1/Txt1/Celvan1Ras9.txt"), seriesOfExperiment9);
+}
+
+// The plan file keeps levels in whole millionths, and "2-" loads them so.
+// "Сохранить" and "4-1" show the levels as the file keeps them, and the runs
+// are made with those: the series of the plan's own runs agree with the
+// plan loaded back (a system velocity VY of nine decimals, no factor, among
+// them), and "4-2" takes them, whether the plan was saved before its runs
+// or after.
+TEST_F(PlanRuns, TheRunsAreMadeWithTheLevelsThePlanFileKeeps) {
+  openModelWindow();
+  Form15& form = openOptimisationWindow();
+  createPlan(form, {1, 4});
+  const struct {
+    int factor;
+    const char *zero, *interval;          // as typed
+    const char *keptZero, *keptInterval;  // cut to six decimals
+  } levels[] = {{1, "-7,65", "3,33", "-7,65", "3,33"},
+                {2, "0,123456789", "1", "0,123456", "1"},
+                {3, "-2,5", "1", "-2,5", "1"},
+                {4, "1,075", "0,3333333", "1,075", "0,333333"},
+                {6, "1047,3486", "1", "1047,3486", "1"},
+                {7, "408523,71", "1000,5", "408523,71", "1000,5"}};
+  for (const bool savedFirst : {true, false}) {
+    SCOPED_TRACE(savedFirst ? "saved, then run" : "run, then saved");
+    boxes.clear();
+    for (const auto& level : levels) {
+      type(form.Text11[level.factor], level.zero);
+      type(form.Text12[level.factor], level.interval);
+    }
+    if (savedFirst) click(form.Command12);
+    type(form.Text5, "1");
+    click(form.Command8);
+    if (!savedFirst) click(form.Command12);
+    weighMercurysPerihelion();
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    for (const auto& level : levels) {
+      EXPECT_EQ(form.Text11[level.factor].Text(), level.keptZero) << level.factor;
+      EXPECT_EQ(form.Text12[level.factor].Text(), level.keptInterval) << level.factor;
+    }
+    EXPECT_NE(seriesLine3(1).find("VYsys= 0,123456 "), std::string::npos) << seriesLine3(1);
+    scoreTheNineRuns(form);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
+  }
+}
+
 // The rotatable plan's regression takes its constants from the plan: a
 // model run between two fits of the test criterion changes none of them,
 // and the second fit finds every coefficient 1 again, as the first did.
@@ -406,15 +514,7 @@ TEST_F(PlanRuns, TheCriterionTakesOnlySeriesOfThePlansRows) {
   type(form.Text6, "9");
   click(form.Command8);
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
-  std::vector<ShiftRowMillionths> shifts;
-  for (int e = 1; e <= 9; ++e) shifts.push_back({1000000LL * (1 + e), 0, 0, 0, 0, 0});
-  writeModelShiftFile(1, 1, shifts);
-  std::array<ShiftRowMillionths, 11> observed{};
-  observed[0] = {1000000, 1, 1, 1, 1, 1};
-  writeObservedShiftFile("Ser", observed);
-  click(form.Command14);  // the plan number again after the runs
-  click(form.Command4);
-  click(form.Command10);
+  scoreTheNineRuns(form);
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
 
