@@ -115,8 +115,11 @@ void Form15::readObservedShifts(int file) {
 //           first, and the fit with it; a criterion computed is kept for the
 //           plan. Model option: "Загрузите данные наблюдений" without observed
 //           shifts; a series of a ticked planet in the plan's folder missing,
-//           or made with other factors than its row of the plan, refused with
-//           a message naming those experiments (nothing read or deleted);
+//           or not a finished run of the plan (another design, other
+//           factors than its row, another span, step or masses than the
+//           plan's other runs, stopped, ended by an error, of the earlier
+//           layout), refused with a message naming those experiments and
+//           what to do (nothing read or deleted);
 //           "К-во экспериментов в плане не равно к-ву в файле " CR LF
 //           path when a file's count differs from the plan's; any other fault
 //           "Ошибка чтения данных из файла" CR LF the last path (all
@@ -185,9 +188,10 @@ void Form15::computeTestCriterion() {
 }
 
 // The series of the runs of every ticked planet in the folder of the plan
-// were made with the factors of this plan's rows (no series of an earlier
-// plan gives its shifts to this one); false after the message naming the
-// experiments whose series were not.
+// are this plan's finished runs (no series of an earlier plan, of a stopped
+// run or of a run made otherwise than the others gives its shifts to this
+// one); false after the message naming the experiments whose series are
+// not.
 bool Form15::seriesAreOfThePlan() {
   for (int p = 1; p <= kPlanetRows; ++p) {
     if (Check1[p].Value() != 1) continue;

@@ -16,9 +16,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Constants.h"
+#include "core/stat/SeriesHeader.h"
 
 namespace sample {
 
@@ -329,24 +331,78 @@ using OptimisationRow = std::array<double, 8>;
 // have set the second coefficient to 0).
 std::string factorsDiffer(const RunFactors& written, const OptimisationRow& row);
 
+// What lines 1 to 3 of a series in a plan's folder record beyond the
+// factors (core/stat/SeriesHeader.h): the span, direction, step and masses
+// of its run, the design of the plan it ran for and how it ended.
+struct PlanDesign {
+  std::string type;          // "Orto", "Roto", ...
+  std::vector<int> factors;  // the factors varied, 1..7, in the plan's order
+  int runs = 0;
+  bool operator==(const PlanDesign&) const = default;
+};
+struct RunRecord {
+  std::string start;  // the start date as line 1 writes it
+  double endYear = 0;
+  std::string direction;
+  double step = 0, stepDivisor = 0;
+  std::array<double, 11> masses{};  // M0..M10, kg
+  PlanDesign design;
+  seriesheader::RunState state = seriesheader::RunState::Running;
+};
+
+// readRunRecord: the record of the four header lines; false for a series of
+// the earlier layout (or one whose record is not whole).
+bool readRunRecord(const std::vector<std::string>& header, RunRecord& record);
+
+// The design of the plan in force.
+PlanDesign designInForce();
+// "Orto по факторам X1, X4 (экспериментов: 9)".
+std::string designText(const PlanDesign& design);
+
+// Why the series of an experiment is no finished run of the plan in force.
+enum class SeriesFault {
+  Missing,          // no series, or none of the factors in its line 3
+  EarlierLayout,    // written before series recorded how their run ended
+  OtherDesign,      // a run of a plan of another design
+  OtherFactors,     // made with other factors than its row of the plan
+  OtherRunSetting,  // over another span, with another step or other masses than the plan's other runs
+  Running,          // its run has not ended (or the program ended under it)
+  Stopped,          // its run was stopped before its end year
+  Failed,           // its run ended by an error
+};
+
+// What is wrong with the series of a single experiment, after its number
+// (": расчет остановлен до года окончания"): the faults Missing,
+// EarlierLayout, Running, Stopped and Failed; "" for the others.
+std::string seriesFaultText(SeriesFault fault);
+
 // What the series of the runs of an optimisation plan say for one planet:
-// the experiments without a series (or with no factors in its line 3), and
-// those whose series was made with other factors than their row of the plan,
-// with the first such difference.
+// the experiments of each fault, in increasing order (an experiment may have
+// more than one), with what tells the user the cause.
 struct PlanSeriesCheck {
-  std::vector<int> withoutSeries;
-  std::vector<int> ofOtherFactors;
-  std::string firstDifference;  // "№ 5: Vgr= 1,3 в серии, 1,07 в плане"
-  bool passed() const { return withoutSeries.empty() && ofOtherFactors.empty(); }
+  std::vector<std::pair<SeriesFault, int>> faults;
+  std::string firstDifference;    // other factors: "№ 5: Vgr= 1,3 в серии, 1,07 в плане"
+  PlanDesign designOfSeries;      // other design: that of the first such series
+  PlanDesign planDesign;          // the design of the plan in force
+  std::vector<int> referenceRuns;  // the experiments whose span, step and masses most runs share
+  std::string settingDifference;   // "конец расчета: 1811 в серии № 1, 1851 в серии № 5"
+  bool passed() const { return faults.empty(); }
+  std::vector<int> runsOf(SeriesFault fault) const;
+  // The same check with only the faults that make the folder's series, or
+  // some of them, another plan's runs (another design, other factors,
+  // another span, step or masses), without those of single experiments that
+  // a batch leaves out and names (missing, earlier, unfinished series).
+  PlanSeriesCheck ofAnotherPlanOnly() const;
 };
 
 // checkPlanSeries: the series of runs 1..RunCount of the plan in force
-// (experiment e against its natural factor values, planstate::naturalValue) in
-// the folder of plan number `plan`, planet `body`.
+// (experiment e against its natural factor values, planstate::naturalValue,
+// and the design of the plan) in the folder of plan number `plan`, planet
+// `body`, and their span, step and masses against each other.
 PlanSeriesCheck checkPlanSeries(int plan, int body);
 
 // planSeriesRefusal: the message of a check that did not pass, naming the
-// plan folder, the planet and the experiments of each kind.
+// plan folder, the planet, the experiments of each fault and what to do.
 std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body);
 
 }  // namespace sample

@@ -55,9 +55,14 @@ class ModelCriterion : public Form15Test {
     std::array<ShiftRowMillionths, 11> observed{};
     observed[0] = {10000000, -2000000, 1, 1, 1, 1};
     writeObservedShiftFile("Ser", observed);
-    std::vector<ShiftRowMillionths> rows;
-    for (int e = 1; e <= 9; ++e) rows.push_back({(5 + e) * 1000000LL, (4 - e) * 1000000LL, 0, 0, 0, 0});
-    writeModelShiftFile(1, 1, rows);
+    for (int e = 1; e <= 9; ++e) rows_.push_back({(5 + e) * 1000000LL, (4 - e) * 1000000LL, 0, 0, 0, 0});
+    writeModelShiftFile(1, 1, rows_);
+  }
+
+  // The series of the plan's runs, and the shifts fitted from them.
+  void writeSeriesAndTheirShifts() {
+    writeSeriesOfPlanRuns(1, 1);
+    writeModelShiftFile(1, 1, rows_);
   }
 
   // The plan, the weights of the plan file (Mercury's perihelion and node
@@ -70,7 +75,7 @@ class ModelCriterion : public Form15Test {
     Form15& form = openOptimisationWindow();
     createPlan(form, {1, 2});
     click(form.Command14);
-    writeSeriesOfPlanRuns(1, 1);
+    writeSeriesAndTheirShifts();
     click(form.Command4);
     click(form.*kind);
     click(form.Command10);
@@ -79,6 +84,8 @@ class ModelCriterion : public Form15Test {
 
   static double perihelion(int e) { return 5 + e; }
   static double node(int e) { return 4 - e; }
+
+  std::vector<ShiftRowMillionths> rows_;
 };
 
 // Each kind of criterion with Mercury's perihelion alone, by its definition:
@@ -220,11 +227,11 @@ TEST_F(ModelCriterion, SeriesOfAnEarlierPlanAreRefused) {
   Form15& form = openOptimisationWindow();
   createPlan(form, {1, 2});
   click(form.Command14);
-  writeSeriesOfPlanRuns(1, 1, [](int e, std::array<double, 8>& x) {
+  writeSeriesOfPlanRuns(1, 1, [](int e, PlanRunHeader& run) {
     if (e < 5) return;
-    x[1] += 24;
-    x[4] = 1.3;
-    x[6] = 1047.3486;
+    run.x[1] += 24;
+    run.x[4] = 1.3;
+    run.x[6] = 1047.3486;
   });
   std::filesystem::remove(programFile("Plan1/Txt1/Celvan1Ras9.txt"));
   click(form.Command4);
@@ -241,7 +248,7 @@ TEST_F(ModelCriterion, SeriesOfAnEarlierPlanAreRefused) {
   for (int e = 1; e <= 8; ++e) EXPECT_TRUE(programFileExists("Plan1/Txt1/Celvan1Ras" + std::to_string(e) + ".txt"));
 
   // Every series written by this plan's runs: the criterion is computed.
-  writeSeriesOfPlanRuns(1, 1);
+  writeSeriesAndTheirShifts();
   boxes.clear();
   click(form.Command10);
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
@@ -259,7 +266,7 @@ TEST_F(ModelCriterion, ThePlanComesBackAfterAnotherWindowsPlan) {
   Form15& form = openOptimisationWindow();
   createPlan(form, {1, 2});
   click(form.Command14);
-  writeSeriesOfPlanRuns(1, 1);
+  writeSeriesAndTheirShifts();
   click(form.Command4);
 
   form13();  // its load builds its plan and takes the template's levels
@@ -298,6 +305,55 @@ TEST_F(ModelCriterion, AShiftFileReadOnTheStatisticsWindowLeavesThePlansCount) {
   click(form.Command10);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text, "К-во экспериментов в плане не равно к-ву в файле \r\n\\Plan1\\Celvan1Ras.dat");
+}
+
+// The optimisation window opened again builds its default plan over X1 to
+// X4, another design than the nine runs over X1 and X4 the series were made
+// by: "4-2" says so and how to build their plan, and "2-Загрузить параметры
+// плана №" alone does not; done as it says, "4-2", "5-" and "6-" follow.
+TEST_F(Form15Test, SeriesOfAnotherDesignSayHowToBuildTheirPlan) {
+  writePlanFile(1, unitFactors(), uniformWeights("100"));
+  std::array<ShiftRowMillionths, 11> observed{};
+  observed[0] = {100000000, 1, 1, 1, 1, 1};
+  writeObservedShiftFile("Ser", observed);
+  createPlan(openOptimisationWindow(), {1, 4});
+  click(form15().Command14);
+  writeSeriesOfPlanRuns(1, 1);
+  std::vector<ShiftRowMillionths> rows;
+  for (int e = 1; e <= 9; ++e) rows.push_back({(90 + e) * 1000000LL, 0, 0, 0, 0, 0});
+  writeModelShiftFile(1, 1, rows);
+  form15().Unload();
+
+  Form15& form = openOptimisationWindow();
+  ASSERT_EQ(Stat.RunCount, 25);
+  const std::string refusal =
+      "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:\r\n"
+      "эксперименты № 1, 2, 3, 4, 5, 6, 7, 8, 9 выполнены по другому плану: Orto по факторам X1, X4 (экспериментов: "
+      "9), а действующий план Orto по факторам X1, X2, X3, X4 (экспериментов: 25)\r\n"
+      "эксперименты № 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25: нет серии или в ее заголовке "
+      "нет этих данных\r\n"
+      "Чтобы взять серии экспериментов № 1, 2, 3, 4, 5, 6, 7, 8, 9, составьте их план: на форме 15 отметьте только "
+      "факторы X1, X4, выберите \"Orto\", нажмите \"1-Создать план\", затем \"2-Загрузить параметры плана №\" (1).\r\n"
+      "Или выполните все эксперименты действующего плана (\"4-1\" на форме 15).";
+  for (int press = 0; press < 2; ++press) {
+    click(form.Command14);
+    click(form.Command4);
+    boxes.clear();
+    click(form.Command10);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, refusal);
+  }
+
+  click(form.Check3[2]);
+  click(form.Check3[3]);
+  click(form.Command5);
+  click(form.Command14);
+  boxes.clear();
+  click(form.Command10);
+  click(form.Command1);
+  click(form.Command7);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(planstate::fitIsOfPlanInForce());
 }
 
 }  // namespace
