@@ -217,7 +217,8 @@ class Form6 : public ui::Form {
   bool fitEveryExperiment(int16_t plan, const sample::PlanSeriesCheck& check, BatchOutcome& outcome);
   bool fitOneExperiment(int16_t plan, int body, int s, int16_t e, BatchOutcome& outcome);
   void showBatchOutcome(const BatchOutcome& outcome);
-  bool fitIsOf(int16_t plan, int body, int e, int s) const;
+  std::string sourceOfFit(int16_t plan, int body, int e, int s) const;
+  void keepShiftSource(int e, int s, const std::string& source);
   std::string chosenShiftFile(int16_t plan, int body) const;
   std::string chosenImitatorFolder() const;
   int chosenShiftParameter() const;
@@ -232,14 +233,19 @@ class Form6 : public ui::Form {
   // when it does not refit a plan. The window keeps it as its own: it is
   // no count of the plan in force.
   int16_t shiftFileRows_ = -1;
+  // Which series each shift of that file was fitted from (model file): read
+  // with its rows, and kept up to date by every shift written into it.
+  sample::ShiftSources shiftSources_;
 
   // The model series the sample was read from (its path below the program
-  // folder); "" when the sample is no model series.
+  // folder) and the digest of that file as the sample was read from it or
+  // last written to it; path "" when the sample is no model series.
   std::string sampleSeries_;
+  std::string sampleSeriesDigest_;
   // The model series the last fit that stored a model shift was made from,
-  // its body and column; path "" when the last fit stored none.
+  // its digest, body and column; path "" when the last fit stored none.
   struct FittedSeries {
-    std::string path;
+    std::string path, digest;
     int body = 0;
     int column = 0;
   };

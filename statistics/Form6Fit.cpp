@@ -170,7 +170,8 @@ void Form6::storeShift(int column) {
   if (Main.PlanNumber > 0) {
     Stat.RunIndex = CInt(Text10.Text());
     Main.ModelShifts(Main.SelectedObject, column, Stat.RunIndex) = shift;
-    if (!sampleSeries_.empty()) fittedSeries_ = FittedSeries{sampleSeries_, Main.SelectedObject, column};
+    if (!sampleSeries_.empty())
+      fittedSeries_ = FittedSeries{sampleSeries_, sampleSeriesDigest_, Main.SelectedObject, column};
   }
 }
 

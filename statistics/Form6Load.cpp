@@ -151,7 +151,10 @@ void Form6::Command6_Click() {
   // rewritten from it.
   if (!loaded) Main.FileState = sample::kNoSample;
   seriesLoaded_ = loaded;
-  if (loaded && Main.FileState == sample::kModelSeries) sampleSeries_ = path;
+  if (loaded && Main.FileState == sample::kModelSeries) {
+    sampleSeries_ = path;
+    sampleSeriesDigest_ = sample::seriesDigest(path);
+  }
 }
 
 // The records read become the shared sample; the header lines and the

@@ -90,6 +90,7 @@ void Form6::Command4_Click() {
   Main.PlanNumber = plan;
   shiftFileRead_ = chosenShiftFile(plan, body);
   shiftFileRows_ = -1;
+  shiftSources_.clear();
   if (!Option7.Value()) {
     Main.FileState = sample::kModelShiftsRead;
     Main.MsgBoxAnswer = 1;
@@ -103,6 +104,7 @@ void Form6::Command4_Click() {
         throw;
       }
       listModelShifts(contents, body);
+      shiftSources_ = sample::readShiftSources(path, contents.declaredRows);
       Stat.RunIndex = CInt(Text10.Text());
       Text25.setText(Str(Main.ModelShifts(body, s, Stat.RunIndex)));
     });
@@ -176,6 +178,8 @@ struct Form6::BatchOutcome {
 // been chosen by "Смещение в файле =", and only into that file: the tables
 // hold its rows, so with another plan, body, kind or imitator folder chosen
 // since, nothing is written and the message says which file is in memory.
+// A model shift written from the last fit keeps the series that fit was
+// made from as its source; any other value written has none.
 void Form6::Command5_Click() {
   const int body = chosenPlanet(), s = chosenShiftParameter();
   int16_t plan = 0;
@@ -208,11 +212,12 @@ void Form6::Command5_Click() {
           // empty shift, not the fit shown from the one before.
           if (outcome.leftOut(e)) return;
           Main.ModelShifts(body, s, e) = CDbl(Text24.Text());
+          keepShiftSource(e, s, sourceOfFit(plan, body, e, s));
         }))
       return;
     const std::string path = modelShiftFileName(plan, body);
     writeProgramFile(path, writingMessages(path),
-                     [&](int file) { sample::writeModelShiftFile(file, plan, body, rows); });
+                     [&](int file) { sample::writeModelShiftFile(file, plan, body, rows, shiftSources_); });
   } else {
     const std::string folder = chosenImitatorFolder();
     if (!withErrorTrap(kBadData, kTitle, [&] { Main.ObservedShifts(body, s) = CDbl(Text24.Text()); })) return;
@@ -222,11 +227,18 @@ void Form6::Command5_Click() {
   }
 }
 
-// Whether the last fit that stored a model shift was of the series of
-// experiment e of the plan and body, for parameter s.
-bool Form6::fitIsOf(int16_t plan, int body, int e, int s) const {
-  return fittedSeries_.path == sample::modelSeriesPath(plan, body, e) && fittedSeries_.body == body &&
-         fittedSeries_.column == s;
+// The series whose fit gives shift s of experiment e of the plan and body:
+// its digest when the last fit that stored a model shift was of that
+// experiment's series for that body and parameter, else "".
+std::string Form6::sourceOfFit(int16_t plan, int body, int e, int s) const {
+  const bool ofTheExperiment = fittedSeries_.path == sample::modelSeriesPath(plan, body, e) &&
+                               fittedSeries_.body == body && fittedSeries_.column == s;
+  return ofTheExperiment ? fittedSeries_.digest : "";
+}
+
+void Form6::keepShiftSource(int e, int s, const std::string& source) {
+  if (static_cast<int>(shiftSources_.size()) <= e) shiftSources_.resize(e + 1);
+  shiftSources_[e][s] = source;
 }
 
 // "все из плана" needs the optimisation window's plan in force, and the
@@ -246,10 +258,10 @@ bool Form6::refusedForThePlanInForce(int16_t planNumber, int body, sample::PlanS
 }
 
 // "все из плана": the series of every experiment of the plan loaded and
-// fitted in turn, each storing its shift. An
+// fitted in turn, each storing its shift and the series it came from. An
 // experiment whose series the check left out or that cannot be loaded is
 // not fitted, and one whose fit fails keeps no shift: its shift of the
-// chosen parameter is left empty (0), never another
+// chosen parameter is left empty (0) with no source, never another
 // experiment's, and one message at the end names every such experiment,
 // why, and their count. Returns false when the window was closed meanwhile
 // (then nothing is written).
@@ -272,6 +284,7 @@ bool Form6::fitEveryExperiment(int16_t plan, const sample::PlanSeriesCheck& chec
     if (!taken || !fitOneExperiment(plan, body, s, e, outcome)) {
       outcome.experiments.push_back(e);
       Main.ModelShifts(body, s, e) = 0;
+      keepShiftSource(e, s, "");
     }
     DoEvents();
     if (!isLoaded()) return false;
@@ -326,7 +339,11 @@ bool Form6::fitOneExperiment(int16_t plan, int body, int s, int16_t e, BatchOutc
     return false;
   }
   const std::vector<std::string> messages = withMessagesHeldBack([this] { Command9_Click(); });
-  if (fitIsOf(plan, body, e, s)) return true;
+  const std::string source = sourceOfFit(plan, body, e, s);
+  if (!source.empty()) {
+    keepShiftSource(e, s, source);
+    return true;
+  }
   outcome.notFitted.emplace_back(e, messages.empty() ? std::string(kNoShiftFitted) : onOneLine(messages.front()));
   return false;
 }

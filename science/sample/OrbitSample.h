@@ -21,6 +21,7 @@
 
 #include "core/Constants.h"
 #include "core/stat/SeriesHeader.h"
+#include "core/stat/ShiftFiles.h"
 
 namespace sample {
 
@@ -295,13 +296,33 @@ struct ShiftFileContents {
 void readModelShiftFile(int fileNumber, ShiftFileContents& contents);
 void readObservedShiftFile(int fileNumber, ShiftFileContents& contents);
 
+// Which series each shift of a model shift file was fitted from: for
+// experiment e (index e, 1..rows) and shift s (1..6) the digest of that
+// series (seriesDigest), "" when the shift was fitted from no series of the
+// experiment (written by hand from another fit, a fit that failed, a series
+// that was missing) or the file does not say (a file of the earlier
+// layout). The file keeps them after its rows, where its readers of rows do
+// not read: a title line, then per experiment its number and six digests,
+// "-" for none.
+using ShiftSourceRow = std::array<std::string, kShiftCount + 1>;
+using ShiftSources = std::vector<ShiftSourceRow>;
+
+// readShiftSources: the sources of the rows 1..rows of the model shift file
+// at the relative path; every source "" when the file holds none (or cannot
+// be read), and a malformed entry is "".
+ShiftSources readShiftSources(const std::string& relativePath, int rows);
+
 // Writers of a file open for output: the whole file from the shift tables.
 // writeModelShiftFile: the title of plan and body, the number of rows, the
-// column titles, the rows e = 1..rows of Main.ModelShifts(body, 1..6, e).
+// column titles, the rows e = 1..rows of Main.ModelShifts(body, 1..6, e),
+// then the sources of those rows (writeShiftSources).
 // writeObservedShiftFile: the title of the folder, the column titles, the
 // rows b = 1..11 of Main.ObservedShifts(b, 1..6).
-void writeModelShiftFile(int fileNumber, int plan, int body, int16_t rows);
+void writeModelShiftFile(int fileNumber, int plan, int body, int16_t rows, const ShiftSources& sources);
 void writeObservedShiftFile(int fileNumber, const std::string& folder);
+// writeShiftSources: the sources of rows 1..rows after the rows of a model
+// shift file ("-" for a row beyond sources).
+void writeShiftSources(int fileNumber, const ShiftSources& sources, int rows);
 
 // ===================== PlanSeries.cpp =====================
 
@@ -404,5 +425,9 @@ PlanSeriesCheck checkPlanSeries(int plan, int body);
 // planSeriesRefusal: the message of a check that did not pass, naming the
 // plan folder, the planet, the experiments of each fault and what to do.
 std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body);
+
+// seriesDigest: a digest of the bytes of the file (16 hex digits) that
+// tells one series from another; "" when it cannot be read.
+std::string seriesDigest(const std::string& relativePath);
 
 }  // namespace sample

@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/runtime/NumberText.h"
+#include "core/runtime/ProgramFolder.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/SeriesHeader.h"
 #include "core/state/SharedState.h"
@@ -363,6 +366,24 @@ std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body) 
   if (!otherDesign.empty()) return text + "\r\nИли выполните все эксперименты действующего плана (\"4-1\" на форме 15).";
   return text + "\r\nВыполните эти эксперименты по действующему плану (\"4-1\" на форме 15)" +
          (check.runsOf(SeriesFault::OtherRunSetting).empty() ? "" : ", все с одними датами, шагом и массами") + ".";
+}
+
+std::string seriesDigest(const std::string& relativePath) {
+  std::ifstream in(programPath(relativePath), std::ios::binary);
+  if (!in) return "";
+  // FNV-1a over the bytes of the file.
+  uint64_t digest = 14695981039346656037ULL;
+  char buffer[1 << 14];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    for (std::streamsize i = 0; i < in.gcount(); ++i) {
+      digest ^= static_cast<unsigned char>(buffer[i]);
+      digest *= 1099511628211ULL;
+    }
+  }
+  if (in.bad()) return "";
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
+  return text;
 }
 
 }  // namespace sample

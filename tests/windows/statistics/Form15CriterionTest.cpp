@@ -6,6 +6,7 @@
 
 #include "core/stat/PlanState.h"
 #include "observations/Form13.h"
+#include "statistics/Form19.h"
 #include "statistics/Form6.h"
 #include "tests/windows/statistics/Form15Fixture.h"
 
@@ -305,6 +306,133 @@ TEST_F(ModelCriterion, AShiftFileReadOnTheStatisticsWindowLeavesThePlansCount) {
   click(form.Command10);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text, "К-во экспериментов в плане не равно к-ву в файле \r\n\\Plan1\\Celvan1Ras.dat");
+}
+
+// The plan's shifts as the statistics window fits them: a plan over X1 and
+// X2 with the levels of plan file 1, the series of its runs in the plan's
+// folder, the observed shifts of "Ser" loaded.
+class ShiftsOfTheSeries : public Form15Test {
+ protected:
+  void SetUp() override {
+    Form15Test::SetUp();
+    std::array<ShiftRowMillionths, 11> observed{};
+    observed[0] = {100000000, 1, 1, 1, 1, 1};
+    writeObservedShiftFile("Ser", observed);
+    writePlanFile(1, unitFactors(), uniformWeights("100"));
+    createPlan(openOptimisationWindow(), {1, 2});
+    click(form15().Command14);
+    writeSeriesOfPlanRuns(1, 1);
+    click(form15().Command4);
+  }
+
+  // Mercury's perihelion of plan 1 on the statistics window: "модели",
+  // "план №" 1, "Смещение в файле =", then "Изменить смещение в файле" with
+  // "все из плана" ticked or not.
+  static void writeShifts(bool wholePlan) {
+    Form6& statistics = form6();
+    statistics.Show();
+    type(statistics.Text28, "1");
+    click(statistics.Command4);
+    if ((statistics.Check12.Value() == 1) != wholePlan) click(statistics.Check12);
+    click(statistics.Command5);
+  }
+
+  // "Загрузить данные полученные" and "Аппроксимировать данные выборки" of
+  // experiment e on the statistics window.
+  static void fitSeriesOf(int e) {
+    Form6& statistics = form6();
+    type(statistics.Text10, std::to_string(e));
+    click(statistics.Command6);
+    click(statistics.Command9);
+  }
+
+  // "4-2": true when it computed the criterion without a message.
+  bool criterionComputed() {
+    boxes.clear();
+    click(form15().Command10);
+    return boxes.count() == 0 && planstate::runsWithoutCriterion().empty();
+  }
+
+  static std::string refusalOfPerihelion(const std::string& experiments) {
+    return "Смещения в файле \\Plan1\\Celvan1Ras.dat рассчитаны не по нынешним сериям плана:\r\n"
+           "AlfaP: эксперименты № " + experiments + "\r\n"
+           "(серия выполнена заново после расчета смещения, смещение записано не по ее аппроксимации или файл "
+           "записан прежней версией программы)\r\n"
+           "Рассчитайте их снова на форме 6: \"модели\", \"план №\" 1, планета Меркурий, параметр AlfaP: "
+           "\"Смещение в файле =\", отметьте \"все из плана\", \"Изменить смещение в файле\".";
+  }
+};
+
+// A shift file fitted from an earlier plan's series: plan B on the same
+// plan number, its runs made (every series now B's) but its batch not run,
+// gives "4-2" the shifts of plan A's series, which it refuses, naming the
+// experiments and saying how to fit them; after the batch the criterion is
+// computed from B's own shifts.
+TEST_F(ShiftsOfTheSeries, ShiftsOfAnEarlierPlansSeriesAreRefused) {
+  writeShifts(true);
+  ASSERT_EQ(boxes.count(), 1) << "the first reading finds no file";
+  EXPECT_TRUE(criterionComputed()) << boxes.last().text;
+
+  std::array<FactorRow, 7> planB = unitFactors();
+  planB[0] = {3000000, 2000000, 0, 0};
+  planB[1] = {2000000, 2000000, 0, 0};
+  writePlanFile(1, planB, uniformWeights("100"));
+  click(form15().Command14);
+  writeSeriesOfPlanRuns(1, 1);
+  EXPECT_FALSE(criterionComputed());
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, refusalOfPerihelion("1, 2, 3, 4, 5, 6, 7, 8, 9"));
+  EXPECT_EQ(boxes.last().title, "Celvan7");
+
+  writeShifts(true);
+  EXPECT_TRUE(criterionComputed()) << boxes.last().text;
+  EXPECT_NEAR(Main.ModelShifts(1, 1, 9), 360 * 9, 1e-3) << "experiment 9 drifts 0,9 degrees a century";
+}
+
+// A row written by hand keeps a source only when the fit on the window was
+// of that row's own series: the fit of experiment 3 written into row 5 is
+// refused by "4-2", the fit of experiment 5 written there is taken. A shift
+// corrected on the weights window stays the shift of its series.
+TEST_F(ShiftsOfTheSeries, ARowWrittenByHandCountsOnlyFromAFitOfItsOwnSeries) {
+  writeShifts(true);
+  fitSeriesOf(3);
+  type(form6().Text10, "5");
+  writeShifts(false);
+  EXPECT_FALSE(criterionComputed());
+  EXPECT_EQ(boxes.last().text, refusalOfPerihelion("5"));
+
+  fitSeriesOf(5);
+  writeShifts(false);
+  EXPECT_TRUE(criterionComputed()) << boxes.last().text;
+
+  click(form15().Command6);
+  Form19& weights = form19();
+  type(weights.Text7, "1");
+  type(weights.Text8, "2");
+  click(weights.Command1);
+  type(weights.shiftBox(1, 1), "123");
+  click(weights.Command2);
+  EXPECT_TRUE(criterionComputed()) << boxes.last().text;
+  EXPECT_DOUBLE_EQ(Main.ModelShifts(1, 1, 2), 123);
+}
+
+// Files of the earlier layout, which say nothing of how their runs ended
+// or which series their shifts were fitted from, are refused with what to
+// do.
+TEST_F(ShiftsOfTheSeries, FilesOfTheEarlierLayoutAreRefused) {
+  std::vector<ShiftRowMillionths> rows;
+  for (int e = 1; e <= 9; ++e) rows.push_back({e * 1000000LL, 0, 0, 0, 0, 0});
+  writeModelShiftFile(1, 1, rows, -1, false);
+  EXPECT_FALSE(criterionComputed());
+  EXPECT_EQ(boxes.last().text, refusalOfPerihelion("1, 2, 3, 4, 5, 6, 7, 8, 9"));
+
+  writeSeriesOfPlanRuns(1, 1, [](int e, PlanRunHeader& run) { run.earlierLayout = e == 2; });
+  writeModelShiftFile(1, 1, rows);
+  EXPECT_FALSE(criterionComputed());
+  EXPECT_EQ(boxes.last().text,
+            "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:\r\n"
+            "эксперименты № 2: серия записана прежней версией программы, в ней нет отметки об окончании расчета\r\n"
+            "Выполните эти эксперименты по действующему плану (\"4-1\" на форме 15).");
 }
 
 // The optimisation window opened again builds its default plan over X1 to

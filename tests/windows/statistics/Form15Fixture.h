@@ -23,6 +23,7 @@
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
 #include "core/state/StartUpState.h"
+#include "science/sample/OrbitSample.h"
 #include "statistics/Form15.h"
 #include "statistics/Form19.h"
 #include "ui/MessageBoxRecorder.h"
@@ -127,16 +128,27 @@ class Form15Test : public WindowTest {
   }
 
   // The model shift file of a plan and a body: title, count, column titles,
-  // one row per experiment.
+  // one row per experiment; then, unless told otherwise, the sources that
+  // say each shift was fitted from the series now in the plan's folder (as
+  // the statistics window's batch writes them after fitting those series).
   void writeModelShiftFile(int plan, int body, const std::vector<ShiftRowMillionths>& rows,
-                           int declaredCount = -1) const {
+                           int declaredCount = -1, bool fittedFromTheSeries = true) const {
     std::vector<std::string> lines{"Обработанные данные расчета для плана № " + std::to_string(plan) +
                                        "  по планете № " + std::to_string(body),
                                    " " + std::to_string(declaredCount < 0 ? rows.size() : declaredCount) + " ",
                                    "№ эксперимента  перигелий   восхождение     наклон    эксцентриситет    полуось        "
                                    "угл. скорость"};
     for (std::size_t e = 0; e < rows.size(); ++e) lines.push_back(shiftRowLine(static_cast<int>(e) + 1, rows[e]));
-    writeLines("Plan" + std::to_string(plan) + "/Celvan" + std::to_string(body) + "Ras.dat", lines);
+    const std::string relative = "Plan" + std::to_string(plan) + "/Celvan" + std::to_string(body) + "Ras.dat";
+    writeLines(relative, lines);
+    if (!fittedFromTheSeries) return;
+    const int count = static_cast<int>(rows.size());
+    sample::ShiftSources sources(count + 1);
+    for (int e = 1; e <= count; ++e) sources[e].fill(sample::seriesDigest(sample::modelSeriesPath(plan, body, e)));
+    const int file = FreeFile();
+    Open(programPath("\\" + relative), OpenMode::Append, file);
+    sample::writeShiftSources(file, sources, count);
+    Close(file);
   }
 
   // The observed shift file of an imitator folder ("Ser", "JPL", "NEW"):
