@@ -246,11 +246,15 @@ void Form6::keepShiftSource(int e, int s, const std::string& source) {
 // made with other factors than their rows (by an earlier plan) or over
 // another span, with another step or other masses than the plan's other
 // runs are refused before anything is fitted, with the experiments named.
-// A series missing or not finished is left to the batch, which names it at
-// its end.
+// Without that plan in force the refusal says how to build the plan the
+// series were made by. A series missing or not finished is left to the
+// batch, which names it at its end.
 bool Form6::refusedForThePlanInForce(int16_t planNumber, int body, sample::PlanSeriesCheck& check) {
   std::string refusal = planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan);
-  if (refusal.empty()) {
+  if (!refusal.empty()) {
+    refusal += kCrLf + sample::planStepsOfSeries(planNumber, body) + kCrLf +
+               "Затем снова \"Изменить смещение в файле\" с \"все из плана\".";
+  } else {
     check = sample::checkPlanSeries(planNumber, body);
     refusal = sample::planSeriesRefusal(check.ofAnotherPlanOnly(), planNumber, body);
   }

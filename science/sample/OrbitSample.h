@@ -426,6 +426,12 @@ PlanSeriesCheck checkPlanSeries(int plan, int body);
 // plan folder, the planet, the experiments of each fault and what to do.
 std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body);
 
+// planStepsOfSeries: how to build, on the optimisation window, the plan
+// whose runs wrote the series of experiment 1 of plan `plan` and planet
+// `body`, and take its levels; the steps without the factors when that
+// series does not say.
+std::string planStepsOfSeries(int plan, int body);
+
 // seriesDigest: a digest of the bytes of the file (16 hex digits) that
 // tells one series from another; "" when it cannot be read.
 std::string seriesDigest(const std::string& relativePath);

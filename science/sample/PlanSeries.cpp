@@ -368,6 +368,21 @@ std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body) 
          (check.runsOf(SeriesFault::OtherRunSetting).empty() ? "" : ", все с одними датами, шагом и массами") + ".";
 }
 
+std::string planStepsOfSeries(int plan, int body) {
+  RunRecord record;
+  bool recorded = false;
+  try {
+    recorded = readRunRecord(readSeriesHeader(modelSeriesPath(plan, body, 1)), record);
+  } catch (const std::exception&) {
+    recorded = false;
+  }
+  if (!recorded)
+    return "Серии плана № " + Str(plan) + " выполнены по плану формы 15: на ней (кнопка \"К плану\") отметьте его "
+           "факторы, нажмите \"1-Создать план\", затем \"2-Загрузить параметры плана №\" (" + Str(plan) + ").";
+  return "Серии плана № " + Str(plan) + " по планете № " + Str(body) + " выполнены по плану " +
+         designText(record.design) + ": на форме 15 (кнопка \"К плану\") " + buildingSteps(record.design, plan) + ".";
+}
+
 std::string seriesDigest(const std::string& relativePath) {
   std::ifstream in(programPath(relativePath), std::ios::binary);
   if (!in) return "";

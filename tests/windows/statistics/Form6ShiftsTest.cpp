@@ -304,7 +304,11 @@ TEST_F(Form6Shifts, BatchRefusesSeriesThatAreNotOfThePlanInForce) {
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text,
             "Нет действующего плана: он еще не составлен или изменен вне окна, которое его составило.\r\n"
-            "Здесь нужен план формы 15: составьте его кнопкой \"1-Создать план\" на форме 15.");
+            "Здесь нужен план формы 15: составьте его кнопкой \"1-Создать план\" на форме 15.\r\n"
+            "Серии плана № 1 по планете № 3 выполнены по плану Orto по факторам X1, X2 (экспериментов: 9): на форме 15 "
+            "(кнопка \"К плану\") отметьте только факторы X1, X2, выберите \"Orto\", нажмите \"1-Создать план\", затем "
+            "\"2-Загрузить параметры плана №\" (1).\r\n"
+            "Затем снова \"Изменить смещение в файле\" с \"все из плана\".");
 
   planAtTheHeadersFactors();
   boxes.clear();
@@ -347,6 +351,39 @@ TEST_F(Form6Shifts, BatchNamesWhatItLeavesOutAndWhy) {
     const bool leftOut = e == 2 || e == 5 || e == 9;
     EXPECT_NEAR(numbersOfLine(lines[2 + e])[1], leftOut ? 0 : 360e6 * e, 1);
   }
+}
+
+// In a freshly started program no plan is in force: the batch over a plan
+// folder says which plan its series were made by and the steps that build
+// it on the optimisation window; done as it says, the batch fits them.
+TEST_F(Form6Shifts, InAFreshProgramTheBatchSaysHowToBuildThePlanOfItsSeries) {
+  planAtTheHeadersFactors();
+  writeDriftingSeries({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  writeNineExperimentShifts();
+  ui::unloadAllForms();
+  resetSharedState();
+  form1().Show();
+
+  Form6& form = batchOverThePlan();
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_NE(boxes.last().text.find("на форме 15 (кнопка \"К плану\") отметьте только факторы X1, X2, выберите "
+                                   "\"Orto\", нажмите \"1-Создать план\", затем \"2-Загрузить параметры плана №\" (1)"),
+            std::string::npos)
+      << boxes.last().text;
+
+  click(form.Command16);
+  Form15& plan = form15();
+  for (int i = 3; i <= 4; ++i) click(plan.Check3[i]);  // it opens with X1 to X4 ticked
+  click(plan.Option1);
+  click(plan.Command5);
+  type(plan.Text4, "1");
+  click(plan.Command14);
+  boxes.clear();
+  click(form.Command5);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::vector<std::string> lines = fileLines(kModelShifts);
+  ASSERT_GE(lines.size(), 12u);
+  for (int e = 1; e <= 9; ++e) EXPECT_NEAR(numbersOfLine(lines[2 + e])[1], 360e6 * e, 1) << e;
 }
 
 }  // namespace
