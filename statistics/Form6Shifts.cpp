@@ -365,5 +365,8 @@ void Form6::showBatchOutcome(const BatchOutcome& outcome) {
     if (!runs.empty()) add(notTakenSeries(runList(runs)) + sample::seriesFaultText(fault));
   }
   for (const auto& [e, message] : outcome.notFitted) add(notFittedSeries(Str(e), message));
-  MsgBox(leftOutOfBatch(causes, Str(static_cast<double>(outcome.experiments.size()))), kTitle);
+  std::string remedies;
+  if (!outcome.notLoaded.empty() || !outcome.notTaken.empty()) remedies += kCrLf + std::string(kRunThemAgain);
+  if (!outcome.notFitted.empty()) remedies += kCrLf + std::string(kFitThemAgain);
+  MsgBox(leftOutOfBatch(causes, Str(static_cast<double>(outcome.experiments.size()))) + remedies, kTitle);
 }

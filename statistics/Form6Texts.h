@@ -49,6 +49,13 @@ inline std::string notFittedSeries(const std::string& experiment, const std::str
 }
 // A fit that stored no shift and said nothing (the weight "Ves" chosen).
 inline constexpr const char* kNoShiftFitted = "смещение не получено";
+// What to do about them: series to be made, fits to be made otherwise.
+inline constexpr const char* kRunThemAgain =
+    "Выполните эти эксперименты (\"4-1\" на форме 15) и повторите \"все из плана\".";
+inline constexpr const char* kFitThemAgain =
+    "Неудавшуюся аппроксимацию повторите с другой разбивкой на группы или по одному эксперименту: "
+    "\"Загрузить данные полученные\", \"Аппроксимировать данные выборки\", \"Изменить смещение в файле\" без "
+    "\"все из плана\".";
 inline std::string leftOutOfBatch(const std::string& causes, const std::string& count) {
   return causes + kCrLf + "Их смещения не рассчитаны и в файле оставлены пустыми (0)." + kCrLf +
          "Всего пропущено экспериментов: " + count;

@@ -364,8 +364,11 @@ std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body) 
     return text + "\r\nВыполните эти эксперименты по действующему плану или загрузите план, по которому они выполнены.";
   if (check.faults.size() == otherDesign.size()) return text;
   if (!otherDesign.empty()) return text + "\r\nИли выполните все эксперименты действующего плана (\"4-1\" на форме 15).";
-  return text + "\r\nВыполните эти эксперименты по действующему плану (\"4-1\" на форме 15)" +
-         (check.runsOf(SeriesFault::OtherRunSetting).empty() ? "" : ", все с одними датами, шагом и массами") + ".";
+  if (check.runsOf(SeriesFault::OtherRunSetting).empty())
+    return text + "\r\nВыполните эти эксперименты по действующему плану (\"4-1\" на форме 15).";
+  return text + "\r\nВыполните эти эксперименты по действующему плану (\"4-1\" на форме 15), все с одними датами, "
+                "шагом и массами: начало расчета и массы задает форма 1 (\"Загрузить параметры на\"), прогон "
+                "имитатора на форме 2 оставляет массы DE405; конец расчета и шаг задает форма 2.";
 }
 
 std::string planStepsOfSeries(int plan, int body) {
