@@ -1,6 +1,7 @@
 // The secular-shift files as the statistics window reads them: the first
-// byte chooses a model file (a count line, a row per experiment) or an
-// observed one (a row per body); the rest is the file.
+// byte chooses a model file (a count line, a row per experiment, then the
+// series each shift was fitted from) or an observed one (a row per body);
+// the rest is the file.
 #include <cstddef>
 #include <cstdint>
 
@@ -23,5 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     else
       sample::readModelShiftFile(file, contents);
   });
+  if (!observed) fuzz::runReader([] { sample::readShiftSources("\\shifts.dat", kMostPlanExperiments); });
   return 0;
 }

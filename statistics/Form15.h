@@ -161,6 +161,7 @@ class Form15 : public ui::Form {
   void computeModelCriterion();
   bool seriesAreOfThePlan();
   bool readModelShifts();
+  bool shiftsAreOfTheSeries();
   double modelCriterionOf(int e) const;
   void plotCriterion();
   // Regression and optimum (Form15Regression.cpp).

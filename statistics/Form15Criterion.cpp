@@ -5,6 +5,7 @@
 // of the runs compared with the observed shifts.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
@@ -16,6 +17,7 @@
 #include "core/state/SharedState.h"
 #include "statistics/Form15.h"
 #include "statistics/Form15Texts.h"
+#include "statistics/Form6Texts.h"
 #include "core/runtime/ProgramFiles.h"
 #include "core/stat/ScaledNumbers.h"
 #include "ui/ScrolledPicture.h"
@@ -115,8 +117,13 @@ void Form15::readObservedShifts(int file) {
 //           first, and the fit with it; a criterion computed is kept for the
 //           plan. Model option: "Загрузите данные наблюдений" without observed
 //           shifts; a series of a ticked planet in the plan's folder missing,
-//           or made with other factors than its row of the plan, refused with
-//           a message naming those experiments (nothing read or deleted);
+//           or not a finished run of the plan (another design, other
+//           factors than its row, another span, step or masses than the
+//           plan's other runs, stopped, ended by an error, of the earlier
+//           layout), refused with a message naming those experiments and
+//           what to do (nothing read or deleted); a shift of a ticked
+//           parameter not fitted from the series now in the folder refused
+//           likewise, saying how the statistics window fits them again;
 //           "К-во экспериментов в плане не равно к-ву в файле " CR LF
 //           path when a file's count differs from the plan's; any other fault
 //           "Ошибка чтения данных из файла" CR LF the last path (all
@@ -141,7 +148,7 @@ void Form15::Command10_Click() {
     MsgBox("Загрузите данные наблюдений", form15text::kTitle7);
     return;
   }
-  if (!seriesAreOfThePlan() || !readModelShifts()) return;
+  if (!seriesAreOfThePlan() || !readModelShifts() || !shiftsAreOfTheSeries()) return;
   withErrorTrap("Ошибка чтения данных из файла\r\n" + Main.FilePath, form15text::kTitle7, [this] {
     computeModelCriterion();
     plotCriterion();
@@ -185,9 +192,10 @@ void Form15::computeTestCriterion() {
 }
 
 // The series of the runs of every ticked planet in the folder of the plan
-// were made with the factors of this plan's rows (no series of an earlier
-// plan gives its shifts to this one); false after the message naming the
-// experiments whose series were not.
+// are this plan's finished runs (no series of an earlier plan, of a stopped
+// run or of a run made otherwise than the others gives its shifts to this
+// one); false after the message naming the experiments whose series are
+// not.
 bool Form15::seriesAreOfThePlan() {
   for (int p = 1; p <= kPlanetRows; ++p) {
     if (Check1[p].Value() != 1) continue;
@@ -221,6 +229,38 @@ bool Form15::readModelShifts() {
     if (!read) return false;
     if (!countMatches) {
       MsgBox("К-во экспериментов в плане не равно к-ву в файле \r\n" + Main.FilePath, form15text::kTitle7);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The shifts of every ticked planet and parameter were fitted from the
+// series now in the plan's folder, as the sources the statistics window
+// keeps beside them say (no shift of an earlier plan's series, of a run
+// made again since, or written from another fit); false after the message
+// naming the experiments whose shifts were not.
+bool Form15::shiftsAreOfTheSeries() {
+  for (int p = 1; p <= kPlanetRows; ++p) {
+    if (Check1[p].Value() != 1) continue;
+    const std::string path = modelShiftFileName(Main.PlanNumber, p);
+    const sample::ShiftSources sources = sample::readShiftSources(path, Stat.RunCount);
+    std::vector<std::string> digests(Stat.RunCount + 1);
+    for (int e = 1; e <= Stat.RunCount; ++e)
+      digests[e] = sample::seriesDigest(sample::modelSeriesPath(Main.PlanNumber, p, e));
+    std::string stale;
+    std::string parameters;
+    for (int s = 1; s <= kShiftCount; ++s) {
+      if (Check2[s].Value() != 1) continue;
+      std::string runs;
+      for (int e = 1; e <= Stat.RunCount; ++e)
+        if (digests[e].empty() || sources[e][s] != digests[e]) runs += (runs.empty() ? "" : ", ") + Str(e);
+      if (runs.empty()) continue;
+      stale += std::string("\r\n") + form6text::kParameterNames[s] + ": эксперименты № " + runs;
+      parameters += (parameters.empty() ? "" : ", ") + std::string(form6text::kParameterNames[s]);
+    }
+    if (!stale.empty()) {
+      MsgBox(form15text::shiftsNotOfTheSeries(path, stale, Main.PlanNumber, p, parameters), form15text::kTitle7);
       return false;
     }
   }

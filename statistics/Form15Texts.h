@@ -38,4 +38,16 @@ inline std::string fasterThanLight(int experiment, const std::string& speed) {
          " км/с и не меньше скорости света\r\nИсправьте нулевые уровни или интервалы X1, X2, X3";
 }
 
+// "4-2" over shifts that were not fitted from the series now in the plan's
+// folder: the file, the experiments of each parameter (lines after CR LF),
+// and how the statistics window fits them again.
+inline std::string shiftsNotOfTheSeries(const std::string& path, const std::string& lines, int plan, int planet,
+                                        const std::string& parameters) {
+  return "Смещения в файле " + path + " рассчитаны не по нынешним сериям плана:" + lines +
+         "\r\n(серия выполнена заново после расчета смещения, смещение записано не по ее аппроксимации или файл "
+         "записан прежней версией программы)\r\nРассчитайте их снова на форме 6: \"модели\", \"план №\" " +
+         std::to_string(plan) + ", планета " + kPlanetCaptions[planet] + ", параметр " + parameters +
+         (parameters.find(',') == std::string::npos ? "" : " (каждый по очереди)") + ": \"Смещение в файле =\", отметьте \"все из плана\", \"Изменить смещение в файле\".";
+}
+
 }  // namespace form15text

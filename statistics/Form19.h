@@ -17,6 +17,7 @@
 //   Form19ShiftView.cpp  Command1_Click, Command2_Click (model shift file)
 #include <string>
 
+#include "science/sample/OrbitSample.h"
 #include "ui/FormsRuntime.h"
 
 class Form19 : public ui::Form {
@@ -80,6 +81,9 @@ class Form19 : public ui::Form {
     int count = 0;  // experiments
     std::string title;
     std::string columns;
+    // Which series each shift was fitted from, written back as it was read:
+    // a corrected shift stays the shift of its experiment's series.
+    sample::ShiftSources sources;
   };
 
   void setDesignDefaults();

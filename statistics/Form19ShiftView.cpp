@@ -83,14 +83,16 @@ void Form19::readShiftView(int file) {
     for (int s = 1; s <= kShiftCount; ++s) Main.ModelShifts(p, s, r) = shifts[s];
     scrolled::printAt(Picture1, 0.1, pictureHeight_ - 1 - r / 2.0, viewedRowLine(r, shifts));
   }
-  view_ = ShiftView{true, Main.PlanNumber, p, Stat.LastRun, title, columns};
+  view_ = ShiftView{true, Main.PlanNumber, p, Stat.LastRun, title, columns,
+                    sample::readShiftSources(modelShiftFileName(Main.PlanNumber, p), Stat.LastRun)};
   const int e = CInt(Text8.Text());
   for (int s = 1; s <= kShiftCount; ++s) shiftBox(p, s).setText(Str(Main.ModelShifts(p, s, e)));
 }
 
 // Command2_Click "Сохранить": the shift boxes of the viewed planet's row
 // into experiment Text8, then the viewed file written whole: its title and
-// column lines, its count, every row from memory in the scaled layout.
+// column lines, its count, every row from memory in the scaled layout, and
+// the series each row was fitted from as the view read them.
 // Reads:    Text8, the shift boxes of the viewed planet; the view
 // Writes:   Main.ModelShifts(planet, 1..6, e); the file
 // Notes:    Titles "Celvan7": without a view read whole, "Сначала
@@ -122,6 +124,7 @@ void Form19::Command2_Click() {
       writeShiftRow(file, r, shifts);
       written = r;
     }
+    sample::writeShiftSources(file, view_.sources, view_.count);
   });
   if (!done) Text10.setText(Str(written));
 }

@@ -212,9 +212,13 @@ class Form6 : public ui::Form {
   // Shift files (Form6Shifts.cpp)
   void listModelShifts(const sample::ShiftFileContents& contents, int body);
   void listObservedShifts(const sample::ShiftFileContents& contents);
-  bool refusedForThePlanInForce(int16_t planNumber, int body);
-  bool fitEveryExperiment(std::vector<int>& missing);
-  bool loadWithoutItsMessages();
+  bool refusedForThePlanInForce(int16_t planNumber, int body, sample::PlanSeriesCheck& check);
+  struct BatchOutcome;
+  bool fitEveryExperiment(int16_t plan, const sample::PlanSeriesCheck& check, BatchOutcome& outcome);
+  bool fitOneExperiment(int16_t plan, int body, int s, int16_t e, BatchOutcome& outcome);
+  void showBatchOutcome(const BatchOutcome& outcome);
+  std::string sourceOfFit(int16_t plan, int body, int e, int s) const;
+  void keepShiftSource(int e, int s, const std::string& source);
   std::string chosenShiftFile(int16_t plan, int body) const;
   std::string chosenImitatorFolder() const;
   int chosenShiftParameter() const;
@@ -229,6 +233,23 @@ class Form6 : public ui::Form {
   // when it does not refit a plan. The window keeps it as its own: it is
   // no count of the plan in force.
   int16_t shiftFileRows_ = -1;
+  // Which series each shift of that file was fitted from (model file): read
+  // with its rows, and kept up to date by every shift written into it.
+  sample::ShiftSources shiftSources_;
+
+  // The model series the sample was read from (its path below the program
+  // folder) and the digest of that file as the sample was read from it or
+  // last written to it; path "" when the sample is no model series.
+  std::string sampleSeries_;
+  std::string sampleSeriesDigest_;
+  // The model series the last fit that stored a model shift was made from,
+  // its digest, body and column; path "" when the last fit stored none.
+  struct FittedSeries {
+    std::string path, digest;
+    int body = 0;
+    int column = 0;
+  };
+  FittedSeries fittedSeries_;
 
   // The point picked last by a mouse press (1 after a load).
   int32_t pickedPoint_ = 1;

@@ -43,6 +43,7 @@ void Form6::startSeriesListing(int32_t n, const std::string& head) {
 void Form6::takeExportedSeries(int32_t markedPoint) {
   Main.SampleParameter = chosenColumn();
   seriesLoaded_ = true;
+  sampleSeries_.clear();
   w0Replaced_ = false;
   markedPoint_ = markedPoint;
   pickedPoint_ = 1;

@@ -68,6 +68,7 @@ void Form6::Command9_Click() {
   Text11.setText("0");
   Text12.setText("0");
   Text13.setText("0");
+  fittedSeries_ = FittedSeries{};
   withErrorTrap(kFitError, kFitTitle, [&] { fitSample(); });
 }
 
@@ -169,6 +170,8 @@ void Form6::storeShift(int column) {
   if (Main.PlanNumber > 0) {
     Stat.RunIndex = CInt(Text10.Text());
     Main.ModelShifts(Main.SelectedObject, column, Stat.RunIndex) = shift;
+    if (!sampleSeries_.empty())
+      fittedSeries_ = FittedSeries{sampleSeries_, sampleSeriesDigest_, Main.SelectedObject, column};
   }
 }
 
@@ -186,6 +189,7 @@ void Form6::makeTestSeries(int32_t points, double epochJD) {
   Main.SampleParameter = sample::kAlfaL0;
   Main.SeriesStartJD = epochJD;
   Main.FileState = sample::kTestSeries;
+  sampleSeries_.clear();
   Main.RecordCount = points;
   Main.dT.redim(points);
   Main.ddT.redim(points);

@@ -131,6 +131,8 @@ void Form6::Command6_Click() {
     held.restore();
     return;
   }
+  // The sample is replaced from here on.
+  sampleSeries_.clear();
   const bool observed = Main.FileState == sample::kObservedSeries;
   const bool loaded = withErrorTrap(kReadError + std::string(kCrLf) + path, kTitle, [&] {
     sample::SeriesFile series;
@@ -149,6 +151,10 @@ void Form6::Command6_Click() {
   // rewritten from it.
   if (!loaded) Main.FileState = sample::kNoSample;
   seriesLoaded_ = loaded;
+  if (loaded && Main.FileState == sample::kModelSeries) {
+    sampleSeries_ = path;
+    sampleSeriesDigest_ = sample::seriesDigest(path);
+  }
 }
 
 // The records read become the shared sample; the header lines and the

@@ -128,4 +128,6 @@ void Form6::rewriteSampleFile() {
   if (!withErrorTrap(message, kTitle, [&] { header = sample::readSeriesHeader(path); })) return;
   writeProgramFile(path, {message, message, kTitle},
                    [&](int file) { sample::writeSampleRecords(file, header, observed); });
+  // A fit from now on is of the series as it stands in its file.
+  if (path == sampleSeries_) sampleSeriesDigest_ = sample::seriesDigest(path);
 }

@@ -4,6 +4,11 @@
 // of the last fit put into the table and the whole file written again,
 // after refitting every experiment of the plan when "все из плана" is
 // ticked.
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
@@ -85,6 +90,7 @@ void Form6::Command4_Click() {
   Main.PlanNumber = plan;
   shiftFileRead_ = chosenShiftFile(plan, body);
   shiftFileRows_ = -1;
+  shiftSources_.clear();
   if (!Option7.Value()) {
     Main.FileState = sample::kModelShiftsRead;
     Main.MsgBoxAnswer = 1;
@@ -98,6 +104,7 @@ void Form6::Command4_Click() {
         throw;
       }
       listModelShifts(contents, body);
+      shiftSources_ = sample::readShiftSources(path, contents.declaredRows);
       Stat.RunIndex = CInt(Text10.Text());
       Text25.setText(Str(Main.ModelShifts(body, s, Stat.RunIndex)));
     });
@@ -155,10 +162,24 @@ void Form6::listObservedShifts(const sample::ShiftFileContents& contents) {
   }
 }
 
+// What a batch "все из плана" left out: series it could not load, series
+// the check of the plan left out (not finished, of the earlier layout) and
+// fits that failed, each with the first message of its fit.
+struct Form6::BatchOutcome {
+  std::vector<int> notLoaded;
+  std::vector<std::pair<sample::SeriesFault, int>> notTaken;
+  std::vector<std::pair<int, std::string>> notFitted;
+  std::vector<int> experiments;  // every experiment left out, in order
+
+  bool leftOut(int e) const { return std::find(experiments.begin(), experiments.end(), e) != experiments.end(); }
+};
+
 // Command5_Click "Изменить смещение в файле": only after a shift file has
 // been chosen by "Смещение в файле =", and only into that file: the tables
 // hold its rows, so with another plan, body, kind or imitator folder chosen
 // since, nothing is written and the message says which file is in memory.
+// A model shift written from the last fit keeps the series that fit was
+// made from as its source; any other value written has none.
 void Form6::Command5_Click() {
   const int body = chosenPlanet(), s = chosenShiftParameter();
   int16_t plan = 0;
@@ -171,25 +192,32 @@ void Form6::Command5_Click() {
     MsgBox(otherShiftFileChosen(shiftFileRead_, chosenShiftFile(plan, body)), kTitle);
     return;
   }
-  std::vector<int> missing;
+  BatchOutcome outcome;
   const bool batch = Option8.Value() && Check12.Value() == 1;
   int16_t rows = shiftFileRows_ >= 0 ? shiftFileRows_ : Stat.RunCount;
   if (batch) {
-    if (refusedForThePlanInForce(plan, body) || !fitEveryExperiment(missing)) return;
+    // Only the six shifts of a row can be fitted into the file.
+    if (s < 1 || s > kShiftCount) {
+      MsgBox(kBadData, kTitle);
+      return;
+    }
+    sample::PlanSeriesCheck check;
+    if (refusedForThePlanInForce(plan, body, check) || !fitEveryExperiment(plan, check, outcome)) return;
     rows = Stat.RunCount;
   }
   if (!Option7.Value()) {
     if (!withErrorTrap(kBadData, kTitle, [&] {
           const int16_t e = CInt(Text10.Text());
-          // The last experiment of a batch without a series keeps its
+          // The last experiment of a batch that was not fitted keeps its
           // empty shift, not the fit shown from the one before.
-          const bool lastMissing = !missing.empty() && missing.back() == e;
-          if (!lastMissing) Main.ModelShifts(body, s, e) = CDbl(Text24.Text());
+          if (outcome.leftOut(e)) return;
+          Main.ModelShifts(body, s, e) = CDbl(Text24.Text());
+          keepShiftSource(e, s, sourceOfFit(plan, body, e, s));
         }))
       return;
     const std::string path = modelShiftFileName(plan, body);
     writeProgramFile(path, writingMessages(path),
-                     [&](int file) { sample::writeModelShiftFile(file, plan, body, rows); });
+                     [&](int file) { sample::writeModelShiftFile(file, plan, body, rows, shiftSources_); });
   } else {
     const std::string folder = chosenImitatorFolder();
     if (!withErrorTrap(kBadData, kTitle, [&] { Main.ObservedShifts(body, s) = CDbl(Text24.Text()); })) return;
@@ -199,64 +227,146 @@ void Form6::Command5_Click() {
   }
 }
 
+// The series whose fit gives shift s of experiment e of the plan and body:
+// its digest when the last fit that stored a model shift was of that
+// experiment's series for that body and parameter, else "".
+std::string Form6::sourceOfFit(int16_t plan, int body, int e, int s) const {
+  const bool ofTheExperiment = fittedSeries_.path == sample::modelSeriesPath(plan, body, e) &&
+                               fittedSeries_.body == body && fittedSeries_.column == s;
+  return ofTheExperiment ? fittedSeries_.digest : "";
+}
+
+void Form6::keepShiftSource(int e, int s, const std::string& source) {
+  if (static_cast<int>(shiftSources_.size()) <= e) shiftSources_.resize(e + 1);
+  shiftSources_[e][s] = source;
+}
+
 // "все из плана" needs the optimisation window's plan in force, and the
-// series in the plan's folder to be of its rows: a series made with another
-// velocity of the Solar System, speed of gravity, pressure-law coefficients
-// or masses than its row (by an earlier plan) is refused before anything is
-// fitted, with the experiments named. A missing series is left to the
+// series in the plan's folder to be its runs: series of another design,
+// made with other factors than their rows (by an earlier plan) or over
+// another span, with another step or other masses than the plan's other
+// runs are refused before anything is fitted, with the experiments named.
+// Without that plan in force the refusal says how to build the plan the
+// series were made by. A series missing or not finished is left to the
 // batch, which names it at its end.
-bool Form6::refusedForThePlanInForce(int16_t planNumber, int body) {
+bool Form6::refusedForThePlanInForce(int16_t planNumber, int body, sample::PlanSeriesCheck& check) {
   std::string refusal = planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan);
-  if (refusal.empty()) {
-    sample::PlanSeriesCheck check = sample::checkPlanSeries(planNumber, body);
-    check.withoutSeries.clear();
-    refusal = sample::planSeriesRefusal(check, planNumber, body);
+  if (!refusal.empty()) {
+    refusal += kCrLf + sample::planStepsOfSeries(planNumber, body) + kCrLf +
+               "Затем снова \"Изменить смещение в файле\" с \"все из плана\".";
+  } else {
+    check = sample::checkPlanSeries(planNumber, body);
+    refusal = sample::planSeriesRefusal(check.ofAnotherPlanOnly(), planNumber, body);
   }
   return planstate::refused(refusal, kTitle);
 }
 
 // "все из плана": the series of every experiment of the plan loaded and
-// fitted in turn, each storing its shift; a failure of a fit shows its
-// message and the next one follows. An experiment whose series cannot be
-// loaded is not fitted: its shift of the chosen parameter is left empty
-// (0), never another experiment's, and one message at the end names every
-// such experiment and their count (they are also given back in `missing`).
-// Returns false when the window was closed meanwhile (then nothing is
-// written).
-bool Form6::fitEveryExperiment(std::vector<int>& missing) {
+// fitted in turn, each storing its shift and the series it came from. An
+// experiment whose series the check left out or that cannot be loaded is
+// not fitted, and one whose fit fails keeps no shift: its shift of the
+// chosen parameter is left empty (0) with no source, never another
+// experiment's, and one message at the end names every such experiment,
+// why, and their count. Returns false when the window was closed meanwhile
+// (then nothing is written).
+bool Form6::fitEveryExperiment(int16_t plan, const sample::PlanSeriesCheck& check, BatchOutcome& outcome) {
   const int body = chosenPlanet(), s = chosenShiftParameter();
   const int16_t experiments = Stat.RunCount;
   for (int16_t e = 1; e <= experiments; ++e) {
     Stat.RunIndex = e;
     Text10.setText(Str(e));
-    if (loadWithoutItsMessages()) {
-      Command9_Click();
-    } else {
-      missing.push_back(e);
+    bool taken = true;
+    for (const auto& [fault, run] : check.faults) {
+      if (run != e) continue;
+      taken = false;
+      if (fault == sample::SeriesFault::Missing) {
+        outcome.notLoaded.push_back(e);
+      } else {
+        outcome.notTaken.emplace_back(fault, e);
+      }
+    }
+    if (!taken || !fitOneExperiment(plan, body, s, e, outcome)) {
+      outcome.experiments.push_back(e);
       Main.ModelShifts(body, s, e) = 0;
+      keepShiftSource(e, s, "");
     }
     DoEvents();
     if (!isLoaded()) return false;
   }
-  if (!missing.empty()) {
-    std::string numbers;
-    for (const int e : missing) numbers += (numbers.empty() ? "" : ", ") + Str(e);
-    MsgBox(missingSeries(numbers, Str(static_cast<double>(missing.size()))), kTitle);
-  }
+  if (!outcome.experiments.empty()) showBatchOutcome(outcome);
   return true;
 }
 
-// "Загрузить данные полученные" for one experiment of the batch, with the
-// messages of a series that cannot be loaded held back for the batch's one
-// message; a question is still put to the user. True when the series was
-// read whole.
-bool Form6::loadWithoutItsMessages() {
+namespace {
+
+// work run with the messages of its boxes with an OK button held back and
+// given back in order; a question is still put to the user.
+std::vector<std::string> withMessagesHeldBack(const std::function<void()>& work) {
+  std::vector<std::string> held;
   MessageBoxHandler previous;
-  previous = setMessageBoxHandler([&previous](const MessageBoxRequest& request) {
-    if (request.buttons == MsgBoxButtons::Ok) return MsgBoxResult::Ok;
+  previous = setMessageBoxHandler([&previous, &held](const MessageBoxRequest& request) {
+    if (request.buttons == MsgBoxButtons::Ok) {
+      held.push_back(request.text);
+      return MsgBoxResult::Ok;
+    }
     return previous ? previous(request) : MsgBoxResult::No;
   });
-  Command6_Click();
+  work();
   setMessageBoxHandler(previous);
-  return seriesLoaded_;
+  return held;
+}
+
+// A message on one line of the batch's message.
+std::string onOneLine(std::string text) {
+  for (std::size_t at = text.find(kCrLf); at != std::string::npos; at = text.find(kCrLf, at))
+    text.replace(at, 2, " ");
+  return text;
+}
+
+std::string runList(const std::vector<int>& runs) {
+  std::string text;
+  for (const int e : runs) text += (text.empty() ? "" : ", ") + Str(e);
+  return text;
+}
+
+}  // namespace
+
+// One experiment of the batch: "Загрузить данные полученные" and
+// "Аппроксимировать данные выборки" with their messages held back; true
+// when its shift was stored from a fit of its own series (the loader's
+// messages give way to the batch's one message, a failed fit is named
+// there with its first message).
+bool Form6::fitOneExperiment(int16_t plan, int body, int s, int16_t e, BatchOutcome& outcome) {
+  withMessagesHeldBack([this] { Command6_Click(); });
+  if (!seriesLoaded_) {
+    outcome.notLoaded.push_back(e);
+    return false;
+  }
+  const std::vector<std::string> messages = withMessagesHeldBack([this] { Command9_Click(); });
+  const std::string source = sourceOfFit(plan, body, e, s);
+  if (!source.empty()) {
+    keepShiftSource(e, s, source);
+    return true;
+  }
+  outcome.notFitted.emplace_back(e, messages.empty() ? std::string(kNoShiftFitted) : onOneLine(messages.front()));
+  return false;
+}
+
+// The batch's one message: the experiments left out, by cause.
+void Form6::showBatchOutcome(const BatchOutcome& outcome) {
+  std::string causes;
+  const auto add = [&causes](const std::string& line) { causes += (causes.empty() ? "" : kCrLf) + line; };
+  if (!outcome.notLoaded.empty()) add(notLoadedSeries(runList(outcome.notLoaded)));
+  for (const auto fault : {sample::SeriesFault::Running, sample::SeriesFault::Stopped, sample::SeriesFault::Failed,
+                           sample::SeriesFault::EarlierLayout}) {
+    std::vector<int> runs;
+    for (const auto& [kind, e] : outcome.notTaken)
+      if (kind == fault) runs.push_back(e);
+    if (!runs.empty()) add(notTakenSeries(runList(runs)) + sample::seriesFaultText(fault));
+  }
+  for (const auto& [e, message] : outcome.notFitted) add(notFittedSeries(Str(e), message));
+  std::string remedies;
+  if (!outcome.notLoaded.empty() || !outcome.notTaken.empty()) remedies += kCrLf + std::string(kRunThemAgain);
+  if (!outcome.notFitted.empty()) remedies += kCrLf + std::string(kFitThemAgain);
+  MsgBox(leftOutOfBatch(causes, Str(static_cast<double>(outcome.experiments.size()))) + remedies, kTitle);
 }

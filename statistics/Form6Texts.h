@@ -36,11 +36,28 @@ inline constexpr const char* kBitmapError = "Ошибка записи файл�
 inline constexpr const char* kFitError = "Ошибка при обработке данных или маленькие масштабы";
 inline constexpr const char* kNoShiftFileRead = "У Вас не были загружены данные из файла";
 
-// The batch "все из плана": the experiments whose series could not be
-// loaded, their shifts left empty, and their count at the end.
-inline std::string missingSeries(const std::string& experiments, const std::string& count) {
-  return std::string("Не удалось загрузить данные экспериментов № ") + experiments + kCrLf +
-         "Их смещения не рассчитаны и в файле оставлены пустыми (0)." + kCrLf +
+// The batch "все из плана": the experiments it left out, one line per
+// cause, their shifts left empty, and their count at the end.
+inline std::string notLoadedSeries(const std::string& experiments) {
+  return std::string("Не удалось загрузить данные экспериментов № ") + experiments;
+}
+inline std::string notTakenSeries(const std::string& experiments) {
+  return std::string("Не взяты серии экспериментов № ") + experiments;
+}
+inline std::string notFittedSeries(const std::string& experiment, const std::string& message) {
+  return std::string("Не удалось аппроксимировать данные эксперимента № ") + experiment + ": " + message;
+}
+// A fit that stored no shift and said nothing (the weight "Ves" chosen).
+inline constexpr const char* kNoShiftFitted = "смещение не получено";
+// What to do about them: series to be made, fits to be made otherwise.
+inline constexpr const char* kRunThemAgain =
+    "Выполните эти эксперименты (\"4-1\" на форме 15) и повторите \"все из плана\".";
+inline constexpr const char* kFitThemAgain =
+    "Неудавшуюся аппроксимацию повторите с другой разбивкой на группы или по одному эксперименту: "
+    "\"Загрузить данные полученные\", \"Аппроксимировать данные выборки\", \"Изменить смещение в файле\" без "
+    "\"все из плана\".";
+inline std::string leftOutOfBatch(const std::string& causes, const std::string& count) {
+  return causes + kCrLf + "Их смещения не рассчитаны и в файле оставлены пустыми (0)." + kCrLf +
          "Всего пропущено экспериментов: " + count;
 }
 

@@ -5,7 +5,8 @@
 // Model shift file "\Plan" & P & "\Celvan" & b & "Ras.dat" (one plan, one
 // body): line 1 a title, line 2 the number N of experiment rows, line 3 the
 // column titles, then per experiment e = 1..N the row e, Fix(MK·shift) for
-// s = 1..6. Observed shift file F & "\CelvanNab.dat" (F "\NEW", "\JPL",
+// s = 1..6; after the rows, which series each shift was fitted from
+// (science/sample ShiftSources), which the readers of rows do not read. Observed shift file F & "\CelvanNab.dat" (F "\NEW", "\JPL",
 // "\Ser"): a title, the column titles, then the rows of bodies 1..11 in the
 // same layout. Shifts s: 1 perihelion, 2 node, 3 inclination (arc seconds
 // per century), 4 eccentricity (millionths per century), 5 semi-major axis

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/stat/SeriesHeader.h"
 #include "science/engine/Interaction.h"
 #include "science/engine/RunWindow.h"
 #include "science/engine/TraceHistory.h"
@@ -100,7 +101,9 @@ class ModelRun {
   // --- Result files ---
   // Header and count line of the orbit-parameter series at RecordFilePath;
   // the run then rewrites the count line with the number of records
-  // written whenever its loop ends.
+  // written whenever its loop ends. A series into a plan's folder also
+  // records its end year, masses and plan, and how the run ended
+  // (core/stat/SeriesHeader.h).
   void writeOrbitSampleHeader(bool energyBalance);
   // Header of the coordinate file at FilePath.
   void writeTrajectoryHeader();
@@ -137,7 +140,7 @@ class ModelRun {
   void runPasses(RunWindow& window);
   bool pass(RunWindow& window);
   bool outputPass(RunWindow& window);
-  void endRun(RunWindow& window);
+  void endRun(RunWindow& window, seriesheader::RunState how);
   void writeSharedTables();
   void loadHistoryFromShared();
   void publishHistory();
@@ -199,5 +202,5 @@ class ModelRun {
   void keepSnapshotForTestBench();
 
   // Files
-  void rewriteRecordCount();
+  void rewriteRecordCount(seriesheader::RunState how);
 };

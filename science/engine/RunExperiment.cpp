@@ -34,13 +34,13 @@ void ModelRun::RunExperiment(RunWindow& window) {
   // next run by hand is no experiment of that plan.
   Main.PlanNumber = 0;
   publishHistory();
-  withErrorTrap(kRunErrorMessage, kRunErrorTitle, [&] { rewriteRecordCount(); });
+  withErrorTrap(kRunErrorMessage, kRunErrorTitle, [&] { rewriteRecordCount(seriesheader::RunState::Failed); });
 }
 
 void ModelRun::runPasses(RunWindow& window) {
   if (Main.TestMode != 0) {
     evaluateTestCriterion();
-    endRun(window);
+    endRun(window, seriesheader::RunState::Completed);
     return;
   }
   readPassState(window);
@@ -54,7 +54,7 @@ bool ModelRun::pass(RunWindow& window) {
   if (Main.ModelMode != 0) {
     moveByModel(window);
   } else if (!imitateMotion()) {
-    endRun(window);
+    endRun(window, seriesheader::RunState::Failed);
     return false;
   }
   chooseOrbitCentre();
@@ -65,7 +65,7 @@ bool ModelRun::pass(RunWindow& window) {
   if (controls_.endAtYear && endYearPassed()) {
     DateFromJulianDay(Main.JD);
     writeSharedTables();
-    endRun(window);
+    endRun(window, seriesheader::RunState::Completed);
     return false;
   }
   if (Main.StepCounter < Main.NC0) return true;
@@ -89,13 +89,13 @@ bool ModelRun::outputPass(RunWindow& window) {
   if (controls_.energyBalance) balanceEnergy(window, draw);
   throwOnFloatingPointFlags();
   if (Main.StopFlag == 1) {
-    endRun(window);
+    endRun(window, seriesheader::RunState::Stopped);
     return false;
   }
   const int openWindows = window.letEventsRun();
   clearFloatingPointFlags();
   if (openWindows == 0) {
-    endRun(window);
+    endRun(window, seriesheader::RunState::Stopped);
     return false;
   }
   readPassState(window);
@@ -113,10 +113,11 @@ void ModelRun::moveByModel(RunWindow& window) {
   if (Main.kodPgr != 0) keepPairKinematics();
 }
 
-// Every orderly end: the series file gets its true record count, and a
-// running plan gets its next experiment (which runs nested in this call).
-void ModelRun::endRun(RunWindow& window) {
-  rewriteRecordCount();
+// Every orderly end: the series file gets its true record count and how
+// the run ended, and a running plan gets its next experiment (which runs
+// nested in this call).
+void ModelRun::endRun(RunWindow& window, seriesheader::RunState how) {
+  rewriteRecordCount(how);
   if (Main.PlanNumber > 0) window.handOverToPlan();
   Main.PlanNumber = 0;
 }

@@ -2,6 +2,7 @@
 // file and the test-plan result file. Windows-1251, CR LF, numbers in print
 // zones; the start writes each header, the run appends one record per
 // opening, so that a file is complete on disk after every record.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/TextFile.h"
+#include "core/stat/SeriesHeader.h"
 #include "core/stat/TestPlanResultFile.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
@@ -72,6 +74,32 @@ double continuousLongitude(double theta, double c) {
   return 360 * (turns - 1) + c;
 }
 
+// A series into a plan's folder: a model run while a plan number is set.
+bool seriesOfPlanFolder() { return Main.ModelMode == 1 && Main.PlanNumber > 0; }
+
+// The masses the run starts with, which line 3 otherwise gives only as the
+// ratios of Venus and Jupiter.
+std::string massesText() {
+  std::string text = std::string("   ") + seriesheader::kMassesLabel;
+  for (int body = 0; body <= seriesheader::kLastBodyWithMass; ++body) {
+    text += ' ';
+    text += seriesheader::massLabel(body);
+    text += ' ';
+    text += Str(Main.Mass[body]);
+  }
+  return text;
+}
+
+// The design of the plan in force, whose experiment the run is.
+std::string planDesignText() {
+  std::string factors;
+  for (int j = 1; j <= std::min<int>(Stat.Nf, Stat.FactorIndex.upper); ++j)
+    factors += " X" + std::to_string(Stat.FactorIndex[j]);
+  return std::string("   ") + seriesheader::kPlanTypeLabel + " " + seriesheader::planTypeName(Stat.PlanType) + "  " +
+         seriesheader::kFactorsLabel + factors + "  " + seriesheader::kRunCountLabel + " " +
+         std::to_string(Stat.RunCount);
+}
+
 std::vector<std::string> readLines(const std::string& relativePath) {
   std::vector<std::string> lines;
   int16_t handle = 0;
@@ -88,9 +116,13 @@ bool isBlankLine(const std::string& line) { return line.find_first_not_of(" \t")
 void ModelRun::writeOrbitSampleHeader(bool energyBalance) {
   std::string first = experimentLine(" от ", " плоскость эклиптики в эпоху J2000 начало ");
   if (energyBalance) first += " E0sys= " + Str(Main.E0sys) + " M0sys= " + Str(Main.M0sys);
-  const std::string third = systemVelocityText("    VXsys=  ", "   Vgr= ") + "  m2=  " +
-                            Str(Fix(Main.Mass[0] / Main.Mass[2])) + "     m5= " +
-                            Str(Fix(1000 * Main.Mass[0] / Main.Mass[5]) / 1000);
+  std::string third = systemVelocityText("    VXsys=  ", "   Vgr= ") + "  m2=  " +
+                      Str(Fix(Main.Mass[0] / Main.Mass[2])) + "     m5= " +
+                      Str(Fix(1000 * Main.Mass[0] / Main.Mass[5]) / 1000);
+  if (seriesOfPlanFolder()) {
+    first += seriesheader::runEndText(Main.EndYear, Main.TimeDirection, seriesheader::RunState::Running);
+    third += massesText() + planDesignText();
+  }
   writeRunFile(Main.RecordFilePath, OpenMode::Output, Main.RecordFileHandle, [&](int file) {
     PrintJoined(file, {first});
     PrintJoined(file, {stepLine(" ")});
@@ -167,8 +199,9 @@ void ModelRun::WriteXYZLine() {
 
 // The count line of the series written by this run's start holds the
 // expected number of records, which passages and energy records can
-// exceed; when the run ends it gets the number of records in the file.
-void ModelRun::rewriteRecordCount() {
+// exceed; when the run ends it gets the number of records in the file, and
+// a series into a plan's folder how the run ended.
+void ModelRun::rewriteRecordCount(seriesheader::RunState how) {
   if (orbitSampleFile_.empty()) return;
   const std::vector<std::string> lines = readLines(orbitSampleFile_);
   if (static_cast<int>(lines.size()) <= kSeriesHeaderLines) return;
@@ -179,8 +212,11 @@ void ModelRun::rewriteRecordCount() {
   for (std::size_t i = kSeriesHeaderLines + 1; i < lines.size(); ++i)
     if (!isBlankLine(lines[i])) ++records;
   const double startDays = Val(startTimes);
+  const std::string first =
+      seriesheader::withRunEnd(lines[0], seriesheader::runEndText(Main.EndYear, Main.TimeDirection, how));
   writeRunFile(orbitSampleFile_, OpenMode::Output, Main.RecordFileHandle, [&](int file) {
-    for (int i = 0; i < kSeriesHeaderLines; ++i) PrintJoined(file, {lines[i]});
+    PrintJoined(file, {first});
+    for (int i = 1; i < kSeriesHeaderLines; ++i) PrintJoined(file, {lines[i]});
     PrintZones(file, {records, startDays});
     for (std::size_t i = kSeriesHeaderLines + 1; i < lines.size(); ++i)
       if (!isBlankLine(lines[i])) PrintJoined(file, {lines[i]});

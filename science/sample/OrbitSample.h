@@ -16,9 +16,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Constants.h"
+#include "core/stat/SeriesHeader.h"
+#include "core/stat/ShiftFiles.h"
 
 namespace sample {
 
@@ -293,13 +296,33 @@ struct ShiftFileContents {
 void readModelShiftFile(int fileNumber, ShiftFileContents& contents);
 void readObservedShiftFile(int fileNumber, ShiftFileContents& contents);
 
+// Which series each shift of a model shift file was fitted from: for
+// experiment e (index e, 1..rows) and shift s (1..6) the digest of that
+// series (seriesDigest), "" when the shift was fitted from no series of the
+// experiment (written by hand from another fit, a fit that failed, a series
+// that was missing) or the file does not say (a file of the earlier
+// layout). The file keeps them after its rows, where its readers of rows do
+// not read: a title line, then per experiment its number and six digests,
+// "-" for none.
+using ShiftSourceRow = std::array<std::string, kShiftCount + 1>;
+using ShiftSources = std::vector<ShiftSourceRow>;
+
+// readShiftSources: the sources of the rows 1..rows of the model shift file
+// at the relative path; every source "" when the file holds none (or cannot
+// be read), and a malformed entry is "".
+ShiftSources readShiftSources(const std::string& relativePath, int rows);
+
 // Writers of a file open for output: the whole file from the shift tables.
 // writeModelShiftFile: the title of plan and body, the number of rows, the
-// column titles, the rows e = 1..rows of Main.ModelShifts(body, 1..6, e).
+// column titles, the rows e = 1..rows of Main.ModelShifts(body, 1..6, e),
+// then the sources of those rows (writeShiftSources).
 // writeObservedShiftFile: the title of the folder, the column titles, the
 // rows b = 1..11 of Main.ObservedShifts(b, 1..6).
-void writeModelShiftFile(int fileNumber, int plan, int body, int16_t rows);
+void writeModelShiftFile(int fileNumber, int plan, int body, int16_t rows, const ShiftSources& sources);
 void writeObservedShiftFile(int fileNumber, const std::string& folder);
+// writeShiftSources: the sources of rows 1..rows after the rows of a model
+// shift file ("-" for a row beyond sources).
+void writeShiftSources(int fileNumber, const ShiftSources& sources, int rows);
 
 // ===================== PlanSeries.cpp =====================
 
@@ -329,24 +352,88 @@ using OptimisationRow = std::array<double, 8>;
 // have set the second coefficient to 0).
 std::string factorsDiffer(const RunFactors& written, const OptimisationRow& row);
 
+// What lines 1 to 3 of a series in a plan's folder record beyond the
+// factors (core/stat/SeriesHeader.h): the span, direction, step and masses
+// of its run, the design of the plan it ran for and how it ended.
+struct PlanDesign {
+  std::string type;          // "Orto", "Roto", ...
+  std::vector<int> factors;  // the factors varied, 1..7, in the plan's order
+  int runs = 0;
+  bool operator==(const PlanDesign&) const = default;
+};
+struct RunRecord {
+  std::string start;  // the start date as line 1 writes it
+  double endYear = 0;
+  std::string direction;
+  double step = 0, stepDivisor = 0;
+  std::array<double, 11> masses{};  // M0..M10, kg
+  PlanDesign design;
+  seriesheader::RunState state = seriesheader::RunState::Running;
+};
+
+// readRunRecord: the record of the four header lines; false for a series of
+// the earlier layout (or one whose record is not whole).
+bool readRunRecord(const std::vector<std::string>& header, RunRecord& record);
+
+// The design of the plan in force.
+PlanDesign designInForce();
+// "Orto по факторам X1, X4 (экспериментов: 9)".
+std::string designText(const PlanDesign& design);
+
+// Why the series of an experiment is no finished run of the plan in force.
+enum class SeriesFault {
+  Missing,          // no series, or none of the factors in its line 3
+  EarlierLayout,    // written before series recorded how their run ended
+  OtherDesign,      // a run of a plan of another design
+  OtherFactors,     // made with other factors than its row of the plan
+  OtherRunSetting,  // over another span, with another step or other masses than the plan's other runs
+  Running,          // its run has not ended (or the program ended under it)
+  Stopped,          // its run was stopped before its end year
+  Failed,           // its run ended by an error
+};
+
+// What is wrong with the series of a single experiment, after its number
+// (": расчет остановлен до года окончания"): the faults Missing,
+// EarlierLayout, Running, Stopped and Failed; "" for the others.
+std::string seriesFaultText(SeriesFault fault);
+
 // What the series of the runs of an optimisation plan say for one planet:
-// the experiments without a series (or with no factors in its line 3), and
-// those whose series was made with other factors than their row of the plan,
-// with the first such difference.
+// the experiments of each fault, in increasing order (an experiment may have
+// more than one), with what tells the user the cause.
 struct PlanSeriesCheck {
-  std::vector<int> withoutSeries;
-  std::vector<int> ofOtherFactors;
-  std::string firstDifference;  // "№ 5: Vgr= 1,3 в серии, 1,07 в плане"
-  bool passed() const { return withoutSeries.empty() && ofOtherFactors.empty(); }
+  std::vector<std::pair<SeriesFault, int>> faults;
+  std::string firstDifference;    // other factors: "№ 5: Vgr= 1,3 в серии, 1,07 в плане"
+  PlanDesign designOfSeries;      // other design: that of the first such series
+  PlanDesign planDesign;          // the design of the plan in force
+  std::vector<int> referenceRuns;  // the experiments whose span, step and masses most runs share
+  std::string settingDifference;   // "конец расчета: 1811 в серии № 1, 1851 в серии № 5"
+  bool passed() const { return faults.empty(); }
+  std::vector<int> runsOf(SeriesFault fault) const;
+  // The same check with only the faults that make the folder's series, or
+  // some of them, another plan's runs (another design, other factors,
+  // another span, step or masses), without those of single experiments that
+  // a batch leaves out and names (missing, earlier, unfinished series).
+  PlanSeriesCheck ofAnotherPlanOnly() const;
 };
 
 // checkPlanSeries: the series of runs 1..RunCount of the plan in force
-// (experiment e against its natural factor values, planstate::naturalValue) in
-// the folder of plan number `plan`, planet `body`.
+// (experiment e against its natural factor values, planstate::naturalValue,
+// and the design of the plan) in the folder of plan number `plan`, planet
+// `body`, and their span, step and masses against each other.
 PlanSeriesCheck checkPlanSeries(int plan, int body);
 
 // planSeriesRefusal: the message of a check that did not pass, naming the
-// plan folder, the planet and the experiments of each kind.
+// plan folder, the planet, the experiments of each fault and what to do.
 std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body);
+
+// planStepsOfSeries: how to build, on the optimisation window, the plan
+// whose runs wrote the series of experiment 1 of plan `plan` and planet
+// `body`, and take its levels; the steps without the factors when that
+// series does not say.
+std::string planStepsOfSeries(int plan, int body);
+
+// seriesDigest: a digest of the bytes of the file (16 hex digits) that
+// tells one series from another; "" when it cannot be read.
+std::string seriesDigest(const std::string& relativePath);
 
 }  // namespace sample

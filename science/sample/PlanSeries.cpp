@@ -1,15 +1,23 @@
-// Whether the series in a plan's folder are the runs of the plan in force:
-// line 3 of each series says with which velocity of the Solar System, speed
-// of gravity, pressure-law coefficients and masses its run was made, and a
-// series made for another plan (an earlier one in the same folder) must not
-// give its shifts to this one.
+// Whether the series in a plan's folder are the finished runs of the plan
+// in force: line 3 of each series says with which velocity of the Solar
+// System, speed of gravity, pressure-law coefficients and masses its run was
+// made, and lines 1 to 3 of a run into a plan's folder also for which plan,
+// over which span, with which step and masses it ran and how it ended
+// (core/stat/SeriesHeader.h). A series made for another plan (an earlier one
+// in the same folder), stopped before its end, or run otherwise than the
+// plan's other runs must not give its shifts to this one.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/runtime/NumberText.h"
+#include "core/runtime/ProgramFolder.h"
 #include "core/stat/PlanState.h"
+#include "core/stat/SeriesHeader.h"
 #include "core/state/SharedState.h"
 #include "science/sample/OrbitSample.h"
 
@@ -17,21 +25,63 @@ namespace sample {
 namespace {
 
 constexpr int kLastRun = 91;
+constexpr int kLastFactor = 7;
+// The masses that the plan's rows set (Venus and Jupiter, from X7 and X6):
+// the factors compare them, the runs' settings do not.
+constexpr int kVenus = 2;
+constexpr int kJupiter = 5;
 
-// The number after label, searched from `from` on; false when the label or
-// the number is missing. `from` moves past the number.
-bool numberAfter(const std::string& line, const std::string& label, std::size_t& from, double& value) {
+// The start and the end of the item after label, searched from `from` on:
+// the text from the first character after the label's blanks to the next
+// blank (or the line's end). False when the label is missing or nothing
+// follows it.
+bool itemAfter(const std::string& line, const std::string& label, std::size_t from, std::size_t& start,
+               std::size_t& end) {
   const std::size_t at = line.find(label, from);
   if (at == std::string::npos) return false;
-  const std::size_t start = line.find_first_not_of(' ', at + label.size());
+  start = line.find_first_not_of(' ', at + label.size());
   if (start == std::string::npos) return false;
-  const std::size_t end = std::min(line.find(' ', start), line.size());
+  end = std::min(line.find(' ', start), line.size());
+  return true;
+}
+
+// The word after label; `from` moves past it.
+bool wordAfter(const std::string& line, const std::string& label, std::size_t& from, std::string& word) {
+  std::size_t start = 0, end = 0;
+  if (!itemAfter(line, label, from, start, end)) return false;
+  word = line.substr(start, end - start);
+  from = end;
+  return true;
+}
+
+// The number after label; `from` moves past it. False when the label or
+// the number is missing.
+bool numberAfter(const std::string& line, const std::string& label, std::size_t& from, double& value) {
+  std::size_t after = from;
+  std::string word;
+  if (!wordAfter(line, label, after, word)) return false;
   try {
-    value = CDbl(line.substr(start, end - start));
+    value = CDbl(word);
   } catch (const std::exception&) {
     return false;
   }
-  from = end;
+  from = after;
+  return true;
+}
+
+// The text between label and the next occurrence of `until` (or the line's
+// end when `until` is ""), without the blanks around it.
+bool textAfter(const std::string& line, const std::string& label, const std::string& until, std::size_t from,
+               std::string& text) {
+  const std::size_t at = line.find(label, from);
+  if (at == std::string::npos) return false;
+  const std::size_t start = at + label.size();
+  const std::size_t stop = until.empty() ? line.size() : line.find(until, start);
+  if (stop == std::string::npos) return false;
+  text = line.substr(start, stop - start);
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return false;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
   return true;
 }
 
@@ -55,6 +105,114 @@ std::string runList(const std::vector<int>& runs) {
   std::string text;
   for (const int run : runs) text += (text.empty() ? "" : ", ") + std::to_string(run);
   return text;
+}
+
+// Line 1: the start date, the end year, the direction and how the run
+// ended.
+bool readRunEnd(const std::string& line, RunRecord& record) {
+  std::size_t from = 0;
+  std::string state;
+  return wordAfter(line, "начало", from, record.start) &&
+         numberAfter(line, seriesheader::kEndYearLabel, from, record.endYear) &&
+         wordAfter(line, seriesheader::kDirectionLabel, from, record.direction) &&
+         textAfter(line, seriesheader::kRunStateLabel, "", from, state) &&
+         seriesheader::runStateOfWord(state, record.state);
+}
+
+// Line 2: the base step and its divisor near the perihelion.
+bool readRunStep(const std::string& line, RunRecord& record) {
+  std::size_t from = 0;
+  return numberAfter(line, "шаг решения", from, record.step) &&
+         numberAfter(line, "у перигелия в", from, record.stepDivisor);
+}
+
+// Line 3 after the factors: the masses and the design of the plan.
+bool readRunMassesAndPlan(const std::string& line, RunRecord& record) {
+  std::size_t from = line.find(seriesheader::kMassesLabel);
+  if (from == std::string::npos) return false;
+  for (int body = 0; body <= seriesheader::kLastBodyWithMass; ++body)
+    if (!numberAfter(line, seriesheader::massLabel(body), from, record.masses[body])) return false;
+  std::string factors;
+  double runs = 0;
+  if (!textAfter(line, seriesheader::kPlanTypeLabel, seriesheader::kFactorsLabel, from, record.design.type) ||
+      !textAfter(line, seriesheader::kFactorsLabel, seriesheader::kRunCountLabel, from, factors) ||
+      !numberAfter(line, seriesheader::kRunCountLabel, from, runs))
+    return false;
+  if (!(runs >= 0 && runs <= kLastRun)) return false;
+  record.design.runs = static_cast<int>(runs);
+  record.design.factors.clear();
+  std::size_t at = 0;
+  std::string factor;
+  while (wordAfter(factors, "X", at, factor)) {
+    if (factor.size() != 1 || factor[0] < '1' || factor[0] > '0' + kLastFactor) return false;
+    record.design.factors.push_back(factor[0] - '0');
+  }
+  return true;
+}
+
+// The first setting in which two runs differ, named for the user, with
+// the values of experiments a and b; "" when they agree.
+std::string settingDifference(const RunRecord& a, int runA, const RunRecord& b, int runB) {
+  const auto differs = [&](const std::string& what, const std::string& inA, const std::string& inB) {
+    return what + ": " + inA + " в серии № " + std::to_string(runA) + ", " + inB + " в серии № " +
+           std::to_string(runB);
+  };
+  if (a.start != b.start) return differs("начало расчета", a.start, b.start);
+  if (a.endYear != b.endYear) return differs("конец расчета", Str(a.endYear), Str(b.endYear));
+  if (a.direction != b.direction) return differs("направление времени", a.direction, b.direction);
+  if (a.step != b.step) return differs("шаг решения, сек", Str(a.step), Str(b.step));
+  if (a.stepDivisor != b.stepDivisor)
+    return differs("уменьшение шага у перигелия", Str(a.stepDivisor), Str(b.stepDivisor));
+  for (int body = 0; body <= seriesheader::kLastBodyWithMass; ++body) {
+    if (body == kVenus || body == kJupiter || a.masses[body] == b.masses[body]) continue;
+    return differs("масса M" + std::to_string(body) + ", кг", Str(a.masses[body]), Str(b.masses[body]));
+  }
+  return "";
+}
+
+// The runs of the plan in groups that share span, direction, step and
+// masses: the largest group (the first of equal size) stands for the plan,
+// and every run of the others is named.
+void compareRunSettings(const std::vector<std::pair<int, RunRecord>>& runs, PlanSeriesCheck& check) {
+  std::vector<std::vector<std::size_t>> groups;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    auto same = std::find_if(groups.begin(), groups.end(), [&](const std::vector<std::size_t>& group) {
+      const auto& [first, record] = runs[group.front()];
+      return settingDifference(record, first, runs[i].second, runs[i].first).empty();
+    });
+    if (same == groups.end()) {
+      groups.push_back({i});
+    } else {
+      same->push_back(i);
+    }
+  }
+  if (groups.size() < 2) return;
+  const auto reference = std::max_element(
+      groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+  for (const std::size_t i : *reference) check.referenceRuns.push_back(runs[i].first);
+  const auto& [referenceRun, referenceRecord] = runs[reference->front()];
+  for (auto group = groups.begin(); group != groups.end(); ++group) {
+    if (group == reference) continue;
+    for (const std::size_t i : *group) check.faults.emplace_back(SeriesFault::OtherRunSetting, runs[i].first);
+    if (check.settingDifference.empty()) {
+      const auto& [run, record] = runs[group->front()];
+      check.settingDifference = settingDifference(record, run, referenceRecord, referenceRun);
+    }
+  }
+}
+
+// "X1, X4": the factors of the design.
+std::string factorList(const PlanDesign& design) {
+  std::string factors;
+  for (const int f : design.factors) factors += (factors.empty() ? "X" : ", X") + std::to_string(f);
+  return factors;
+}
+
+// The steps on the optimisation window that build a plan of the design
+// and take the levels of plan number `plan`, after "на форме 15".
+std::string buildingSteps(const PlanDesign& design, int plan) {
+  return "отметьте только факторы " + factorList(design) + ", выберите \"" + design.type +
+         "\", нажмите \"1-Создать план\", затем \"2-Загрузить параметры плана №\" (" + Str(plan) + ")";
 }
 
 }  // namespace
@@ -87,28 +245,96 @@ std::string factorsDiffer(const RunFactors& written, const OptimisationRow& row)
   return "";
 }
 
+bool readRunRecord(const std::vector<std::string>& header, RunRecord& record) {
+  return header.size() >= 3 && readRunEnd(header[0], record) && readRunStep(header[1], record) &&
+         readRunMassesAndPlan(header[2], record);
+}
+
+PlanDesign designInForce() {
+  PlanDesign design;
+  design.type = seriesheader::planTypeName(Stat.PlanType);
+  for (int j = 1; j <= std::min<int>(Stat.Nf, Stat.FactorIndex.upper); ++j) design.factors.push_back(Stat.FactorIndex[j]);
+  design.runs = Stat.RunCount;
+  return design;
+}
+
+std::string designText(const PlanDesign& design) {
+  return design.type + " по факторам " + factorList(design) + " (экспериментов: " + std::to_string(design.runs) + ")";
+}
+
+std::string seriesFaultText(SeriesFault fault) {
+  switch (fault) {
+    case SeriesFault::Running: return ": расчет не окончен (идет сейчас или прерван закрытием программы)";
+    case SeriesFault::Stopped: return ": расчет остановлен до года окончания";
+    case SeriesFault::Failed: return ": расчет прерван ошибкой";
+    case SeriesFault::EarlierLayout:
+      return ": серия записана прежней версией программы, в ней нет отметки об окончании расчета";
+    case SeriesFault::Missing: return ": нет серии или в ее заголовке нет этих данных";
+    case SeriesFault::OtherDesign:
+    case SeriesFault::OtherFactors:
+    case SeriesFault::OtherRunSetting: break;
+  }
+  return "";
+}
+
+std::vector<int> PlanSeriesCheck::runsOf(SeriesFault fault) const {
+  std::vector<int> runs;
+  for (const auto& [kind, run] : faults)
+    if (kind == fault) runs.push_back(run);
+  std::sort(runs.begin(), runs.end());
+  runs.erase(std::unique(runs.begin(), runs.end()), runs.end());
+  return runs;
+}
+
+PlanSeriesCheck PlanSeriesCheck::ofAnotherPlanOnly() const {
+  PlanSeriesCheck check = *this;
+  std::erase_if(check.faults, [](const auto& fault) {
+    return fault.first != SeriesFault::OtherDesign && fault.first != SeriesFault::OtherFactors &&
+           fault.first != SeriesFault::OtherRunSetting;
+  });
+  return check;
+}
+
 PlanSeriesCheck checkPlanSeries(int plan, int body) {
   PlanSeriesCheck check;
+  check.planDesign = designInForce();
+  std::vector<std::pair<int, RunRecord>> runsOfThePlan;
   const int runs = std::clamp(static_cast<int>(Stat.RunCount), 0, kLastRun);
   for (int e = 1; e <= runs; ++e) {
+    std::vector<std::string> header;
     RunFactors written;
-    bool read = false;
     try {
-      read = readRunFactors(readSeriesHeader(modelSeriesPath(plan, body, e)).at(2), written);
+      header = readSeriesHeader(modelSeriesPath(plan, body, e));
     } catch (const std::exception&) {
-      read = false;
+      header.clear();
     }
-    if (!read) {
-      check.withoutSeries.push_back(e);
+    if (header.size() < 3 || !readRunFactors(header[2], written)) {
+      check.faults.emplace_back(SeriesFault::Missing, e);
+      continue;
+    }
+    RunRecord record;
+    if (!readRunRecord(header, record)) {
+      check.faults.emplace_back(SeriesFault::EarlierLayout, e);
+      continue;
+    }
+    if (!(record.design == check.planDesign)) {
+      if (check.runsOf(SeriesFault::OtherDesign).empty()) check.designOfSeries = record.design;
+      check.faults.emplace_back(SeriesFault::OtherDesign, e);
       continue;
     }
     OptimisationRow row{};
-    for (int p = 1; p <= 7; ++p) row[p] = planstate::naturalValue(p, e);
+    for (int p = 1; p <= kLastFactor; ++p) row[p] = planstate::naturalValue(p, e);
     const std::string difference = factorsDiffer(written, row);
-    if (difference.empty()) continue;
-    if (check.ofOtherFactors.empty()) check.firstDifference = "№ " + std::to_string(e) + ": " + difference;
-    check.ofOtherFactors.push_back(e);
+    if (!difference.empty()) {
+      if (check.firstDifference.empty()) check.firstDifference = "№ " + std::to_string(e) + ": " + difference;
+      check.faults.emplace_back(SeriesFault::OtherFactors, e);
+    }
+    if (record.state == seriesheader::RunState::Running) check.faults.emplace_back(SeriesFault::Running, e);
+    if (record.state == seriesheader::RunState::Stopped) check.faults.emplace_back(SeriesFault::Stopped, e);
+    if (record.state == seriesheader::RunState::Failed) check.faults.emplace_back(SeriesFault::Failed, e);
+    runsOfThePlan.emplace_back(e, record);
   }
+  compareRunSettings(runsOfThePlan, check);
   return check;
 }
 
@@ -116,13 +342,66 @@ std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body) 
   if (check.passed()) return "";
   std::string text = "Серии расчета плана № " + Str(plan) + " по планете № " + Str(body) +
                      " не все получены по действующему плану:";
-  if (!check.ofOtherFactors.empty())
-    text += "\r\nэксперименты № " + runList(check.ofOtherFactors) +
-            " выполнены с другими скоростью системы, Vgr, k1, k2 или массами, чем в строках плана (" +
-            check.firstDifference + ")";
-  if (!check.withoutSeries.empty())
-    text += "\r\nэксперименты № " + runList(check.withoutSeries) + ": нет серии или в ее заголовке нет этих данных";
-  return text + "\r\nВыполните эти эксперименты по действующему плану или загрузите план, по которому они выполнены.";
+  const auto line = [&](SeriesFault fault, const std::string& what) {
+    const std::vector<int> runs = check.runsOf(fault);
+    if (!runs.empty()) text += "\r\nэксперименты № " + runList(runs) + what;
+  };
+  line(SeriesFault::OtherDesign, " выполнены по другому плану: " + designText(check.designOfSeries) +
+                                     ", а действующий план " + designText(check.planDesign));
+  line(SeriesFault::OtherFactors, " выполнены с другими скоростью системы, Vgr, k1, k2 или массами, чем в строках плана (" +
+                                      check.firstDifference + ")");
+  line(SeriesFault::OtherRunSetting, " выполнены с другими датами, шагом или массами тел, чем эксперименты № " +
+                                         runList(check.referenceRuns) + " (" + check.settingDifference + ")");
+  for (const SeriesFault fault : {SeriesFault::Running, SeriesFault::Stopped, SeriesFault::Failed,
+                                  SeriesFault::EarlierLayout, SeriesFault::Missing})
+    line(fault, seriesFaultText(fault));
+
+  const std::vector<int> otherDesign = check.runsOf(SeriesFault::OtherDesign);
+  if (!otherDesign.empty())
+    text += "\r\nЧтобы взять серии экспериментов № " + runList(otherDesign) + ", составьте их план: на форме 15 " +
+            buildingSteps(check.designOfSeries, plan) + ".";
+  if (!check.runsOf(SeriesFault::OtherFactors).empty())
+    return text + "\r\nВыполните эти эксперименты по действующему плану или загрузите план, по которому они выполнены.";
+  if (check.faults.size() == otherDesign.size()) return text;
+  if (!otherDesign.empty()) return text + "\r\nИли выполните все эксперименты действующего плана (\"4-1\" на форме 15).";
+  if (check.runsOf(SeriesFault::OtherRunSetting).empty())
+    return text + "\r\nВыполните эти эксперименты по действующему плану (\"4-1\" на форме 15).";
+  return text + "\r\nВыполните эти эксперименты по действующему плану (\"4-1\" на форме 15), все с одними датами, "
+                "шагом и массами: начало расчета и массы задает форма 1 (\"Загрузить параметры на\"), прогон "
+                "имитатора на форме 2 оставляет массы DE405; конец расчета и шаг задает форма 2.";
+}
+
+std::string planStepsOfSeries(int plan, int body) {
+  RunRecord record;
+  bool recorded = false;
+  try {
+    recorded = readRunRecord(readSeriesHeader(modelSeriesPath(plan, body, 1)), record);
+  } catch (const std::exception&) {
+    recorded = false;
+  }
+  if (!recorded)
+    return "Серии плана № " + Str(plan) + " выполнены по плану формы 15: на ней (кнопка \"К плану\") отметьте его "
+           "факторы, нажмите \"1-Создать план\", затем \"2-Загрузить параметры плана №\" (" + Str(plan) + ").";
+  return "Серии плана № " + Str(plan) + " по планете № " + Str(body) + " выполнены по плану " +
+         designText(record.design) + ": на форме 15 (кнопка \"К плану\") " + buildingSteps(record.design, plan) + ".";
+}
+
+std::string seriesDigest(const std::string& relativePath) {
+  std::ifstream in(programPath(relativePath), std::ios::binary);
+  if (!in) return "";
+  // FNV-1a over the bytes of the file.
+  uint64_t digest = 14695981039346656037ULL;
+  char buffer[1 << 14];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    for (std::streamsize i = 0; i < in.gcount(); ++i) {
+      digest ^= static_cast<unsigned char>(buffer[i]);
+      digest *= 1099511628211ULL;
+    }
+  }
+  if (in.bad()) return "";
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
+  return text;
 }
 
 }  // namespace sample

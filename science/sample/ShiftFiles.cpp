@@ -1,7 +1,11 @@
 // The secular-shift files as the statistics window reads them whole and
 // writes them whole: the model file of one plan and body with a row per
 // experiment, the observed file of one folder with a row per body.
+#include <algorithm>
+#include <sstream>
+
 #include "core/runtime/NumberText.h"
+#include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/TextFile.h"
 #include "core/state/SharedState.h"
@@ -18,6 +22,33 @@ constexpr const char* kModelColumnTitles =
     "№ эксперимента  перигелий   восхождение     наклон    эксцентриситет    полуось        угл. скорость";
 constexpr const char* kObservedColumnTitles =
     "№ планеты      перигелий    восхождение    наклон     эксцентриситет   полуось       угл. скорость";
+
+constexpr const char* kSourcesTitle =
+    "Серии смещений: № эксперимента, затем для каждого смещения контрольная сумма серии, по которой оно "
+    "рассчитано (- не по серии)";
+constexpr const char* kNoSource = "-";
+constexpr std::size_t kDigestLength = 16;
+
+bool isDigest(const std::string& word) {
+  return word.size() == kDigestLength &&
+         word.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+// One line of the sources: the experiment's number and six digests or "-";
+// false when it is not such a line or names no row 1..rows.
+bool readSourceLine(const std::string& line, int rows, ShiftSources& sources) {
+  std::istringstream words(line);
+  int experiment = 0;
+  if (!(words >> experiment) || experiment < 1 || experiment > rows) return false;
+  ShiftSourceRow row;
+  for (int s = 1; s <= kShiftCount; ++s) {
+    std::string word;
+    if (!(words >> word)) return false;
+    row[s] = isDigest(word) ? word : "";
+  }
+  sources[experiment] = row;
+  return true;
+}
 
 void readRow(int file, ShiftFileContents& contents) {
   double number = 0;
@@ -45,7 +76,45 @@ void readObservedShiftFile(int fileNumber, ShiftFileContents& contents) {
   for (int b = 1; b <= kObservedRows; ++b) readRow(fileNumber, contents);
 }
 
-void writeModelShiftFile(int fileNumber, int plan, int body, int16_t rows) {
+ShiftSources readShiftSources(const std::string& relativePath, int rows) {
+  ShiftSources sources(std::max(rows, 0) + 1);
+  try {
+    const int file = FreeFile();
+    Open(programPath(relativePath), OpenMode::Input, file);
+    bool inSources = false;
+    try {
+      while (!EndOfFile(file)) {
+        const std::string line = LineInput(file);
+        if (inSources) {
+          if (!readSourceLine(line, rows, sources)) break;
+        } else {
+          inSources = line == kSourcesTitle;
+        }
+      }
+    } catch (...) {
+      Close(file);
+      throw;
+    }
+    Close(file);
+  } catch (const std::exception&) {
+    // What was read stands; an unreadable file says nothing of its sources.
+  }
+  return sources;
+}
+
+void writeShiftSources(int fileNumber, const ShiftSources& sources, int rows) {
+  PrintJoined(fileNumber, {kSourcesTitle});
+  for (int e = 1; e <= rows; ++e) {
+    std::string line = " " + std::to_string(e);
+    for (int s = 1; s <= kShiftCount; ++s) {
+      const bool known = e < static_cast<int>(sources.size()) && !sources[e][s].empty();
+      line += "  " + (known ? sources[e][s] : std::string(kNoSource));
+    }
+    PrintJoined(fileNumber, {line});
+  }
+}
+
+void writeModelShiftFile(int fileNumber, int plan, int body, int16_t rows, const ShiftSources& sources) {
   PrintJoined(fileNumber, {"Обработанные данные расчета для плана № " + Str(plan) + "  по планете № " + Str(body)});
   PrintZones(fileNumber, {rows});
   PrintJoined(fileNumber, {kModelColumnTitles});
@@ -54,6 +123,7 @@ void writeModelShiftFile(int fileNumber, int plan, int body, int16_t rows) {
     for (int s = 1; s <= kShiftCount; ++s) shifts[s] = Main.ModelShifts(body, s, e);
     writeShiftRow(fileNumber, e, shifts);
   }
+  writeShiftSources(fileNumber, sources, rows);
 }
 
 void writeObservedShiftFile(int fileNumber, const std::string& folder) {

@@ -6,6 +6,7 @@
 
 #include "core/stat/PlanState.h"
 #include "observations/Form13.h"
+#include "statistics/Form19.h"
 #include "statistics/Form6.h"
 #include "tests/windows/statistics/Form15Fixture.h"
 
@@ -55,9 +56,14 @@ class ModelCriterion : public Form15Test {
     std::array<ShiftRowMillionths, 11> observed{};
     observed[0] = {10000000, -2000000, 1, 1, 1, 1};
     writeObservedShiftFile("Ser", observed);
-    std::vector<ShiftRowMillionths> rows;
-    for (int e = 1; e <= 9; ++e) rows.push_back({(5 + e) * 1000000LL, (4 - e) * 1000000LL, 0, 0, 0, 0});
-    writeModelShiftFile(1, 1, rows);
+    for (int e = 1; e <= 9; ++e) rows_.push_back({(5 + e) * 1000000LL, (4 - e) * 1000000LL, 0, 0, 0, 0});
+    writeModelShiftFile(1, 1, rows_);
+  }
+
+  // The series of the plan's runs, and the shifts fitted from them.
+  void writeSeriesAndTheirShifts() {
+    writeSeriesOfPlanRuns(1, 1);
+    writeModelShiftFile(1, 1, rows_);
   }
 
   // The plan, the weights of the plan file (Mercury's perihelion and node
@@ -70,7 +76,7 @@ class ModelCriterion : public Form15Test {
     Form15& form = openOptimisationWindow();
     createPlan(form, {1, 2});
     click(form.Command14);
-    writeSeriesOfPlanRuns(1, 1);
+    writeSeriesAndTheirShifts();
     click(form.Command4);
     click(form.*kind);
     click(form.Command10);
@@ -79,6 +85,8 @@ class ModelCriterion : public Form15Test {
 
   static double perihelion(int e) { return 5 + e; }
   static double node(int e) { return 4 - e; }
+
+  std::vector<ShiftRowMillionths> rows_;
 };
 
 // Each kind of criterion with Mercury's perihelion alone, by its definition:
@@ -220,11 +228,11 @@ TEST_F(ModelCriterion, SeriesOfAnEarlierPlanAreRefused) {
   Form15& form = openOptimisationWindow();
   createPlan(form, {1, 2});
   click(form.Command14);
-  writeSeriesOfPlanRuns(1, 1, [](int e, std::array<double, 8>& x) {
+  writeSeriesOfPlanRuns(1, 1, [](int e, PlanRunHeader& run) {
     if (e < 5) return;
-    x[1] += 24;
-    x[4] = 1.3;
-    x[6] = 1047.3486;
+    run.x[1] += 24;
+    run.x[4] = 1.3;
+    run.x[6] = 1047.3486;
   });
   std::filesystem::remove(programFile("Plan1/Txt1/Celvan1Ras9.txt"));
   click(form.Command4);
@@ -241,7 +249,7 @@ TEST_F(ModelCriterion, SeriesOfAnEarlierPlanAreRefused) {
   for (int e = 1; e <= 8; ++e) EXPECT_TRUE(programFileExists("Plan1/Txt1/Celvan1Ras" + std::to_string(e) + ".txt"));
 
   // Every series written by this plan's runs: the criterion is computed.
-  writeSeriesOfPlanRuns(1, 1);
+  writeSeriesAndTheirShifts();
   boxes.clear();
   click(form.Command10);
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
@@ -259,7 +267,7 @@ TEST_F(ModelCriterion, ThePlanComesBackAfterAnotherWindowsPlan) {
   Form15& form = openOptimisationWindow();
   createPlan(form, {1, 2});
   click(form.Command14);
-  writeSeriesOfPlanRuns(1, 1);
+  writeSeriesAndTheirShifts();
   click(form.Command4);
 
   form13();  // its load builds its plan and takes the template's levels
@@ -298,6 +306,182 @@ TEST_F(ModelCriterion, AShiftFileReadOnTheStatisticsWindowLeavesThePlansCount) {
   click(form.Command10);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text, "К-во экспериментов в плане не равно к-ву в файле \r\n\\Plan1\\Celvan1Ras.dat");
+}
+
+// The plan's shifts as the statistics window fits them: a plan over X1 and
+// X2 with the levels of plan file 1, the series of its runs in the plan's
+// folder, the observed shifts of "Ser" loaded.
+class ShiftsOfTheSeries : public Form15Test {
+ protected:
+  void SetUp() override {
+    Form15Test::SetUp();
+    std::array<ShiftRowMillionths, 11> observed{};
+    observed[0] = {100000000, 1, 1, 1, 1, 1};
+    writeObservedShiftFile("Ser", observed);
+    writePlanFile(1, unitFactors(), uniformWeights("100"));
+    createPlan(openOptimisationWindow(), {1, 2});
+    click(form15().Command14);
+    writeSeriesOfPlanRuns(1, 1);
+    click(form15().Command4);
+  }
+
+  // Mercury's perihelion of plan 1 on the statistics window: "модели",
+  // "план №" 1, "Смещение в файле =", then "Изменить смещение в файле" with
+  // "все из плана" ticked or not.
+  static void writeShifts(bool wholePlan) {
+    Form6& statistics = form6();
+    statistics.Show();
+    type(statistics.Text28, "1");
+    click(statistics.Command4);
+    if ((statistics.Check12.Value() == 1) != wholePlan) click(statistics.Check12);
+    click(statistics.Command5);
+  }
+
+  // "Загрузить данные полученные" and "Аппроксимировать данные выборки" of
+  // experiment e on the statistics window.
+  static void fitSeriesOf(int e) {
+    Form6& statistics = form6();
+    type(statistics.Text10, std::to_string(e));
+    click(statistics.Command6);
+    click(statistics.Command9);
+  }
+
+  // "4-2": true when it computed the criterion without a message.
+  bool criterionComputed() {
+    boxes.clear();
+    click(form15().Command10);
+    return boxes.count() == 0 && planstate::runsWithoutCriterion().empty();
+  }
+
+  static std::string refusalOfPerihelion(const std::string& experiments) {
+    return "Смещения в файле \\Plan1\\Celvan1Ras.dat рассчитаны не по нынешним сериям плана:\r\n"
+           "AlfaP: эксперименты № " + experiments + "\r\n"
+           "(серия выполнена заново после расчета смещения, смещение записано не по ее аппроксимации или файл "
+           "записан прежней версией программы)\r\n"
+           "Рассчитайте их снова на форме 6: \"модели\", \"план №\" 1, планета Меркурий, параметр AlfaP: "
+           "\"Смещение в файле =\", отметьте \"все из плана\", \"Изменить смещение в файле\".";
+  }
+};
+
+// A shift file fitted from an earlier plan's series: plan B on the same
+// plan number, its runs made (every series now B's) but its batch not run,
+// gives "4-2" the shifts of plan A's series, which it refuses, naming the
+// experiments and saying how to fit them; after the batch the criterion is
+// computed from B's own shifts.
+TEST_F(ShiftsOfTheSeries, ShiftsOfAnEarlierPlansSeriesAreRefused) {
+  writeShifts(true);
+  ASSERT_EQ(boxes.count(), 1) << "the first reading finds no file";
+  EXPECT_TRUE(criterionComputed()) << boxes.last().text;
+
+  std::array<FactorRow, 7> planB = unitFactors();
+  planB[0] = {3000000, 2000000, 0, 0};
+  planB[1] = {2000000, 2000000, 0, 0};
+  writePlanFile(1, planB, uniformWeights("100"));
+  click(form15().Command14);
+  writeSeriesOfPlanRuns(1, 1);
+  EXPECT_FALSE(criterionComputed());
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, refusalOfPerihelion("1, 2, 3, 4, 5, 6, 7, 8, 9"));
+  EXPECT_EQ(boxes.last().title, "Celvan7");
+
+  writeShifts(true);
+  EXPECT_TRUE(criterionComputed()) << boxes.last().text;
+  EXPECT_NEAR(Main.ModelShifts(1, 1, 9), 360 * 9, 1e-3) << "experiment 9 drifts 0,9 degrees a century";
+}
+
+// A row written by hand keeps a source only when the fit on the window was
+// of that row's own series: the fit of experiment 3 written into row 5 is
+// refused by "4-2", the fit of experiment 5 written there is taken. A shift
+// corrected on the weights window stays the shift of its series.
+TEST_F(ShiftsOfTheSeries, ARowWrittenByHandCountsOnlyFromAFitOfItsOwnSeries) {
+  writeShifts(true);
+  fitSeriesOf(3);
+  type(form6().Text10, "5");
+  writeShifts(false);
+  EXPECT_FALSE(criterionComputed());
+  EXPECT_EQ(boxes.last().text, refusalOfPerihelion("5"));
+
+  fitSeriesOf(5);
+  writeShifts(false);
+  EXPECT_TRUE(criterionComputed()) << boxes.last().text;
+
+  click(form15().Command6);
+  Form19& weights = form19();
+  type(weights.Text7, "1");
+  type(weights.Text8, "2");
+  click(weights.Command1);
+  type(weights.shiftBox(1, 1), "123");
+  click(weights.Command2);
+  EXPECT_TRUE(criterionComputed()) << boxes.last().text;
+  EXPECT_DOUBLE_EQ(Main.ModelShifts(1, 1, 2), 123);
+}
+
+// Files of the earlier layout, which say nothing of how their runs ended
+// or which series their shifts were fitted from, are refused with what to
+// do.
+TEST_F(ShiftsOfTheSeries, FilesOfTheEarlierLayoutAreRefused) {
+  std::vector<ShiftRowMillionths> rows;
+  for (int e = 1; e <= 9; ++e) rows.push_back({e * 1000000LL, 0, 0, 0, 0, 0});
+  writeModelShiftFile(1, 1, rows, -1, false);
+  EXPECT_FALSE(criterionComputed());
+  EXPECT_EQ(boxes.last().text, refusalOfPerihelion("1, 2, 3, 4, 5, 6, 7, 8, 9"));
+
+  writeSeriesOfPlanRuns(1, 1, [](int e, PlanRunHeader& run) { run.earlierLayout = e == 2; });
+  writeModelShiftFile(1, 1, rows);
+  EXPECT_FALSE(criterionComputed());
+  EXPECT_EQ(boxes.last().text,
+            "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:\r\n"
+            "эксперименты № 2: серия записана прежней версией программы, в ней нет отметки об окончании расчета\r\n"
+            "Выполните эти эксперименты по действующему плану (\"4-1\" на форме 15).");
+}
+
+// The optimisation window opened again builds its default plan over X1 to
+// X4, another design than the nine runs over X1 and X4 the series were made
+// by: "4-2" says so and how to build their plan, and "2-Загрузить параметры
+// плана №" alone does not; done as it says, "4-2", "5-" and "6-" follow.
+TEST_F(Form15Test, SeriesOfAnotherDesignSayHowToBuildTheirPlan) {
+  writePlanFile(1, unitFactors(), uniformWeights("100"));
+  std::array<ShiftRowMillionths, 11> observed{};
+  observed[0] = {100000000, 1, 1, 1, 1, 1};
+  writeObservedShiftFile("Ser", observed);
+  createPlan(openOptimisationWindow(), {1, 4});
+  click(form15().Command14);
+  writeSeriesOfPlanRuns(1, 1);
+  std::vector<ShiftRowMillionths> rows;
+  for (int e = 1; e <= 9; ++e) rows.push_back({(90 + e) * 1000000LL, 0, 0, 0, 0, 0});
+  writeModelShiftFile(1, 1, rows);
+  form15().Unload();
+
+  Form15& form = openOptimisationWindow();
+  ASSERT_EQ(Stat.RunCount, 25);
+  const std::string refusal =
+      "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:\r\n"
+      "эксперименты № 1, 2, 3, 4, 5, 6, 7, 8, 9 выполнены по другому плану: Orto по факторам X1, X4 (экспериментов: "
+      "9), а действующий план Orto по факторам X1, X2, X3, X4 (экспериментов: 25)\r\n"
+      "эксперименты № 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25: нет серии или в ее заголовке "
+      "нет этих данных\r\n"
+      "Чтобы взять серии экспериментов № 1, 2, 3, 4, 5, 6, 7, 8, 9, составьте их план: на форме 15 отметьте только "
+      "факторы X1, X4, выберите \"Orto\", нажмите \"1-Создать план\", затем \"2-Загрузить параметры плана №\" (1).\r\n"
+      "Или выполните все эксперименты действующего плана (\"4-1\" на форме 15).";
+  for (int press = 0; press < 2; ++press) {
+    click(form.Command14);
+    click(form.Command4);
+    boxes.clear();
+    click(form.Command10);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, refusal);
+  }
+
+  click(form.Check3[2]);
+  click(form.Check3[3]);
+  click(form.Command5);
+  click(form.Command14);
+  boxes.clear();
+  click(form.Command10);
+  click(form.Command1);
+  click(form.Command7);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(planstate::fitIsOfPlanInForce());
 }
 
 }  // namespace

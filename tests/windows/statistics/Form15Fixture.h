@@ -23,6 +23,7 @@
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
 #include "core/state/StartUpState.h"
+#include "science/sample/OrbitSample.h"
 #include "statistics/Form15.h"
 #include "statistics/Form19.h"
 #include "ui/MessageBoxRecorder.h"
@@ -127,16 +128,27 @@ class Form15Test : public WindowTest {
   }
 
   // The model shift file of a plan and a body: title, count, column titles,
-  // one row per experiment.
+  // one row per experiment; then, unless told otherwise, the sources that
+  // say each shift was fitted from the series now in the plan's folder (as
+  // the statistics window's batch writes them after fitting those series).
   void writeModelShiftFile(int plan, int body, const std::vector<ShiftRowMillionths>& rows,
-                           int declaredCount = -1) const {
+                           int declaredCount = -1, bool fittedFromTheSeries = true) const {
     std::vector<std::string> lines{"Обработанные данные расчета для плана № " + std::to_string(plan) +
                                        "  по планете № " + std::to_string(body),
                                    " " + std::to_string(declaredCount < 0 ? rows.size() : declaredCount) + " ",
                                    "№ эксперимента  перигелий   восхождение     наклон    эксцентриситет    полуось        "
                                    "угл. скорость"};
     for (std::size_t e = 0; e < rows.size(); ++e) lines.push_back(shiftRowLine(static_cast<int>(e) + 1, rows[e]));
-    writeLines("Plan" + std::to_string(plan) + "/Celvan" + std::to_string(body) + "Ras.dat", lines);
+    const std::string relative = "Plan" + std::to_string(plan) + "/Celvan" + std::to_string(body) + "Ras.dat";
+    writeLines(relative, lines);
+    if (!fittedFromTheSeries) return;
+    const int count = static_cast<int>(rows.size());
+    sample::ShiftSources sources(count + 1);
+    for (int e = 1; e <= count; ++e) sources[e].fill(sample::seriesDigest(sample::modelSeriesPath(plan, body, e)));
+    const int file = FreeFile();
+    Open(programPath("\\" + relative), OpenMode::Append, file);
+    sample::writeShiftSources(file, sources, count);
+    Close(file);
   }
 
   // The observed shift file of an imitator folder ("Ser", "JPL", "NEW"):
@@ -158,26 +170,55 @@ class Form15Test : public WindowTest {
     return Stat.ZeroLevels[p];
   }
 
+  // How a run of the plan in force made its series, as its header says:
+  // the natural factors X1..X7 of its row, its end year, how it ended, the
+  // Sun's mass.
+  struct PlanRunHeader {
+    std::array<double, 8> x{};
+    int endYear = 1901;
+    std::string state = "окончен";
+    double sunMass = 1.98892e30;
+    bool earlierLayout = false;  // lines 1 and 3 without what follows the factors
+  };
+
   // The series that the runs of the plan in force would have written for a
-  // body into the folder of plan number `plan`, one record each, their line
-  // 3 giving the factors of their experiment as a run writes them (the speed
-  // of gravity cut to two decimals, m0/m2 to a whole number, m0/m5 to three
-  // decimals); `change` may alter an experiment's factors first.
+  // body into the folder of plan number `plan`, its header as a run into a
+  // plan's folder writes it: line 3 with the factors of the experiment (the
+  // speed of gravity cut to two decimals, m0/m2 to a whole number, m0/m5 to
+  // three decimals), the masses and the plan's design, line 1 with the end
+  // year and how the run ended; `change` may alter them first. Twenty
+  // records, experiment e drifting 0.1·e degrees per century in perihelion.
   void writeSeriesOfPlanRuns(int plan, int body,
-                             const std::function<void(int, std::array<double, 8>&)>& change = {}) const {
+                             const std::function<void(int, PlanRunHeader&)>& change = {}) const {
     const std::string b = std::to_string(body);
+    std::string design = std::string("   план= ") + (Stat.PlanType == 2 ? "Roto" : "Orto") + "  факторы=";
+    for (int j = 1; j <= Stat.Nf; ++j) design += " X" + std::to_string(Stat.FactorIndex[j]);
+    design += "  экспериментов= " + std::to_string(Stat.RunCount);
     for (int e = 1; e <= Stat.RunCount; ++e) {
-      std::array<double, 8> x{};
-      for (int p = 1; p <= 7; ++p) x[p] = planValue(p, e);
-      if (change) change(e, x);
-      const std::string third = "Ser0 (J2000)     VXsys=  " + Str(x[1]) + "   VYsys= " + Str(x[2]) + "   VZsys= " +
-                                Str(x[3]) + "   Vgr= " + Str(Fix(100 * x[4]) / 100) + " Vsv   k1= " + Str(x[5]) +
-                                "  k2= " + Str(x[5]) + "  m2=  " + Str(Fix(x[7])) + "     m5= " +
-                                Str(Fix(1000 * x[6]) / 1000);
+      PlanRunHeader run;
+      for (int p = 1; p <= 7; ++p) run.x[p] = planValue(p, e);
+      if (change) change(e, run);
+      const auto& x = run.x;
+      std::string masses = "   массы, кг: M0= " + Str(run.sunMass);
+      for (int m = 1; m <= 10; ++m) masses += " M" + std::to_string(m) + "= " + Str(1e23 * m);
+      const std::string third = "КЛАССИКА  Ser0 (J2000)    VXsys=  " + Str(x[1]) + "   VYsys= " + Str(x[2]) +
+                                "   VZsys= " + Str(x[3]) + "   Vgr= " + Str(Fix(100 * x[4]) / 100) + " Vsv   k1= " +
+                                Str(x[5]) + "  k2= " + Str(x[5]) + "  m2=  " + Str(Fix(x[7])) + "     m5= " +
+                                Str(Fix(1000 * x[6]) / 1000) + (run.earlierLayout ? "" : masses + design);
+      const std::string runEnd = "   конец= " + std::to_string(run.endYear) + "   направление= вперед   расчет= " +
+                                 run.state;
+      std::vector<std::string> lines{
+          "эксперимент № " + std::to_string(e) + " для объекта № " + b + " из 10 от 01.02.2024 плоскость эклиптики "
+              "в эпоху J2000 начало 01,50.01.1801" + (run.earlierLayout ? "" : runEnd),
+          "шаг решения 3600 сек  уменьшен у перигелия в 1000 раз     dAlfa= 1   kodBary= 0   kodMoon= 0   kodDX= 2   "
+          "kodPgr= 0",
+          third, " № замера     прошло дней   перигелий", " 20             237849700 "};
+      for (int i = 0; i < 20; ++i)
+        lines.push_back(" " + std::to_string(i + 1) + "  " + std::to_string(365250LL * i) + "  " +
+                        std::to_string(7700000000LL + 1000000LL * e * i) + "  4800000000  700000000  20000  "
+                        "5790000000  4090000 ");
       writeLines("Plan" + std::to_string(plan) + "/Txt" + b + "/Celvan" + b + "Ras" + std::to_string(e) + ".txt",
-                 {"эксперимент № " + std::to_string(e) + " для объекта № " + b, "шаг решения 3600 сек", third,
-                  " № замера     прошло дней   перигелий", " 1             238102600 ",
-                  " 1  0  7700000000  4800000000  700000000  20000  57900000000  4090000 "});
+                 lines);
     }
   }
 

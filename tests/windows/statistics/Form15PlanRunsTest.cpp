@@ -11,6 +11,7 @@
 
 #include "core/stat/PlanState.h"
 #include "model/Form2.h"
+#include "statistics/Form6.h"
 #include "setup/Form1.h"
 #include "statistics/Form18.h"
 #include "ui/Runtime.h"
@@ -101,6 +102,57 @@ class PlanRuns : public Form15Test {
     writeModelShiftFile(1, 1, shifts);
     std::array<ShiftRowMillionths, 11> observed{};
     observed[0] = {1000000, 1, 1, 1, 1, 1};
+    writeObservedShiftFile("Ser", observed);
+    click(form.Command14);
+    click(form.Command4);
+    click(form.Command10);
+  }
+
+  // The plan file of plan 1: the levels of planOver, X1 and X6 varied by
+  // the intervals given (in millionths), weights of 100.
+  void writeLevelsOfPlanOver(long long intervalX1, long long intervalX6) const {
+    std::array<FactorRow, 7> factors = unitFactors();
+    factors[0] = {0, intervalX1, 0, 0};
+    factors[3] = {1000000, 1000000, 0, 0};
+    factors[5] = {1047348600, intervalX6, 0, 0};
+    factors[6] = {408523710000, 1000000, 0, 0};
+    writePlanFile(1, factors, uniformWeights("100"));
+  }
+
+  // "4-1" over experiments first..last; with stopIn, "Остановить" pressed on
+  // the model window during that experiment.
+  static void runExperiments(Form15& form, int first, int last, int stopIn = 0) {
+    type(form.Text5, std::to_string(first));
+    type(form.Text6, std::to_string(last));
+    QTimer stop;
+    stop.setInterval(0);
+    QObject::connect(&stop, &QTimer::timeout, [&] {
+      if (Stat.RunIndex != stopIn) return;
+      stop.stop();
+      ui::clickAsUser(form2().Command4);
+    });
+    if (stopIn > 0) stop.start();
+    click(form.Command8);
+  }
+
+  // The statistics window's batch over the plan's series of Mercury's
+  // perihelion, a point a group: "модели", "план №" 1, "Смещение в файле =",
+  // "все из плана", "Изменить смещение в файле".
+  static void fitThePlansShifts() {
+    Form6& statistics = form6();
+    statistics.Show();
+    type(statistics.Text28, "1");
+    type(statistics.Text4, "1");
+    click(statistics.Command4);
+    if (statistics.Check12.Value() == 0) click(statistics.Check12);
+    click(statistics.Command5);
+  }
+
+  // "2-Загрузить параметры плана №" (the plan number after the runs), the
+  // observed shifts of "Ser", "4-2".
+  void computeTheCriterion(Form15& form) const {
+    std::array<ShiftRowMillionths, 11> observed{};
+    observed[0] = {575000000, 1, 1, 1, 1, 1};
     writeObservedShiftFile("Ser", observed);
     click(form.Command14);
     click(form.Command4);
@@ -497,19 +549,10 @@ TEST_F(PlanRuns, TheModelWindowMeetsThePlanWindow) {
 // naming them (the centre, experiment 9, is the same row in both); none of
 // them is deleted.
 TEST_F(PlanRuns, TheCriterionTakesOnlySeriesOfThePlansRows) {
-  // The plan file of plan 1: the levels of planOver, X1 and X6 varied by 10
-  // km/s and 1 (then by half as much), weights of 100.
-  const auto writeLevels = [this](long long intervalX1, long long intervalX6) {
-    std::array<FactorRow, 7> factors = unitFactors();
-    factors[0] = {0, intervalX1, 0, 0};
-    factors[3] = {1000000, 1000000, 0, 0};
-    factors[5] = {1047348600, intervalX6, 0, 0};
-    factors[6] = {408523710000, 1000000, 0, 0};
-    writePlanFile(1, factors, uniformWeights("100"));
-  };
+  // X1 and X6 varied by 10 km/s and 1, then by half as much.
   openModelWindow();
   Form15& form = planOver({1, 6});
-  writeLevels(10000000, 1000000);
+  writeLevelsOfPlanOver(10000000, 1000000);
   click(form.Command14);  // "2-Загрузить параметры плана №"
   type(form.Text6, "9");
   click(form.Command8);
@@ -518,7 +561,7 @@ TEST_F(PlanRuns, TheCriterionTakesOnlySeriesOfThePlansRows) {
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
 
-  writeLevels(5000000, 500000);
+  writeLevelsOfPlanOver(5000000, 500000);
   click(form.Command14);
   type(form.Text5, "1");
   type(form.Text6, "4");
@@ -534,6 +577,89 @@ TEST_F(PlanRuns, TheCriterionTakesOnlySeriesOfThePlansRows) {
             "Выполните эти эксперименты по действующему плану или загрузите план, по которому они выполнены.");
   EXPECT_EQ(planstate::runsWithoutCriterion().size(), 9u);
   for (int e = 1; e <= 9; ++e) EXPECT_TRUE(seriesExists(e)) << e;
+}
+
+// A run of the plan stopped with "Остановить" is known as stopped: the
+// statistics window's batch leaves its shift empty and names it instead of
+// fitting its short series, and "4-2" refuses it, naming it. Run again, it
+// is taken and the criterion is computed.
+TEST_F(PlanRuns, AStoppedExperimentGivesNoShift) {
+  openModelWindow();
+  Form15& form = planOver({1, 6});
+  writeLevelsOfPlanOver(10000000, 1000000);
+  click(form.Command14);
+  runExperiments(form, 1, 9, 5);
+  runExperiments(form, 6, 9);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  for (int e = 1; e <= 9; ++e) ASSERT_TRUE(seriesExists(e)) << e;
+
+  fitThePlansShifts();
+  EXPECT_EQ(boxes.last().text,
+            "Не взяты серии экспериментов № 5: расчет остановлен до года окончания\r\n"
+            "Их смещения не рассчитаны и в файле оставлены пустыми (0).\r\n"
+            "Всего пропущено экспериментов: 1\r\n"
+            "Выполните эти эксперименты (\"4-1\" на форме 15) и повторите \"все из плана\".");
+  boxes.clear();
+  computeTheCriterion(form);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:\r\n"
+            "эксперименты № 5: расчет остановлен до года окончания\r\n"
+            "Выполните эти эксперименты по действующему плану (\"4-1\" на форме 15).");
+  EXPECT_EQ(planstate::runsWithoutCriterion().size(), 9u);
+
+  runExperiments(form, 5, 5);
+  fitThePlansShifts();
+  boxes.clear();
+  computeTheCriterion(form);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
+}
+
+// The runs of one plan must be made alike: experiments 1..4 run to 1801 and
+// 5..9 to 1802 are refused by the statistics window's batch and by "4-2",
+// the fewer named against the others with the end year that parts them;
+// made again to 1802, they are taken. A run after the JPL0 imitator's,
+// which leaves the masses of DE405 in force (the Sun's among them, which
+// line 3's mass ratios do not show), is refused against the runs before it.
+TEST_F(PlanRuns, RunsOverAnotherSpanOrWithOtherMassesAreRefused) {
+  Form2& model = openModelWindow();
+  Form15& form = planOver({1, 6});
+  writeLevelsOfPlanOver(10000000, 1000000);
+  click(form.Command14);
+  runExperiments(form, 1, 4);
+  type(model.Text40, "1802");
+  runExperiments(form, 5, 9);
+  fitThePlansShifts();
+  computeTheCriterion(form);
+  const std::string refusal =
+      "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:\r\n"
+      "эксперименты № 1, 2, 3, 4 выполнены с другими датами, шагом или массами тел, чем эксперименты № 5, 6, 7, 8, 9 "
+      "(конец расчета: 1801 в серии № 1, 1802 в серии № 5)\r\n"
+      "Выполните эти эксперименты по действующему плану (\"4-1\" на форме 15), все с одними датами, шагом и массами: "
+      "начало расчета и массы задает форма 1 (\"Загрузить параметры на\"), прогон имитатора на форме 2 оставляет "
+      "массы DE405; конец расчета и шаг задает форма 2.";
+  // The batch's refusal, then that of "4-2" (after the first reading's "Не
+  // могу найти файл").
+  ASSERT_EQ(boxes.count(), 3);
+  EXPECT_EQ(boxes.boxes()[1].text, refusal);
+  EXPECT_EQ(boxes.boxes()[2].text, refusal);
+
+  runExperiments(form, 1, 4);
+  const double sunBefore = Main.Mass[0];
+  click(model.Option4);  // the JPL0 imitator, its series into "JPL"
+  click(model.Command1);
+  ASSERT_NE(Main.Mass[0], sunBefore);
+  runExperiments(form, 9, 9);
+  boxes.clear();
+  fitThePlansShifts();
+  computeTheCriterion(form);
+  const std::string otherMasses = "эксперименты № 9 выполнены с другими датами, шагом или массами тел, чем "
+                                  "эксперименты № 1, 2, 3, 4, 5, 6, 7, 8 (масса M0, кг: " +
+                                  Str(Main.Mass[0]) + " в серии № 9, " + Str(sunBefore) + " в серии № 1)";
+  ASSERT_EQ(boxes.count(), 3);
+  for (int refusal : {1, 2})
+    EXPECT_NE(boxes.boxes()[refusal].text.find(otherMasses), std::string::npos) << boxes.boxes()[refusal].text;
 }
 
 }  // namespace

@@ -117,8 +117,10 @@ TEST_F(ShiftView, ViewShowsOneExperimentAndTheWriteBackChangesOnlyIt) {
   type(form.shiftBox(3, 2), "-7,5");
   click(form.Command2);
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  // The 28 lines of the rows, then the series of the shifts as read.
   const std::vector<std::string> written = readLines("Plan1/Celvan3Ras.dat");
-  ASSERT_EQ(written.size(), 28u);
+  ASSERT_EQ(written.size(), original_.size());
+  for (std::size_t i = 28; i < written.size(); ++i) EXPECT_EQ(written[i], original_[i]);
   EXPECT_EQ(written[0], original_[0]);
   EXPECT_EQ(std::stoi(written[1]), 25);
   EXPECT_EQ(written[2], original_[2]);
@@ -155,7 +157,7 @@ TEST_F(ShiftView, FailuresGiveTheirMessages) {
   EXPECT_EQ(boxes.last().text, "Ошибка при чтении данных из файла \\Plan1\\Celvan3Ras.dat");
   EXPECT_EQ(form.Text10.Text(), "25");
 
-  writeModelShiftFile(1, 3, {rows_[0], rows_[1]}, 25);  // says 25, holds 2
+  writeModelShiftFile(1, 3, {rows_[0], rows_[1]}, 25, false);  // says 25, holds 2
   view(1);
   EXPECT_EQ(boxes.last().text, "Ошибка при чтении данных из файла \\Plan1\\Celvan3Ras.dat");
   EXPECT_EQ(form.Text10.Text(), "25");
@@ -165,7 +167,7 @@ TEST_F(ShiftView, FailuresGiveTheirMessages) {
   EXPECT_EQ(boxes.last().text, "Сначала просмотрите данные моделирования по одной планете");
   EXPECT_EQ(readLines("Plan1/Celvan3Ras.dat").size(), 5u) << "the file is not rewritten";
 
-  writeModelShiftFile(1, 3, {rows_[0]}, 30000);  // a count no plan has
+  writeModelShiftFile(1, 3, {rows_[0]}, 30000, false);  // a count no plan has
   view(1);
   EXPECT_EQ(boxes.last().text, "Ошибка при чтении данных из файла \\Plan1\\Celvan3Ras.dat");
   EXPECT_EQ(form.Text10.Text(), "30000");

@@ -34,6 +34,15 @@ std::string observedShiftFile() {
 
 const std::string kTitles = "заголовок\r\n";
 
+// What a run into a plan's folder adds to lines 1 and 3 of its series: its
+// end year, how it ended, its masses and the design of its plan (that of
+// planAtTheHeadersFactors below).
+const std::string kRunEnd = "   конец= 2000   направление= вперед   расчет= окончен";
+const std::string kMassesAndPlan =
+    "   массы, кг: M0= 1,98892E+30 M1= 3,302E+23 M2= 4,8685E+24 M3= 5,9736E+24 M4= 6,4185E+23 M5= 1,8986E+27 "
+    "M6= 5,6846E+26 M7= 8,6832E+25 M8= 1,0243E+26 M9= 1,25E+22 M10= 0   план= Orto  факторы= X1 X2  "
+    "экспериментов= 9";
+
 class Form6Shifts : public Form6Test {
  protected:
   Form6& openOnEarth() {
@@ -42,16 +51,19 @@ class Form6Shifts : public Form6Test {
     return form;
   }
 
-  // The Earth's series of the experiments given, in plan 1: experiment e
-  // drifts 0.1·e degrees per century in perihelion; its line 3 gives the
-  // factors of its run (those of the header, unless given).
+  // The Earth's series of the experiments given, in plan 1, as finished
+  // runs of the plan write them: experiment e drifts 0.1·e degrees per
+  // century in perihelion; its line 3 gives the factors of its run (those of
+  // the header, unless given); `points` records.
   void writeDriftingSeries(std::initializer_list<int> experiments,
-                           const std::string& factorsLine = kSeriesHeader[2]) const {
+                           const std::string& factorsLine = kSeriesHeader[2], int count = 20,
+                           const std::string& runEnd = kRunEnd) const {
     std::vector<std::string> header = kSeriesHeader;
-    header[2] = factorsLine;
+    header[0] += runEnd;
+    header[2] = factorsLine + kMassesAndPlan;
     for (const int e : experiments) {
-      std::vector<Point> points(20);
-      for (int i = 0; i < 20; ++i) {
+      std::vector<Point> points(count);
+      for (int i = 0; i < count; ++i) {
         points[i].dT = 3652.5 * i;
         points[i].alfaP = 77 + 0.1 * e * i / 10;
         points[i].alfaU = 48;
@@ -132,7 +144,7 @@ TEST_F(Form6Shifts, ModelFileReadsAndWritesBackWhole) {
   click(form.Command5);
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   const std::vector<std::string> lines = fileLines(kModelShifts);
-  ASSERT_EQ(lines.size(), 6u);
+  ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[0], "Обработанные данные расчета для плана № 1  по планете № 3");
   EXPECT_EQ(numbersOfLine(lines[1]), (std::vector<double>{3}));
   EXPECT_EQ(lines[2],
@@ -243,7 +255,7 @@ TEST_F(Form6Shifts, BatchFitsEveryExperimentOfThePlan) {
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_EQ(form.Text10.Text(), "9");
   const std::vector<std::string> lines = fileLines(kModelShifts);
-  ASSERT_EQ(lines.size(), 12u);
+  ASSERT_GE(lines.size(), 12u);
   for (int e = 1; e <= 9; ++e) {
     SCOPED_TRACE(e);
     const std::vector<double> row = numbersOfLine(lines[2 + e]);
@@ -264,10 +276,11 @@ TEST_F(Form6Shifts, BatchLeavesTheShiftOfAMissingSeriesEmpty) {
   EXPECT_EQ(boxes.last().text,
             "Не удалось загрузить данные экспериментов № 2, 3\r\n"
             "Их смещения не рассчитаны и в файле оставлены пустыми (0).\r\n"
-            "Всего пропущено экспериментов: 2");
+            "Всего пропущено экспериментов: 2\r\n"
+            "Выполните эти эксперименты (\"4-1\" на форме 15) и повторите \"все из плана\".");
   EXPECT_EQ(boxes.last().title, "Celvan7");
   const std::vector<std::string> lines = fileLines(kModelShifts);
-  ASSERT_EQ(lines.size(), 12u);
+  ASSERT_GE(lines.size(), 12u);
   EXPECT_NEAR(numbersOfLine(lines[3])[1], 360e6, 1);
   for (int e = 2; e <= 3; ++e) {
     SCOPED_TRACE(e);
@@ -292,7 +305,11 @@ TEST_F(Form6Shifts, BatchRefusesSeriesThatAreNotOfThePlanInForce) {
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text,
             "Нет действующего плана: он еще не составлен или изменен вне окна, которое его составило.\r\n"
-            "Здесь нужен план формы 15: составьте его кнопкой \"1-Создать план\" на форме 15.");
+            "Здесь нужен план формы 15: составьте его кнопкой \"1-Создать план\" на форме 15.\r\n"
+            "Серии плана № 1 по планете № 3 выполнены по плану Orto по факторам X1, X2 (экспериментов: 9): на форме 15 "
+            "(кнопка \"К плану\") отметьте только факторы X1, X2, выберите \"Orto\", нажмите \"1-Создать план\", затем "
+            "\"2-Загрузить параметры плана №\" (1).\r\n"
+            "Затем снова \"Изменить смещение в файле\" с \"все из плана\".");
 
   planAtTheHeadersFactors();
   boxes.clear();
@@ -307,6 +324,71 @@ TEST_F(Form6Shifts, BatchRefusesSeriesThatAreNotOfThePlanInForce) {
   EXPECT_EQ(form.Text10.Text(), "1") << "nothing fitted";
   EXPECT_EQ(fileBytes(kModelShifts), shiftsBefore);
   for (int e = 1; e <= 9; ++e) EXPECT_TRUE(programFileExists("Plan1/Txt3/Celvan3Ras" + std::to_string(e) + ".txt"));
+}
+
+// The batch names every experiment it leaves out and why, and leaves its
+// shift empty (0): a missing series, a run stopped before its end, and a
+// series too short for the fit, here the last experiment, whose row gets
+// neither a shift of its own nor the fit shown from the one before.
+TEST_F(Form6Shifts, BatchNamesWhatItLeavesOutAndWhy) {
+  planAtTheHeadersFactors();
+  writeDriftingSeries({1, 3, 4, 6, 7, 8});
+  writeDriftingSeries({5}, kSeriesHeader[2], 20, "   конец= 2000   направление= вперед   расчет= остановлен");
+  writeDriftingSeries({9}, kSeriesHeader[2], 8);
+  writeNineExperimentShifts();
+  batchOverThePlan();
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Не удалось загрузить данные экспериментов № 2\r\n"
+            "Не взяты серии экспериментов № 5: расчет остановлен до года окончания\r\n"
+            "Не удалось аппроксимировать данные эксперимента № 9: Первичные данные должны быть разбиты минимум на 3 "
+            "группы\r\n"
+            "Их смещения не рассчитаны и в файле оставлены пустыми (0).\r\n"
+            "Всего пропущено экспериментов: 3\r\n"
+            "Выполните эти эксперименты (\"4-1\" на форме 15) и повторите \"все из плана\".\r\n"
+            "Неудавшуюся аппроксимацию повторите с другой разбивкой на группы или по одному эксперименту: \"Загрузить "
+            "данные полученные\", \"Аппроксимировать данные выборки\", \"Изменить смещение в файле\" без \"все из "
+            "плана\".");
+  const std::vector<std::string> lines = fileLines(kModelShifts);
+  ASSERT_GE(lines.size(), 12u);
+  for (int e = 1; e <= 9; ++e) {
+    SCOPED_TRACE(e);
+    const bool leftOut = e == 2 || e == 5 || e == 9;
+    EXPECT_NEAR(numbersOfLine(lines[2 + e])[1], leftOut ? 0 : 360e6 * e, 1);
+  }
+}
+
+// In a freshly started program no plan is in force: the batch over a plan
+// folder says which plan its series were made by and the steps that build
+// it on the optimisation window; done as it says, the batch fits them.
+TEST_F(Form6Shifts, InAFreshProgramTheBatchSaysHowToBuildThePlanOfItsSeries) {
+  planAtTheHeadersFactors();
+  writeDriftingSeries({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  writeNineExperimentShifts();
+  ui::unloadAllForms();
+  resetSharedState();
+  form1().Show();
+
+  Form6& form = batchOverThePlan();
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_NE(boxes.last().text.find("на форме 15 (кнопка \"К плану\") отметьте только факторы X1, X2, выберите "
+                                   "\"Orto\", нажмите \"1-Создать план\", затем \"2-Загрузить параметры плана №\" (1)"),
+            std::string::npos)
+      << boxes.last().text;
+
+  click(form.Command16);
+  Form15& plan = form15();
+  for (int i = 3; i <= 4; ++i) click(plan.Check3[i]);  // it opens with X1 to X4 ticked
+  click(plan.Option1);
+  click(plan.Command5);
+  type(plan.Text4, "1");
+  click(plan.Command14);
+  boxes.clear();
+  click(form.Command5);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::vector<std::string> lines = fileLines(kModelShifts);
+  ASSERT_GE(lines.size(), 12u);
+  for (int e = 1; e <= 9; ++e) EXPECT_NEAR(numbersOfLine(lines[2 + e])[1], 360e6 * e, 1) << e;
 }
 
 }  // namespace
