@@ -116,7 +116,8 @@ void Form13::Form_Activate() {
 //           SavedRecordCount (points read), PictureHeight, PictureScaleWidth,
 //           CalendarMode = 0, DayStartHour = 0; the statistics window
 // Notes:    a plan number that is no number or an object without an option:
-//           "Введите правильно данные"; the file missing or not writable:
+//           "Введите правильно данные"; the file missing: "Не могу найти
+//           файл" and how to make it (no window makes one); not writable:
 //           "Не могу найти файл"; a bad file, a box that is no number or a
 //           series out of date order: "Ошибка чтения данных из файла"; a
 //           failed write: "Ошибка записи данных в файл", and the sample goes
@@ -138,7 +139,8 @@ void Form13::Command7_Click() {
 
   const std::string path = observedSeriesPath(plan, object);
   sample::SeriesFile series;
-  if (!readProgramFile(path, {fileMessage(form13text::kFileNotFound, path), fileMessage(form13text::kReadFailed, path), kTitle},
+  const std::string missing = fileMessage(form13text::kFileNotFound, path) + kCrLf + form13text::kMakeSeries;
+  if (!readProgramFile(path, {missing, fileMessage(form13text::kReadFailed, path), kTitle},
                        [&](int file) { sample::readSeriesRecords(file, true, series, true); }))
     return;
 

@@ -20,6 +20,13 @@ inline constexpr const char* kBadData = "Введите правильно да�
 // and the perturbation window that must be open first.
 inline constexpr const char* kSeriesWriteFailed = "Ошибка записи данных в файл";
 inline constexpr const char* kLoadForm22 = "Загрузите форму 22 (dLp)";
+// The observed series of the plan is missing: no window makes one, the
+// export only adds its point to a file that stands, so the user is told
+// how to make it.
+inline constexpr const char* kMakeSeries =
+    "Этот ряд программа не создает: кнопка добавляет точку в готовый файл ряда. Создайте файл сами: четыре "
+    "строки заголовка, затем строка \"0 0\" (ряд без точек), и нажмите кнопку снова: точка плана станет первой "
+    "точкой ряда.";
 
 // The plan title after a template.
 inline constexpr const char* kTemplateTitle = "шаблон файла данных плана эксперимента";
