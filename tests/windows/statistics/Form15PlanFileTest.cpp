@@ -130,16 +130,41 @@ TEST_F(Form15Test, PlanFileFailuresGiveTheirMessages) {
   EXPECT_EQ(boxes.last().text, "Ошибка при записи данных в файл \\Plan9 \\CelvanPlan9.dat\r\n" +
                                    programFile("Plan9/CelvanPlan9.dat").string() + ": нет такого файла или папки");
   EXPECT_EQ(boxes.last().title, "Celvan7m");
+  EXPECT_EQ(boxes.count(), 4);
+}
 
-  type(form.Text4, "2");
-  type(form.Text11[1], "5");
-  type(form.Text12[3], "abc");
-  click(form.Command12);
-  EXPECT_EQ(boxes.last().text, "Задайте правильно номер плана");
-  EXPECT_EQ(boxes.last().title, "Celvan7m");
+// A refused save names the box that holds no number, the plan number or a
+// box of a factor's row, and writes no file; the boxes above it in the
+// order of reading stay read.
+TEST_F(Form15Test, RefusedSaveNamesTheBoxThatHoldsNoNumber) {
+  const struct {
+    ui::TextBox& (*box)(Form15&);
+    const char* message;
+  } cases[] = {
+      {[](Form15& f) -> ui::TextBox& { return f.Text4; }, "Задайте правильно номер плана"},
+      {[](Form15& f) -> ui::TextBox& { return f.Text11[2]; }, "Задайте правильно нулевой уровень фактора X2=VY, км/с"},
+      {[](Form15& f) -> ui::TextBox& { return f.Text12[3]; },
+       "Задайте правильно интервал варьирования (+/-) фактора X3=VZ, км/с"},
+      {[](Form15& f) -> ui::TextBox& { return f.Text14[6]; },
+       "Задайте правильно закодированный оптимум X6opt= фактора X6=m0/m5"},
+      {[](Form15& f) -> ui::TextBox& { return f.Text15[7]; },
+       "Задайте правильно оптимум фактора X7=m0/m2 в натуральных единицах (правее X7opt=)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Form15& form = openOptimisationWindow();
+    type(form.Text4, "2");
+    type(form.Text11[1], "5");
+    type(c.box(form), "abc");
+    boxes.clear();
+    click(form.Command12);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, c.message);
+    EXPECT_EQ(boxes.last().title, "Celvan7m");
+    EXPECT_FALSE(std::filesystem::exists(programFile("Plan2/CelvanPlan2.dat")));
+    form.Unload();
+  }
   EXPECT_DOUBLE_EQ(Stat.ZeroLevels[1], 5);
-  EXPECT_FALSE(std::filesystem::exists(programFile("Plan2/CelvanPlan2.dat")));
-  EXPECT_EQ(boxes.count(), 5);
 }
 
 }  // namespace
