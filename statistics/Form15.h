@@ -180,7 +180,7 @@ class Form15 : public ui::Form {
   void drawGraphs();
   // Plan runs (Form15PlanRuns.cpp).
   bool prepareSequence();
-  bool refuseMeaninglessFactors();
+  bool refuseMeaninglessFactors(int first, int last);
   void presetModelWindow();
   void setFactorsOfExperiment();
 
