@@ -112,7 +112,9 @@ TEST_F(Form15Test, PlanFileFailuresGiveTheirMessages) {
 
   type(form.Text4, "7");
   click(form.Command14);
-  EXPECT_EQ(boxes.last().text, "Не могу найти файл \\Plan7\\CelvanPlan7.dat");
+  EXPECT_EQ(boxes.last().text,
+            "Не могу найти файл \\Plan7\\CelvanPlan7.dat\r\nЕго записывает кнопка \"Сохранить\" формы 15 с номером "
+            "плана 7.");
   EXPECT_EQ(boxes.last().title, "Celvan7m");
 
   // A file cut after three factor rows: those rows are read and kept.
@@ -131,6 +133,28 @@ TEST_F(Form15Test, PlanFileFailuresGiveTheirMessages) {
                                    programFile("Plan9/CelvanPlan9.dat").string() + ": нет такого файла или папки");
   EXPECT_EQ(boxes.last().title, "Celvan7m");
   EXPECT_EQ(boxes.count(), 4);
+}
+
+// A plan file that "2-" or the weights window cannot find is written by the
+// button the refusal names; after it both load the plan.
+TEST_F(Form15Test, AMissingPlanFileIsWrittenByTheButtonItsRefusalNames) {
+  Form15& form = openOptimisationWindow();
+  Form19& weights = form19();
+  type(form.Text4, "2");
+  type(weights.Text7, "2");
+  const std::string refusal =
+      "Не могу найти файл \\Plan2\\CelvanPlan2.dat\r\nЕго записывает кнопка \"Сохранить\" формы 15 с номером плана 2.";
+  click(form.Command14);
+  click(weights.Command4);
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_EQ(boxes.boxes()[0].text, refusal);
+  EXPECT_EQ(boxes.boxes()[1].text, refusal);
+
+  boxes.clear();
+  click(form.Command12);
+  click(form.Command14);
+  click(weights.Command4);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
 }
 
 // A refused save names the box that holds no number, the plan number or a
