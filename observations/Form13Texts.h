@@ -1,5 +1,7 @@
 #pragma once
 // Messages and fixed texts of the plan window over observations.
+#include <string>
+
 namespace form13text {
 
 inline constexpr const char* kTitle = "Celvan7";
@@ -27,6 +29,12 @@ inline constexpr const char* kMakeSeries =
     "Этот ряд программа не создает: кнопка добавляет точку в готовый файл ряда. Создайте файл сами: четыре "
     "строки заголовка, затем строка \"0 0\" (ряд без точек), и нажмите кнопку снова: точка плана станет первой "
     "точкой ряда.";
+
+// A plan-experiment file that a load misses is made by the window's write.
+inline std::string writtenByWriteButton(int plan, const std::string& experiment) {
+  return "Его записывает кнопка \"Записать план опыта в файл\" при плане № " + std::to_string(plan) +
+         " и опыте № " + experiment + ".";
+}
 
 // The plan title after a template.
 inline constexpr const char* kTemplateTitle = "шаблон файла данных плана эксперимента";

@@ -288,7 +288,9 @@ TEST_F(Form13Test, RefusedLoadsAndWritesChangeNothing) {
     std::string message;
   };
   const Case cases[] = {
-      {"1", "9", true, false, "Не могу найти файл\r\n\\Obs\\Plan1\\GREN4_100_9.dat"},
+      {"1", "9", true, false,
+       "Не могу найти файл\r\n\\Obs\\Plan1\\GREN4_100_9.dat\r\nЕго записывает кнопка \"Записать план опыта в "
+       "файл\" при плане № 1 и опыте № 9."},
       {"1", "2", true, false, "Ошибка чтения данных из файла\r\n\\Obs\\Plan1\\GREN4_100_2.dat"},
       {"x", "1", true, false, "Введите правильно номер плана и опыта"},
       {"1", "", false, true, "Задайте правильно номер плана и опыта"},
