@@ -81,7 +81,8 @@ class Form13 : public ui::Form {
   // metres), the velocity in m/s, the precession rate from the observation
   // window's "Прецессия, сек", the perturbation-plan switch and the
   // planned perturber. Every box is read first: one that holds no number
-  // shows "Задайте правильно данные для плана", changes nothing and
+  // shows "Задайте правильно данные для плана: " and the box (as
+  // "интервал варьирования (+/-) AlfaP, град"), changes nothing and
   // returns false.
   bool ReadPlanBoxes();
   // ShowPlanBoxes: the plan state into the boxes: row 1 in thousand km cut

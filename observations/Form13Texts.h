@@ -17,6 +17,9 @@ inline constexpr const char* kFileNotFound = "Не могу найти файл"
 inline constexpr const char* kReadFailed = "Ошибка чтения данных из файла";
 inline constexpr const char* kWriteFailed = "Ошибка при записи данных в файл";
 inline constexpr const char* kBadPlanData = "Задайте правильно данные для плана";
+// The captions of the rows of the nine parameters.
+inline constexpr const char* kRowLabels[] = {"Rsr, тыс.км.", "Eks", "Betta, град ", "AlfaP, град", "AlfaU, град",
+                                             "Wsr, рад/век", "AlfaL0, град", "dP11,рад/век", "dU11,рад/век"};
 inline constexpr const char* kBadData = "Введите правильно данные";
 // The export of the optimum: the observed series that cannot be written,
 // and the perturbation window that must be open first.
