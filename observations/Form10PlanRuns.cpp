@@ -70,9 +70,7 @@ void Form10::runPlanExperiments() {
   showExperimentsRun(first, first - 1);
   for (int run = first; run <= last; ++run)
     if (!runExperiment(run, first)) return;
-  if (!tableSourceChosen() &&
-      !withErrorTrap(form10text::kBadData, form10text::kRunTitle, [this] { reopenObservatoryFile(); }))
-    return;
+  if (!tableSourceChosen() && !observatoryFileReopened()) return;
   Command18_Click();
   if (Check30.Value() == 1) ui::playWaveFile(programPath("\\Arhiv\\tada.wav"));
 }
@@ -93,9 +91,7 @@ bool Form10::runExperiment(int run, int first) {
   Stat.RunIndex = static_cast<int16_t>(run);
   Text26.setText(Str(run));
   startWithoutCriterion(run, planstate::Absence::SourceNotReopened);
-  if (!tableSourceChosen() &&
-      !withErrorTrap(form10text::kBadData, form10text::kRunTitle, [this] { reopenObservatoryFile(); }))
-    return false;
+  if (!tableSourceChosen() && !observatoryFileReopened()) return false;
   Main.StopFlag = 0;
   Main.DateErrorFlag = 0;
   clearRunStatistics();

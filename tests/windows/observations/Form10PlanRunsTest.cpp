@@ -650,8 +650,10 @@ TEST_F(Form10PlanRunsTest, TheRefusalSaysWhyEachExperimentHasNoCriterion) {
   click(form.Command18);
   std::filesystem::remove(programFile(kMarsFile));
   runExperiments(form, 4, 4);
-  ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Введите правильно данные");
+  ASSERT_EQ(boxes.count(), 1);  // the file is named, as when GREN was chosen
+  const std::string path = programFile(kMarsFile).string();
+  EXPECT_EQ(boxes.last().text, path + "\r\nНе найден файл\r\n" + path + ": нет такого файла или папки");
+  EXPECT_EQ(boxes.last().title, "Celvan7");
 
   boxes.clear();
   click(form.Command10);
