@@ -26,17 +26,6 @@ using astro::kMetresPerKilometre;
 // 0.001 radian per century, 0.01 degree, 0.1 and 0.1 radian per century.
 const char* const kDefaultIntervals[] = {"10", "0,0001", "0,01", "0,1", "0,1", "0,001", "0,01", "0,1", "0,1"};
 
-std::string trimmedRight(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-// One box read under a trap whose message names it after "Задайте правильно
-// данные для плана: ".
-bool readNamedBox(const std::string& what, const std::function<void()>& read) {
-  return withErrorTrap(std::string(form13text::kBadPlanData) + ": " + what, form13text::kTitle, read);
-}
-
 }  // namespace
 
 // Form_Load: plan and experiment 1; zero levels and optima 0, the default
@@ -74,25 +63,35 @@ void Form13::allowPerturbationPlan(bool allowed) {
   Check2.setEnabled(allowed);
 }
 
+bool Form13::readPlanBox(const std::string& what, const std::function<void()>& read) {
+  return withErrorTrap(std::string(form13text::kBadPlanData) + ": " + what, form13text::kTitle, read);
+}
+
+std::string Form13::rowName(int parameter) {
+  std::string caption = form13text::kRowLabels[parameter - 1];
+  caption.erase(caption.find_last_not_of(' ') + 1);
+  return caption;
+}
+
 bool Form13::ReadPlanBoxes() {
   std::array<double, 10> zero{}, interval{}, coded{}, natural{};
   double vx = 0, vy = 0, vz = 0, rate = 0;
   bool read = true;
   for (int i = 1; i <= 9 && read; ++i) {
     const double scale = i == 1 ? kMillion : 1;
-    const std::string row = trimmedRight(form13text::kRowLabels[i - 1]);
+    const std::string row = rowName(i);
     const std::string optimum = "X" + std::to_string(i) + "opt=";
-    read = readNamedBox("нулевой уровень " + row, [&] { zero[i] = CDbl(Text1[i].Text()) * scale; }) &&
-           readNamedBox("интервал варьирования (+/-) " + row,
+    read = readPlanBox("нулевой уровень " + row, [&] { zero[i] = CDbl(Text1[i].Text()) * scale; }) &&
+           readPlanBox("интервал варьирования (+/-) " + row,
                         [&] { interval[i] = CDbl(Text2[i].Text()) * scale; }) &&
-           readNamedBox("закодированный оптимум " + optimum + " " + row, [&] { coded[i] = CDbl(Text3[i].Text()); }) &&
-           readNamedBox("оптимум " + row + " (правее " + optimum + ")",
+           readPlanBox("закодированный оптимум " + optimum + " " + row, [&] { coded[i] = CDbl(Text3[i].Text()); }) &&
+           readPlanBox("оптимум " + row + " (правее " + optimum + ")",
                         [&] { natural[i] = CDbl(Text4[i].Text()) * scale; });
   }
-  read = read && readNamedBox("VXsys", [&] { vx = CDbl(Text5.Text()) * kMetresPerKilometre; }) &&
-         readNamedBox("VYsys", [&] { vy = CDbl(Text6.Text()) * kMetresPerKilometre; }) &&
-         readNamedBox("VZsys", [&] { vz = CDbl(Text7.Text()) * kMetresPerKilometre; }) &&
-         readNamedBox("\"Прецессия, сек\" (форма 10)", [&] { rate = form10().typedPrecessionRate(); });
+  read = read && readPlanBox("VXsys", [&] { vx = CDbl(Text5.Text()) * kMetresPerKilometre; }) &&
+         readPlanBox("VYsys", [&] { vy = CDbl(Text6.Text()) * kMetresPerKilometre; }) &&
+         readPlanBox("VZsys", [&] { vz = CDbl(Text7.Text()) * kMetresPerKilometre; }) &&
+         readPlanBox("\"Прецессия, сек\" (форма 10)", [&] { rate = form10().typedPrecessionRate(); });
   if (read) {
     for (int i = 1; i <= 9; ++i) {
       Stat.ZeroLevels[i] = zero[i];

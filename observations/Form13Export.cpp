@@ -14,6 +14,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
+#include "observations/Form10Texts.h"
 #include "observations/Form13.h"
 #include "observations/Form13Texts.h"
 #include "observations/Form22.h"
@@ -204,18 +205,24 @@ void Form13::Command7_Click() {
 // Reads:    Option6, Text1(2..9), Main.SelectedObject (the Earth for 0)
 // Writes:   Main.PlanetPerturbationCoefficients(p, 10 × object + 1..8);
 //           the perturbation window's boxes of both perturbers of the object
-// Notes:    every box is read first; a box that is no number or an object
-//           beyond Mars (no coefficients) shows "Загрузите форму 22 (dLp)"
-//           and changes nothing.
+// Notes:    every box is read first, and nothing changes on a refusal: an
+//           object beyond Mars, which has no coefficients, is refused as the
+//           observation window refuses its perturbation series; a box that
+//           is no number is named as the plan's reading names it; any other
+//           fault shows "Загрузите форму 22 (dLp)".
 void Form13::Command8_Click() {
   const int perturber = Option6.Value() ? 2 : 1;
   const int object = planObject();
   Form22& perturbations = form22();
+  if (object < 1 || object > kLastPerturbedObject) {
+    MsgBox(form10text::kNoPerturbationSeries, kTitle);
+    return;
+  }
+  std::array<double, kPerturbationTerms + 1> coefficient{};
+  for (int t = 1; t <= kPerturbationTerms; ++t)
+    if (!readPlanBox("нулевой уровень " + rowName(t + 1), [&] { coefficient[t] = CDbl(Text1[t + 1].Text()); }))
+      return;
   withErrorTrap(form13text::kLoadForm22, kTitle, [&] {
-    if (object < 1 || object > kLastPerturbedObject)
-      throw RuntimeError(ErrorCode::SubscriptOutOfRange, "no perturbation coefficients for the object");
-    std::array<double, kPerturbationTerms + 1> coefficient{};
-    for (int t = 1; t <= kPerturbationTerms; ++t) coefficient[t] = CDbl(Text1[t + 1].Text());
     for (int t = 1; t <= kPerturbationTerms; ++t) {
       Main.PlanetPerturbationCoefficients(perturber, 10 * object + t) = coefficient[t];
       for (int p = 1; p <= 2; ++p) perturbations.showPlanetCoefficient(p, object, t);

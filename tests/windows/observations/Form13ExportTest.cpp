@@ -273,35 +273,40 @@ TEST_F(Form13ExportTest, RefusedExportLeavesTheSeriesFileAsItWas) {
 // those of the chosen perturber of the object, in the shared table and in
 // the perturbation window's boxes, whether that window was open or is
 // loaded by the transfer (its load reloads the coefficient file, which
-// must not undo the transfer). An object without coefficients is refused
-// and changes nothing.
+// must not undo the transfer). An object without coefficients, and a zero
+// level that is no number, are refused saying so, and change nothing.
 TEST_F(Form13ExportTest, PerturbationCoefficientsReachThePerturbationWindow) {
   struct Case {
     const char* name;
     bool perturbationWindowOpen;
     int object;
-    bool refused;
+    const char* levelOfRow5;
+    const char* refusal;
   };
   const Case cases[] = {
-      {"window open", true, kMars, false},
-      {"window not loaded", false, kMars, false},
-      {"object 0 is the Earth", false, 0, false},
-      {"Jupiter has no coefficients", true, 5, true},
+      {"window open", true, kMars, "0", nullptr},
+      {"window not loaded", false, kMars, "0", nullptr},
+      {"object 0 is the Earth", false, 0, "0", nullptr},
+      {"Jupiter has no coefficients", true, 5, "0",
+       "Периодические возмущения долготы (+dLp) заданы только для планет № 1 - 4"},
+      {"a level that is no number", true, kMars, "пять",
+       "Задайте правильно данные для плана: нулевой уровень AlfaU, град"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ui::unloadForm<Form22>();
     if (c.perturbationWindowOpen) form22().Show();
     const int object = c.object == 0 ? 3 : c.object;
-    const double marsBefore = Main.PlanetPerturbationCoefficients(2, 41);
     Form13& plan = form13();
     for (int t = 1; t <= 8; ++t) type(plan.Text1[t + 1], Str(0.125 * t - 0.5));
+    type(plan.Text1[5], c.levelOfRow5);
     click(plan.Option6);  // "№2"
     Main.SelectedObject = c.object;
+    const double marsBefore = Main.PlanetPerturbationCoefficients(2, 41);
     click(plan.Command8);
-    if (c.refused) {
+    if (c.refusal) {
       ASSERT_EQ(boxes.count(), 1);
-      EXPECT_EQ(boxes.last().text, "Загрузите форму 22 (dLp)");
+      EXPECT_EQ(boxes.last().text, c.refusal);
       EXPECT_EQ(Main.PlanetPerturbationCoefficients(2, 41), marsBefore);
       boxes.clear();
       continue;
