@@ -63,7 +63,8 @@ double massFromRatio(double ratio) {
 //           the model window's options of the runs
 // Notes:    Refused while another window's plan (or none) is in force,
 //           and when Text5..Text6 are not experiments of it (1..RunCount,
-//           the first not after the last), saying which ones it has. A box
+//           the first not after the last), saying which ones it has, and
+//           for a plan number below 1, which runs no sequence. A box
 //           that is no number: "Задайте правильно" and the box ("Celvan7m"),
 //           no run starts and the levels read before it stay. A factor
 //           value that would make a run meaningless is refused before the
@@ -86,6 +87,12 @@ bool Form15::prepareSequence() {
       planstate::refused(planstate::refusalOfRunRange(first, last), form15text::kTitle7m) ||
       !readBox("номер плана", [&] { plan = CInt(Text4.Text()); }))
     return false;
+  // The model window hands a run's end on to the next experiment only
+  // under a plan number above 0.
+  if (plan < 1) {
+    MsgBox(form15text::planNumberBelowOne(plan), form15text::kTitle7m);
+    return false;
+  }
   Stat.LastRun = last;
   if (!readLevelBoxes()) return false;
   keepLevelsAsThePlanFileKeepsThem();

@@ -171,6 +171,9 @@ TEST_F(PlanRuns, ExperimentsOutsideThePlanAndBoxesWithoutANumberAreRefused) {
       {"the last no number", [](Form15& form) { type(form.Text6, "девять"); },
        "Задайте правильно номер последнего эксперимента (по №)"},
       {"the plan number no number", [](Form15& form) { type(form.Text4, "x"); }, "Задайте правильно номер плана"},
+      {"plan 0, which no run's end carries on", [](Form15& form) { type(form.Text4, "0"); },
+       "С номером плана 0 план не продолжится после первого эксперимента: номер 0 - для опытов без плана.\r\n"
+       "Задайте номер плана от 1 (его папка Plan1, Plan2, ...)."},
       {"an interval no number", [](Form15& form) { type(form.Text12[6], "1,,5"); },
        "Задайте правильно интервал варьирования (+/-) фактора X6=m0/m5"},
   };
