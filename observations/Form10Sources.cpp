@@ -148,7 +148,9 @@ void Form10::openObservatoryFile() {
 // The file opened again at its first record, its five header lines passed.
 // Only this window's file is closed first: a file number it no longer holds
 // open may be another window's by now.
-std::string Form10::observatoryFileNotFound() const { return observatoryFilePath_ + "\r\n" + form10text::kFileNotFound; }
+std::string Form10::observatoryFileNotFound() const {
+  return observatoryFilePath_ + "\r\n" + form10text::kFileNotFound;
+}
 
 bool Form10::observatoryFileReopened() {
   return withFileErrorTrap(observatoryFileNotFound(), form10text::kTitle, [this] { reopenObservatoryFile(); });

@@ -82,11 +82,10 @@ bool Form13::ReadPlanBoxes() {
     const std::string row = rowName(i);
     const std::string optimum = "X" + std::to_string(i) + "opt=";
     read = readPlanBox("нулевой уровень " + row, [&] { zero[i] = CDbl(Text1[i].Text()) * scale; }) &&
-           readPlanBox("интервал варьирования (+/-) " + row,
-                        [&] { interval[i] = CDbl(Text2[i].Text()) * scale; }) &&
+           readPlanBox("интервал варьирования (+/-) " + row, [&] { interval[i] = CDbl(Text2[i].Text()) * scale; }) &&
            readPlanBox("закодированный оптимум " + optimum + " " + row, [&] { coded[i] = CDbl(Text3[i].Text()); }) &&
            readPlanBox("оптимум " + row + " (правее " + optimum + ")",
-                        [&] { natural[i] = CDbl(Text4[i].Text()) * scale; });
+                       [&] { natural[i] = CDbl(Text4[i].Text()) * scale; });
   }
   read = read && readPlanBox("VXsys", [&] { vx = CDbl(Text5.Text()) * kMetresPerKilometre; }) &&
          readPlanBox("VYsys", [&] { vy = CDbl(Text6.Text()) * kMetresPerKilometre; }) &&

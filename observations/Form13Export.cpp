@@ -220,8 +220,7 @@ void Form13::Command8_Click() {
   }
   std::array<double, kPerturbationTerms + 1> coefficient{};
   for (int t = 1; t <= kPerturbationTerms; ++t)
-    if (!readPlanBox("нулевой уровень " + rowName(t + 1), [&] { coefficient[t] = CDbl(Text1[t + 1].Text()); }))
-      return;
+    if (!readPlanBox("нулевой уровень " + rowName(t + 1), [&] { coefficient[t] = CDbl(Text1[t + 1].Text()); })) return;
   withErrorTrap(form13text::kLoadForm22, kTitle, [&] {
     for (int t = 1; t <= kPerturbationTerms; ++t) {
       Main.PlanetPerturbationCoefficients(perturber, 10 * object + t) = coefficient[t];

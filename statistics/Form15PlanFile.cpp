@@ -113,8 +113,8 @@ bool Form15::readOptimumBoxes() {
 //           opened); a file that cannot be written, "Ошибка при записи данных
 //           в файл \PlanN \CelvanPlanN.dat".
 void Form15::Command12_Click() {
-  const bool converted = readBox("номер плана", [&] { Main.PlanNumber = CInt(Text4.Text()); }) &&
-                         readLevelBoxes() && readOptimumBoxes();
+  const bool converted =
+      readBox("номер плана", [&] { Main.PlanNumber = CInt(Text4.Text()); }) && readLevelBoxes() && readOptimumBoxes();
   planstate::levelsWrittenBy(planstate::Builder::OptimisationPlan);
   if (!converted) return;
   const std::string number = Str(Main.PlanNumber);

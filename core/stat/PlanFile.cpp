@@ -68,8 +68,7 @@ bool loadPlanFile(const std::string& typedNumber, const std::string& title) {
   // message names: the load is the second step on both windows.
   const std::string missing = "Не могу найти файл " + name + "\r\nЕго записывает кнопка \"Сохранить\" формы 15 " +
                               "с номером плана " + Str(Main.PlanNumber) + ".";
-  const bool read =
-      readProgramFile(name, {missing, "Ошибка при чтении данных из файла " + name, title}, readPlanFile);
+  const bool read = readProgramFile(name, {missing, "Ошибка при чтении данных из файла " + name, title}, readPlanFile);
   // The levels read, the whole file or a part of it, are those of the
   // optimisation window's plans.
   planstate::levelsWrittenBy(planstate::Builder::OptimisationPlan);

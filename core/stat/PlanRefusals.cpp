@@ -106,8 +106,8 @@ std::string refusalOfRunRange(int first, int last) {
       return "Эксперимента № " + std::to_string(run) + " нет в действующем плане: в нем эксперименты с 1 по " +
              std::to_string(runs) + "." + allowed;
   if (first > last)
-    return "Первый эксперимент № " + std::to_string(first) + " стоит после последнего № " + std::to_string(last) +
-           "." + allowed;
+    return "Первый эксперимент № " + std::to_string(first) + " стоит после последнего № " + std::to_string(last) + "." +
+           allowed;
   return "";
 }
 

@@ -163,7 +163,8 @@ TEST_F(PlanRuns, ExperimentsOutsideThePlanAndBoxesWithoutANumberAreRefused) {
        "Эксперимента № 10 нет в действующем плане: в нем эксперименты с 1 по 9." + nineRuns},
       {"the first below 1", [](Form15& form) { type(form.Text5, "0"); },
        "Эксперимента № 0 нет в действующем плане: в нем эксперименты с 1 по 9." + nineRuns},
-      {"the first after the last", [](Form15& form) {
+      {"the first after the last",
+       [](Form15& form) {
          type(form.Text5, "4");
          type(form.Text6, "3");
        },

@@ -153,8 +153,7 @@ TEST_F(Form18Test, PlanErrorsShowTheirMessageAndKeepThePreviousPlan) {
       {"six factors with 20 zero points: 96 runs", true, "20", 6,
        "К-во нулевых точек должно быть от 0 до 15 при 6 факторах"},
       {"two factors with 13 zero points", true, "13", 2, "К-во нулевых точек должно быть от 0 до 12 при 2 факторах"},
-      {"three factors with -1 zero points", true, "-1", 3,
-       "К-во нулевых точек должно быть от 0 до 10 при 3 факторах"},
+      {"three factors with -1 zero points", true, "-1", 3, "К-во нулевых точек должно быть от 0 до 10 при 3 факторах"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -188,7 +187,8 @@ TEST_F(Form18Test, ARefusedPlanLeavesAnotherWindowsPlanInForce) {
   const Case cases[] = {
       {"one factor", [](Form18& form) { tickFactors(form, 1); }},
       {"factors with a gap", [](Form18& form) { click(form.Check3[3]); }},
-      {"too many zero points", [](Form18& form) {
+      {"too many zero points",
+       [](Form18& form) {
          click(form.Check1);
          type(form.Text5, "11");
        }},
@@ -213,9 +213,9 @@ TEST_F(Form18Test, ARefusedPlanLeavesAnotherWindowsPlanInForce) {
     EXPECT_EQ(Stat.PlanType, 1);
     EXPECT_EQ(Stat.Nf, 4);
     EXPECT_EQ(Stat.RunCount, 25);
-    EXPECT_EQ((std::vector<int16_t>{Stat.FactorIndex[1], Stat.FactorIndex[2], Stat.FactorIndex[3],
-                                    Stat.FactorIndex[4]}),
-              factors);
+    EXPECT_EQ(
+        (std::vector<int16_t>{Stat.FactorIndex[1], Stat.FactorIndex[2], Stat.FactorIndex[3], Stat.FactorIndex[4]}),
+        factors);
     boxes.clear();
     click(optimisation.Command8);  // "4-1" goes on to the model window's check of X6
     ASSERT_EQ(boxes.count(), 1);
