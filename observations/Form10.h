@@ -433,6 +433,11 @@ class Form10 : public ui::Form {
   // boxes.
   void openObservatoryFile();
   void reopenObservatoryFile();
+  // The file opened again at its first record, for the next experiment of
+  // a plan; one that cannot be opened is named as when the observatory was
+  // chosen ("Не найден файл", with the system's reason). False then.
+  bool observatoryFileReopened();
+  std::string observatoryFileNotFound() const;
   void closeObservatoryFile();
   ObservationCriterion criterion() const;
 

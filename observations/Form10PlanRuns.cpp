@@ -11,7 +11,6 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
-#include "core/runtime/RuntimeError.h"
 #include "core/stat/PlanRefusals.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
@@ -49,32 +48,29 @@ void Form10::Command7_Click() {
 }
 
 // The experiments are checked before any runs: the plan in force must be
-// the plan window's, both numbers whole numbers, the first at least 1, the
-// last an experiment of the plan (at most 91). After the last one the date
-// boxes go back to the start date and the end sound plays; a stop, a
-// refused reopening of the observatory file, the window's closing or
-// another plan coming into force ends the series where it stands.
+// the plan window's, both numbers whole numbers naming experiments of the
+// plan, the first not after the last; a refusal says which numbers the
+// plan has. After the last one the date boxes go back to the start date
+// and the end sound plays; a stop, a refused reopening of the observatory
+// file, the window's closing or another plan coming into force ends the
+// series where it stands.
 void Form10::runPlanExperiments() {
   if (refusedForAnotherPlan()) return;
-  ReadObservationInputs();
-  if (Main.StopFlag == 1) return;
   int first = 0, last = 0;
   const bool numbered = withErrorTrap(form10text::kBadData, form10text::kRunTitle, [&] {
     first = WholeNumberFromText(Text26.Text());
     last = WholeNumberFromText(Text27.Text());
-    if (first < 1 || last > Stat.RunCount)
-      throw RuntimeError(ErrorCode::SubscriptOutOfRange, "experiment beyond the plan");
   });
-  if (!numbered) return;
+  if (!numbered || planstate::refused(planstate::refusalOfRunRange(first, last), form10text::kRunTitle)) return;
+  ReadObservationInputs();
+  if (Main.StopFlag == 1) return;
   Stat.LastRun = static_cast<int16_t>(last);
   fillRunValues(last);
   experimentPlan_ = planstate::inForce();
   showExperimentsRun(first, first - 1);
   for (int run = first; run <= last; ++run)
     if (!runExperiment(run, first)) return;
-  if (!tableSourceChosen() &&
-      !withErrorTrap(form10text::kBadData, form10text::kRunTitle, [this] { reopenObservatoryFile(); }))
-    return;
+  if (!tableSourceChosen() && !observatoryFileReopened()) return;
   Command18_Click();
   if (Check30.Value() == 1) ui::playWaveFile(programPath("\\Arhiv\\tada.wav"));
 }
@@ -95,9 +91,7 @@ bool Form10::runExperiment(int run, int first) {
   Stat.RunIndex = static_cast<int16_t>(run);
   Text26.setText(Str(run));
   startWithoutCriterion(run, planstate::Absence::SourceNotReopened);
-  if (!tableSourceChosen() &&
-      !withErrorTrap(form10text::kBadData, form10text::kRunTitle, [this] { reopenObservatoryFile(); }))
-    return false;
+  if (!tableSourceChosen() && !observatoryFileReopened()) return false;
   Main.StopFlag = 0;
   Main.DateErrorFlag = 0;
   clearRunStatistics();

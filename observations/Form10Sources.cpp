@@ -120,23 +120,22 @@ void Form10::Option9_Click(int Index) {
 // file that cannot be opened or whose header cannot be read is reported
 // with its path.
 void Form10::openObservatoryFile() {
-  const bool read =
-      withFileErrorTrap(observatoryFilePath_ + "\r\n" + form10text::kFileNotFound, form10text::kTitle, [this] {
-        Main.TextLines[1].clear();
-        observatoryFileNumber_ = FreeFile();
-        Main.DataFileHandle = static_cast<int16_t>(observatoryFileNumber_);
-        ObsFileState = 0;
-        Open(observatoryFilePath_, OpenMode::Input, observatoryFileNumber_);
-        ObsFileState = 9;
-        skippedLines = 0;
-        previousRecordMonth = 0;
-        for (int line = 1; line <= kHeaderTextLines; ++line) {
-          Main.TextLines[1] += LineInput(observatoryFileNumber_);
-          if (line < kHeaderTextLines) Main.TextLines[1] += "\r\n";
-        }
-        Main.StartYear = CLng(InputNumber(observatoryFileNumber_));
-        Main.EndYear = CLng(InputNumber(observatoryFileNumber_));
-      });
+  const bool read = withFileErrorTrap(observatoryFileNotFound(), form10text::kTitle, [this] {
+    Main.TextLines[1].clear();
+    observatoryFileNumber_ = FreeFile();
+    Main.DataFileHandle = static_cast<int16_t>(observatoryFileNumber_);
+    ObsFileState = 0;
+    Open(observatoryFilePath_, OpenMode::Input, observatoryFileNumber_);
+    ObsFileState = 9;
+    skippedLines = 0;
+    previousRecordMonth = 0;
+    for (int line = 1; line <= kHeaderTextLines; ++line) {
+      Main.TextLines[1] += LineInput(observatoryFileNumber_);
+      if (line < kHeaderTextLines) Main.TextLines[1] += "\r\n";
+    }
+    Main.StartYear = CLng(InputNumber(observatoryFileNumber_));
+    Main.EndYear = CLng(InputNumber(observatoryFileNumber_));
+  });
   if (!read) return;
   Text4.setText(Str(Main.StartYear));
   Text16.setText(Str(Main.StartYear));
@@ -149,6 +148,14 @@ void Form10::openObservatoryFile() {
 // The file opened again at its first record, its five header lines passed.
 // Only this window's file is closed first: a file number it no longer holds
 // open may be another window's by now.
+std::string Form10::observatoryFileNotFound() const {
+  return observatoryFilePath_ + "\r\n" + form10text::kFileNotFound;
+}
+
+bool Form10::observatoryFileReopened() {
+  return withFileErrorTrap(observatoryFileNotFound(), form10text::kTitle, [this] { reopenObservatoryFile(); });
+}
+
 void Form10::reopenObservatoryFile() {
   closeObservatoryFile();
   observatoryFileNumber_ = FreeFile();

@@ -7,14 +7,9 @@
 
 #include <string>
 
+#include "observations/Form13Texts.h"
+
 Form13& form13() { return ui::formInstance<Form13>(); }
-
-namespace {
-
-const char* const kRowLabels[] = {"Rsr, тыс.км.", "Eks", "Betta, град ", "AlfaP, град", "AlfaU, град",
-                                  "Wsr, рад/век", "AlfaL0, град", "dP11,рад/век", "dU11,рад/век"};
-
-}  // namespace
 
 Form13::Form13() : Form(13, "План эксперименов (наблюдения) Celvan7m  ф. 13") {
   setCaptions();
@@ -80,7 +75,7 @@ void Form13::layoutControls() {
   for (int i = 1; i <= 9; ++i) {
     const int row = i + 1;
     ui::place(form, Check1[i], row, 0);
-    ui::addCaption(form, kRowLabels[i - 1], row, 1);
+    ui::addCaption(form, form13text::kRowLabels[i - 1], row, 1);
     ui::place(form, Text1[i], row, 2);
     ui::place(form, Text2[i], row, 3);
     ui::addCaption(form, "X" + std::to_string(i) + "opt=", row, 4);

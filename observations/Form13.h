@@ -23,6 +23,7 @@
 //   Form13Optimum.cpp   Command3_Click, Command5_Click, Command6_Click
 //   Form13Export.cpp    Form_Activate, Command7_Click, Command8_Click
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/FormsRuntime.h"
@@ -81,7 +82,8 @@ class Form13 : public ui::Form {
   // metres), the velocity in m/s, the precession rate from the observation
   // window's "Прецессия, сек", the perturbation-plan switch and the
   // planned perturber. Every box is read first: one that holds no number
-  // shows "Задайте правильно данные для плана", changes nothing and
+  // shows "Задайте правильно данные для плана: " and the box (as
+  // "интервал варьирования (+/-) AlfaP, град"), changes nothing and
   // returns false.
   bool ReadPlanBoxes();
   // ShowPlanBoxes: the plan state into the boxes: row 1 in thousand km cut
@@ -158,6 +160,12 @@ class Form13 : public ui::Form {
   bool loadPlanExperimentFile(int plan, const std::string& experiment);
   void writePlanExperimentFile(int file, int plan, const std::string& experiment) const;
   void showPlanCaption();
+  // readPlanBox: the work that reads a box of the plan, under a trap whose
+  // message names the box after "Задайте правильно данные для плана: ";
+  // false when it held no number. rowName: the caption of parameter i's
+  // row, as a message names it.
+  static bool readPlanBox(const std::string& what, const std::function<void()>& read);
+  static std::string rowName(int parameter);
 };
 
 Form13& form13();

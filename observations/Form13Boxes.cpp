@@ -2,6 +2,8 @@
 // the copy of the boxes into the plan variables that the observation window
 // asks for before every run.
 #include <array>
+#include <functional>
+#include <string>
 
 #include "core/Constants.h"
 #include "core/runtime/Clock.h"
@@ -61,21 +63,35 @@ void Form13::allowPerturbationPlan(bool allowed) {
   Check2.setEnabled(allowed);
 }
 
-bool Form13::ReadPlanBoxes() {
-  PlanBoxesRead = withErrorTrap(form13text::kBadPlanData, form13text::kTitle, [this] {
-    std::array<double, 10> zero{}, interval{}, coded{}, natural{};
-    for (int i = 1; i <= 9; ++i) {
-      const double scale = i == 1 ? kMillion : 1;
-      zero[i] = CDbl(Text1[i].Text()) * scale;
-      interval[i] = CDbl(Text2[i].Text()) * scale;
-      coded[i] = CDbl(Text3[i].Text());
-      natural[i] = CDbl(Text4[i].Text()) * scale;
-    }
-    const double vx = CDbl(Text5.Text()) * kMetresPerKilometre;
-    const double vy = CDbl(Text6.Text()) * kMetresPerKilometre;
-    const double vz = CDbl(Text7.Text()) * kMetresPerKilometre;
-    const double rate = form10().typedPrecessionRate();
+bool Form13::readPlanBox(const std::string& what, const std::function<void()>& read) {
+  return withErrorTrap(std::string(form13text::kBadPlanData) + ": " + what, form13text::kTitle, read);
+}
 
+std::string Form13::rowName(int parameter) {
+  std::string caption = form13text::kRowLabels[parameter - 1];
+  caption.erase(caption.find_last_not_of(' ') + 1);
+  return caption;
+}
+
+bool Form13::ReadPlanBoxes() {
+  std::array<double, 10> zero{}, interval{}, coded{}, natural{};
+  double vx = 0, vy = 0, vz = 0, rate = 0;
+  bool read = true;
+  for (int i = 1; i <= 9 && read; ++i) {
+    const double scale = i == 1 ? kMillion : 1;
+    const std::string row = rowName(i);
+    const std::string optimum = "X" + std::to_string(i) + "opt=";
+    read = readPlanBox("нулевой уровень " + row, [&] { zero[i] = CDbl(Text1[i].Text()) * scale; }) &&
+           readPlanBox("интервал варьирования (+/-) " + row, [&] { interval[i] = CDbl(Text2[i].Text()) * scale; }) &&
+           readPlanBox("закодированный оптимум " + optimum + " " + row, [&] { coded[i] = CDbl(Text3[i].Text()); }) &&
+           readPlanBox("оптимум " + row + " (правее " + optimum + ")",
+                       [&] { natural[i] = CDbl(Text4[i].Text()) * scale; });
+  }
+  read = read && readPlanBox("VXsys", [&] { vx = CDbl(Text5.Text()) * kMetresPerKilometre; }) &&
+         readPlanBox("VYsys", [&] { vy = CDbl(Text6.Text()) * kMetresPerKilometre; }) &&
+         readPlanBox("VZsys", [&] { vz = CDbl(Text7.Text()) * kMetresPerKilometre; }) &&
+         readPlanBox("\"Прецессия, сек\" (форма 10)", [&] { rate = form10().typedPrecessionRate(); });
+  if (read) {
     for (int i = 1; i <= 9; ++i) {
       Stat.ZeroLevels[i] = zero[i];
       Stat.VariationIntervals[i] = interval[i];
@@ -88,7 +104,8 @@ bool Form13::ReadPlanBoxes() {
     PrecessionRate = rate;
     PerturbationPlan = Check2.Value() == 1 ? 1 : 0;
     PlannedPerturber = Option6.Value() ? 2 : 1;
-  });
+  }
+  PlanBoxesRead = read;
   planstate::levelsWrittenBy(planstate::Builder::ObservationPlan);
   return PlanBoxesRead;
 }

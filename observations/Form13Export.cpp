@@ -14,6 +14,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
+#include "observations/Form10Texts.h"
 #include "observations/Form13.h"
 #include "observations/Form13Texts.h"
 #include "observations/Form22.h"
@@ -116,7 +117,8 @@ void Form13::Form_Activate() {
 //           SavedRecordCount (points read), PictureHeight, PictureScaleWidth,
 //           CalendarMode = 0, DayStartHour = 0; the statistics window
 // Notes:    a plan number that is no number or an object without an option:
-//           "Введите правильно данные"; the file missing or not writable:
+//           "Введите правильно данные"; the file missing: "Не могу найти
+//           файл" and how to make it (no window makes one); not writable:
 //           "Не могу найти файл"; a bad file, a box that is no number or a
 //           series out of date order: "Ошибка чтения данных из файла"; a
 //           failed write: "Ошибка записи данных в файл", and the sample goes
@@ -138,7 +140,8 @@ void Form13::Command7_Click() {
 
   const std::string path = observedSeriesPath(plan, object);
   sample::SeriesFile series;
-  if (!readProgramFile(path, {fileMessage(form13text::kFileNotFound, path), fileMessage(form13text::kReadFailed, path), kTitle},
+  const std::string missing = fileMessage(form13text::kFileNotFound, path) + kCrLf + form13text::kMakeSeries;
+  if (!readProgramFile(path, {missing, fileMessage(form13text::kReadFailed, path), kTitle},
                        [&](int file) { sample::readSeriesRecords(file, true, series, true); }))
     return;
 
@@ -202,18 +205,23 @@ void Form13::Command7_Click() {
 // Reads:    Option6, Text1(2..9), Main.SelectedObject (the Earth for 0)
 // Writes:   Main.PlanetPerturbationCoefficients(p, 10 × object + 1..8);
 //           the perturbation window's boxes of both perturbers of the object
-// Notes:    every box is read first; a box that is no number or an object
-//           beyond Mars (no coefficients) shows "Загрузите форму 22 (dLp)"
-//           and changes nothing.
+// Notes:    every box is read first, and nothing changes on a refusal: an
+//           object beyond Mars, which has no coefficients, is refused as the
+//           observation window refuses its perturbation series; a box that
+//           is no number is named as the plan's reading names it; any other
+//           fault shows "Загрузите форму 22 (dLp)".
 void Form13::Command8_Click() {
   const int perturber = Option6.Value() ? 2 : 1;
   const int object = planObject();
   Form22& perturbations = form22();
+  if (object < 1 || object > kLastPerturbedObject) {
+    MsgBox(form10text::kNoPerturbationSeries, kTitle);
+    return;
+  }
+  std::array<double, kPerturbationTerms + 1> coefficient{};
+  for (int t = 1; t <= kPerturbationTerms; ++t)
+    if (!readPlanBox("нулевой уровень " + rowName(t + 1), [&] { coefficient[t] = CDbl(Text1[t + 1].Text()); })) return;
   withErrorTrap(form13text::kLoadForm22, kTitle, [&] {
-    if (object < 1 || object > kLastPerturbedObject)
-      throw RuntimeError(ErrorCode::SubscriptOutOfRange, "no perturbation coefficients for the object");
-    std::array<double, kPerturbationTerms + 1> coefficient{};
-    for (int t = 1; t <= kPerturbationTerms; ++t) coefficient[t] = CDbl(Text1[t + 1].Text());
     for (int t = 1; t <= kPerturbationTerms; ++t) {
       Main.PlanetPerturbationCoefficients(perturber, 10 * object + t) = coefficient[t];
       for (int p = 1; p <= 2; ++p) perturbations.showPlanetCoefficient(p, object, t);

@@ -98,8 +98,9 @@ bool Form13::loadPlanExperimentFile(int plan, const std::string& experiment) {
     return false;
   }
   const std::string path = planExperimentPath(plan, experiment, Main.SelectedObject);
-  const FileMessages messages{std::string(form13text::kFileNotFound) + "\r\n" + path,
-                              std::string(form13text::kReadFailed) + "\r\n" + path, form13text::kTitle};
+  const std::string missing = std::string(form13text::kFileNotFound) + "\r\n" + path + "\r\n" +
+                              form13text::writtenByWriteButton(plan, experiment);
+  const FileMessages messages{missing, std::string(form13text::kReadFailed) + "\r\n" + path, form13text::kTitle};
   PlanExperimentHead head;
   if (!readProgramFile(path, messages, [&](int file) { head = readHead(file); })) return false;
 

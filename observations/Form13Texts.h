@@ -1,5 +1,7 @@
 #pragma once
 // Messages and fixed texts of the plan window over observations.
+#include <string>
+
 namespace form13text {
 
 inline constexpr const char* kTitle = "Celvan7";
@@ -15,11 +17,27 @@ inline constexpr const char* kFileNotFound = "Не могу найти файл"
 inline constexpr const char* kReadFailed = "Ошибка чтения данных из файла";
 inline constexpr const char* kWriteFailed = "Ошибка при записи данных в файл";
 inline constexpr const char* kBadPlanData = "Задайте правильно данные для плана";
+// The captions of the rows of the nine parameters.
+inline constexpr const char* kRowLabels[] = {"Rsr, тыс.км.", "Eks", "Betta, град ", "AlfaP, град", "AlfaU, град",
+                                             "Wsr, рад/век", "AlfaL0, град", "dP11,рад/век", "dU11,рад/век"};
 inline constexpr const char* kBadData = "Введите правильно данные";
 // The export of the optimum: the observed series that cannot be written,
 // and the perturbation window that must be open first.
 inline constexpr const char* kSeriesWriteFailed = "Ошибка записи данных в файл";
 inline constexpr const char* kLoadForm22 = "Загрузите форму 22 (dLp)";
+// The observed series of the plan is missing: no window makes one, the
+// export only adds its point to a file that stands, so the user is told
+// how to make it.
+inline constexpr const char* kMakeSeries =
+    "Этот ряд программа не создает: кнопка добавляет точку в готовый файл ряда. Создайте файл сами: четыре "
+    "строки заголовка, затем строка \"0 0\" (ряд без точек), и нажмите кнопку снова: точка плана станет первой "
+    "точкой ряда.";
+
+// A plan-experiment file that a load misses is made by the window's write.
+inline std::string writtenByWriteButton(int plan, const std::string& experiment) {
+  return "Его записывает кнопка \"Записать план опыта в файл\" при плане № " + std::to_string(plan) +
+         " и опыте № " + experiment + ".";
+}
 
 // The plan title after a template.
 inline constexpr const char* kTemplateTitle = "шаблон файла данных плана эксперимента";

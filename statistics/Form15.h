@@ -22,8 +22,8 @@
 //   Form15PlanRuns.cpp      Command8_Click, StartNextExperiment, Text3_Change
 //   Form15Picture.cpp       DrawPlanFrame, the scroll bars, Command16_Click,
 //                           Command15_Click, Command6_Click, Command3_Click
+#include <functional>
 #include <string>
-
 #include <vector>
 
 #include "core/stat/PlanState.h"
@@ -151,6 +151,15 @@ class Form15 : public ui::Form {
   // y of experiment e's row in the plan table.
   double experimentRow(int e) const;
   // The plan file (Form15PlanFile.cpp).
+  // readBox: the work that reads a box, under a trap whose message names
+  // the box ("Задайте правильно " & what); false when it held no number.
+  bool readBox(const std::string& what, const std::function<void()>& read) const;
+  // The zero levels and intervals of the seven factors, then their coded
+  // and natural optima, into the plan arrays in the order of the rows; the
+  // first box that holds no number is named, and the boxes read before it
+  // stay read.
+  bool readLevelBoxes();
+  bool readOptimumBoxes();
   void showLoadedPlan();
   void printLoadedPlan();
   void keepLevelsAsThePlanFileKeepsThem();
@@ -170,7 +179,7 @@ class Form15 : public ui::Form {
   void drawGraphs();
   // Plan runs (Form15PlanRuns.cpp).
   bool prepareSequence();
-  bool refuseMeaninglessFactors();
+  bool refuseMeaninglessFactors(int first, int last);
   void presetModelWindow();
   void setFactorsOfExperiment();
 

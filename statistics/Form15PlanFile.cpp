@@ -73,6 +73,32 @@ void Form15::printLoadedPlan() {
   scrolled::printBlockAt(Picture1, 1.6, layout_.height - 7, lines);
 }
 
+bool Form15::readBox(const std::string& what, const std::function<void()>& read) const {
+  return withErrorTrap("Задайте правильно " + what, form15text::kTitle7m, read);
+}
+
+bool Form15::readLevelBoxes() {
+  for (int i = 1; i <= 7; ++i) {
+    const std::string factor = std::string(" фактора ") + form15text::kFactorCaptions[i];
+    if (!readBox("нулевой уровень" + factor, [&] { Stat.ZeroLevels[i] = CDbl(Text11[i].Text()); }) ||
+        !readBox("интервал варьирования (+/-)" + factor, [&] { Stat.VariationIntervals[i] = CDbl(Text12[i].Text()); }))
+      return false;
+  }
+  return true;
+}
+
+bool Form15::readOptimumBoxes() {
+  for (int i = 1; i <= 7; ++i) {
+    const std::string factor = std::string(" фактора ") + form15text::kFactorCaptions[i];
+    const std::string coded = "X" + Str(i) + "opt=";
+    if (!readBox("закодированный оптимум " + coded + factor, [&] { Stat.Xopt[i] = CDbl(Text14[i].Text()); }) ||
+        !readBox("оптимум" + factor + " в натуральных единицах (правее " + coded + ")",
+                 [&] { Stat.XoptNatural[i] = CDbl(Text15[i].Text()); }))
+      return false;
+  }
+  return true;
+}
+
 // Command12_Click "Сохранить": the boxes of the seven factors into the plan
 // arrays, then the plan file written whole with the weights in memory.
 // Reads:    Text4, Text11, Text12, Text14, Text15, Option2, Stat.Nf,
@@ -80,20 +106,15 @@ void Form15::printLoadedPlan() {
 // Writes:   Main.PlanNumber, Stat.ZeroLevels, VariationIntervals, Xopt,
 //           XoptNatural (1..7); the file; once it is written, those four
 //           and their boxes cut to whole millionths, as the file keeps them
-// Notes:    Titles "Celvan7m": a box that is no number, "Задайте правильно
-//           номер плана" (the boxes converted before it stay, no file is
+// Notes:    Titles "Celvan7m": a plan number that is no number, "Задайте
+//           правильно номер плана"; a box of the factors that is no number,
+//           "Задайте правильно" and the box, as "нулевой уровень фактора
+//           X2=VY, км/с" (the boxes converted before it stay, no file is
 //           opened); a file that cannot be written, "Ошибка при записи данных
 //           в файл \PlanN \CelvanPlanN.dat".
 void Form15::Command12_Click() {
-  const bool converted = withErrorTrap("Задайте правильно номер плана", form15text::kTitle7m, [&] {
-    Main.PlanNumber = CInt(Text4.Text());
-    for (int i = 1; i <= 7; ++i) {
-      Stat.ZeroLevels[i] = CDbl(Text11[i].Text());
-      Stat.VariationIntervals[i] = CDbl(Text12[i].Text());
-      Stat.Xopt[i] = CDbl(Text14[i].Text());
-      Stat.XoptNatural[i] = CDbl(Text15[i].Text());
-    }
-  });
+  const bool converted =
+      readBox("номер плана", [&] { Main.PlanNumber = CInt(Text4.Text()); }) && readLevelBoxes() && readOptimumBoxes();
   planstate::levelsWrittenBy(planstate::Builder::OptimisationPlan);
   if (!converted) return;
   const std::string number = Str(Main.PlanNumber);

@@ -10,7 +10,6 @@
 // run ends by an error or the model window refuses to start one. The end of
 // a run that is no experiment of a sequence of this window (a run by hand
 // while a plan number is set) starts nothing.
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -55,18 +54,21 @@ double massFromRatio(double ratio) {
 // Command8_Click: the natural values of the seven factors in every
 // experiment of the plan, the presets of the model window, then the first
 // experiment.
-// Reads:    Text6, Text11, Text12, Text4, Check3(5), Check5, the plan
+// Reads:    Text5, Text6, Text11, Text12, Text4, Check3(5), Check5, the plan
 // Writes:   Stat.LastRun, ZeroLevels, VariationIntervals (1..7) and their
 //           boxes, cut to whole millionths as a plan file keeps them, RunValues;
 //           Text13 of the plan factors (the values of the last experiment);
 //           Main.FiniteVgrFlag = 1, kodDX = 2, kodPgr = 5 (0 when X5 is not
 //           a plan factor and its zero level is 0), PlanNumber, Y(88) = 0;
 //           the model window's options of the runs
-// Notes:    Refused while another window's plan (or none) is in force. A
-//           box that is no number: "Ошибка при выполнение плана"
-//           ("Celvan7m"), no run starts and what was set before stays. A
-//           factor value that would make a run meaningless is refused
-//           before the model window is touched, with a message naming it.
+// Notes:    Refused while another window's plan (or none) is in force,
+//           and when Text5..Text6 are not experiments of it (1..RunCount,
+//           the first not after the last), saying which ones it has, and
+//           for a plan number below 1, which runs no sequence. A box
+//           that is no number: "Задайте правильно" and the box ("Celvan7m"),
+//           no run starts and the levels read before it stay. A factor
+//           value that would make a run meaningless is refused before the
+//           model window is touched, with a message naming it.
 void Form15::Command8_Click() {
   if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan), form15text::kTitle7m)) return;
   bool prepared = false;
@@ -79,11 +81,20 @@ void Form15::Command8_Click() {
 }
 
 bool Form15::prepareSequence() {
-  Stat.LastRun = CInt(Text6.Text());
-  for (int i = 1; i <= 7; ++i) {
-    Stat.ZeroLevels[i] = CDbl(Text11[i].Text());
-    Stat.VariationIntervals[i] = CDbl(Text12[i].Text());
+  int16_t first = 0, last = 0, plan = 0;
+  if (!readBox("номер первого эксперимента (с №)", [&] { first = CInt(Text5.Text()); }) ||
+      !readBox("номер последнего эксперимента (по №)", [&] { last = CInt(Text6.Text()); }) ||
+      planstate::refused(planstate::refusalOfRunRange(first, last), form15text::kTitle7m) ||
+      !readBox("номер плана", [&] { plan = CInt(Text4.Text()); }))
+    return false;
+  // The model window hands a run's end on to the next experiment only
+  // under a plan number above 0.
+  if (plan < 1) {
+    MsgBox(form15text::planNumberBelowOne(plan), form15text::kTitle7m);
+    return false;
   }
+  Stat.LastRun = last;
+  if (!readLevelBoxes()) return false;
   keepLevelsAsThePlanFileKeepsThem();
   for (int e = 1; e <= Stat.RunCount; ++e) {
     for (int i = 1; i <= 7; ++i) Stat.RunValues(i, e) = planstate::naturalValue(i, e);
@@ -92,23 +103,21 @@ bool Form15::prepareSequence() {
       Text13[f].setText(Str(Stat.RunValues(f, e)));
     }
   }
-  if (refuseMeaninglessFactors()) return false;
+  if (refuseMeaninglessFactors(first, last)) return false;
   presetModelWindow();
-  Main.PlanNumber = CInt(Text4.Text());
+  Main.PlanNumber = plan;
   Main.Y[kTestFileMarkSlot] = 0;
   return true;
 }
 
 // Every factor is applied to the model in every experiment, chosen for the
-// plan or not. Before the first run, the experiments Text5..Text6 are
+// plan or not. Before the first run, the experiments first..last are
 // checked for a value that would divide by zero or make a mass or a speed
 // meaningless: a mass ratio X6 or X7 of 0 or below, a speed of gravity X4 of
 // 0 or below, a velocity of the Solar System (X1, X2, X3) of the speed of
 // light or more. The first such value is refused with a message naming the
 // factor, the experiment and its boxes; true when refused.
-bool Form15::refuseMeaninglessFactors() {
-  const int first = std::max(1, static_cast<int>(CInt(Text5.Text())));
-  const int last = std::min(static_cast<int>(Stat.LastRun), static_cast<int>(Stat.RunCount));
+bool Form15::refuseMeaninglessFactors(int first, int last) {
   const auto inPlan = [](int factor) {
     for (int j = 1; j <= Stat.Nf; ++j)
       if (Stat.FactorIndex[j] == factor) return true;

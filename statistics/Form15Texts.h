@@ -29,6 +29,12 @@ inline std::string meaninglessFactor(int factor, int experiment, const std::stri
                  : "Исправьте нулевой уровень " + x +
                        " (фактор учитывается, даже если он не отмечен в плане)");
 }
+// A plan number below 1, under which the runs of a plan do not go on.
+inline std::string planNumberBelowOne(int plan) {
+  return "С номером плана " + std::to_string(plan) +
+         " план не продолжится после первого эксперимента: номер 0 - для опытов без плана.\r\n"
+         "Задайте номер плана от 1 (его папка Plan1, Plan2, ...).";
+}
 inline constexpr const char* kDivisionByZeroMass = "деление на ноль при расчете массы";
 inline constexpr const char* kNegativeMass = "масса получается отрицательной";
 inline constexpr const char* kNoGravitySpeed = "скорость гравитации должна быть больше нуля";

@@ -36,24 +36,24 @@ int modelColumnCount(int k) { return 2 * k + k * (k - 1) / 2; }
 //           all that BuildPlanMatrix and ComputeRotatableCoefficients write;
 //           Main.ScratchText4, PictureHeight, PictureScaleWidth, PrintLineY,
 //           PrintColumnX; Text8, Text5; the picture
-// Notes:    "К-во факторов должно быть от 2 до 6" and "Факторы должны быть
-//           отмечены по порядку" refuse the plan; any run-time error
-//           (Text5 not a number, too many zero points) shows "Ошибка при
-//           составление плана", and what was stored or printed stays.
+// Notes:    "К-во факторов должно быть от 2 до 6", "Факторы должны быть
+//           отмечены по порядку" and, for a typed N0 the plan cannot hold,
+//           "К-во нулевых точек должно быть от 0 до 10 при 6 факторах"
+//           refuse the plan; so does any run-time error ("Ошибка при
+//           составление плана": Text5 not a number, also when "Задать N0="
+//           is unticked). Every refusal comes before the plan state is
+//           written, so the plan in force, of this window or of another,
+//           stays whole; what was printed stays.
 void Form18::Command14_Click() {
   withErrorTrap(form18text::kPlanError, form18text::kTitle, [this] { createPlan(); });
 }
 
 void Form18::createPlan() {
-  Stat.PlanType = static_cast<int16_t>(chosenPlanType());
-  Stat.Nf = 0;
-  for (int i = 1; i <= 6; ++i) {
-    if (Check3[i].Value() != 1) continue;
-    ++Stat.Nf;
-    Stat.FactorIndex[Stat.Nf] = static_cast<int16_t>(i);
-  }
-  Text8.setText(Str(Stat.Nf));
-  const int k = Stat.Nf;
+  int k = 0;
+  int16_t factors[7] = {};
+  for (int i = 1; i <= 6; ++i)
+    if (Check3[i].Value() == 1) factors[++k] = static_cast<int16_t>(i);
+  Text8.setText(Str(k));
   if (k < 2 || k > 6) {
     MsgBox(form18text::kFactorCount, form18text::kTitle);
     return;
@@ -65,11 +65,21 @@ void Form18::createPlan() {
     MsgBox(form18text::kFactorOrder, form18text::kTitle);
     return;
   }
+  const int type = chosenPlanType();
+  const int16_t typedZeroPoints = CInt(Text5.Text());
+  const bool zeroPointsTyped = Check1.Value() == 1 && type != 4;
+  if (zeroPointsTyped && (typedZeroPoints < 0 || typedZeroPoints > mostZeroPoints(k))) {
+    MsgBox(form18text::zeroPointCount(k), form18text::kTitle);
+    return;
+  }
 
+  Stat.PlanType = static_cast<int16_t>(type);
+  Stat.Nf = static_cast<int16_t>(k);
+  for (int j = 1; j <= k; ++j) Stat.FactorIndex[j] = factors[j];
   Stat.PlanK1 = Stat.PlanK2 = Stat.PlanK3 = Stat.PlanK4 = 0;
   Stat.PlanK5 = Stat.PlanK6 = Stat.PlanK7 = 0;
   Main.ScratchText4 = "";
-  Stat.N0 = CInt(Text5.Text());
+  Stat.N0 = typedZeroPoints;
   if (Check1.Value() != 1) SetZeroPointCount();
   if (Stat.PlanType == 4) Stat.N0 = 0;
   BuildPlanMatrix();

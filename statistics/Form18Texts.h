@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/stat/Stat.h"
+
 namespace form18text {
 
 inline constexpr const char* kTitle = "Celvan7m";
@@ -12,6 +14,11 @@ inline constexpr const char* kTitle = "Celvan7m";
 inline constexpr const char* kFactorCount = "К-во факторов должно быть от 2 до 6";
 inline constexpr const char* kFactorOrder = "Факторы должны быть отмечены по порядку";
 inline constexpr const char* kPlanError = "Ошибка при составление плана";
+// A typed number of zero points that a plan of k factors cannot hold.
+inline std::string zeroPointCount(int factors) {
+  return "К-во нулевых точек должно быть от 0 до " + std::to_string(mostZeroPoints(factors)) + " при " +
+         std::to_string(factors) + " факторах";
+}
 
 // Experiments and criterion
 inline constexpr const char* kBadLevels = "Введите правильно нулевые уровни и интервалы";

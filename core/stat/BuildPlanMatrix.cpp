@@ -24,7 +24,7 @@ using CodedDesign = std::array<std::array<double, 92>, 7>;
 void refuseUnbuildablePlan(int k, int zeroPoints) {
   if (k < 2 || k > 6)
     throw RuntimeError(ErrorCode::InvalidCall, "К-во факторов должно быть от 2 до 6");
-  const int most = kMostZeroPoints[k - 2];
+  const int most = mostZeroPoints(k);
   if (zeroPoints < 0 || zeroPoints > most)
     throw RuntimeError(ErrorCode::InvalidCall,
                        "К-во нулевых точек должно быть от 0 до " + std::to_string(most) +
@@ -138,6 +138,8 @@ void sumMoments(int k, int runs) {
 }
 
 }  // namespace
+
+int mostZeroPoints(int k) { return k >= 2 && k <= 6 ? kMostZeroPoints[k - 2] : 0; }
 
 void BuildPlanMatrix() {
   const int type = Stat.PlanType;

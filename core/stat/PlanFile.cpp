@@ -64,8 +64,11 @@ PlanFactorRows lastPlanFileFactorRows() {
 bool loadPlanFile(const std::string& typedNumber, const std::string& title) {
   if (!withErrorTrap("Задайте правильно данные", title, [&] { Main.PlanNumber = CInt(typedNumber); })) return false;
   const std::string name = planFileName(Main.PlanNumber);
-  const bool read = readProgramFile(
-      name, {"Не могу найти файл " + name, "Ошибка при чтении данных из файла " + name, title}, readPlanFile);
+  // A missing file is made by the optimisation window's save, which the
+  // message names: the load is the second step on both windows.
+  const std::string missing = "Не могу найти файл " + name + "\r\nЕго записывает кнопка \"Сохранить\" формы 15 " +
+                              "с номером плана " + Str(Main.PlanNumber) + ".";
+  const bool read = readProgramFile(name, {missing, "Ошибка при чтении данных из файла " + name, title}, readPlanFile);
   // The levels read, the whole file or a part of it, are those of the
   // optimisation window's plans.
   planstate::levelsWrittenBy(planstate::Builder::OptimisationPlan);

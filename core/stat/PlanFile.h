@@ -49,7 +49,8 @@ void readPlanFile(int file);
 // Writes:   Main.PlanNumber = N; what readPlanFile writes
 // Returns:  true when the file was read whole; false after the message: "Задайте
 //           правильно данные" for a number that is no number, "Не могу найти
-//           файл \PlanN\CelvanPlanN.dat", "Ошибка при чтении данных из файла
+//           файл \PlanN\CelvanPlanN.dat" and the button that writes it,
+//           "Ошибка при чтении данных из файла
 //           \PlanN\CelvanPlanN.dat" (what was read stays); the levels
 //           read are the optimisation window's (planstate::levelsWrittenBy)
 bool loadPlanFile(const std::string& typedNumber, const std::string& title);

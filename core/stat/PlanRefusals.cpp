@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/runtime/MessageBox.h"
+#include "core/state/SharedState.h"
 
 namespace planstate {
 namespace {
@@ -94,6 +95,20 @@ std::string refusalOfOptimum(Builder asker) {
   if (fitIsOfPlanInForce()) return "";
   return std::string("Коэффициенты уравнения регрессии действующего плана не найдены.") + kCrLf +
          "Найдите их кнопкой " + textsOf(asker).fitButton + ".";
+}
+
+std::string refusalOfRunRange(int first, int last) {
+  const int runs = Stat.RunCount;
+  const std::string allowed = std::string(kCrLf) + "Задайте номера экспериментов от 1 до " + std::to_string(runs) +
+                              ", первый не больше последнего.";
+  for (const int run : {first, last})
+    if (run < 1 || run > runs)
+      return "Эксперимента № " + std::to_string(run) + " нет в действующем плане: в нем эксперименты с 1 по " +
+             std::to_string(runs) + "." + allowed;
+  if (first > last)
+    return "Первый эксперимент № " + std::to_string(first) + " стоит после последнего № " + std::to_string(last) + "." +
+           allowed;
+  return "";
 }
 
 bool refused(const std::string& refusal, const std::string& title) {

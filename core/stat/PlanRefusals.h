@@ -17,6 +17,11 @@ std::string refusalOfRegression(Builder asker);
 // ... or its regression has not been fitted since it came into force.
 std::string refusalOfOptimum(Builder asker);
 
+// The experiments first..last to be run are not experiments of the plan in
+// force (1..RunCount), or the first stands after the last: what is wrong
+// and which numbers may be typed.
+std::string refusalOfRunRange(int first, int last);
+
 // refused: a refusal that is not "" shown in a message box under the
 // window's title; true then, and the step goes no further.
 bool refused(const std::string& refusal, const std::string& title);

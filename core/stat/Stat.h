@@ -39,6 +39,10 @@ void fillDesignColumns();
 //           composite 1. Any other combination gives 1.
 void SetZeroPointCount();
 
+// mostZeroPoints: the most zero-point runs that the design strings hold
+// for a plan of k factors (2..6): 12, 10, 10, 10, 15; 0 for any other k.
+int mostZeroPoints(int k);
+
 // BuildPlanMatrix: the coded model matrix of the current plan and its moments.
 // Reads:    Stat.PlanType, Stat.Nf (2..6), Stat.N0, Stat.DesignColumns,
 //           Stat.PlanK1..PlanK7 (only to print them)

@@ -138,22 +138,6 @@ TEST_F(Form10PlanRunsTest, ExperimentsRunAfterAnotherWindowsPlanAndFile) {
   EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 2 по 4");
 }
 
-// A first experiment beyond the last runs nothing: "JD = JD0" follows at
-// once (the first experiment back to 1) and the sound plays (unless "Звук
-// в конце" is unticked).
-TEST_F(Form10PlanRunsTest, FirstBeyondLastRunsNothing) {
-  Form10& form = preparePlan();
-  runExperiments(form, 5, 3);
-  for (int run = 1; run <= 9; ++run) EXPECT_EQ(Stat.Criterion[run], kNotRun) << run;
-  EXPECT_EQ(form.Text26.Text(), "1");
-  EXPECT_EQ(form.Text2.Text() + "." + form.Text3.Text() + "." + form.Text4.Text(), "1,5.1.2003");
-  EXPECT_EQ(played.size(), 1u);
-  setTicked(form.Check30, false);
-  runExperiments(form, 5, 3);
-  EXPECT_EQ(played.size(), 1u);
-  EXPECT_EQ(boxes.count(), 0);
-}
-
 // "Остановить" during experiment 6 of 5..7: experiment 7 does not run, the
 // box shows 6 and the date reached, no sound, and the window says that
 // experiment 5 ran. A series started afterwards from the start date reads
@@ -184,34 +168,39 @@ TEST_F(Form10PlanRunsTest, StopDuringExperimentSixEndsTheSeries) {
   EXPECT_EQ(played.size(), 1u);
 }
 
-// Numbers that name no experiment of the plan (a fraction does not round
-// to one), and plan boxes that hold no number, are refused before any
-// experiment runs.
+// Numbers that name no experiment of the plan, a first experiment after
+// the last, and plan boxes that hold no number, are refused before any
+// experiment runs; a refused range says which experiments the plan has.
 TEST_F(Form10PlanRunsTest, RefusedExperimentsRunNothing) {
   Form10& form = preparePlan();
   Form13& plan = form13();
+  const std::string nineRuns = "\r\nЗадайте номера экспериментов от 1 до 9, первый не больше последнего.";
   struct Case {
     const char* first;
     const char* last;
     const char* planBox;
-    const char* message;
+    std::string message;
   };
-  const Case cases[] = {{"1", "92", "0,1", "Введите правильно данные"},
-                        {"1", "10", "0,1", "Введите правильно данные"},  // beyond the nine of the plan
-                        {"0", "3", "0,1", "Введите правильно данные"},
-                        {"x", "3", "0,1", "Введите правильно данные"},
-                        {"1,5", "3", "0,1", "Введите правильно данные"},  // no experiment 2
-                        {"1", "2,5", "0,1", "Введите правильно данные"},
-                        {"1", "3", "0,1x", "Задайте правильно данные для плана"}};
+  const Case cases[] = {
+      {"1", "92", "0,1", "Эксперимента № 92 нет в действующем плане: в нем эксперименты с 1 по 9." + nineRuns},
+      {"1", "10", "0,1", "Эксперимента № 10 нет в действующем плане: в нем эксперименты с 1 по 9." + nineRuns},
+      {"0", "3", "0,1", "Эксперимента № 0 нет в действующем плане: в нем эксперименты с 1 по 9." + nineRuns},
+      {"5", "3", "0,1", "Первый эксперимент № 5 стоит после последнего № 3." + nineRuns},
+      {"x", "3", "0,1", "Введите правильно данные"},
+      {"1,5", "3", "0,1", "Введите правильно данные"},  // no experiment 2
+      {"1", "2,5", "0,1", "Введите правильно данные"},
+      {"1", "3", "0,1x", "Задайте правильно данные для плана: интервал варьирования (+/-) AlfaP, град"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + ".." + c.last);
     boxes.clear();
     type(plan.Text2[4], c.planBox);
     type(form.Text26, c.first);
     type(form.Text27, c.last);
     click(form.Command7);
-    ASSERT_EQ(boxes.count(), 1) << c.first << ".." << c.last;
+    ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, c.message);
     for (int run = 1; run <= 9; ++run) EXPECT_EQ(Stat.Criterion[run], kNotRun) << run;
+    EXPECT_EQ(form.Text26.Text(), c.first);
     EXPECT_TRUE(played.empty());
   }
 }
@@ -661,8 +650,10 @@ TEST_F(Form10PlanRunsTest, TheRefusalSaysWhyEachExperimentHasNoCriterion) {
   click(form.Command18);
   std::filesystem::remove(programFile(kMarsFile));
   runExperiments(form, 4, 4);
-  ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Введите правильно данные");
+  ASSERT_EQ(boxes.count(), 1);  // the file is named, as when GREN was chosen
+  const std::string path = programFile(kMarsFile).string();
+  EXPECT_EQ(boxes.last().text, path + "\r\nНе найден файл\r\n" + path + ": нет такого файла или папки");
+  EXPECT_EQ(boxes.last().title, "Celvan7");
 
   boxes.clear();
   click(form.Command10);

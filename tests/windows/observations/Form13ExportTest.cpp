@@ -21,6 +21,12 @@ namespace {
 
 using form6test::Point;
 
+// The refusal of a missing series, which says how to make one.
+const std::string kNoSeries =
+    "Не могу найти файл\r\n\\Ser\\Plan1\\Celvan4Nab.txt\r\n"
+    "Этот ряд программа не создает: кнопка добавляет точку в готовый файл ряда. Создайте файл сами: четыре строки "
+    "заголовка, затем строка \"0 0\" (ряд без точек), и нажмите кнопку снова: точка плана станет первой точкой ряда.";
+
 constexpr const char* kSeries = "Ser/Plan1/Celvan4Nab.txt";
 constexpr double kJ2000 = 2451545.0;
 constexpr double kDaysPerCentury = 36525;
@@ -189,6 +195,32 @@ TEST_F(Form13ExportTest, ExportOnADateTheSeriesHoldsReplacesThatPointOnlyWithThe
   }
 }
 
+// No window makes the observed series of a plan. The refusal of a missing
+// one says how to make it, and a file made as it says (with the line ends
+// of a Linux editor) takes the optimum as its first point, from whose date
+// the series then counts.
+TEST_F(Form13ExportTest, AMissingSeriesIsMadeAsItsRefusalSays) {
+  std::filesystem::remove(path(kSeries));
+  const double start = kJ2000 + 2 * kTwentyYears + 0.25;
+  exportOptimum(start, alfaPAt(start));
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, kNoSeries);
+  EXPECT_FALSE(std::filesystem::exists(path(kSeries)));
+  ui::unloadForm<Form6>();
+
+  boxes.clear();
+  writeFileBytes(kSeries, "Mars, Greenwich\nplan 1\n\npoints\n0 0\n");
+  exportOptimum(start, alfaPAt(start));
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::vector<FilePoint> points = filePoints();
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_EQ(points[0].numbers.at(0), 1);
+  EXPECT_EQ(points[0].numbers.at(1), 0);  // the series counts from the point's date
+  EXPECT_NEAR(points[0].date, start, 0.01);
+  EXPECT_NEAR(points[0].numbers.at(4), 1e8 * alfaPAt(start), 1);
+  EXPECT_EQ(Main.RecordCount, 1);
+}
+
 // What the export refuses leaves the series file as it was (or absent) and
 // says why, naming the file.
 TEST_F(Form13ExportTest, RefusedExportLeavesTheSeriesFileAsItWas) {
@@ -199,8 +231,7 @@ TEST_F(Form13ExportTest, RefusedExportLeavesTheSeriesFileAsItWas) {
   };
   const std::string read = "Ошибка чтения данных из файла\r\n\\Ser\\Plan1\\Celvan4Nab.txt";
   const Case cases[] = {
-      {"no series file", [this] { std::filesystem::remove(path(kSeries)); },
-       "Не могу найти файл\r\n\\Ser\\Plan1\\Celvan4Nab.txt"},
+      {"no series file", [this] { std::filesystem::remove(path(kSeries)); }, kNoSeries},
       {"more points than the count line", [this] {
          std::vector<Point> points{marsPoint(kJ2000, kJ2000), marsPoint(kJ2000 + kTwentyYears, kJ2000)};
          writeSeries(kSeries, kJ2000, points, true, 1);
@@ -242,35 +273,40 @@ TEST_F(Form13ExportTest, RefusedExportLeavesTheSeriesFileAsItWas) {
 // those of the chosen perturber of the object, in the shared table and in
 // the perturbation window's boxes, whether that window was open or is
 // loaded by the transfer (its load reloads the coefficient file, which
-// must not undo the transfer). An object without coefficients is refused
-// and changes nothing.
+// must not undo the transfer). An object without coefficients, and a zero
+// level that is no number, are refused saying so, and change nothing.
 TEST_F(Form13ExportTest, PerturbationCoefficientsReachThePerturbationWindow) {
   struct Case {
     const char* name;
     bool perturbationWindowOpen;
     int object;
-    bool refused;
+    const char* levelOfRow5;
+    const char* refusal;
   };
   const Case cases[] = {
-      {"window open", true, kMars, false},
-      {"window not loaded", false, kMars, false},
-      {"object 0 is the Earth", false, 0, false},
-      {"Jupiter has no coefficients", true, 5, true},
+      {"window open", true, kMars, "0", nullptr},
+      {"window not loaded", false, kMars, "0", nullptr},
+      {"object 0 is the Earth", false, 0, "0", nullptr},
+      {"Jupiter has no coefficients", true, 5, "0",
+       "Периодические возмущения долготы (+dLp) заданы только для планет № 1 - 4"},
+      {"a level that is no number", true, kMars, "пять",
+       "Задайте правильно данные для плана: нулевой уровень AlfaU, град"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ui::unloadForm<Form22>();
     if (c.perturbationWindowOpen) form22().Show();
     const int object = c.object == 0 ? 3 : c.object;
-    const double marsBefore = Main.PlanetPerturbationCoefficients(2, 41);
     Form13& plan = form13();
     for (int t = 1; t <= 8; ++t) type(plan.Text1[t + 1], Str(0.125 * t - 0.5));
+    type(plan.Text1[5], c.levelOfRow5);
     click(plan.Option6);  // "№2"
     Main.SelectedObject = c.object;
+    const double marsBefore = Main.PlanetPerturbationCoefficients(2, 41);
     click(plan.Command8);
-    if (c.refused) {
+    if (c.refusal) {
       ASSERT_EQ(boxes.count(), 1);
-      EXPECT_EQ(boxes.last().text, "Загрузите форму 22 (dLp)");
+      EXPECT_EQ(boxes.last().text, c.refusal);
       EXPECT_EQ(Main.PlanetPerturbationCoefficients(2, 41), marsBefore);
       boxes.clear();
       continue;

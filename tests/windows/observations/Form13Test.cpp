@@ -288,7 +288,9 @@ TEST_F(Form13Test, RefusedLoadsAndWritesChangeNothing) {
     std::string message;
   };
   const Case cases[] = {
-      {"1", "9", true, false, "Не могу найти файл\r\n\\Obs\\Plan1\\GREN4_100_9.dat"},
+      {"1", "9", true, false,
+       "Не могу найти файл\r\n\\Obs\\Plan1\\GREN4_100_9.dat\r\nЕго записывает кнопка \"Записать план опыта в "
+       "файл\" при плане № 1 и опыте № 9."},
       {"1", "2", true, false, "Ошибка чтения данных из файла\r\n\\Obs\\Plan1\\GREN4_100_2.dat"},
       {"x", "1", true, false, "Введите правильно номер плана и опыта"},
       {"1", "", false, true, "Задайте правильно номер плана и опыта"},
@@ -315,6 +317,42 @@ TEST_F(Form13Test, RefusedLoadsAndWritesChangeNothing) {
   EXPECT_FALSE(programFileExists("Obs/Plan3"));
   EXPECT_FALSE(programFileExists("Obs/Plan1/GREN4_100_-1.dat"));
   EXPECT_EQ(fileBytes("Obs/Plan2/GREN4_100_1.dat"), whole);
+}
+
+// A box of the plan that holds no number is named, by its row and column,
+// when the plan-experiment file is written; the plan and the file are as
+// they were.
+TEST_F(Form13Test, ABoxThatHoldsNoNumberIsNamed) {
+  chooseGreenwich(kMars);
+  std::filesystem::create_directories(programFile("Obs/Plan1"));
+  Form13& plan = form13();
+  const struct {
+    ui::TextBox& box;
+    const char* named;
+  } cases[] = {
+      {plan.Text1[1], "нулевой уровень Rsr, тыс.км."},
+      {plan.Text2[3], "интервал варьирования (+/-) Betta, град"},
+      {plan.Text3[7], "закодированный оптимум X7opt= AlfaL0, град"},
+      {plan.Text4[9], "оптимум dU11,рад/век (правее X9opt=)"},
+      {plan.Text6, "VYsys"},
+      {form10().Text47, "\"Прецессия, сек\" (форма 10)"},
+  };
+  const std::string before = planSnapshot(plan);
+  const double zeroLevel = Stat.ZeroLevels[1];
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    const std::string typed = c.box.Text();
+    type(c.box, "1,2,3");
+    boxes.clear();
+    click(plan.Command2);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, std::string("Задайте правильно данные для плана: ") + c.named);
+    EXPECT_EQ(boxes.last().title, "Celvan7");
+    EXPECT_FALSE(programFileExists("Obs/Plan1/GREN4_100_1.dat"));
+    EXPECT_EQ(Stat.ZeroLevels[1], zeroLevel);
+    type(c.box, typed);
+  }
+  EXPECT_EQ(planSnapshot(plan), before);
 }
 
 // The export of the optimum refuses a plan number that is no whole number

@@ -112,7 +112,9 @@ TEST_F(Form15Test, PlanFileFailuresGiveTheirMessages) {
 
   type(form.Text4, "7");
   click(form.Command14);
-  EXPECT_EQ(boxes.last().text, "Не могу найти файл \\Plan7\\CelvanPlan7.dat");
+  EXPECT_EQ(boxes.last().text,
+            "Не могу найти файл \\Plan7\\CelvanPlan7.dat\r\nЕго записывает кнопка \"Сохранить\" формы 15 с номером "
+            "плана 7.");
   EXPECT_EQ(boxes.last().title, "Celvan7m");
 
   // A file cut after three factor rows: those rows are read and kept.
@@ -130,16 +132,63 @@ TEST_F(Form15Test, PlanFileFailuresGiveTheirMessages) {
   EXPECT_EQ(boxes.last().text, "Ошибка при записи данных в файл \\Plan9 \\CelvanPlan9.dat\r\n" +
                                    programFile("Plan9/CelvanPlan9.dat").string() + ": нет такого файла или папки");
   EXPECT_EQ(boxes.last().title, "Celvan7m");
+  EXPECT_EQ(boxes.count(), 4);
+}
 
+// A plan file that "2-" or the weights window cannot find is written by the
+// button the refusal names; after it both load the plan.
+TEST_F(Form15Test, AMissingPlanFileIsWrittenByTheButtonItsRefusalNames) {
+  Form15& form = openOptimisationWindow();
+  Form19& weights = form19();
   type(form.Text4, "2");
-  type(form.Text11[1], "5");
-  type(form.Text12[3], "abc");
+  type(weights.Text7, "2");
+  const std::string refusal =
+      "Не могу найти файл \\Plan2\\CelvanPlan2.dat\r\nЕго записывает кнопка \"Сохранить\" формы 15 с номером плана 2.";
+  click(form.Command14);
+  click(weights.Command4);
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_EQ(boxes.boxes()[0].text, refusal);
+  EXPECT_EQ(boxes.boxes()[1].text, refusal);
+
+  boxes.clear();
   click(form.Command12);
-  EXPECT_EQ(boxes.last().text, "Задайте правильно номер плана");
-  EXPECT_EQ(boxes.last().title, "Celvan7m");
+  click(form.Command14);
+  click(weights.Command4);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+}
+
+// A refused save names the box that holds no number, the plan number or a
+// box of a factor's row, and writes no file; the boxes above it in the
+// order of reading stay read.
+TEST_F(Form15Test, RefusedSaveNamesTheBoxThatHoldsNoNumber) {
+  const struct {
+    ui::TextBox& (*box)(Form15&);
+    const char* message;
+  } cases[] = {
+      {[](Form15& f) -> ui::TextBox& { return f.Text4; }, "Задайте правильно номер плана"},
+      {[](Form15& f) -> ui::TextBox& { return f.Text11[2]; }, "Задайте правильно нулевой уровень фактора X2=VY, км/с"},
+      {[](Form15& f) -> ui::TextBox& { return f.Text12[3]; },
+       "Задайте правильно интервал варьирования (+/-) фактора X3=VZ, км/с"},
+      {[](Form15& f) -> ui::TextBox& { return f.Text14[6]; },
+       "Задайте правильно закодированный оптимум X6opt= фактора X6=m0/m5"},
+      {[](Form15& f) -> ui::TextBox& { return f.Text15[7]; },
+       "Задайте правильно оптимум фактора X7=m0/m2 в натуральных единицах (правее X7opt=)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Form15& form = openOptimisationWindow();
+    type(form.Text4, "2");
+    type(form.Text11[1], "5");
+    type(c.box(form), "abc");
+    boxes.clear();
+    click(form.Command12);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, c.message);
+    EXPECT_EQ(boxes.last().title, "Celvan7m");
+    EXPECT_FALSE(std::filesystem::exists(programFile("Plan2/CelvanPlan2.dat")));
+    form.Unload();
+  }
   EXPECT_DOUBLE_EQ(Stat.ZeroLevels[1], 5);
-  EXPECT_FALSE(std::filesystem::exists(programFile("Plan2/CelvanPlan2.dat")));
-  EXPECT_EQ(boxes.count(), 5);
 }
 
 }  // namespace

@@ -191,11 +191,62 @@ TEST_F(PlanRuns, TestRunsGoFromTheFirstToTheLastExperiment) {
   EXPECT_EQ(form.Text13[2].Text(), "90");
   EXPECT_DOUBLE_EQ(Main.Mass[5], Main.Mass[0] / 1047.3486);
 
-  // A first experiment beyond the last: nothing runs.
+  // Pressed again, the first experiment stands after the last: refused,
+  // and nothing runs.
   std::filesystem::remove(programFile("Dat/NabPlan4.txt"));
   click(form.Command8);
   EXPECT_FALSE(std::filesystem::exists(programFile("Dat/NabPlan4.txt")));
-  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Первый эксперимент № 6 стоит после последнего № 5.\r\n"
+            "Задайте номера экспериментов от 1 до 25, первый не больше последнего.");
+}
+
+// Experiments that are not the plan's, and boxes of the runs that hold no
+// number, are refused before the first run, saying which experiments the
+// plan has or naming the box: nothing runs and no plan is left running.
+TEST_F(PlanRuns, ExperimentsOutsideThePlanAndBoxesWithoutANumberAreRefused) {
+  const std::string nineRuns = "\r\nЗадайте номера экспериментов от 1 до 9, первый не больше последнего.";
+  const struct {
+    const char* name;
+    std::function<void(Form15&)> spoil;
+    std::string message;
+  } cases[] = {
+      {"the last beyond the plan", [](Form15& form) { type(form.Text6, "10"); },
+       "Эксперимента № 10 нет в действующем плане: в нем эксперименты с 1 по 9." + nineRuns},
+      {"the first below 1", [](Form15& form) { type(form.Text5, "0"); },
+       "Эксперимента № 0 нет в действующем плане: в нем эксперименты с 1 по 9." + nineRuns},
+      {"the first after the last",
+       [](Form15& form) {
+         type(form.Text5, "4");
+         type(form.Text6, "3");
+       },
+       "Первый эксперимент № 4 стоит после последнего № 3." + nineRuns},
+      {"the last no number", [](Form15& form) { type(form.Text6, "девять"); },
+       "Задайте правильно номер последнего эксперимента (по №)"},
+      {"the plan number no number", [](Form15& form) { type(form.Text4, "x"); }, "Задайте правильно номер плана"},
+      {"plan 0, which no run's end carries on", [](Form15& form) { type(form.Text4, "0"); },
+       "С номером плана 0 план не продолжится после первого эксперимента: номер 0 - для опытов без плана.\r\n"
+       "Задайте номер плана от 1 (его папка Plan1, Plan2, ...)."},
+      {"an interval no number", [](Form15& form) { type(form.Text12[6], "1,,5"); },
+       "Задайте правильно интервал варьирования (+/-) фактора X6=m0/m5"},
+  };
+  openModelWindow();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form15& form = planOver({1, 6});
+    click(form.Option5);
+    c.spoil(form);
+    boxes.clear();
+    click(form.Command8);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, c.message);
+    EXPECT_EQ(boxes.last().title, "Celvan7m");
+    EXPECT_FALSE(programFileExists("Dat/NabPlan2.txt"));
+    EXPECT_EQ(Main.PlanNumber, 0);
+    EXPECT_TRUE(played.empty());
+    form.Unload();
+  }
 }
 
 // Each next run starts inside the end of the one before: a whole plan of

@@ -1,7 +1,12 @@
 // Plan creation on the plan designer: the plan of each type and factor
 // count, the zero points typed or by default, the extents of the picture,
 // and the refusals.
+#include <functional>
+#include <vector>
+
 #include "Form18Fixture.h"
+#include "core/stat/PlanState.h"
+#include "statistics/Form15.h"
 
 namespace {
 
@@ -110,7 +115,7 @@ TEST_F(Form18Test, FactorCountOutsideTwoToSixIsRefusedWithThePictureUntouched) {
     EXPECT_EQ(boxes.last().text, "К-во факторов должно быть от 2 до 6");
     EXPECT_EQ(boxes.last().title, "Celvan7m");
     EXPECT_EQ(form.Text8.Text(), c.shownCount);
-    EXPECT_EQ(Stat.Nf, c.ticked);
+    EXPECT_EQ(Stat.Nf, 4);
     EXPECT_EQ(Stat.RunCount, runsBefore);
     EXPECT_TRUE(form.Picture1.image() == before);
   }
@@ -132,20 +137,23 @@ TEST_F(Form18Test, FactorsWithAGapAreRefusedAfterThePictureIsPrepared) {
   EXPECT_GT(pixelsNear(form.Picture1, 10, 20.5, 1, RGB(200, 200, 200)), 0);
 }
 
-// A run-time error while the plan is made: the box is not a number (even
-// with "Задать N0=" unticked), or more zero points than a plan can hold. The
-// plan made before stays whole.
+// The zero points typed are no number (even with "Задать N0=" unticked), or
+// more than a plan can hold, which the refusal says. The plan made before
+// stays whole.
 TEST_F(Form18Test, PlanErrorsShowTheirMessageAndKeepThePreviousPlan) {
   struct Case {
     const char* name;
     bool typedZeroPoints;
     const char* text5;
     int k;
+    const char* message;
   };
   const Case cases[] = {
-      {"N0 not a number", false, "два", 4},
-      {"six factors with 20 zero points: 96 runs", true, "20", 6},
-      {"two factors with 13 zero points", true, "13", 2},
+      {"N0 not a number", false, "два", 4, "Ошибка при составление плана"},
+      {"six factors with 20 zero points: 96 runs", true, "20", 6,
+       "К-во нулевых точек должно быть от 0 до 15 при 6 факторах"},
+      {"two factors with 13 zero points", true, "13", 2, "К-во нулевых точек должно быть от 0 до 12 при 2 факторах"},
+      {"three factors with -1 zero points", true, "-1", 3, "К-во нулевых точек должно быть от 0 до 10 при 3 факторах"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,11 +167,61 @@ TEST_F(Form18Test, PlanErrorsShowTheirMessageAndKeepThePreviousPlan) {
     click(form.Command14);
 
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Ошибка при составление плана");
+    EXPECT_EQ(boxes.last().text, c.message);
     EXPECT_EQ(boxes.last().title, "Celvan7m");
     EXPECT_EQ(Stat.RunCount, 8 + 6 + 2);
     EXPECT_EQ(Stat.PlanMatrix(1, 1), cell);
     form.Unload();
+    ui::destroyUnloadedForms();
+  }
+}
+
+// A refused build changes nothing of the plan state: the plan of another
+// window stays in force, with its type, factors and runs, and that window
+// goes on working on it.
+TEST_F(Form18Test, ARefusedPlanLeavesAnotherWindowsPlanInForce) {
+  struct Case {
+    const char* name;
+    std::function<void(Form18&)> choose;
+  };
+  const Case cases[] = {
+      {"one factor", [](Form18& form) { tickFactors(form, 1); }},
+      {"factors with a gap", [](Form18& form) { click(form.Check3[3]); }},
+      {"too many zero points",
+       [](Form18& form) {
+         click(form.Check1);
+         type(form.Text5, "11");
+       }},
+      {"zero points no number", [](Form18& form) { type(form.Text5, "два"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form15& optimisation = form15();  // its load builds its plan: orthogonal over X1..X4
+    const planstate::Ticket plan = planstate::inForce();
+    const std::vector<int16_t> factors{Stat.FactorIndex[1], Stat.FactorIndex[2], Stat.FactorIndex[3],
+                                       Stat.FactorIndex[4]};
+    click(optimisation.Check3[2]);  // X1, X3, X4: a plan of the designer would differ
+    Form18& form = openDesigner();
+    click(planTypeOption(form, 2));
+    c.choose(form);
+    boxes.clear();
+    click(form.Command14);
+
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(planstate::isInForce(plan));
+    EXPECT_EQ(planstate::builder(), planstate::Builder::OptimisationPlan);
+    EXPECT_EQ(Stat.PlanType, 1);
+    EXPECT_EQ(Stat.Nf, 4);
+    EXPECT_EQ(Stat.RunCount, 25);
+    EXPECT_EQ(
+        (std::vector<int16_t>{Stat.FactorIndex[1], Stat.FactorIndex[2], Stat.FactorIndex[3], Stat.FactorIndex[4]}),
+        factors);
+    boxes.clear();
+    click(optimisation.Command8);  // "4-1" goes on to the model window's check of X6
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.rfind("Фактор X6=m0/m5 в эксперименте № 1 равен 0", 0), 0u) << boxes.last().text;
+    form.Unload();
+    optimisation.Unload();
     ui::destroyUnloadedForms();
   }
 }

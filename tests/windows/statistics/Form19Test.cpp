@@ -184,7 +184,9 @@ TEST_F(ShiftView, FailuresGiveTheirMessages) {
   EXPECT_EQ(boxes.last().text, "Задайте правильно данные");
   type(form.Text7, "5");
   click(form.Command4);
-  EXPECT_EQ(boxes.last().text, "Не могу найти файл \\Plan5\\CelvanPlan5.dat");
+  EXPECT_EQ(boxes.last().text,
+            "Не могу найти файл \\Plan5\\CelvanPlan5.dat\r\nЕго записывает кнопка \"Сохранить\" формы 15 с номером "
+            "плана 5.");
   click(form.Command5);
   EXPECT_EQ(boxes.last().text, "Ошибка при записи данных в файл \\Plan5\\CelvanPlan5.dat\r\n" +
                                    programFile("Plan5/CelvanPlan5.dat").string() + ": нет такого файла или папки");
