@@ -136,8 +136,8 @@ void Form12::Command6_Click() {
 // day step from the last computed date, then "Задать координаты".
 void Form12::Command2_Click() {
   withErrorTrap(form12text::kBadDayStep, form12text::kTitle, [&] {
-    Main.TheoryT = CDbl(Text29.Text());
-    Text31.setText(Str(Main.JDut + Main.TheoryT));
+    const double dayStep = CDbl(Text29.Text());
+    Text31.setText(Str(Main.JDut + dayStep));
     Command11_Click();
     Command6_Click();
   });

@@ -8,11 +8,20 @@
 // they left them.
 //
 //   const auto modelBodies = keepModelBodies();
+#include "core/state/ElementTablesKeeper.h"
 #include "core/state/KeptValues.h"
 #include "core/state/SharedState.h"
 
-inline auto keepModelBodies() {
+inline auto keepBodyStates() {
   return KeptValues(Main.X, Main.Y, Main.Z, Main.VX, Main.VY, Main.VZ, Main.X0, Main.Y0, Main.Z0, Main.Mass,
-                    Main.MassRatio, Main.AlfaL, Main.AlfaP, Main.AlfaU, Main.Betta, Main.Eks, Main.Rsr, Main.RsrAU,
-                    Main.Wsr, Main.MeanAnomaly, Main.JD, Main.kodMoon, Main.kodBary);
+                    Main.MassRatio, Main.MeanAnomaly, Main.JD, Main.kodMoon, Main.kodBary);
 }
+
+// The states and the element tables together; each part is put back as it
+// was when the keeper was made.
+struct KeptModelBodies {
+  decltype(keepBodyStates()) states;
+  decltype(keepElementTables()) elements;
+};
+
+inline KeptModelBodies keepModelBodies() { return {keepBodyStates(), keepElementTables()}; }

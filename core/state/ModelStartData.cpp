@@ -23,6 +23,8 @@ void copyStartData(From& from, To& to) {
   to.Rsr = from.Rsr;
   to.RsrAU = from.RsrAU;
   to.Wsr = from.Wsr;
+  to.Lae = from.Lae;
+  to.TheoryT = from.TheoryT;
   to.kodMoon = from.kodMoon;
   to.kodBary = from.kodBary;
 }

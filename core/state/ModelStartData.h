@@ -1,11 +1,12 @@
 #pragma once
 // The model's start data as the start-up window leaves them: the start
-// states, masses and elements of the bodies and the Earth-Moon and
-// central-mass options that the initial data were computed with. Tool
-// windows (the aberration, converter, Moon and two-body windows) reach the
-// element theories and the Kepler procedures, which work on these shared
-// tables; they keep what they computed in their own variables and hand the
-// tables back as they found them.
+// states, masses and elements of the bodies (with the astronomical unit and
+// the time argument that the element procedures set beside the elements)
+// and the Earth-Moon and central-mass options that the initial data were
+// computed with. Tool windows (the aberration, converter, Moon and two-body
+// windows) reach the element theories and the Kepler procedures, which work
+// on these shared tables; they keep what they computed in their own
+// variables and hand the tables back as they found them.
 #include <cstdint>
 
 #include "core/state/SharedState.h"
@@ -16,6 +17,7 @@ struct ModelStartData {
   Table1<double, 13> Mass, MassRatio;
   double mSol{};
   Table1<double, 13> AlfaL, AlfaP, AlfaU, Betta, Eks, Rsr, RsrAU, Wsr;
+  double Lae{}, TheoryT{};
   int16_t kodMoon{}, kodBary{};
 
   bool operator==(const ModelStartData&) const = default;

@@ -193,7 +193,8 @@ struct MainModule {
   Table2<double, 7, 10> StartElements;
   // Time argument T of the element theories in Julian centuries from the theory's epoch;
   // argument of the precession routines. Holds ET-UT in seconds for a moment while parameters
-  // are loaded; time scratch in Form10, Form12, Form16, Form20.
+  // are loaded and in the computations of Form12 and Form20. Kept with the element tables: the
+  // runs and tool windows that set it for their own use put back the value they found.
   double TheoryT{};
   // Transverse term sqrt(mu/p)·(1 + e cos v) of the orbital velocity, m/s, left by
   // VelocityFromElements; scratch in Form7 and Form25.

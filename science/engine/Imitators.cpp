@@ -7,6 +7,7 @@
 // ephemeris (ecliptic of J2000) from the block of its day. The state
 // vector, the accelerations and the origin of a model run are left alone.
 #include "core/de405/DE405.h"
+#include "core/state/ElementTablesKeeper.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "science/engine/ModelRun.h"
@@ -49,7 +50,10 @@ bool ModelRun::imitateMotion() {
 
 // New0 or JPL0 (whichever the window selects now) for the planets 1..9 at
 // JD; the Sun stands still at the origin; bodies 10 and 11 are not served.
+// The theory's elements serve the positions of the pass only: the element
+// tables are the start-up window's again after it.
 void ModelRun::followElementTheory() {
+  const auto elements = keepElementTables();
   Main.X[kSun] = Main.Y[kSun] = Main.Z[kSun] = 0;
   Main.VX[kSun] = Main.VY[kSun] = Main.VZ[kSun] = 0;
   for (int16_t body = 1; body <= kLastPlanet; ++body) {

@@ -14,6 +14,7 @@
 #include "core/runtime/TextFile.h"
 #include "core/stat/SeriesHeader.h"
 #include "core/stat/TestPlanResultFile.h"
+#include "core/state/ElementTablesKeeper.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "science/engine/ModelRun.h"
@@ -100,6 +101,16 @@ std::string planDesignText() {
          std::to_string(Stat.RunCount);
 }
 
+// The measured perihelion and node longitudes placed in the turns of the
+// JPL0 elements of CurrentObject at JD. The theory's elements serve this
+// count only: the element tables are the start-up window's again after it.
+void countTurnsByJPL0() {
+  const auto elements = keepElementTables();
+  SetElementsJPL0();
+  Main.AlfaPTurns = continuousLongitude(Main.kUgol * Main.AlfaP[Main.CurrentObject], Main.AlfaPCurrent);
+  Main.AlfaUTurns = continuousLongitude(Main.kUgol * Main.AlfaU[Main.CurrentObject], Main.AlfaUCurrent);
+}
+
 std::vector<std::string> readLines(const std::string& relativePath) {
   std::vector<std::string> lines;
   int16_t handle = 0;
@@ -161,9 +172,7 @@ void ModelRun::WriteOrbitRecord() {
   const int s = Main.SelectedObject;
   Main.JD = Fix(Main.ElapsedTime * 100 / Main.SecondsPerDay) / 100 + Main.SeriesStartJD;
   Main.CurrentObject = static_cast<int16_t>(Main.kodMoon == 1 && s == 10 ? 11 : s);
-  SetElementsJPL0();
-  Main.AlfaPTurns = continuousLongitude(Main.kUgol * Main.AlfaP[Main.CurrentObject], Main.AlfaPCurrent);
-  Main.AlfaUTurns = continuousLongitude(Main.kUgol * Main.AlfaU[Main.CurrentObject], Main.AlfaUCurrent);
+  countTurnsByJPL0();
   if (controls_.energyBalance) {
     Main.AlfaPTurns = (Main.Esys - Main.E0sys) * 100 / Main.E0sys;
     Main.AlfaUTurns = (Main.MKDsys - Main.M0sys) * 100 / Main.M0sys;

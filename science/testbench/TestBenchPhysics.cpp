@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/state/ElementTablesKeeper.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "science/engine/PairAngles.h"
@@ -107,6 +108,7 @@ void applyPressureLawToPair(int j, int k) {
 }  // namespace
 
 void placeOnMeanCircle(int body, double longitude) {
+  const auto elements = keepElementTables();  // the Ser0 elements serve the placement only
   Main.CurrentObject = static_cast<int16_t>(body);
   SetElementsSer0();
   SetMassesSer0();

@@ -25,12 +25,13 @@ struct NewtonValues {
 // placeOnMeanCircle: the body on the circle of its mean distance.
 // Reads:    JD, Pi (through the Ser0 elements)
 // Given:    body 1..9; longitude, radians, counted from the X axis
-// Writes:   CurrentObject := body, its Ser0 elements (Rsr, Wsr, Betta, ...),
-//           Mass and MassRatio of every object (the Ser0 table),
-//           TransverseSpeed := Wsr·Rsr (m/s), X, Y, Z (m) and VX, VY, VZ (m/s)
-//           of the body, its AccelerationX/Y/Z := 0
+// Writes:   CurrentObject := body, Mass and MassRatio of every object (the
+//           Ser0 table), TransverseSpeed := Wsr·Rsr (m/s), X, Y, Z (m) and
+//           VX, VY, VZ (m/s) of the body, its AccelerationX/Y/Z := 0
 // Notes:    X = R cos L cos β, Y = R sin L cos β, Z = 0 with R = Rsr,
-//           β = Betta; the velocity V = Wsr·R is tangent to the circle,
+//           β = Betta of the body's Ser0 elements, which serve the placement
+//           only (the element tables stay as they were); the velocity
+//           V = Wsr·R is tangent to the circle,
 //           counter-clockwise seen from +Z: (−sin L cos β, cos L cos β, sin β)·V,
 //           for any longitude typed (also below 0 or beyond 360 degrees).
 void placeOnMeanCircle(int body, double longitude);

@@ -57,6 +57,8 @@ std::vector<std::string> changedValues(const OwnedState& a, const OwnedState& b)
   CELVAN_COMPARE(main, Rsr);
   CELVAN_COMPARE(main, RsrAU);
   CELVAN_COMPARE(main, Wsr);
+  CELVAN_COMPARE(main, Lae);
+  CELVAN_COMPARE(main, TheoryT);
   CELVAN_COMPARE(main, StartElements);
   CELVAN_COMPARE(main, InitialDataJD);
   CELVAN_COMPARE(main, SeriesStartJD);

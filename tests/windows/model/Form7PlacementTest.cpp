@@ -1,14 +1,17 @@
 // The test bench's placement of two bodies ("Задать положение 2-х планет"):
 // on the circles of their mean distances at typed longitudes, or from the
 // model's snapshot; the starting distance by the law of cosines, the delay
-// R / Vgr, Newton's force, the circular speed by Kepler's third law; and the
-// refusals.
+// R / Vgr, Newton's force, the circular speed by Kepler's third law; the
+// start-up window's elements, which the placement leaves as they were; and
+// the refusals.
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "tests/windows/model/Form7Fixture.h"
+#include "windows/support/ChangedElementTables.h"
 
 using namespace bench_test;
 
@@ -86,6 +89,21 @@ TEST_F(Form7Test, DefaultPairLiesWhereTheLawOfCosinesPutsItAndItsDelayIsDistance
   // The shown positions are thousands of km.
   EXPECT_NEAR(shown(form.Text11), a1 / 1e6, 1e-3);
   EXPECT_NEAR(shown(form.Text18), Main.VX[2], 1e-9 * std::fabs(Main.VX[2]));
+}
+
+// The bench places the pair by the Ser0 elements, which serve the placement
+// only: the start-up window's elements (here those of JPL0, loaded there)
+// stay as they were, for "К моделированию" to hand them to the model window.
+TEST_F(Form7Test, PlacementLeavesTheStartUpWindowsElements) {
+  click(form1().Option5);   // "JPL0 (J2000)"
+  click(form1().Command3);  // "Загрузить параметры на"
+  Form7& form = openBench();
+  // Braces, not make_unique: clang 14 (the sanitizer build) cannot build an
+  // aggregate from parentheses.
+  const auto before = std::unique_ptr<MainModule>(new MainModule{Main});
+  click(form.Command1);
+  ASSERT_EQ(boxes.count(), 0);
+  EXPECT_EQ(changedElementTables(*before, Main), "");
 }
 
 // The circular speed of the mean motion satisfies Kepler's third law,
