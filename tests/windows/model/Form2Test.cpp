@@ -93,6 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Celvan7"},
         Refusal{"StepNotANumber", [](Form2& f) { ui::typeAsUser(f.Text38, "час"); }, "Задайте правильно данные",
                 "Celvan7"},
+        // A step that carries the date beyond the 2^31 days the calendar
+        // names at once, up to one that takes the bodies out of the numbers.
+        Refusal{"StepBeyondTheCalendar", [](Form2& f) { ui::typeAsUser(f.Text38, "1E+15"); },
+                "Задайте правильно данные", "Celvan7"},
+        Refusal{"StepBeyondNumbers", [](Form2& f) { ui::typeAsUser(f.Text38, "1E+308"); },
+                "Задайте правильно данные", "Celvan7"},
         // The scales of the graphs, which the run divides by.
         Refusal{"AngleScaleZero", [](Form2& f) { ui::typeAsUser(f.Text5, "0"); }, "Задайте правильно данные",
                 "Celvan7"},
