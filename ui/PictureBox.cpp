@@ -90,8 +90,10 @@ class ExactPainter : private FloatingPointFlagsScope, public QPainter {
 // run-time reports an overflow, and so do we.
 constexpr double farthestPixel = 1e7;
 
+bool isDrawablePixel(double pixel) { return std::abs(pixel) <= farthestPixel; }
+
 double checkedPixel(double pixel) {
-  if (!(std::abs(pixel) <= farthestPixel))
+  if (!isDrawablePixel(pixel))
     throw RuntimeError(ErrorCode::Overflow, "Overflow: drawing coordinate out of range");
   return pixel;
 }
@@ -448,11 +450,14 @@ void PictureBox::mousePressed(int button, int shift, int px, int py) {
 
 double PictureBox::pixelsPerUnitX() const { return image_.width() / ScaleWidth(); }
 
-double PictureBox::toPixelX(double x) const {
-  return checkedPixel((x - ScaleLeft()) * image_.width() / ScaleWidth());
-}
-double PictureBox::toPixelY(double y) const {
-  return checkedPixel((y - ScaleTop()) * image_.height() / ScaleHeight());
+double PictureBox::pixelX(double x) const { return (x - ScaleLeft()) * image_.width() / ScaleWidth(); }
+double PictureBox::pixelY(double y) const { return (y - ScaleTop()) * image_.height() / ScaleHeight(); }
+double PictureBox::toPixelX(double x) const { return checkedPixel(pixelX(x)); }
+double PictureBox::toPixelY(double y) const { return checkedPixel(pixelY(y)); }
+
+bool PictureBox::places(double x, double y) const {
+  const FloatingPointFlagsScope callerFlags;  // a point beyond the numbers is no error of the caller
+  return isDrawablePixel(pixelX(x)) && isDrawablePixel(pixelY(y));
 }
 double PictureBox::fromPixelX(double px) const {
   return ScaleLeft() + px * ScaleWidth() / image_.width();

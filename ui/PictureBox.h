@@ -158,6 +158,10 @@ class PictureBox : public Control {
   // point, Circle at its centre. A position more than 10^7 pixels away from
   // the picture (or not a number) is a RuntimeError(Overflow); nearer ones
   // are clipped. A bad angle or aspect is a RuntimeError(InvalidCall).
+  // places: true when a figure at (x, y) would be drawn (clipped or not)
+  // rather than refused as too far away or at no number. It raises no
+  // floating-point flag, whatever the point.
+  bool places(double x, double y) const;
   void Cls();
   void Line(double x1, double y1, double x2, double y2, int32_t colour = foreColor,
             LineShape shape = LineShape::Line);
@@ -253,6 +257,9 @@ class PictureBox : public Control {
   // user units to pixels (fractional) and back
   double toPixelX(double x) const;
   double toPixelY(double y) const;
+  // the same, unchecked
+  double pixelX(double x) const;
+  double pixelY(double y) const;
   double fromPixelX(double px) const;
   double fromPixelY(double py) const;
   double pixelsPerUnitX() const;

@@ -134,6 +134,36 @@ TEST_F(Form2Test, DefaultRunOfOneYearFollowsMercuryAndWritesItsSeries) {
   EXPECT_EQ(Main.PlanNumber, 0);
 }
 
+// A run that ends in an error leaves the bodies where it stopped, here far
+// beyond the orbit view and the overview (the attraction of an exponent 0
+// does not fall off with distance): the next "Начать", with nothing
+// changed, runs again and ends with the same message, and with the law
+// of Newton back the run of the year goes as from a fresh window. So does
+// a run whose steps were far longer than the orbits.
+TEST_F(Form2Test, WhereARunLeftTheBodiesDoesNotRefuseTheNextStart) {
+  Form2& form = openModelWindow();
+  endInStartYear(form);
+  type(form.Text45, "0");
+  for (int press = 1; press <= 2; ++press) {
+    SCOPED_TRACE(press);
+    boxes.clear();
+    click(form.Command1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Ошибка решения уравнений");
+    EXPECT_EQ(boxes.last().title, "Celvan7mmm");
+  }
+  type(form.Text38, "1E+12");
+  type(form.Text45, "2");
+  boxes.clear();
+  click(form.Command1);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  type(form.Text38, "3600");
+  click(form.Command1);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(form.Text34.Text(), "4");
+  EXPECT_NEAR(CDbl(form.Text49.Text()), 87.97, 0.1);
+}
+
 // An experiment of a plan runs with a finite speed of gravity: the start
 // ticks "Vgr=Vsv *" and writes the series into the plan's folder; the end
 // of the run leaves no plan number.
