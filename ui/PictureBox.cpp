@@ -187,6 +187,41 @@ void PictureBox::Cls() {
   changed();
 }
 
+ControlState PictureBox::currentState() const {
+  ControlState state = Control::currentState();
+  state.picture = std::make_shared<PictureState>(
+      PictureState{image(), settings(), currentX_, currentY_, leftPixels(), topPixels()});
+  return state;
+}
+
+void PictureBox::restoreState(const ControlState& state) {
+  Control::restoreState(state);
+  const PictureState& kept = *state.picture;
+  keptFigures_.clear();
+  ++keptList_;
+  restorePixels(kept.image);
+  takeSettings(kept.settings);
+  backColor_ = kept.settings.backColor;
+  if (surface_->font() != kept.settings.font) surface_->setFont(kept.settings.font);
+  currentX_ = kept.currentX;
+  currentY_ = kept.currentY;
+  if (leftPixels() != kept.left || topPixels() != kept.top) surface_->move(kept.left, kept.top);
+  ++clearings_;
+  changed();
+}
+
+// The kept pixels go into the picture's own image when it has their size,
+// so that the next figure drawn need not copy the image first.
+void PictureBox::restorePixels(const QImage& kept) {
+  if (image_.constBits() == kept.constBits()) return;
+  if (image_.size() == kept.size() && image_.format() == kept.format()) {
+    copyPixels(kept, kept.rect(), image_, QPoint(0, 0));
+    return;
+  }
+  image_ = kept;
+  surface_->setFixedSize(image_.size());
+}
+
 void PictureBox::Line(double x1, double y1, double x2, double y2, int32_t colour,
                       LineShape shape) {
   const QColor pen = colourOf(colour == foreColor ? foreColor_ : colour);

@@ -98,6 +98,16 @@ struct PictureSettings {
   bool operator==(const PictureSettings&) const = default;
 };
 
+// What a picture holds, as ControlState keeps it: its image with every
+// figure drawn, its settings, its print position and its place.
+struct PictureState {
+  QImage image;
+  PictureSettings settings;
+  double currentX = 0, currentY = 0;
+  int left = 0, top = 0;
+  bool operator==(const PictureState&) const = default;
+};
+
 // A figure that a picture draws again and again the same (a grid with its
 // numbers, drawn again over moving marks at every pass of a run): the pixels
 // it writes with their colours, what it was drawn for, and the settings and
@@ -204,6 +214,11 @@ class PictureBox : public Control {
   // longer belong to it.
   int clearings() const { return clearings_; }
 
+  // The picture put back as kept is a picture drawn afresh: the marks
+  // drawn on it before no longer belong to it, as after Cls.
+  ControlState currentState() const override;
+  void restoreState(const ControlState& state) override;
+
   // MouseDown: button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl,
   // 4 Alt (added); X, Y in user units.
   void onMouseDown(std::function<void(int button, int shift, double x, double y)> handler) {
@@ -253,6 +268,7 @@ class PictureBox : public Control {
   // A figure that gives back the pixels under a mark (MovingMarks).
   void putBack(const std::shared_ptr<MarkPixels>& mark);
   void resizeImage(int width, int height);
+  void restorePixels(const QImage& kept);
   void mousePressed(int button, int shift, int px, int py);
   // user units to pixels (fractional) and back
   double toPixelX(double x) const;
