@@ -1,9 +1,22 @@
 #include "fuzz/WindowFuzzSupport.h"
 
 #include <QApplication>
+#include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/runtime/MessageBox.h"
+#include "core/runtime/ProgramFolder.h"
 #include "core/state/SharedState.h"
 #include "setup/Form1.h"
+#include "ui/KeptForms.h"
 
 namespace fuzz {
 
@@ -20,25 +33,132 @@ void startToolkit(std::initializer_list<const char*> subfolders) {
   useProgramFolder(subfolders);
 }
 
-// The windows of the input before, with everything they hold (the undo
-// history of the boxes typed into, the pictures), unloaded and freed. The
-// harness runs no event loop between inputs, so what the toolkit queued
-// meanwhile (activations, repaints, the freeing of unloaded windows) is
-// delivered here, once they are gone; otherwise it would pile up for the
-// whole run.
-void closeWindowsOfInputBefore() {
+std::set<std::filesystem::path> filesOfProgramFolder() {
+  std::set<std::filesystem::path> files;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ProgramFolder(), ignored))
+    if (!entry.is_directory(ignored)) files.insert(entry.path());
+  return files;
+}
+
+// What the program held once the harness had opened its window.
+struct KeptProgram {
+  ui::KeptForms forms;
+  std::unique_ptr<MainModule> main = std::make_unique<MainModule>(Main);
+  std::unique_ptr<StatModule> stat = std::make_unique<StatModule>(Stat);
+  std::set<std::filesystem::path> files = filesOfProgramFolder();
+
+  // False when a kept window is gone.
+  bool putBack() const {
+    if (!forms.putBack()) return false;
+    ui::destroyUnloadedForms();
+    Main = *main;
+    Stat = *stat;
+    std::error_code ignored;
+    for (const std::filesystem::path& file : filesOfProgramFolder())
+      if (!files.contains(file)) std::filesystem::remove(file, ignored);
+    return true;
+  }
+};
+
+std::unique_ptr<KeptProgram>& kept() {
+  static std::unique_ptr<KeptProgram> program;
+  return program;
+}
+
+// The program started as a user starts it, the harness's window opened, and
+// what that leaves kept. The windows are not painted from then on: what a
+// screen would show of them is no part of an input, and painting would take
+// most of its time.
+void startAfresh(const std::function<void()>& open) {
+  kept().reset();
   ui::unloadAllForms();
   ui::destroyUnloadedForms();
   QCoreApplication::processEvents();
+  resetSharedState();
+  form1().Show();
+  open();
+  QCoreApplication::processEvents();
+  for (ui::Form* form : ui::loadedForms()) form->window()->setUpdatesEnabled(false);
+  kept() = std::make_unique<KeptProgram>();
+}
+
+void startFromKeptProgram(const std::function<void()>& open) {
+  QCoreApplication::processEvents();  // what the input before queued, for its windows
+  if (!kept() || !kept()->putBack()) startAfresh(open);
+}
+
+// --- The check against windows built afresh ---
+
+// The message boxes a run showed and the windows it left loaded, by number.
+struct Outcome {
+  std::vector<std::string> boxes;
+  std::map<int, ui::FormState> windows;
+};
+
+// Runs the input, recording its boxes (answered as the harness answers them).
+Outcome outcomeOf(const std::function<void()>& input) {
+  Outcome outcome;
+  const MessageBoxHandler answer = setMessageBoxHandler([&outcome](const MessageBoxRequest& box) {
+    outcome.boxes.push_back(box.title + ": " + box.text);
+    return box.buttons == MsgBoxButtons::Ok ? MsgBoxResult::Ok : MsgBoxResult::No;
+  });
+  runReader(input);
+  setMessageBoxHandler(answer);
+  for (const ui::Form* form : ui::loadedForms()) outcome.windows[form->Number()] = ui::stateOf(*form);
+  return outcome;
+}
+
+std::string described(const ui::ControlState& state) {
+  return "\"" + state.text + "\" value " + std::to_string(state.value) + (state.enabled ? "" : " disabled") +
+         (state.visible ? "" : " hidden") + (state.locked ? " locked" : "") +
+         (state.picture ? " with a picture" : "");
+}
+
+void reportDifferences(const Outcome& reused, const Outcome& fresh) {
+  std::fprintf(stderr, "The input ran otherwise on windows put back than on windows built afresh.\n");
+  if (reused.boxes != fresh.boxes) {
+    for (const std::string& box : reused.boxes) std::fprintf(stderr, "put back: %s\n", box.c_str());
+    for (const std::string& box : fresh.boxes) std::fprintf(stderr, "afresh:   %s\n", box.c_str());
+  }
+  for (const auto& [number, state] : fresh.windows) {
+    const auto other = reused.windows.find(number);
+    if (other == reused.windows.end()) {
+      std::fprintf(stderr, "form %d: loaded afresh only\n", number);
+      continue;
+    }
+    if (other->second.caption != state.caption || other->second.visible != state.visible)
+      std::fprintf(stderr, "form %d: its caption or its showing\n", number);
+    for (std::size_t i = 0; i < state.controls.size() && i < other->second.controls.size(); ++i)
+      if (!(other->second.controls[i] == state.controls[i]))
+        std::fprintf(stderr, "form %d, control %zu: %s put back, %s afresh\n", number, i,
+                     described(other->second.controls[i]).c_str(), described(state.controls[i]).c_str());
+  }
+  for (const auto& entry : reused.windows)
+    if (!fresh.windows.contains(entry.first)) std::fprintf(stderr, "form %d: loaded put back only\n", entry.first);
+}
+
+bool checkAgainstFreshWindows() {
+  static const bool check = std::getenv("CELVAN_FUZZ_AGAINST_FRESH_WINDOWS") != nullptr;
+  return check;
 }
 
 }  // namespace
 
-void startWindows(std::initializer_list<const char*> subfolders) {
+void runOnWindows(std::initializer_list<const char*> subfolders, const std::function<void()>& open,
+                  const std::function<void()>& input) {
   startToolkit(subfolders);
-  closeWindowsOfInputBefore();
-  resetSharedState();
-  form1().Show();
+  startFromKeptProgram(open);
+  if (!checkAgainstFreshWindows()) {
+    runReader(input);
+    return;
+  }
+  const Outcome reused = outcomeOf(input);
+  startAfresh(open);
+  const Outcome fresh = outcomeOf(input);
+  if (reused.boxes == fresh.boxes && reused.windows == fresh.windows) return;
+  reportDifferences(reused, fresh);
+  std::abort();
 }
 
 }  // namespace fuzz

@@ -7,11 +7,9 @@
 #include "observations/Form22.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  fuzz::startWindows({"Dat"});
-  fuzz::writeProgramFile("Dat/dL2.dat", data, size);
-  Form22& form = form22();
-  fuzz::runReader([&] {
-    form.Show();
+  fuzz::runOnWindows({"Dat"}, [] { form22().Show(); }, [&] {
+    fuzz::writeProgramFile("Dat/dL2.dat", data, size);
+    Form22& form = form22();
     ui::typeAsUser(form.Text10, "2");
     ui::clickAsUser(form.Command3);
   });

@@ -7,10 +7,9 @@
 #include "setup/Form1.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  fuzz::startWindows({"Dat", "JPL"});
-  fuzz::writeProgramFile("Dat/Celvan9.dat", data, size);
-  Form1& form = form1();
-  fuzz::runReader([&] {
+  fuzz::runOnWindows({"Dat", "JPL"}, [] {}, [&] {
+    fuzz::writeProgramFile("Dat/Celvan9.dat", data, size);
+    Form1& form = form1();
     ui::typeAsUser(form.Text23, "9");
     ui::clickAsUser(form.Option6);
     ui::clickAsUser(form.Command3);

@@ -7,11 +7,9 @@
 #include "twobody/Form25.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  fuzz::startWindows({"Dat"});
-  fuzz::writeProgramFile("Dat/Pulsar1.dat", data, size);
-  Form25& form = form25();
-  fuzz::runReader([&] {
-    form.Show();
+  fuzz::runOnWindows({"Dat"}, [] { form25().Show(); }, [&] {
+    fuzz::writeProgramFile("Dat/Pulsar1.dat", data, size);
+    Form25& form = form25();
     ui::typeAsUser(form.Text2, "1");
     ui::clickAsUser(form.Command7);
   });

@@ -122,16 +122,16 @@ bool Form2::readStartOptions() {
 }
 
 // The step, its divisor, the output rhythm, the speed of gravity and the
-// other numbers. A step that is not positive, a divisor that is not
-// positive or a scale of the graphs the run cannot divide by
-// (isGraphScale) is refused as bad input.
+// other numbers. A step no run can take (ModelRun::isRunnableBaseStep), a
+// divisor that is not positive or a scale of the graphs the run cannot
+// divide by (isGraphScale) is refused as bad input.
 bool Form2::readStartNumbers() {
   Main.P00 = CDbl(Text38.Text());
   Main.Step = Main.P00;
   Main.NC0 = CInt(Text37.Text());
   Main.StepDivisor = CInt(Text39.Text());
   Main.PrevStep = Main.Step;
-  if (!(Main.P00 > 0) || Main.StepDivisor <= 0) return refuse(kBadInput, kBadInputTitle);
+  if (!ModelRun::isRunnableBaseStep(Main.P00) || Main.StepDivisor <= 0) return refuse(kBadInput, kBadInputTitle);
   const double gravitySpeed = CDbl(Text35.Text());
   if (gravitySpeed == 0) return refuse("Скорость гравитации не может быть равна нулю", "Celvan7mmm");
   Main.Vgr = gravitySpeed * Main.Vsv;

@@ -6,6 +6,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
 #include "model/Form2.h"
+#include "ui/EventDispatch.h"
 
 namespace {
 
@@ -15,6 +16,17 @@ constexpr int32_t kReferenceColour = 0x646464;  // RGB(100, 100, 100)
 constexpr double kSideViewOffset = 11;
 
 int32_t colourOf(int body) { return RGB(Main.ColorR[body], Main.ColorG[body], Main.ColorB[body]); }
+
+// A body's mark where the picture can place it. A run that ended in an
+// error, or took steps far longer than the orbits, may leave the bodies
+// beyond the range of the picture or at no number at all: their marks are
+// left out then, so that the next start, which draws the bodies where they
+// stand before it puts them back on their initial data, is not refused.
+// The callers work out the places under a FloatingPointFlagsScope: what
+// places beyond the numbers raise is no error of the start.
+void drawBodyMark(ui::PictureBox& picture, double x, double y, double radius, int32_t colour) {
+  if (picture.places(x, y)) picture.Circle(x, y, radius, colour);
+}
 
 }  // namespace
 
@@ -32,11 +44,12 @@ void Form2::DrawOrbits() {
   // The bodies at their places now, taken away as a run starts.
   const int s = Main.SecondObject;
   const ui::DrawingMarks marks(viewMarks_);
+  const ui::FloatingPointFlagsScope placesOfBodies;
   for (int i = 0; i <= Main.LastObjectIndex; ++i) {
     const double x = (Main.X[i] - Main.X[s]) / Main.ImageScale;
     Picture1.setFillColor(colourOf(i));
-    Picture1.Circle(x, (Main.Y[i] - Main.Y[s]) / Main.ImageScale, 0.06, colourOf(i));
-    Picture1.Circle(x, (Main.Z[i] - Main.Z[s]) / Main.ImageScale + kSideViewOffset, 0.06, colourOf(i));
+    drawBodyMark(Picture1, x, (Main.Y[i] - Main.Y[s]) / Main.ImageScale, 0.06, colourOf(i));
+    drawBodyMark(Picture1, x, (Main.Z[i] - Main.Z[s]) / Main.ImageScale + kSideViewOffset, 0.06, colourOf(i));
   }
 }
 
@@ -49,9 +62,10 @@ void Form2::DrawOverview() {
   Picture2.Line(left, bottom, left + 20 * unit, bottom + 22 * unit, kReferenceColour, ui::LineShape::Box);
   // The bodies over the box, taken away as a run starts.
   const ui::DrawingMarks marks(overviewMarks_);
+  const ui::FloatingPointFlagsScope placesOfBodies;
   for (int i = 0; i <= Main.LastObjectIndex; ++i) {
     Picture2.setFillColor(colourOf(i));
-    Picture2.Circle(Main.X[i] / Main.OverviewScale, Main.Y[i] / Main.OverviewScale, 0.05, colourOf(i));
+    drawBodyMark(Picture2, Main.X[i] / Main.OverviewScale, Main.Y[i] / Main.OverviewScale, 0.05, colourOf(i));
   }
 }
 

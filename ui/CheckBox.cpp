@@ -32,6 +32,20 @@ void CheckBox::setCaption(const std::string& caption) {
   box_->setText(QString::fromStdString(caption));
 }
 
+ControlState CheckBox::currentState() const {
+  ControlState state = Control::currentState();
+  state.text = Caption();
+  state.value = value_;
+  return state;
+}
+
+void CheckBox::restoreState(const ControlState& state) {
+  Control::restoreState(state);
+  if (Caption() != state.text) setCaption(state.text);
+  value_ = state.value;
+  showValue();
+}
+
 void CheckBox::showValue() {
   const QSignalBlocker quiet(box_);
   static constexpr Qt::CheckState states[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};

@@ -5,16 +5,20 @@
 #include "core/runtime/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
+#include "ui/PictureBox.h"
 
 namespace ui {
 
-Control::Control(Form* owner, QWidget* widget) : owner_(owner), widget_(widget) {}
+Control::Control(Form* owner, QWidget* widget) : owner_(owner), widget_(widget) {
+  owner_->controls_.push_back(this);
+}
 
 // The control takes its widget with it (unless the widget went already with
 // a frame or picture that held it), so that nothing on the screen is left
 // pointing at a control that is gone. Its handlers are cut off first: the
 // parts of the derived control that hold them are gone already.
 Control::~Control() {
+  std::erase(owner_->controls_, this);
   if (waitingToShow_) std::erase(owner_->heldControls_, this);
   if (widget_.isNull()) return;
   QObject::disconnect(widget_, nullptr, &context_, nullptr);
@@ -28,6 +32,24 @@ void Control::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
 void Control::setVisible(bool visible) {
   visible_ = visible;
   widget_->setVisible(visible);
+}
+
+ControlState Control::currentState() const {
+  ControlState state;
+  state.enabled = Enabled();
+  state.visible = visible_;
+  return state;
+}
+
+void Control::restoreState(const ControlState& state) {
+  if (Enabled() != state.enabled) setEnabled(state.enabled);
+  if (visible_ != state.visible) setVisible(state.visible);
+}
+
+bool ControlState::operator==(const ControlState& other) const {
+  const bool samePicture = picture == other.picture || (picture && other.picture && *picture == *other.picture);
+  return enabled == other.enabled && visible == other.visible && text == other.text && value == other.value &&
+         locked == other.locked && range == other.range && samePicture;
 }
 
 void Control::fire(const std::function<void()>& handler, EventOrigin origin) const {

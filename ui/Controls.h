@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,21 @@ class QScrollBar;
 namespace ui {
 
 class Form;
+struct PictureState;
+
+// What a control shows and holds, kept to be put back (KeptForms.h): its
+// own settings and, by its kind, its text or caption, value, lock, range or
+// picture.
+struct ControlState {
+  bool enabled = true;
+  bool visible = true;
+  std::string text;                             // a box's text, a caption
+  int value = 0;                                // a check box, an option (1: chosen), a scroll bar
+  bool locked = false;                          // a text box
+  std::array<int, 4> range{};                   // a scroll bar's Min, Max, SmallChange, LargeChange
+  std::shared_ptr<const PictureState> picture;  // a picture's image and settings
+  bool operator==(const ControlState& other) const;
+};
 
 class Control {
  public:
@@ -63,6 +79,11 @@ class Control {
 
   QWidget* widget() const { return widget_; }
   Form& owner() const { return *owner_; }
+
+  // The control's state, and the state put back quietly: no handler runs,
+  // as a window just built holds its values without any having fired.
+  virtual ControlState currentState() const;
+  virtual void restoreState(const ControlState& state);
 
  protected:
   Control(Form* owner, QWidget* widget);
@@ -134,6 +155,8 @@ class TextBox : public Control {
   bool Locked() const;
   void setLocked(bool locked);
   void onChange(std::function<void()> handler) { change_ = std::move(handler); }
+  ControlState currentState() const override;
+  void restoreState(const ControlState& state) override;
 
   static constexpr double kSmallestFittedPoints = 7;
 
@@ -164,6 +187,8 @@ class Label : public Control {
   explicit Label(Form* owner);
   std::string Caption() const;
   void setCaption(const std::string& caption);
+  ControlState currentState() const override;
+  void restoreState(const ControlState& state) override;
 
  private:
   QLabel* label_;
@@ -174,6 +199,8 @@ class CommandButton : public Control {
   explicit CommandButton(Form* owner);
   std::string Caption() const;
   void setCaption(const std::string& caption);
+  ControlState currentState() const override;
+  void restoreState(const ControlState& state) override;
   // Click: the user's click. Code runs the handler by calling it directly.
   void onClick(std::function<void()> handler) { click_ = std::move(handler); }
 
@@ -190,6 +217,8 @@ class Frame : public Control {
   explicit Frame(Form* owner);
   std::string Caption() const;
   void setCaption(const std::string& caption);
+  ControlState currentState() const override;
+  void restoreState(const ControlState& state) override;
   QGridLayout& grid() const { return *grid_; }
 
  private:
@@ -209,6 +238,8 @@ class CheckBox : public Control {
   std::string Caption() const;
   void setCaption(const std::string& caption);
   void onClick(std::function<void()> handler) { click_ = std::move(handler); }
+  ControlState currentState() const override;
+  void restoreState(const ControlState& state) override;
 
  private:
   void showValue();
@@ -232,6 +263,8 @@ class OptionButton : public Control {
   std::string Caption() const;
   void setCaption(const std::string& caption);
   void onClick(std::function<void()> handler) { click_ = std::move(handler); }
+  ControlState currentState() const override;
+  void restoreState(const ControlState& state) override;
 
  private:
   void choose(EventOrigin origin);
@@ -262,6 +295,8 @@ class ScrollBar : public Control {
   void setLargeChange(int step);
   void onChange(std::function<void()> handler) { change_ = std::move(handler); }
   void onScroll(std::function<void()> handler) { scroll_ = std::move(handler); }
+  ControlState currentState() const override;
+  void restoreState(const ControlState& state) override;
 
  protected:
   ScrollBar(Form* owner, Qt::Orientation orientation);

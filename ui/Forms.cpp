@@ -174,6 +174,8 @@ void FormLifecycle::activate(Form& form) {
 
 bool FormLifecycle::handlersEnabled(const Form& form) { return form.loaded_ && !form.designing_; }
 
+void FormLifecycle::setActive(Form* form) { registry().active = form; }
+
 std::vector<Form*> loadedForms() {
   std::vector<Form*> forms = registry().loaded;
   std::stable_sort(forms.begin(), forms.end(),

@@ -121,6 +121,7 @@ class Form {
   friend class Control;
   int drawingHolds_ = 0;
   std::vector<Control*> heldControls_;  // controls with something to show
+  std::vector<Control*> controls_;      // every control, in the order they were built
 };
 
 // The steps of a window's life that the accessor, the controls and the
@@ -135,6 +136,10 @@ struct FormLifecycle {
   // True while the handlers of the window's controls may run: loaded and
   // past its constructor.
   static bool handlersEnabled(const Form& form);
+  // Every control of the window, in the order the constructor built them.
+  static const std::vector<Control*>& controlsOf(const Form& form) { return form.controls_; }
+  // Makes the window (or none) the active one without running Form_Activate.
+  static void setActive(Form* form);
 };
 
 // The slot of window F: the loaded instance or nullptr.

@@ -44,6 +44,22 @@ void OptionButton::setCaption(const std::string& caption) {
   radio_->setText(QString::fromStdString(caption));
 }
 
+ControlState OptionButton::currentState() const {
+  ControlState state = Control::currentState();
+  state.text = Caption();
+  state.value = value_ ? 1 : 0;
+  return state;
+}
+
+// Each option of a group takes its own value back: the group is put back
+// whole, so none clears the others.
+void OptionButton::restoreState(const ControlState& state) {
+  Control::restoreState(state);
+  if (Caption() != state.text) setCaption(state.text);
+  value_ = state.value != 0;
+  showValue();
+}
+
 void OptionButton::choose(EventOrigin origin) {
   value_ = true;
   showValue();

@@ -90,8 +90,10 @@ class ExactPainter : private FloatingPointFlagsScope, public QPainter {
 // run-time reports an overflow, and so do we.
 constexpr double farthestPixel = 1e7;
 
+bool isDrawablePixel(double pixel) { return std::abs(pixel) <= farthestPixel; }
+
 double checkedPixel(double pixel) {
-  if (!(std::abs(pixel) <= farthestPixel))
+  if (!isDrawablePixel(pixel))
     throw RuntimeError(ErrorCode::Overflow, "Overflow: drawing coordinate out of range");
   return pixel;
 }
@@ -183,6 +185,41 @@ void PictureBox::Cls() {
   currentX_ = 0;
   currentY_ = 0;
   changed();
+}
+
+ControlState PictureBox::currentState() const {
+  ControlState state = Control::currentState();
+  state.picture = std::make_shared<PictureState>(
+      PictureState{image(), settings(), currentX_, currentY_, leftPixels(), topPixels()});
+  return state;
+}
+
+void PictureBox::restoreState(const ControlState& state) {
+  Control::restoreState(state);
+  const PictureState& kept = *state.picture;
+  keptFigures_.clear();
+  ++keptList_;
+  restorePixels(kept.image);
+  takeSettings(kept.settings);
+  backColor_ = kept.settings.backColor;
+  if (surface_->font() != kept.settings.font) surface_->setFont(kept.settings.font);
+  currentX_ = kept.currentX;
+  currentY_ = kept.currentY;
+  if (leftPixels() != kept.left || topPixels() != kept.top) surface_->move(kept.left, kept.top);
+  ++clearings_;
+  changed();
+}
+
+// The kept pixels go into the picture's own image when it has their size,
+// so that the next figure drawn need not copy the image first.
+void PictureBox::restorePixels(const QImage& kept) {
+  if (image_.constBits() == kept.constBits()) return;
+  if (image_.size() == kept.size() && image_.format() == kept.format()) {
+    copyPixels(kept, kept.rect(), image_, QPoint(0, 0));
+    return;
+  }
+  image_ = kept;
+  surface_->setFixedSize(image_.size());
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, int32_t colour,
@@ -448,11 +485,14 @@ void PictureBox::mousePressed(int button, int shift, int px, int py) {
 
 double PictureBox::pixelsPerUnitX() const { return image_.width() / ScaleWidth(); }
 
-double PictureBox::toPixelX(double x) const {
-  return checkedPixel((x - ScaleLeft()) * image_.width() / ScaleWidth());
-}
-double PictureBox::toPixelY(double y) const {
-  return checkedPixel((y - ScaleTop()) * image_.height() / ScaleHeight());
+double PictureBox::pixelX(double x) const { return (x - ScaleLeft()) * image_.width() / ScaleWidth(); }
+double PictureBox::pixelY(double y) const { return (y - ScaleTop()) * image_.height() / ScaleHeight(); }
+double PictureBox::toPixelX(double x) const { return checkedPixel(pixelX(x)); }
+double PictureBox::toPixelY(double y) const { return checkedPixel(pixelY(y)); }
+
+bool PictureBox::places(double x, double y) const {
+  const FloatingPointFlagsScope callerFlags;  // a point beyond the numbers is no error of the caller
+  return isDrawablePixel(pixelX(x)) && isDrawablePixel(pixelY(y));
 }
 double PictureBox::fromPixelX(double px) const {
   return ScaleLeft() + px * ScaleWidth() / image_.width();

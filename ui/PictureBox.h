@@ -98,6 +98,16 @@ struct PictureSettings {
   bool operator==(const PictureSettings&) const = default;
 };
 
+// What a picture holds, as ControlState keeps it: its image with every
+// figure drawn, its settings, its print position and its place.
+struct PictureState {
+  QImage image;
+  PictureSettings settings;
+  double currentX = 0, currentY = 0;
+  int left = 0, top = 0;
+  bool operator==(const PictureState&) const = default;
+};
+
 // A figure that a picture draws again and again the same (a grid with its
 // numbers, drawn again over moving marks at every pass of a run): the pixels
 // it writes with their colours, what it was drawn for, and the settings and
@@ -158,6 +168,10 @@ class PictureBox : public Control {
   // point, Circle at its centre. A position more than 10^7 pixels away from
   // the picture (or not a number) is a RuntimeError(Overflow); nearer ones
   // are clipped. A bad angle or aspect is a RuntimeError(InvalidCall).
+  // places: true when a figure at (x, y) would be drawn (clipped or not)
+  // rather than refused as too far away or at no number. It raises no
+  // floating-point flag, whatever the point.
+  bool places(double x, double y) const;
   void Cls();
   void Line(double x1, double y1, double x2, double y2, int32_t colour = foreColor,
             LineShape shape = LineShape::Line);
@@ -199,6 +213,11 @@ class PictureBox : public Control {
   // How often the image was cleared (Cls): pixels kept from before then no
   // longer belong to it.
   int clearings() const { return clearings_; }
+
+  // The picture put back as kept is a picture drawn afresh: the marks
+  // drawn on it before no longer belong to it, as after Cls.
+  ControlState currentState() const override;
+  void restoreState(const ControlState& state) override;
 
   // MouseDown: button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl,
   // 4 Alt (added); X, Y in user units.
@@ -249,10 +268,14 @@ class PictureBox : public Control {
   // A figure that gives back the pixels under a mark (MovingMarks).
   void putBack(const std::shared_ptr<MarkPixels>& mark);
   void resizeImage(int width, int height);
+  void restorePixels(const QImage& kept);
   void mousePressed(int button, int shift, int px, int py);
   // user units to pixels (fractional) and back
   double toPixelX(double x) const;
   double toPixelY(double y) const;
+  // the same, unchecked
+  double pixelX(double x) const;
+  double pixelY(double y) const;
   double fromPixelX(double px) const;
   double fromPixelY(double py) const;
   double pixelsPerUnitX() const;

@@ -71,6 +71,24 @@ void ScrollBar::applyRange() {
   fire(change_, EventOrigin::Code);
 }
 
+ControlState ScrollBar::currentState() const {
+  ControlState state = Control::currentState();
+  state.value = value_;
+  state.range = {min_, max_, smallChange_, largeChange_};
+  return state;
+}
+
+void ScrollBar::restoreState(const ControlState& state) {
+  Control::restoreState(state);
+  const SuppressEvents quiet(*this);
+  min_ = state.range[0];
+  max_ = state.range[1];
+  setSmallChange(state.range[2]);
+  setLargeChange(state.range[3]);
+  value_ = state.value;
+  applyRange();
+}
+
 int ScrollBar::valueFromBar(int position) const {
   return max_ >= min_ ? min_ + position : min_ - position;
 }

@@ -22,6 +22,30 @@ void Label::setCaption(const std::string& caption) {
   label_->setText(QString::fromStdString(caption));
 }
 
+namespace {
+
+// The state of a control whose caption is all it holds besides its own
+// settings.
+template <class Captioned>
+ControlState captionedState(const Captioned& control, ControlState state) {
+  state.text = control.Caption();
+  return state;
+}
+
+template <class Captioned>
+void restoreCaption(Captioned& control, const ControlState& state) {
+  if (control.Caption() != state.text) control.setCaption(state.text);
+}
+
+}  // namespace
+
+ControlState Label::currentState() const { return captionedState(*this, Control::currentState()); }
+
+void Label::restoreState(const ControlState& state) {
+  Control::restoreState(state);
+  restoreCaption(*this, state);
+}
+
 CommandButton::CommandButton(Form* owner) : Control(owner, new QPushButton(owner->window())) {
   button_ = static_cast<QPushButton*>(widget());
   button_->setAutoDefault(false);
@@ -35,6 +59,13 @@ void CommandButton::setCaption(const std::string& caption) {
   button_->setText(QString::fromStdString(caption));
 }
 
+ControlState CommandButton::currentState() const { return captionedState(*this, Control::currentState()); }
+
+void CommandButton::restoreState(const ControlState& state) {
+  Control::restoreState(state);
+  restoreCaption(*this, state);
+}
+
 Frame::Frame(Form* owner) : Control(owner, new QGroupBox(owner->window())) {
   box_ = static_cast<QGroupBox*>(widget());
   grid_ = new QGridLayout(box_);
@@ -45,6 +76,13 @@ std::string Frame::Caption() const { return box_->title().toStdString(); }
 
 void Frame::setCaption(const std::string& caption) {
   box_->setTitle(QString::fromStdString(caption));
+}
+
+ControlState Frame::currentState() const { return captionedState(*this, Control::currentState()); }
+
+void Frame::restoreState(const ControlState& state) {
+  Control::restoreState(state);
+  restoreCaption(*this, state);
 }
 
 Image::Image(Form* owner) : Control(owner, new QLabel(owner->window())) {

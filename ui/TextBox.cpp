@@ -2,6 +2,7 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -157,6 +158,23 @@ void TextBox::fitTextToBox() {
     fitted.setPointSizeF(points);
   }
   line_->setFont(fitted);
+}
+
+ControlState TextBox::currentState() const {
+  ControlState state = Control::currentState();
+  state.text = Text();
+  state.locked = Locked();
+  return state;
+}
+
+// A box typed into keeps what would be undone: its text is written afresh
+// then, even when it reads the same, which leaves nothing to undo.
+void TextBox::restoreState(const ControlState& state) {
+  Control::restoreState(state);
+  if (Locked() != state.locked) setLocked(state.locked);
+  const bool typedInto = line_ != nullptr ? line_->isUndoAvailable() || line_->isRedoAvailable()
+                                          : lines_->document()->isUndoAvailable() || lines_->document()->isRedoAvailable();
+  if (typedInto || Text() != state.text) showText(state.text);
 }
 
 bool TextBox::Locked() const { return line_ != nullptr ? line_->isReadOnly() : lines_->isReadOnly(); }

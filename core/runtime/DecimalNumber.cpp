@@ -1,5 +1,6 @@
 #include "core/runtime/DecimalNumber.h"
 
+#include <cfenv>
 #include <charconv>
 #include <locale.h>
 #include <cmath>
@@ -24,10 +25,18 @@ std::size_t skipDigits(std::string_view text, std::size_t position) {
 // Tells an overflow from an underflow once the fast conversion has found a
 // number out of range: the C library's conversion, with the "C" locale so
 // that the user's locale cannot change the separator, gives an infinity for
-// the first and a zero or a tiny value for the second.
+// the first and a zero or a tiny value for the second. That conversion
+// raises the overflow or underflow flag as it goes; the scan reports the
+// overflow itself, so the flags are left as the caller had them. A caller
+// that catches the refusal and answers it (a default, a message) then
+// leaves no flag behind for an error trap to report a second time.
 bool isTooLargeForDouble(const std::string& number) {
   static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
-  return std::isinf(strtod_l(number.c_str(), nullptr, cLocale));
+  std::fexcept_t callersFlags;
+  std::fegetexceptflag(&callersFlags, FE_ALL_EXCEPT);
+  const bool tooLarge = std::isinf(strtod_l(number.c_str(), nullptr, cLocale));
+  std::fesetexceptflag(&callersFlags, FE_ALL_EXCEPT);
+  return tooLarge;
 }
 
 }  // namespace

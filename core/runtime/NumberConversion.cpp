@@ -21,11 +21,14 @@ std::string_view withoutSurroundingBlanks(std::string_view text) {
   throw RuntimeError(ErrorCode::Overflow, "Overflow: " + what);
 }
 
-// Rounds half to even and checks the range of a whole-number type.
+// Rounds half to even and checks the range of a whole-number type. The
+// range is checked with the quiet comparisons, which raise no invalid flag
+// for a value that is not a number: the refusal is the overflow error alone.
 template <typename Whole>
 Whole roundToWhole(double value, const char* typeName) {
   const double rounded = std::nearbyint(value);  // the default rounding mode is half to even
-  if (!(rounded >= std::numeric_limits<Whole>::min() && rounded <= std::numeric_limits<Whole>::max()))
+  if (!(std::isgreaterequal(rounded, std::numeric_limits<Whole>::min()) &&
+        std::islessequal(rounded, std::numeric_limits<Whole>::max())))
     throwOverflow(std::string(typeName) + " cannot hold the value");
   return static_cast<Whole>(rounded);
 }

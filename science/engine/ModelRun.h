@@ -48,6 +48,13 @@ class ModelRun {
   void DiffurOTO();
 
   // --- Start of a run ---
+  // A base step P00 (seconds) that a run can take: above 0 and no longer
+  // than the 2^31 days (some 5.9 million years) the date procedures can
+  // name, so that the first step leaves the model on a date the run can
+  // show and test against its end year. A longer step carries the date out
+  // of the calendar at once, and from 10^160 s on the bodies out of the
+  // numbers.
+  static bool isRunnableBaseStep(double seconds);
   // The followed orbit's start values from its start elements
   // (StartElements of SelectedObject: AlfaPCurrent, AlfaUCurrent in degrees,
   // BettaCurrent, EksCurrent, RadiusVector), the least and greatest

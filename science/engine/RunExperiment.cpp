@@ -131,12 +131,18 @@ void ModelRun::readPassState(RunWindow& window) {
   dayOfZeroElapsedTime_ = Main.EphemerisJD - Main.ElapsedTime / Main.SecondsPerDay;
 }
 
+bool ModelRun::isRunnableBaseStep(double seconds) {
+  constexpr double kLongestStep = 2147483648.0 * 86400.0;  // 2^31 days
+  return seconds > 0 && seconds <= kLongestStep;
+}
+
 // A step that is not positive, or a divisor of 0, would stall the run or
-// run it against the clock: the start refuses them, and a run that meets
-// them when it rereads its boxes ends with its error.
+// run it against the clock, and a step beyond the calendar leaves it at
+// once: the start refuses them, and a run that meets them when it rereads
+// its boxes ends with its error.
 void ModelRun::requireValidRunParameters() const {
-  if (!(Main.P00 > 0) || Main.StepDivisor <= 0)
-    throw RuntimeError(ErrorCode::InvalidCall, "the step and its divisor must be positive");
+  if (!isRunnableBaseStep(Main.P00) || Main.StepDivisor <= 0)
+    throw RuntimeError(ErrorCode::InvalidCall, "a step no run can take, or a divisor that is not positive");
 }
 
 // The Julian Day at which the model date passes the end year: the start of

@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <clocale>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -224,6 +225,39 @@ TEST(NumberText, ConversionsOfOrdinaryValuesRaiseNoFloatingPointFlag) {
   CInt(3.5);
   truncateDecimals(0.29, 2);
   EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID), 0);
+}
+
+// A conversion that refuses its number says so by its error alone and leaves
+// the floating-point flags as it found them: a window that catches the
+// error and answers it (a default, its own message) must not leave an
+// overflow behind for the error trap around it to report again. Flags the
+// caller had raised before stay raised.
+TEST(NumberText, RefusedConversionsLeaveTheFloatingPointFlagsAsTheyWere) {
+  const std::string sevens(10000, '7');
+  const double notANumber = std::numeric_limits<double>::quiet_NaN();
+  struct Case { const char* name; std::function<void()> conversion; };
+  const std::vector<Case> cases = {
+      {"CDbl of ten thousand digits", [&] { CDbl(sevens); }},
+      {"CDbl beyond a Double", [] { CDbl("1E400"); }},
+      {"CDbl beyond a Double, negative", [] { CDbl("-2,5E+308"); }},
+      {"CInt of ten thousand digits", [&] { CInt(sevens); }},
+      {"CLng of ten thousand digits", [&] { CLng(sevens); }},
+      {"WholeNumberFromText beyond a Double", [] { WholeNumberFromText("1E999"); }},
+      {"Val beyond a Double", [] { Val("1E999"); }},
+      {"CInt of no number", [&] { CInt(notANumber); }},
+      {"CLng of no number", [&] { CLng(notANumber); }},
+      {"CInt of a large number", [] { CInt(1e300); }},
+  };
+  for (const int before : {0, FE_DIVBYZERO, FE_INEXACT | FE_UNDERFLOW}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", flags before " + std::to_string(before));
+      std::feclearexcept(FE_ALL_EXCEPT);
+      std::feraiseexcept(before);
+      EXPECT_EQ(errorOf(c.conversion), ErrorCode::Overflow);
+      EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), before);
+    }
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 }  // namespace

@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Celvan7"},
         Refusal{"StepNotANumber", [](Form2& f) { ui::typeAsUser(f.Text38, "час"); }, "Задайте правильно данные",
                 "Celvan7"},
+        // A step that carries the date beyond the 2^31 days the calendar
+        // names at once, up to one that takes the bodies out of the numbers.
+        Refusal{"StepBeyondTheCalendar", [](Form2& f) { ui::typeAsUser(f.Text38, "1E+15"); },
+                "Задайте правильно данные", "Celvan7"},
+        Refusal{"StepBeyondNumbers", [](Form2& f) { ui::typeAsUser(f.Text38, "1E+308"); },
+                "Задайте правильно данные", "Celvan7"},
         // The scales of the graphs, which the run divides by.
         Refusal{"AngleScaleZero", [](Form2& f) { ui::typeAsUser(f.Text5, "0"); }, "Задайте правильно данные",
                 "Celvan7"},
@@ -182,6 +188,36 @@ TEST_F(Form2Test, ARunWritesTheSameSeriesWhateverRanBeforeIt) {
     EXPECT_EQ(run(c.kind, c.endYear, c.series), fresh);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   }
+}
+
+// A run that ends in an error leaves the bodies where it stopped, here far
+// beyond the orbit view and the overview (the attraction of an exponent 0
+// does not fall off with distance): the next "Начать", with nothing
+// changed, runs again and ends with the same message, and with the law
+// of Newton back the run of the year goes as from a fresh window. So does
+// a run whose steps were far longer than the orbits.
+TEST_F(Form2Test, WhereARunLeftTheBodiesDoesNotRefuseTheNextStart) {
+  Form2& form = openModelWindow();
+  endInStartYear(form);
+  type(form.Text45, "0");
+  for (int press = 1; press <= 2; ++press) {
+    SCOPED_TRACE(press);
+    boxes.clear();
+    click(form.Command1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Ошибка решения уравнений");
+    EXPECT_EQ(boxes.last().title, "Celvan7mmm");
+  }
+  type(form.Text38, "1E+12");
+  type(form.Text45, "2");
+  boxes.clear();
+  click(form.Command1);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  type(form.Text38, "3600");
+  click(form.Command1);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(form.Text34.Text(), "4");
+  EXPECT_NEAR(CDbl(form.Text49.Text()), 87.97, 0.1);
 }
 
 // An experiment of a plan runs with a finite speed of gravity: the start
