@@ -100,12 +100,7 @@ class PlanRuns : public Form15Test {
     std::vector<ShiftRowMillionths> shifts;
     for (int e = 1; e <= 9; ++e) shifts.push_back({1000000LL * (1 + e), 0, 0, 0, 0, 0});
     writeModelShiftFile(1, 1, shifts);
-    std::array<ShiftRowMillionths, 11> observed{};
-    observed[0] = {1000000, 1, 1, 1, 1, 1};
-    writeObservedShiftFile("Ser", observed);
-    click(form.Command14);
-    click(form.Command4);
-    click(form.Command10);
+    computeTheCriterion(form, 1000000);
   }
 
   // The plan file of plan 1: the levels of planOver, X1 and X6 varied by
@@ -149,10 +144,11 @@ class PlanRuns : public Form15Test {
   }
 
   // "2-Загрузить параметры плана №" (the plan number after the runs), the
-  // observed shifts of "Ser", "4-2".
-  void computeTheCriterion(Form15& form) const {
+  // observed shifts of "Ser" (Mercury's perihelion in millionths of a
+  // second a century), "4-2".
+  void computeTheCriterion(Form15& form, long long observedMillionths = 575000000) const {
     std::array<ShiftRowMillionths, 11> observed{};
-    observed[0] = {575000000, 1, 1, 1, 1, 1};
+    observed[0] = {observedMillionths, 1, 1, 1, 1, 1};
     writeObservedShiftFile("Ser", observed);
     click(form.Command14);
     click(form.Command4);
