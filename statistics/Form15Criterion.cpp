@@ -252,11 +252,11 @@ bool Form15::shiftsAreOfTheSeries() {
     std::string parameters;
     for (int s = 1; s <= kShiftCount; ++s) {
       if (Check2[s].Value() != 1) continue;
-      std::string runs;
+      std::vector<int> runs;
       for (int e = 1; e <= Stat.RunCount; ++e)
-        if (digests[e].empty() || sources[e][s] != digests[e]) runs += (runs.empty() ? "" : ", ") + Str(e);
+        if (digests[e].empty() || sources[e][s] != digests[e]) runs.push_back(e);
       if (runs.empty()) continue;
-      stale += std::string("\r\n") + form6text::kParameterNames[s] + ": эксперименты № " + runs;
+      stale += std::string("\r\n") + form6text::kParameterNames[s] + ": эксперименты № " + sample::runList(runs);
       parameters += (parameters.empty() ? "" : ", ") + std::string(form6text::kParameterNames[s]);
     }
     if (!stale.empty()) {

@@ -44,16 +44,9 @@ struct TestPlanResults {
   std::array<double, 92> values{};       // runs 1..91
 };
 
-// The parameters that the columns of the plan in force stand for.
-std::vector<int> planFactors() {
-  std::vector<int> factors;
-  for (int j = 1; j <= Stat.Nf; ++j) factors.push_back(Stat.FactorIndex[j]);
-  return factors;
-}
-
 // The plan a file was written for is the plan in force: the same type over
 // the same factors.
-bool isPlanHere(const TestPlanOfFile& plan) { return plan.planType == Stat.PlanType && plan.factors == planFactors(); }
+bool isPlanHere(const TestPlanOfFile& plan) { return plan.planType == Stat.PlanType && plan.factors == planstate::factorsInForce(); }
 
 // The value of a file item that carries the factor MK.
 double withoutMK(double item) {
@@ -178,7 +171,7 @@ bool Form18::readTestPlanResultFile() {
   }
   if (!isPlanHere(*planOfFile)) {
     MsgBox(form18text::otherPlanMessage(form18text::planDescription(planOfFile->planType, planOfFile->factors),
-                                        form18text::planDescription(Stat.PlanType, planFactors()), fileName),
+                                        form18text::planDescription(Stat.PlanType, planstate::factorsInForce()), fileName),
            form18text::kTitle);
     return false;
   }

@@ -323,12 +323,6 @@ std::string onOneLine(std::string text) {
   return text;
 }
 
-std::string runList(const std::vector<int>& runs) {
-  std::string text;
-  for (const int e : runs) text += (text.empty() ? "" : ", ") + Str(e);
-  return text;
-}
-
 }  // namespace
 
 // One experiment of the batch: "Загрузить данные полученные" and
@@ -356,13 +350,13 @@ bool Form6::fitOneExperiment(int16_t plan, int body, int s, int16_t e, BatchOutc
 void Form6::showBatchOutcome(const BatchOutcome& outcome) {
   std::string causes;
   const auto add = [&causes](const std::string& line) { causes += (causes.empty() ? "" : kCrLf) + line; };
-  if (!outcome.notLoaded.empty()) add(notLoadedSeries(runList(outcome.notLoaded)));
+  if (!outcome.notLoaded.empty()) add(notLoadedSeries(sample::runList(outcome.notLoaded)));
   for (const auto fault : {sample::SeriesFault::Running, sample::SeriesFault::Stopped, sample::SeriesFault::Failed,
                            sample::SeriesFault::EarlierLayout}) {
     std::vector<int> runs;
     for (const auto& [kind, e] : outcome.notTaken)
       if (kind == fault) runs.push_back(e);
-    if (!runs.empty()) add(notTakenSeries(runList(runs)) + sample::seriesFaultText(fault));
+    if (!runs.empty()) add(notTakenSeries(sample::runList(runs)) + sample::seriesFaultText(fault));
   }
   for (const auto& [e, message] : outcome.notFitted) add(notFittedSeries(Str(e), message));
   std::string remedies;

@@ -139,6 +139,12 @@ std::vector<int> runsWithoutCriterion() {
   return runs;
 }
 
+std::vector<int> factorsInForce() {
+  std::vector<int> factors;
+  for (int j = 1; j <= std::min(static_cast<int>(Stat.Nf), kLastParameter); ++j) factors.push_back(Stat.FactorIndex[j]);
+  return factors;
+}
+
 double naturalValue(int p, int run) {
   for (int j = 1; j <= std::min(static_cast<int>(Stat.Nf), kLastParameter); ++j)
     if (Stat.FactorIndex[j] == p) return Stat.PlanMatrix(j, run) * Stat.VariationIntervals[p] + Stat.ZeroLevels[p];

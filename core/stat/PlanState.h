@@ -86,6 +86,10 @@ Absence whyNoCriterion(int run);
 // The runs 1..RunCount of the plan in force that have no criterion.
 std::vector<int> runsWithoutCriterion();
 
+// factorsInForce: the parameters (1..9) that the columns 1..Nf of the plan
+// in force stand for (FactorIndex), in the plan's order.
+std::vector<int> factorsInForce();
+
 // naturalValue: the natural value of parameter p (1..9) in run r of the
 // plan in force: its zero level, and for a factor of the plan also its coded
 // level in the run times its interval.

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/runtime/NumberText.h"
+#include "core/stat/PlanState.h"
 #include "core/state/SharedState.h"
 
 namespace {
@@ -29,7 +30,7 @@ int factorOfWord(const std::string& word) {
 std::string testPlanResultTitle() {
   std::string title = "эксперименты выполненные на форме 2 по тесту для  " + Str(Stat.Nf) + " факторного   " +
                       (Stat.PlanType == kRotatable ? kRotatableWord : kOrthogonalWord) + "   плана по " + kFactorsWord;
-  for (int j = 1; j <= Stat.Nf; ++j) title += " " + factorWord(Stat.FactorIndex[j]);
+  for (const int factor : planstate::factorsInForce()) title += " " + factorWord(factor);
   return title;
 }
 

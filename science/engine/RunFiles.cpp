@@ -2,7 +2,6 @@
 // file and the test-plan result file. Windows-1251, CR LF, numbers in print
 // zones; the start writes each header, the run appends one record per
 // opening, so that a file is complete on disk after every record.
-#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/TextFile.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/SeriesHeader.h"
 #include "core/stat/TestPlanResultFile.h"
 #include "core/state/ElementTablesKeeper.h"
@@ -94,8 +94,7 @@ std::string massesText() {
 // The design of the plan in force, whose experiment the run is.
 std::string planDesignText() {
   std::string factors;
-  for (int j = 1; j <= std::min<int>(Stat.Nf, Stat.FactorIndex.upper); ++j)
-    factors += " X" + std::to_string(Stat.FactorIndex[j]);
+  for (const int factor : planstate::factorsInForce()) factors += " X" + std::to_string(factor);
   return std::string("   ") + seriesheader::kPlanTypeLabel + " " + seriesheader::planTypeName(Stat.PlanType) + "  " +
          seriesheader::kFactorsLabel + factors + "  " + seriesheader::kRunCountLabel + " " +
          std::to_string(Stat.RunCount);

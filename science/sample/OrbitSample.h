@@ -416,6 +416,9 @@ struct PlanSeriesCheck {
   PlanSeriesCheck ofAnotherPlanOnly() const;
 };
 
+// runList: the experiments as a message names them, "1, 4, 5".
+std::string runList(const std::vector<int>& runs);
+
 // checkPlanSeries: the series of runs 1..RunCount of the plan in force
 // (experiment e against its natural factor values, planstate::naturalValue,
 // and the design of the plan) in the folder of plan number `plan`, planet

@@ -101,12 +101,6 @@ bool writtenCut(double written, double value, double step) {
   return value <= written + margin && value > written - step - margin;
 }
 
-std::string runList(const std::vector<int>& runs) {
-  std::string text;
-  for (const int run : runs) text += (text.empty() ? "" : ", ") + std::to_string(run);
-  return text;
-}
-
 // Line 1: the start date, the end year, the direction and how the run
 // ended.
 bool readRunEnd(const std::string& line, RunRecord& record) {
@@ -217,6 +211,12 @@ std::string buildingSteps(const PlanDesign& design, int plan) {
 
 }  // namespace
 
+std::string runList(const std::vector<int>& runs) {
+  std::string text;
+  for (const int run : runs) text += (text.empty() ? "" : ", ") + std::to_string(run);
+  return text;
+}
+
 std::string modelSeriesPath(int plan, int body, int run) {
   const std::string b = Str(body);
   return "\\Plan" + Str(plan) + "\\Txt" + b + "\\Celvan" + b + "Ras" + Str(run) + ".txt";
@@ -253,7 +253,7 @@ bool readRunRecord(const std::vector<std::string>& header, RunRecord& record) {
 PlanDesign designInForce() {
   PlanDesign design;
   design.type = seriesheader::planTypeName(Stat.PlanType);
-  for (int j = 1; j <= std::min<int>(Stat.Nf, Stat.FactorIndex.upper); ++j) design.factors.push_back(Stat.FactorIndex[j]);
+  design.factors = planstate::factorsInForce();
   design.runs = Stat.RunCount;
   return design;
 }
