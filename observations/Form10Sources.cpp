@@ -145,9 +145,6 @@ void Form10::openObservatoryFile() {
   Main.DateErrorFlag = 0;
 }
 
-// The file opened again at its first record, its five header lines passed.
-// Only this window's file is closed first: a file number it no longer holds
-// open may be another window's by now.
 std::string Form10::observatoryFileNotFound() const {
   return observatoryFilePath_ + "\r\n" + form10text::kFileNotFound;
 }
@@ -156,6 +153,9 @@ bool Form10::observatoryFileReopened() {
   return withFileErrorTrap(observatoryFileNotFound(), form10text::kTitle, [this] { reopenObservatoryFile(); });
 }
 
+// The file opened again at its first record, its five header lines passed.
+// Only this window's file is closed first: a file number it no longer holds
+// open may be another window's by now.
 void Form10::reopenObservatoryFile() {
   closeObservatoryFile();
   observatoryFileNumber_ = FreeFile();
