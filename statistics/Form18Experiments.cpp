@@ -44,9 +44,14 @@ struct TestPlanResults {
   std::array<double, 92> values{};       // runs 1..91
 };
 
-// The plan a file was written for is the plan in force: the same type over
-// the same factors.
-bool isPlanHere(const TestPlanOfFile& plan) { return plan.planType == Stat.PlanType && plan.factors == planstate::factorsInForce(); }
+// The plan a file was written for has the design of the plan in force: the
+// same type and the same number of factors. The columns of a plan are coded
+// positions, so the same design over other parameters (the model window's
+// plan over X1 and X4) has the same coded matrix as this window's plan over
+// X1 and X2.
+bool isPlanHere(const TestPlanOfFile& plan) {
+  return plan.planType == Stat.PlanType && static_cast<int>(plan.factors.size()) == Stat.Nf;
+}
 
 // The value of a file item that carries the factor MK.
 double withoutMK(double item) {
@@ -128,9 +133,11 @@ bool Form18::computeTestExperiments() {
 }
 
 // The experiments of the model window's test runs, from "\Dat\NabPlan" & k &
-// ".txt": the plan its title names (type and factors) and its counts must
-// be this window's plan. The whole file is read before any of it is used,
-// so a short or malformed file, or one of another plan, changes nothing.
+// ".txt": the plan its title names must have this window's type and number
+// of factors, and its counts must be this plan's; when its factors are
+// other parameters than X1..Xk, a message says which. The whole file is
+// read before any of it is used, so a short or malformed file, or one of
+// another plan, changes nothing.
 bool Form18::readTestPlanResultFile() {
   const std::string fileName = form18text::testPlanResultFileName(Stat.Nf);
   int file = 0;
@@ -192,6 +199,10 @@ bool Form18::readTestPlanResultFile() {
   }
   planstate::levelsWrittenBy(planstate::Builder::PlanDesigner);
   for (int r = 1; r <= Stat.RunCount; ++r) Stat.Criterion[r] = results.values[r];
+  if (planOfFile->factors != planstate::factorsInForce())
+    MsgBox(form18text::columnsOfFileMessage(form18text::planDescription(planOfFile->planType, planOfFile->factors),
+                                            planstate::factorsInForce(), fileName),
+           form18text::kTitle);
   return true;
 }
 

@@ -42,15 +42,20 @@ inline std::string testPlanResultFileName(int factors) {
   return "\\Dat\\NabPlan" + std::to_string(factors) + ".txt";
 }
 
+// Parameters by their numbers: "X1, X4".
+inline std::string factorNames(const std::vector<int>& factors) {
+  std::string names;
+  for (std::size_t i = 0; i < factors.size(); ++i) names += (i == 0 ? "X" : ", X") + std::to_string(factors[i]);
+  return names;
+}
+
 // A plan by its type (1..5, as the options of the window name them) and the
 // parameters its columns stand for: "рототабельный план по факторам X1, X4".
 inline std::string planDescription(int planType, const std::vector<int>& factors) {
   static const char* const kTypes[] = {
       "", "ортогональный", "рототабельный", "униформрототабельный", "D-оптимальный Бокса", "композиционный Бокса"};
   std::string text = planType >= 1 && planType <= 5 ? kTypes[planType] : "неизвестный";
-  text += " план по факторам";
-  for (std::size_t i = 0; i < factors.size(); ++i) text += (i == 0 ? " X" : ", X") + std::to_string(factors[i]);
-  return text;
+  return text + " план по факторам " + factorNames(factors);
 }
 
 // The experiments of a file belong to another plan than this window's.
@@ -58,6 +63,14 @@ inline std::string otherPlanMessage(const std::string& planOfFile, const std::st
                                     const std::string& fileName) {
   return "Эксперименты в файле выполнены по другому плану:\nв файле " + planOfFile + ",\nздесь " + planHere + "\n" +
          fileName;
+}
+
+// The experiments of a file of the same design over other parameters are
+// taken: the columns here stand for the file's factors in their order.
+inline std::string columnsOfFileMessage(const std::string& planOfFile, const std::vector<int>& factorsHere,
+                                        const std::string& fileName) {
+  return "Эксперименты взяты из файла, в файле " + planOfFile + ":\nстолбцы " + factorNames(factorsHere) +
+         " здесь стоят за его факторы по порядку, нулевые уровни и интервалы - из файла\n" + fileName;
 }
 
 // A message about a file: the text, a line break and the file's name.

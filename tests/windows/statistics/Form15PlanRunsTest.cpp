@@ -114,6 +114,39 @@ class PlanRuns : public Form15Test {
     writePlanFile(1, factors, uniformWeights("100"));
   }
 
+  // The test runs ("теста", "4-1" over every experiment) of the
+  // optimisation window's plan over X1 (3 +- 2) and X4 (2 +- 0,5),
+  // orthogonal or rotatable, into "Dat/NabPlan2.txt".
+  static void runTheTestPlanOverX1AndX4(bool rotatable) {
+    openModelWindow();
+    Form15& form = openOptimisationWindow();
+    type(form.Text11[1], "3");
+    type(form.Text12[1], "2");
+    type(form.Text11[4], "2");
+    type(form.Text12[4], "0,5");
+    type(form.Text11[6], "1047,3486");
+    type(form.Text11[7], "408523,71");
+    createPlan(form, {1, 4}, rotatable);
+    click(form.Option5);   // "теста"
+    click(form.Command8);  // "4-1" from 1 to the last experiment
+  }
+
+  // The plan designer's orthogonal plan over X1 and X2, with the number of
+  // zero points given ("Задать N0=") or the plan's own.
+  static Form18& orthogonalDesignerOverX1AndX2(const char* zeroPoints = nullptr) {
+    Form18& designer = form18();
+    designer.Show();
+    click(designer.Option12);  // "ортогональный"
+    for (int i = 1; i <= 6; ++i)
+      if ((designer.Check3[i].Value() == 1) != (i <= 2)) click(designer.Check3[i]);
+    if (zeroPoints) {
+      click(designer.Check1);
+      type(designer.Text5, zeroPoints);
+    }
+    click(designer.Command14);
+    return designer;
+  }
+
   // "4-1" over experiments first..last; with stopIn, "Остановить" pressed on
   // the model window during that experiment.
   static void runExperiments(Form15& form, int first, int last, int stopIn = 0) {
@@ -530,17 +563,7 @@ TEST_F(PlanRuns, AModelRunLeavesTheRotatablePlansFitAlone) {
 // X1 and X4. The plan designer with an orthogonal plan over X1 and X2 of as
 // many runs refuses the file, naming both plans, and takes none of it.
 TEST_F(PlanRuns, TheDesignerRefusesTheTestRunsOfAnotherPlan) {
-  openModelWindow();
-  Form15& form = openOptimisationWindow();
-  type(form.Text11[1], "3");
-  type(form.Text12[1], "2");
-  type(form.Text11[4], "2");
-  type(form.Text12[4], "0,5");
-  type(form.Text11[6], "1047,3486");
-  type(form.Text11[7], "408523,71");
-  createPlan(form, {1, 4}, true);
-  click(form.Option5);   // "теста"
-  click(form.Command8);  // "4-1" from 1 to 11
+  runTheTestPlanOverX1AndX4(true);  // "4-1" from 1 to 11
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   const std::vector<std::string> lines = readLines("Dat/NabPlan2.txt");
   ASSERT_GE(lines.size(), 4u);
@@ -550,14 +573,7 @@ TEST_F(PlanRuns, TheDesignerRefusesTheTestRunsOfAnotherPlan) {
   EXPECT_EQ(lines[3], " 2000000       500000 ");
   EXPECT_EQ(testedExperiments(2).size(), 11u);
 
-  Form18& designer = form18();
-  designer.Show();
-  click(designer.Option12);  // "ортогональный"
-  for (int i = 1; i <= 6; ++i)
-    if ((designer.Check3[i].Value() == 1) != (i <= 2)) click(designer.Check3[i]);
-  click(designer.Check1);  // "Задать N0=" 3
-  type(designer.Text5, "3");
-  click(designer.Command14);
+  Form18& designer = orthogonalDesignerOverX1AndX2("3");
   ASSERT_EQ(Stat.RunCount, 11);
   click(designer.Option7);  // "из файла"
   click(designer.Command4);
@@ -569,6 +585,36 @@ TEST_F(PlanRuns, TheDesignerRefusesTheTestRunsOfAnotherPlan) {
   EXPECT_EQ(boxes.last().title, "Celvan7m");
   EXPECT_EQ(planstate::runsWithoutCriterion().size(), 11u);
   EXPECT_EQ(designer.Text1[2].Text(), "0");
+}
+
+// The designer builds its plans over X1..Xk, and a column of a plan is a
+// coded position: the test runs of the optimisation window's orthogonal
+// plan over X1 and X4 are the experiments of the designer's orthogonal plan
+// over X1 and X2, row by row. It takes them, with the levels of X1 and X4
+// in its rows X1 and X2, and says which parameters its columns stood for.
+TEST_F(PlanRuns, TheDesignerTakesTheTestRunsOfItsDesignOverOtherFactors) {
+  runTheTestPlanOverX1AndX4(false);  // "4-1" from 1 to 9
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  ASSERT_EQ(testedExperiments(2).size(), 9u);
+  const std::vector<double> criterionOfTheRuns(&Stat.Criterion[1], &Stat.Criterion[10]);
+
+  Form18& designer = orthogonalDesignerOverX1AndX2();
+  ASSERT_EQ(Stat.RunCount, 9);
+  click(designer.Option7);  // "из файла", criterion "Y"
+  click(designer.Command4);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Эксперименты взяты из файла, в файле ортогональный план по факторам X1, X4:\n"
+            "столбцы X1, X2 здесь стоят за его факторы по порядку, нулевые уровни и интервалы - из файла\n"
+            "\\Dat\\NabPlan2.txt");
+  EXPECT_EQ(boxes.last().title, "Celvan7m");
+  EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
+  EXPECT_EQ(designer.Text1[1].Text(), "3");
+  EXPECT_EQ(designer.Text2[1].Text(), "2");
+  EXPECT_EQ(designer.Text1[2].Text(), "2");
+  EXPECT_EQ(designer.Text2[2].Text(), "0,5");
+  // The file keeps each criterion to six decimals.
+  for (int r = 1; r <= 9; ++r) EXPECT_NEAR(Stat.Criterion[r], criterionOfTheRuns[r - 1], 1e-6) << r;
 }
 
 // "К плану" shows the optimisation window. A start of the model window
