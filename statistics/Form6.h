@@ -191,7 +191,8 @@ class Form6 : public ui::Form {
   struct LoadChoice;
   bool readLoadChoice(LoadChoice& choice);
   void adoptSeries(const sample::SeriesFile& series, bool finished);
-  void showLoadedSample();
+  bool loadChosenSeries();
+  bool showLoadedSample();
   bool samplePictureFits() const;
   void fillSampleBoxes();
   void drawSamplePlot();

@@ -98,11 +98,19 @@ bool Form6::readLoadChoice(LoadChoice& choice) {
   });
 }
 
-// Command6_Click "Загрузить данные полученные".
+// Command6_Click "Загрузить данные полученные". With "Ser" chosen among the
+// imitators the groups of the fit are set to one point each, whichever
+// series was loaded.
 void Form6::Command6_Click() {
+  if (loadChosenSeries() && Option17.Value()) Text4.setText("1");
+}
+
+// The series of the boxes and options loaded and shown; true when it was
+// shown whole. The settings of the fit are left as the window shows them.
+bool Form6::loadChosenSeries() {
   seriesLoaded_ = false;
   LoadChoice choice;
-  if (!readLoadChoice(choice)) return;
+  if (!readLoadChoice(choice)) return false;
   const HeldSample held;
   Main.PlanNumber = choice.plan;
   PointColorIndex = choice.colour;
@@ -129,11 +137,12 @@ void Form6::Command6_Click() {
   if (!withErrorTrap(kCannotFindFile + std::string(kCrLf) + path, kTitle,
                      [&] { Open(programPath(path), OpenMode::Input, file); })) {
     held.restore();
-    return;
+    return false;
   }
   // The sample is replaced from here on.
   sampleSeries_.clear();
   const bool observed = Main.FileState == sample::kObservedSeries;
+  bool shownWhole = false;
   const bool loaded = withErrorTrap(kReadError + std::string(kCrLf) + path, kTitle, [&] {
     sample::SeriesFile series;
     try {
@@ -145,7 +154,7 @@ void Form6::Command6_Click() {
     }
     Close(file);
     adoptSeries(series, true);
-    showLoadedSample();
+    shownWhole = showLoadedSample();
   });
   // A series read only in part is no sample to edit: its file is not
   // rewritten from it.
@@ -155,6 +164,7 @@ void Form6::Command6_Click() {
     sampleSeries_ = path;
     sampleSeriesDigest_ = sample::seriesDigest(path);
   }
+  return loaded && shownWhole;
 }
 
 // The records read become the shared sample; the header lines and the
@@ -187,8 +197,8 @@ void Form6::adoptSeries(const sample::SeriesFile& series, bool finished) {
 
 // Steps of a load after the file is read: the record limit, the Moon's
 // corrections, the value range, the picture, the boxes, the plot or the
-// listing.
-void Form6::showLoadedSample() {
+// listing. Returns false when the sample was not shown whole.
+bool Form6::showLoadedSample() {
   const int32_t n = Main.RecordCount;
   const int column = Main.SampleParameter;
   const bool moon = Main.SelectedObject == sample::kMoon;
@@ -196,7 +206,7 @@ void Form6::showLoadedSample() {
   Main.Ymin = Main.MK * Main.MK;
   if (n > kMostRecords) {
     MsgBox(tooManyRecords(Str(n)), kTitle);
-    return;
+    return false;
   }
   w0Replaced_ = column == sample::kW0 && moon && (Check10.Value() == 1 || Check11.Value() == 1);
   for (int32_t k = 1; k <= n; ++k) {
@@ -221,11 +231,11 @@ void Form6::showLoadedSample() {
     if (Main.PictureScaleWidth * Main.PictureHeight >= kLargePictureUnits) {
       const bool yes = MsgBox(largePictureQuestion(), MsgBoxButtons::YesNo, kTitle) == MsgBoxResult::Yes;
       Main.MsgBoxAnswer = yes ? 6 : 7;
-      if (!yes) return;
+      if (!yes) return false;
     }
     if (!samplePictureFits()) {
       MsgBox(kPictureTooLarge, kTitle);
-      return;
+      return false;
     }
     DrawSampleFrame();
   }
@@ -235,7 +245,7 @@ void Form6::showLoadedSample() {
   } else {
     drawSamplePlot();
   }
-  if (Option17.Value()) Text4.setText("1");
+  return true;
 }
 
 // The boxes of the sample: its size, its first and last point as the fit

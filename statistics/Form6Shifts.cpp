@@ -325,13 +325,15 @@ std::string onOneLine(std::string text) {
 
 }  // namespace
 
-// One experiment of the batch: "Загрузить данные полученные" and
-// "Аппроксимировать данные выборки" with their messages held back; true
+// One experiment of the batch: its series loaded as "Загрузить данные
+// полученные" loads it, with the settings of the fit as the window shows
+// them, and "Аппроксимировать данные выборки", with their messages held
+// back; true
 // when its shift was stored from a fit of its own series (the loader's
 // messages give way to the batch's one message, a failed fit is named
 // there with its first message).
 bool Form6::fitOneExperiment(int16_t plan, int body, int s, int16_t e, BatchOutcome& outcome) {
-  withMessagesHeldBack([this] { Command6_Click(); });
+  withMessagesHeldBack([this] { loadChosenSeries(); });
   if (!seriesLoaded_) {
     outcome.notLoaded.push_back(e);
     return false;

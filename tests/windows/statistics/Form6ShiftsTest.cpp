@@ -53,11 +53,12 @@ class Form6Shifts : public Form6Test {
 
   // The Earth's series of the experiments given, in plan 1, as finished
   // runs of the plan write them: experiment e drifts 0.1·e degrees per
-  // century in perihelion; its line 3 gives the factors of its run (those of
-  // the header, unless given); `points` records.
+  // century in perihelion, with `wiggle` degrees times sin(record) about the
+  // drift; its line 3 gives the factors of its run (those of the header,
+  // unless given); `points` records.
   void writeDriftingSeries(std::initializer_list<int> experiments,
                            const std::string& factorsLine = kSeriesHeader[2], int count = 20,
-                           const std::string& runEnd = kRunEnd) const {
+                           const std::string& runEnd = kRunEnd, double wiggle = 0) const {
     std::vector<std::string> header = kSeriesHeader;
     header[0] += runEnd;
     header[2] = factorsLine + kMassesAndPlan;
@@ -65,7 +66,7 @@ class Form6Shifts : public Form6Test {
       std::vector<Point> points(count);
       for (int i = 0; i < count; ++i) {
         points[i].dT = 3652.5 * i;
-        points[i].alfaP = 77 + 0.1 * e * i / 10;
+        points[i].alfaP = 77 + 0.1 * e * i / 10 + wiggle * std::sin(i);
         points[i].alfaU = 48;
       }
       writeSeries("Plan1/Txt3/Celvan3Ras" + std::to_string(e) + ".txt", 2451545.0, points, false, -1, header);
@@ -262,6 +263,34 @@ TEST_F(Form6Shifts, BatchFitsEveryExperimentOfThePlan) {
     EXPECT_NEAR(row[1], 360e6 * e, 1);
     EXPECT_EQ(row[2], -2000000 - 250000.0 * e) << "the other shifts as read";
   }
+}
+
+// The batch fits every series with the groups the window shows: "Ser"
+// chosen among the imitators, which sets the groups of a series loaded by
+// hand to one point, changes neither the box nor the shifts; a size typed
+// into the box does.
+TEST_F(Form6Shifts, BatchFitsWithTheGroupSizeTheWindowShows) {
+  planAtTheHeadersFactors();
+  writeDriftingSeries({1, 2, 3, 4, 5, 6, 7, 8, 9}, kSeriesHeader[2], 20, kRunEnd, 0.003);
+  writeNineExperimentShifts();
+  Form6& form = batchOverThePlan();
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  ASSERT_EQ(form.Text4.Text(), "5");
+  const std::vector<std::string> byFives = fileLines(kModelShifts);
+
+  click(form.Option17);
+  click(form.Command4);
+  click(form.Command5);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(form.Text4.Text(), "5");
+  EXPECT_EQ(fileLines(kModelShifts), byFives);
+
+  type(form.Text4, "1");
+  click(form.Command4);
+  click(form.Command5);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_NE(numbersOfLine(fileLines(kModelShifts)[3])[1], numbersOfLine(byFives[3])[1])
+      << "the wiggle makes the groups count";
 }
 
 // A batch over a plan whose series of experiments 2 and 3 are missing:
