@@ -309,7 +309,9 @@ using ShiftSources = std::vector<ShiftSourceRow>;
 
 // readShiftSources: the sources of the rows 1..rows of the model shift file
 // at the relative path; every source "" when the file holds none (or cannot
-// be read), and a malformed entry is "".
+// be read), and a malformed entry is "". A line of the record that cannot
+// be read (binary bytes, a line cut or run on) is passed over, and every
+// line after it still read.
 ShiftSources readShiftSources(const std::string& relativePath, int rows);
 
 // Writers of a file open for output: the whole file from the shift tables.
