@@ -29,6 +29,9 @@ namespace {
 
 constexpr const char* kBadInput = "Задайте правильно данные";
 constexpr const char* kBadInputTitle = "Celvan7";
+constexpr const char* kStepBeyondTheCalendar =
+    "Шаг решения слишком велик: первый же шаг от начальной даты уводит расчет за пределы календаря программы. "
+    "Задайте шаг меньше.";
 
 // The scales of the graphs ("MdAlfa", "MT", "Mx"): the run divides the
 // values it draws by them. A scale finer than a millionth of its unit per
@@ -124,7 +127,8 @@ bool Form2::readStartOptions() {
 // The step, its divisor, the output rhythm, the speed of gravity and the
 // other numbers. A step no run can take (ModelRun::isRunnableBaseStep), a
 // divisor that is not positive or a scale of the graphs the run cannot
-// divide by (isGraphScale) is refused as bad input.
+// divide by (isGraphScale) is refused as bad input; a step whose first
+// step from the start date leaves the calendar, with its own message.
 bool Form2::readStartNumbers() {
   Main.P00 = CDbl(Text38.Text());
   Main.Step = Main.P00;
@@ -132,6 +136,8 @@ bool Form2::readStartNumbers() {
   Main.StepDivisor = CInt(Text39.Text());
   Main.PrevStep = Main.Step;
   if (!ModelRun::isRunnableBaseStep(Main.P00) || Main.StepDivisor <= 0) return refuse(kBadInput, kBadInputTitle);
+  if (!ModelRun::keepsTheDateNameable(Main.P00, Main.InitialDataJD, Main.TimeDirection))
+    return refuse(kStepBeyondTheCalendar, kBadInputTitle);
   const double gravitySpeed = CDbl(Text35.Text());
   if (gravitySpeed == 0) return refuse("Скорость гравитации не может быть равна нулю", "Celvan7mmm");
   Main.Vgr = gravitySpeed * Main.Vsv;

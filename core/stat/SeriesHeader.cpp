@@ -1,6 +1,9 @@
 #include "core/stat/SeriesHeader.h"
 
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <string_view>
 
 namespace seriesheader {
 namespace {
@@ -8,6 +11,9 @@ namespace {
 constexpr std::array<const char*, 4> kRunStateWords{"идет", "окончен", "остановлен", "прерван ошибкой"};
 // The blanks that part the items of a header line.
 constexpr const char* kGap = "   ";
+// The start of the name of a plan type other than the two the plan window
+// builds.
+constexpr const char* kOtherPlanType = "тип ";
 
 }  // namespace
 
@@ -40,7 +46,16 @@ std::string massLabel(int body) { return "M" + std::to_string(body) + "="; }
 std::string planTypeName(int planType) {
   if (planType == 1) return "Orto";
   if (planType == 2) return "Roto";
-  return "тип " + std::to_string(planType);
+  return kOtherPlanType + std::to_string(planType);
+}
+
+bool isPlanTypeName(const std::string& name) {
+  if (name == planTypeName(1) || name == planTypeName(2)) return true;
+  if (!name.starts_with(kOtherPlanType)) return false;
+  const char* const last = name.data() + name.size();
+  int16_t planType = 0;
+  const auto [end, error] = std::from_chars(name.data() + std::string_view(kOtherPlanType).size(), last, planType);
+  return error == std::errc() && end == last && name == planTypeName(planType);
 }
 
 }  // namespace seriesheader

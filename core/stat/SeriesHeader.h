@@ -57,5 +57,7 @@ std::string massLabel(int body);
 
 // The name of a plan type in line 3: "Orto", "Roto", or "тип " & type.
 std::string planTypeName(int planType);
+// Whether name is the name of some plan type (of 16 bits).
+bool isPlanTypeName(const std::string& name);
 
 }  // namespace seriesheader

@@ -18,6 +18,8 @@
 // Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 7.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
@@ -30,17 +32,30 @@ namespace {
 
 using namespace timeconst;
 
+// Whether the whole part of a count fits the 32-bit integer the
+// conversion keeps it in.
+bool wholePartFits(double count) {
+  return std::isfinite(count) && Int(count) >= std::numeric_limits<int32_t>::min() &&
+         Int(count) <= std::numeric_limits<int32_t>::max();
+}
+
 // Whole part of a day count as a checked 32-bit integer (an overflow error
 // beyond it, or for a value that is not a number).
 double checkedWholeDays(double days) {
-  if (!std::isfinite(days)) throw RuntimeError(ErrorCode::Overflow, "Julian Day is not a number");
-  return CLng(Int(days));
+  if (!wholePartFits(days)) throw RuntimeError(ErrorCode::Overflow, "Julian Day beyond the calendar");
+  return Int(days);
 }
 
+// Days since the count origin of the Egyptian calendar: day 1.0 of year 1
+// is day 366.
+double egyptianDays(double julianDay) { return julianDay + 0.5 - Main.DayStartHour / 24.0 - kNabonassarDayZero; }
+
+// The years of the era before the day, with their fraction.
+double egyptianYears(double days) { return (days - 1.0) / kEgyptianYearDays; }
+
 void egyptianDate(double julianDay) {
-  // Days since the count origin: day 1.0 of year 1 is day 366.
-  const double days = julianDay + 0.5 - Main.DayStartHour / 24.0 - kNabonassarDayZero;
-  const double year = checkedWholeDays((days - 1.0) / kEgyptianYearDays);
+  const double days = egyptianDays(julianDay);
+  const double year = checkedWholeDays(egyptianYears(days));
   const double dayOfYear = days - kEgyptianYearDays * year;  // 1.0 up to 366
   const double month =
       std::min(Int((dayOfYear - 1.0) / kEgyptianMonthDays) + 1.0, double{kEgyptianMonths});
@@ -68,6 +83,10 @@ void calendarDate(double julianDay) {
 }
 
 }  // namespace
+
+bool isNameableJulianDay(double julianDay) {
+  return wholePartFits(Main.CalendarMode == 2 ? egyptianYears(egyptianDays(julianDay)) : julianDay + 0.5);
+}
 
 void DateFromJulianDay(double julianDay) {
   const bool converted = withErrorTrap(kBadJulianDayMessage, kDateMessageTitle, [&] {

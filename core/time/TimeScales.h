@@ -14,6 +14,10 @@
 double JulianDayFromDate(double day, int32_t month, int32_t year);
 // DateFromJulianDay.cpp
 void DateFromJulianDay(double julianDay);
+// isNameableJulianDay: whether DateFromJulianDay names the date of the
+// Julian Day in the calendar in force, rather than showing its message of
+// a Julian Day it cannot convert.
+bool isNameableJulianDay(double julianDay);
 // NormalizeCalendarDate.cpp
 void NormalizeCalendarDate(double day, int32_t month, int32_t year);
 // DayFractionToHMS.cpp

@@ -48,13 +48,14 @@ class ModelRun {
   void DiffurOTO();
 
   // --- Start of a run ---
-  // A base step P00 (seconds) that a run can take: above 0 and no longer
-  // than the 2^31 days (some 5.9 million years) the date procedures can
-  // name, so that the first step leaves the model on a date the run can
-  // show and test against its end year. A longer step carries the date out
-  // of the calendar at once, and from 10^160 s on the bodies out of the
-  // numbers.
+  // A base step P00 (seconds) that a run can take: above 0.
   static bool isRunnableBaseStep(double seconds);
+  // Whether a base step taken from the Julian Day in the direction of time
+  // (1 or -1) leaves the model on a date the date procedures can name
+  // (isNameableJulianDay), so that the run can show it and test it against
+  // its end year. A longer step carries the date out of the calendar at
+  // once; how long a step may be depends on the date it is taken from.
+  static bool keepsTheDateNameable(double seconds, double fromJulianDay, int timeDirection);
   // The followed orbit's start values from its start elements
   // (StartElements of SelectedObject: AlfaPCurrent, AlfaUCurrent in degrees,
   // BettaCurrent, EksCurrent, RadiusVector), the least and greatest

@@ -131,9 +131,10 @@ void ModelRun::readPassState(RunWindow& window) {
   dayOfZeroElapsedTime_ = Main.EphemerisJD - Main.ElapsedTime / Main.SecondsPerDay;
 }
 
-bool ModelRun::isRunnableBaseStep(double seconds) {
-  constexpr double kLongestStep = 2147483648.0 * 86400.0;  // 2^31 days
-  return seconds > 0 && seconds <= kLongestStep;
+bool ModelRun::isRunnableBaseStep(double seconds) { return seconds > 0; }
+
+bool ModelRun::keepsTheDateNameable(double seconds, double fromJulianDay, int timeDirection) {
+  return isNameableJulianDay(fromJulianDay + timeDirection * seconds / Main.SecondsPerDay);
 }
 
 // A step that is not positive, or a divisor of 0, would stall the run or
@@ -141,7 +142,8 @@ bool ModelRun::isRunnableBaseStep(double seconds) {
 // once: the start refuses them, and a run that meets them when it rereads
 // its boxes ends with its error.
 void ModelRun::requireValidRunParameters() const {
-  if (!isRunnableBaseStep(Main.P00) || Main.StepDivisor <= 0)
+  if (!isRunnableBaseStep(Main.P00) || !keepsTheDateNameable(Main.P00, Main.JD, Main.TimeDirection) ||
+      Main.StepDivisor <= 0)
     throw RuntimeError(ErrorCode::InvalidCall, "a step no run can take, or a divisor that is not positive");
 }
 

@@ -309,7 +309,9 @@ using ShiftSources = std::vector<ShiftSourceRow>;
 
 // readShiftSources: the sources of the rows 1..rows of the model shift file
 // at the relative path; every source "" when the file holds none (or cannot
-// be read), and a malformed entry is "".
+// be read), and a malformed entry is "". A line of the record that cannot
+// be read (binary bytes, a line cut or run on) is passed over, and every
+// line after it still read.
 ShiftSources readShiftSources(const std::string& relativePath, int rows);
 
 // Writers of a file open for output: the whole file from the shift tables.
@@ -367,13 +369,27 @@ struct RunRecord {
   std::string direction;
   double step = 0, stepDivisor = 0;
   std::array<double, 11> masses{};  // M0..M10, kg
+  RunFactors factors;
   PlanDesign design;
   seriesheader::RunState state = seriesheader::RunState::Running;
 };
 
-// readRunRecord: the record of the four header lines; false for a series of
-// the earlier layout (or one whose record is not whole).
-bool readRunRecord(const std::vector<std::string>& header, RunRecord& record);
+// A field of lines 1 to 3 of a series header that cannot be read: its line,
+// its label ("конец=", "M7="), whether the label stands in the line, and the
+// text after it that is no value of the field.
+struct UnreadableField {
+  int line = 0;
+  std::string label;
+  bool found = false;
+  std::string value;
+};
+
+// readRunRecord: the record of lines 1 to 3 of a series header; true when
+// every field was read. False for a header of fewer lines or of the earlier
+// layout (none of the fields written after the start date and after the
+// factors), with unreadable.line 0; false for a damaged header of today's
+// layout with unreadable its first field that cannot be read.
+bool readRunRecord(const std::vector<std::string>& header, RunRecord& record, UnreadableField& unreadable);
 
 // The design of the plan in force.
 PlanDesign designInForce();
@@ -387,6 +403,7 @@ enum class SeriesFault {
   OtherDesign,      // a run of a plan of another design
   OtherFactors,     // made with other factors than its row of the plan
   OtherRunSetting,  // over another span, with another step or other masses than the plan's other runs
+  DamagedHeader,    // a header of today's layout with a field that cannot be read
   Running,          // its run has not ended (or the program ended under it)
   Stopped,          // its run was stopped before its end year
   Failed,           // its run ended by an error
@@ -394,7 +411,8 @@ enum class SeriesFault {
 
 // What is wrong with the series of a single experiment, after its number
 // (": расчет остановлен до года окончания"): the faults Missing,
-// EarlierLayout, Running, Stopped and Failed; "" for the others.
+// EarlierLayout, DamagedHeader, Running, Stopped and Failed; "" for the
+// others.
 std::string seriesFaultText(SeriesFault fault);
 
 // What the series of the runs of an optimisation plan say for one planet:
@@ -407,12 +425,15 @@ struct PlanSeriesCheck {
   PlanDesign planDesign;          // the design of the plan in force
   std::vector<int> referenceRuns;  // the experiments whose span, step and masses most runs share
   std::string settingDifference;   // "конец расчета: 1811 в серии № 1, 1851 в серии № 5"
+  // damaged headers: the experiment and the first field that cannot be read
+  std::vector<std::pair<int, UnreadableField>> damagedHeaders;
   bool passed() const { return faults.empty(); }
   std::vector<int> runsOf(SeriesFault fault) const;
   // The same check with only the faults that make the folder's series, or
   // some of them, another plan's runs (another design, other factors,
-  // another span, step or masses), without those of single experiments that
-  // a batch leaves out and names (missing, earlier, unfinished series).
+  // another span, step or masses) and the damaged headers, without those of
+  // single experiments that a batch leaves out and names (missing, earlier,
+  // unfinished series).
   PlanSeriesCheck ofAnotherPlanOnly() const;
 };
 

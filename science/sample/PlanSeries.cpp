@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,59 +32,106 @@ constexpr int kLastFactor = 7;
 constexpr int kVenus = 2;
 constexpr int kJupiter = 5;
 
-// The start and the end of the item after label, searched from `from` on:
-// the text from the first character after the label's blanks to the next
-// blank (or the line's end). False when the label is missing or nothing
-// follows it.
-bool itemAfter(const std::string& line, const std::string& label, std::size_t from, std::size_t& start,
-               std::size_t& end) {
-  const std::size_t at = line.find(label, from);
-  if (at == std::string::npos) return false;
-  start = line.find_first_not_of(' ', at + label.size());
-  if (start == std::string::npos) return false;
-  end = std::min(line.find(' ', start), line.size());
-  return true;
+// A value quoted in a message, cut to a readable length.
+std::string readable(const std::string& value) {
+  constexpr std::size_t kLongest = 60;  // characters
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < value.size(); ++at) {
+    const bool insideACharacter = (static_cast<unsigned char>(value[at]) & 0xC0) == 0x80;
+    if (!insideACharacter && characters++ == kLongest) return value.substr(0, at) + "…";
+  }
+  return value;
 }
 
-// The word after label; `from` moves past it.
-bool wordAfter(const std::string& line, const std::string& label, std::size_t& from, std::string& word) {
-  std::size_t start = 0, end = 0;
-  if (!itemAfter(line, label, from, start, end)) return false;
-  word = line.substr(start, end - start);
-  from = end;
-  return true;
-}
-
-// The number after label; `from` moves past it. False when the label or
-// the number is missing.
-bool numberAfter(const std::string& line, const std::string& label, std::size_t& from, double& value) {
-  std::size_t after = from;
-  std::string word;
-  if (!wordAfter(line, label, after, word)) return false;
+// The number a word writes, when it writes a finite one.
+bool finiteNumber(const std::string& word, double& value) {
   try {
     value = CDbl(word);
   } catch (const std::exception&) {
     return false;
   }
-  from = after;
-  return true;
+  return std::isfinite(value);
 }
 
-// The text between label and the next occurrence of `until` (or the line's
-// end when `until` is ""), without the blanks around it.
-bool textAfter(const std::string& line, const std::string& label, const std::string& until, std::size_t from,
-               std::string& text) {
-  const std::size_t at = line.find(label, from);
-  if (at == std::string::npos) return false;
-  const std::size_t start = at + label.size();
-  const std::size_t stop = until.empty() ? line.size() : line.find(until, start);
-  if (stop == std::string::npos) return false;
-  text = line.substr(start, stop - start);
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return false;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-  return true;
-}
+// The labelled items of one header line, read in order, each searched for
+// after the one before. The first item that cannot be read, its label
+// missing or no value of its kind after it, is kept in `unreadable`.
+class HeaderLine {
+ public:
+  HeaderLine(const std::string& line, int number, UnreadableField& unreadable)
+      : line_(line), number_(number), unreadable_(unreadable) {}
+
+  // The label itself; the next item is searched for after it.
+  bool skipPast(const std::string& label) {
+    const std::size_t at = line_.find(label, from_);
+    if (at == std::string::npos) return missing(label);
+    from_ = at + label.size();
+    return true;
+  }
+
+  // The word after label: the text from the first character after the
+  // label's blanks to the next blank (or the line's end).
+  bool wordAfter(const std::string& label, std::string& word) {
+    if (!skipPast(label)) return false;
+    const std::size_t start = line_.find_first_not_of(' ', from_);
+    if (start == std::string::npos) return refused(label, "");
+    from_ = std::min(line_.find(' ', start), line_.size());
+    word = line_.substr(start, from_ - start);
+    return true;
+  }
+
+  // The finite number after label.
+  bool numberAfter(const std::string& label, double& value) {
+    std::string word;
+    return wordAfter(label, word) && accepted(finiteNumber(word, value), label, word);
+  }
+
+  // The whole number least..most after label.
+  bool wholeNumberAfter(const std::string& label, int least, int most, int& value) {
+    std::string word;
+    double number = 0;
+    if (!wordAfter(label, word)) return false;
+    if (!finiteNumber(word, number) || number < least || number > most || number != std::trunc(number))
+      return refused(label, word);
+    value = static_cast<int>(number);
+    return true;
+  }
+
+  // The text between label and the next `until` (or the line's end when
+  // `until` is ""), without the blanks around it.
+  bool textAfter(const std::string& label, const std::string& until, std::string& text) {
+    if (!skipPast(label)) return false;
+    const std::size_t start = from_;
+    const std::size_t stop = until.empty() ? line_.size() : line_.find(until, start);
+    if (stop == std::string::npos) return missing(until);
+    from_ = stop;
+    text = line_.substr(start, stop - start);
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return refused(label, "");
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return true;
+  }
+
+  // valid, or else the value read after label is refused.
+  bool accepted(bool valid, const std::string& label, const std::string& value) {
+    return valid || refused(label, value);
+  }
+
+ private:
+  bool missing(const std::string& label) {
+    unreadable_ = {number_, label, false, ""};
+    return false;
+  }
+  bool refused(const std::string& label, const std::string& value) {
+    unreadable_ = {number_, label, true, value};
+    return false;
+  }
+
+  const std::string& line_;
+  int number_;
+  UnreadableField& unreadable_;
+  std::size_t from_ = 0;
+};
 
 // A margin for the last digits of a value that was computed from the row
 // (a mass from its ratio and back) before it was cut.
@@ -103,45 +151,83 @@ bool writtenCut(double written, double value, double step) {
 
 // Line 1: the start date, the end year, the direction and how the run
 // ended.
-bool readRunEnd(const std::string& line, RunRecord& record) {
-  std::size_t from = 0;
+bool readRunEnd(HeaderLine& line, RunRecord& record) {
+  using namespace seriesheader;
   std::string state;
-  return wordAfter(line, "начало", from, record.start) &&
-         numberAfter(line, seriesheader::kEndYearLabel, from, record.endYear) &&
-         wordAfter(line, seriesheader::kDirectionLabel, from, record.direction) &&
-         textAfter(line, seriesheader::kRunStateLabel, "", from, state) &&
-         seriesheader::runStateOfWord(state, record.state);
+  return line.wordAfter("начало", record.start) && line.numberAfter(kEndYearLabel, record.endYear) &&
+         line.wordAfter(kDirectionLabel, record.direction) &&
+         line.accepted(record.direction == directionWord(1) || record.direction == directionWord(-1), kDirectionLabel,
+                       record.direction) &&
+         line.textAfter(kRunStateLabel, "", state) &&
+         line.accepted(runStateOfWord(state, record.state), kRunStateLabel, state);
 }
 
 // Line 2: the base step and its divisor near the perihelion.
-bool readRunStep(const std::string& line, RunRecord& record) {
-  std::size_t from = 0;
-  return numberAfter(line, "шаг решения", from, record.step) &&
-         numberAfter(line, "у перигелия в", from, record.stepDivisor);
+bool readRunStep(HeaderLine& line, RunRecord& record) {
+  return line.numberAfter("шаг решения", record.step) && line.numberAfter("у перигелия в", record.stepDivisor);
+}
+
+// Line 3 up to the masses: the factors of the run.
+bool readFactors(HeaderLine& line, RunFactors& factors) {
+  return line.numberAfter("VXsys=", factors.vx) && line.numberAfter("VYsys=", factors.vy) &&
+         line.numberAfter("VZsys=", factors.vz) && line.numberAfter("Vgr=", factors.gravitySpeed) &&
+         line.numberAfter("k1=", factors.k1) && line.numberAfter("k2=", factors.k2) &&
+         line.numberAfter("m2=", factors.m2) && line.numberAfter("m5=", factors.m5);
+}
+
+// The factors of a plan's design as line 3 writes them, "X1 X4"; false
+// for anything else.
+bool readFactorList(const std::string& text, std::vector<int>& factors) {
+  factors.clear();
+  std::istringstream words(text);
+  std::string word;
+  while (words >> word) {
+    if (word.size() != 2 || word[0] != 'X' || word[1] < '1' || word[1] > '0' + kLastFactor) return false;
+    factors.push_back(word[1] - '0');
+  }
+  return true;
 }
 
 // Line 3 after the factors: the masses and the design of the plan.
-bool readRunMassesAndPlan(const std::string& line, RunRecord& record) {
-  std::size_t from = line.find(seriesheader::kMassesLabel);
-  if (from == std::string::npos) return false;
-  for (int body = 0; body <= seriesheader::kLastBodyWithMass; ++body)
-    if (!numberAfter(line, seriesheader::massLabel(body), from, record.masses[body])) return false;
+bool readRunMassesAndPlan(HeaderLine& line, RunRecord& record) {
+  using namespace seriesheader;
+  if (!line.skipPast(kMassesLabel)) return false;
+  for (int body = 0; body <= kLastBodyWithMass; ++body)
+    if (!line.numberAfter(massLabel(body), record.masses[body])) return false;
+  PlanDesign& design = record.design;
   std::string factors;
-  double runs = 0;
-  if (!textAfter(line, seriesheader::kPlanTypeLabel, seriesheader::kFactorsLabel, from, record.design.type) ||
-      !textAfter(line, seriesheader::kFactorsLabel, seriesheader::kRunCountLabel, from, factors) ||
-      !numberAfter(line, seriesheader::kRunCountLabel, from, runs))
-    return false;
-  if (!(runs >= 0 && runs <= kLastRun)) return false;
-  record.design.runs = static_cast<int>(runs);
-  record.design.factors.clear();
-  std::size_t at = 0;
-  std::string factor;
-  while (wordAfter(factors, "X", at, factor)) {
-    if (factor.size() != 1 || factor[0] < '1' || factor[0] > '0' + kLastFactor) return false;
-    record.design.factors.push_back(factor[0] - '0');
-  }
+  return line.textAfter(kPlanTypeLabel, kFactorsLabel, design.type) &&
+         line.accepted(isPlanTypeName(design.type), kPlanTypeLabel, design.type) &&
+         line.textAfter(kFactorsLabel, kRunCountLabel, factors) &&
+         line.accepted(readFactorList(factors, design.factors), kFactorsLabel, factors) &&
+         line.wholeNumberAfter(kRunCountLabel, 0, kLastRun, design.runs);
+}
+
+// Whether lines 1 and 3 hold none of the fields that a run into a plan's
+// folder writes after the start date and after the factors.
+bool ofTheEarlierLayout(const std::vector<std::string>& header) {
+  using namespace seriesheader;
+  for (const char* label : {kEndYearLabel, kDirectionLabel, kRunStateLabel})
+    if (header[0].find(label) != std::string::npos) return false;
+  for (const char* label : {kMassesLabel, kPlanTypeLabel, kFactorsLabel, kRunCountLabel})
+    if (header[2].find(label) != std::string::npos) return false;
   return true;
+}
+
+// "в строке 1 не читается "конец= 1E999"", "в строке 3 нет "M7="".
+std::string unreadableFieldText(const UnreadableField& field) {
+  const std::string where = "в строке " + std::to_string(field.line);
+  if (!field.found) return where + " нет \"" + field.label + "\"";
+  return where + " не читается \"" + field.label + (field.value.empty() ? "" : " " + readable(field.value)) + "\"";
+}
+
+// Why a header whose record cannot be read gives no run of the plan: a
+// damaged header of today's layout; one of the earlier layout with the
+// factors of its run; or no series, or none of those factors.
+SeriesFault headerFault(const std::vector<std::string>& header, const UnreadableField& unreadable) {
+  if (unreadable.line != 0) return SeriesFault::DamagedHeader;
+  RunFactors factors;
+  return header.size() >= 3 && readRunFactors(header[2], factors) ? SeriesFault::EarlierLayout : SeriesFault::Missing;
 }
 
 // The first setting in which two runs differ, named for the user, with
@@ -151,7 +237,7 @@ std::string settingDifference(const RunRecord& a, int runA, const RunRecord& b, 
     return what + ": " + inA + " в серии № " + std::to_string(runA) + ", " + inB + " в серии № " +
            std::to_string(runB);
   };
-  if (a.start != b.start) return differs("начало расчета", a.start, b.start);
+  if (a.start != b.start) return differs("начало расчета", readable(a.start), readable(b.start));
   if (a.endYear != b.endYear) return differs("конец расчета", Str(a.endYear), Str(b.endYear));
   if (a.direction != b.direction) return differs("направление времени", a.direction, b.direction);
   if (a.step != b.step) return differs("шаг решения, сек", Str(a.step), Str(b.step));
@@ -223,11 +309,9 @@ std::string modelSeriesPath(int plan, int body, int run) {
 }
 
 bool readRunFactors(const std::string& line, RunFactors& factors) {
-  std::size_t from = 0;
-  return numberAfter(line, "VXsys=", from, factors.vx) && numberAfter(line, "VYsys=", from, factors.vy) &&
-         numberAfter(line, "VZsys=", from, factors.vz) && numberAfter(line, "Vgr=", from, factors.gravitySpeed) &&
-         numberAfter(line, "k1=", from, factors.k1) && numberAfter(line, "k2=", from, factors.k2) &&
-         numberAfter(line, "m2=", from, factors.m2) && numberAfter(line, "m5=", from, factors.m5);
+  UnreadableField unreadable;
+  HeaderLine third(line, 3, unreadable);
+  return readFactors(third, factors);
 }
 
 std::string factorsDiffer(const RunFactors& written, const OptimisationRow& row) {
@@ -245,9 +329,12 @@ std::string factorsDiffer(const RunFactors& written, const OptimisationRow& row)
   return "";
 }
 
-bool readRunRecord(const std::vector<std::string>& header, RunRecord& record) {
-  return header.size() >= 3 && readRunEnd(header[0], record) && readRunStep(header[1], record) &&
-         readRunMassesAndPlan(header[2], record);
+bool readRunRecord(const std::vector<std::string>& header, RunRecord& record, UnreadableField& unreadable) {
+  unreadable = {};
+  if (header.size() < 3 || ofTheEarlierLayout(header)) return false;
+  HeaderLine first(header[0], 1, unreadable), second(header[1], 2, unreadable), third(header[2], 3, unreadable);
+  return readRunEnd(first, record) && readRunStep(second, record) && readFactors(third, record.factors) &&
+         readRunMassesAndPlan(third, record);
 }
 
 PlanDesign designInForce() {
@@ -270,6 +357,7 @@ std::string seriesFaultText(SeriesFault fault) {
     case SeriesFault::EarlierLayout:
       return ": серия записана прежней версией программы, в ней нет отметки об окончании расчета";
     case SeriesFault::Missing: return ": нет серии или в ее заголовке нет этих данных";
+    case SeriesFault::DamagedHeader: return ": заголовок серии испорчен";
     case SeriesFault::OtherDesign:
     case SeriesFault::OtherFactors:
     case SeriesFault::OtherRunSetting: break;
@@ -290,7 +378,7 @@ PlanSeriesCheck PlanSeriesCheck::ofAnotherPlanOnly() const {
   PlanSeriesCheck check = *this;
   std::erase_if(check.faults, [](const auto& fault) {
     return fault.first != SeriesFault::OtherDesign && fault.first != SeriesFault::OtherFactors &&
-           fault.first != SeriesFault::OtherRunSetting;
+           fault.first != SeriesFault::OtherRunSetting && fault.first != SeriesFault::DamagedHeader;
   });
   return check;
 }
@@ -302,19 +390,16 @@ PlanSeriesCheck checkPlanSeries(int plan, int body) {
   const int runs = std::clamp(static_cast<int>(Stat.RunCount), 0, kLastRun);
   for (int e = 1; e <= runs; ++e) {
     std::vector<std::string> header;
-    RunFactors written;
     try {
       header = readSeriesHeader(modelSeriesPath(plan, body, e));
     } catch (const std::exception&) {
       header.clear();
     }
-    if (header.size() < 3 || !readRunFactors(header[2], written)) {
-      check.faults.emplace_back(SeriesFault::Missing, e);
-      continue;
-    }
     RunRecord record;
-    if (!readRunRecord(header, record)) {
-      check.faults.emplace_back(SeriesFault::EarlierLayout, e);
+    UnreadableField unreadable;
+    if (!readRunRecord(header, record, unreadable)) {
+      check.faults.emplace_back(headerFault(header, unreadable), e);
+      if (unreadable.line != 0) check.damagedHeaders.emplace_back(e, unreadable);
       continue;
     }
     if (!(record.design == check.planDesign)) {
@@ -324,7 +409,7 @@ PlanSeriesCheck checkPlanSeries(int plan, int body) {
     }
     OptimisationRow row{};
     for (int p = 1; p <= kLastFactor; ++p) row[p] = planstate::naturalValue(p, e);
-    const std::string difference = factorsDiffer(written, row);
+    const std::string difference = factorsDiffer(record.factors, row);
     if (!difference.empty()) {
       if (check.firstDifference.empty()) check.firstDifference = "№ " + std::to_string(e) + ": " + difference;
       check.faults.emplace_back(SeriesFault::OtherFactors, e);
@@ -352,6 +437,9 @@ std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body) 
                                       check.firstDifference + ")");
   line(SeriesFault::OtherRunSetting, " выполнены с другими датами, шагом или массами тел, чем эксперименты № " +
                                          runList(check.referenceRuns) + " (" + check.settingDifference + ")");
+  for (const auto& [run, field] : check.damagedHeaders)
+    text += "\r\nэксперимент № " + std::to_string(run) + ": заголовок серии " + modelSeriesPath(plan, body, run) +
+            " испорчен: " + unreadableFieldText(field);
   for (const SeriesFault fault : {SeriesFault::Running, SeriesFault::Stopped, SeriesFault::Failed,
                                   SeriesFault::EarlierLayout, SeriesFault::Missing})
     line(fault, seriesFaultText(fault));
@@ -373,9 +461,10 @@ std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body) 
 
 std::string planStepsOfSeries(int plan, int body) {
   RunRecord record;
+  UnreadableField unreadable;
   bool recorded = false;
   try {
-    recorded = readRunRecord(readSeriesHeader(modelSeriesPath(plan, body, 1)), record);
+    recorded = readRunRecord(readSeriesHeader(modelSeriesPath(plan, body, 1)), record, unreadable);
   } catch (const std::exception&) {
     recorded = false;
   }

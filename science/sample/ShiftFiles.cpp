@@ -34,20 +34,19 @@ bool isDigest(const std::string& word) {
          word.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-// One line of the sources: the experiment's number and six digests or "-";
-// false when it is not such a line or names no row 1..rows.
-bool readSourceLine(const std::string& line, int rows, ShiftSources& sources) {
+// One line of the sources: the experiment's number and six digests or "-".
+// A line that is no such line or names no row 1..rows gives nothing. The
+// digests of a line join those already read for its row: a line read
+// twice, or a damaged copy of it, takes none away.
+void readSourceLine(const std::string& line, int rows, ShiftSources& sources) {
   std::istringstream words(line);
   int experiment = 0;
-  if (!(words >> experiment) || experiment < 1 || experiment > rows) return false;
+  if (!(words >> experiment) || experiment < 1 || experiment > rows) return;
   ShiftSourceRow row;
-  for (int s = 1; s <= kShiftCount; ++s) {
-    std::string word;
-    if (!(words >> word)) return false;
-    row[s] = isDigest(word) ? word : "";
-  }
-  sources[experiment] = row;
-  return true;
+  for (int s = 1; s <= kShiftCount; ++s)
+    if (!(words >> row[s])) return;
+  for (int s = 1; s <= kShiftCount; ++s)
+    if (isDigest(row[s])) sources[experiment][s] = row[s];
 }
 
 void readRow(int file, ShiftFileContents& contents) {
@@ -86,7 +85,9 @@ ShiftSources readShiftSources(const std::string& relativePath, int rows) {
       while (!EndOfFile(file)) {
         const std::string line = LineInput(file);
         if (inSources) {
-          if (!readSourceLine(line, rows, sources)) break;
+          // A line that is no line of the sources gives nothing, and the
+          // lines after it still give theirs.
+          readSourceLine(line, rows, sources);
         } else {
           inSources = line == kSourcesTitle;
         }

@@ -93,7 +93,7 @@ TEST_F(CaughtConversionErrors, DE405FileOfAnOverflowingNumberCoversNoDays) {
 
 // The optimisation window's criterion reads the factors of each series of
 // the plan from its third line: a series whose velocity there is beyond a
-// Double is one made without the plan's data, and is named as such.
+// Double has a damaged header, named by its file, line and field.
 using CaughtInASeriesHeader = Form15Test;
 
 TEST_F(CaughtInASeriesHeader, SeriesOfAnOverflowingFactorIsRefusedByName) {
@@ -115,7 +115,8 @@ TEST_F(CaughtInASeriesHeader, SeriesOfAnOverflowingFactorIsRefusedByName) {
   EXPECT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text,
             "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:\r\n"
-            "эксперименты № 5: нет серии или в ее заголовке нет этих данных\r\n"
+            "эксперимент № 5: заголовок серии \\Plan1\\Txt1\\Celvan1Ras5.txt испорчен: в строке 3 не читается "
+            "\"VXsys= 1E999\"\r\n"
             "Выполните эти эксперименты по действующему плану (\"4-1\" на форме 15).");
 }
 

@@ -54,6 +54,10 @@ struct Refusal {
 // Printed by its name in the test output, not as the bytes of the struct.
 void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
 
+constexpr const char* kStepBeyondTheCalendar =
+    "Шаг решения слишком велик: первый же шаг от начальной даты уводит расчет за пределы календаря программы. "
+    "Задайте шаг меньше.";
+
 // A scale of the time axis typed, with "X, тыс.км" drawn against the time.
 void typeDrawnTimeScale(Form2& f, const char* scale) {
   ui::typeAsUser(f.Text9, scale);
@@ -96,12 +100,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "Celvan7"},
         Refusal{"StepNotANumber", [](Form2& f) { ui::typeAsUser(f.Text38, "час"); }, "Задайте правильно данные",
                 "Celvan7"},
-        // A step that carries the date beyond the 2^31 days the calendar
-        // names at once, up to one that takes the bodies out of the numbers.
-        Refusal{"StepBeyondTheCalendar", [](Form2& f) { ui::typeAsUser(f.Text38, "1E+15"); },
-                "Задайте правильно данные", "Celvan7"},
-        Refusal{"StepBeyondNumbers", [](Form2& f) { ui::typeAsUser(f.Text38, "1E+308"); },
-                "Задайте правильно данные", "Celvan7"},
+        // A step whose first step from the start date (JD 2378497, 1801)
+        // carries the date beyond the Julian Day numbers of 32 bits the
+        // calendar names: from about 1,85416E+14 s (2^31 - 2378497 days) on,
+        // up to one that takes the bodies out of the numbers.
+        Refusal{"StepJustBeyondTheCalendar", [](Form2& f) { ui::typeAsUser(f.Text38, "185400000000000"); },
+                kStepBeyondTheCalendar, "Celvan7"},
+        Refusal{"StepJustBeyondTheCalendarWithAnExponent", [](Form2& f) { ui::typeAsUser(f.Text38, "1,854E+14"); },
+                kStepBeyondTheCalendar, "Celvan7"},
+        Refusal{"StepOf2To31Days", [](Form2& f) { ui::typeAsUser(f.Text38, "185542587187200"); },
+                kStepBeyondTheCalendar, "Celvan7"},
+        Refusal{"StepBeyondTheCalendar", [](Form2& f) { ui::typeAsUser(f.Text38, "1E+15"); }, kStepBeyondTheCalendar,
+                "Celvan7"},
+        Refusal{"StepBeyondNumbers", [](Form2& f) { ui::typeAsUser(f.Text38, "1E+308"); }, kStepBeyondTheCalendar,
+                "Celvan7"},
         // The scales of the graphs, which the run divides by.
         Refusal{"AngleScaleZero", [](Form2& f) { ui::typeAsUser(f.Text5, "0"); }, "Задайте правильно данные",
                 "Celvan7"},
@@ -114,6 +126,32 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"TimeScaleTiny", [](Form2& f) { typeDrawnTimeScale(f, "1E-300"); }, "Задайте правильно данные",
                 "Celvan7"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A step whose first step from the start date stays on a Julian Day number
+// of 32 bits runs: one step forward of 185000000000000 s (2141203703,7
+// days), and backward one of 2^31 days, which forward would leave the
+// calendar; each ends at its end year after that step, with its date named.
+TEST_F(Form2Test, AStepThatKeepsTheDateInTheCalendarRuns) {
+  struct Case {
+    const char* step;
+    bool backward;
+    double days;
+  };
+  for (const Case& c :
+       {Case{"185000000000000", false, 2141203703.7037037}, Case{"185542587187200", true, -2147483648.0}}) {
+    SCOPED_TRACE(c.step);
+    Form2& form = openModelWindow();
+    endInStartYear(form);
+    if (c.backward) click(form.Option2);
+    type(form.Text38, c.step);
+    boxes.clear();
+    click(form.Command1);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_NEAR(Main.JD, Main.InitialDataJD + c.days, 1e-3);
+    EXPECT_EQ(Main.DateErrorFlag, 0);
+    form.Unload();
+  }
+}
 
 // A year of the default model from the start-up window's initial data
 // (1801): Mercury, followed from the Sun, passes its perihelion four times;

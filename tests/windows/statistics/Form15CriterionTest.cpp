@@ -435,6 +435,56 @@ TEST_F(ShiftsOfTheSeries, FilesOfTheEarlierLayoutAreRefused) {
             "Выполните эти эксперименты по действующему плану (\"4-1\" на форме 15).");
 }
 
+// A header of today's layout that cannot be read whole, edited by hand or
+// damaged, is no series of the earlier layout: "4-2" and the statistics
+// window's batch both refuse it, naming the file, the line and the field,
+// with a long value cut to a readable length.
+TEST_F(ShiftsOfTheSeries, ADamagedSeriesHeaderIsNamedByFileLineAndField) {
+  // In the header of experiment 3, `text` is replaced, or with `cut` the
+  // line from `text` on.
+  struct Case {
+    std::string text, replacement, unreadable;
+    bool cut = false;
+  };
+  const Case cases[] = {
+      {"расчет= окончен", "расчет= окон", "в строке 1 не читается \"расчет= окон\""},
+      {"конец= 1901", "конец= 1E999", "в строке 1 не читается \"конец= 1E999\""},
+      {"конец= 1901", "конец= NaN", "в строке 1 не читается \"конец= NaN\""},
+      {"у перигелия в 1000", "у перигелия в тысячу", "в строке 2 не читается \"у перигелия в тысячу\""},
+      {"M3= 3E+23", "M3= 1E999", "в строке 3 не читается \"M3= 1E999\""},
+      {" M7= 7E+23", "", "в строке 3 нет \"M7=\""},
+      {"M1= 1E+23", "M1= 1.5E+23", "в строке 3 не читается \"M1= 1.5E+23\""},
+      {"факторы= X1 X2", "факторы= X1 X9", "в строке 3 не читается \"факторы= X1 X9\""},
+      {"M5=", "M5= 5", "в строке 3 нет \"M6=\"", true},
+      {"план= Orto", "план= " + std::string(5000, 'O'),
+       "в строке 3 не читается \"план= " + std::string(60, 'O') + "…\""},
+  };
+  std::vector<ShiftRowMillionths> rows;
+  for (int e = 1; e <= 9; ++e) rows.push_back({e * 1000000LL, 0, 0, 0, 0, 0});
+  const std::string series = "Plan1/Txt1/Celvan1Ras3.txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unreadable);
+    writeSeriesOfPlanRuns(1, 1);
+    std::vector<std::string> lines = readLines(series);
+    const auto line = std::find_if(lines.begin(), lines.begin() + 3,
+                                   [&](const std::string& l) { return l.find(c.text) != std::string::npos; });
+    ASSERT_NE(line, lines.begin() + 3);
+    line->replace(line->find(c.text), c.cut ? std::string::npos : c.text.size(), c.replacement);
+    writeLines(series, lines);
+    writeModelShiftFile(1, 1, rows);
+    const std::string refusal =
+        "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:\r\n"
+        "эксперимент № 3: заголовок серии \\Plan1\\Txt1\\Celvan1Ras3.txt испорчен: " + c.unreadable + "\r\n"
+        "Выполните эти эксперименты по действующему плану (\"4-1\" на форме 15).";
+    EXPECT_FALSE(criterionComputed());
+    EXPECT_EQ(boxes.last().text, refusal);
+    boxes.clear();
+    writeShifts(true);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, refusal);
+  }
+}
+
 // The optimisation window opened again builds its default plan over X1 to
 // X4, another design than the nine runs over X1 and X4 the series were made
 // by: "4-2" says so and how to build their plan, and "2-Загрузить параметры

@@ -3,6 +3,7 @@
 // file of one planet viewed, one experiment corrected and the file written
 // back with every other row as it was; the messages of every failure.
 #include <cmath>
+#include <cstdio>
 
 #include "tests/windows/statistics/Form15Fixture.h"
 
@@ -138,6 +139,42 @@ TEST_F(ShiftView, ViewShowsOneExperimentAndTheWriteBackChangesOnlyIt) {
   type(form.shiftBox(3, 2), "0");
   view(4);
   EXPECT_EQ(form.shiftBox(3, 2).Text(), "-7,5");
+}
+
+// The record of which series each shift was fitted from survives a line
+// that cannot be read after its first row, binary bytes or a line of
+// 200,000 characters: the save writes every source the file held for each
+// of the 25 experiments (the unreadable line, which holds none, is left
+// out).
+TEST_F(ShiftView, TheSaveKeepsEverySourceAfterAnUnreadableLine) {
+  const auto digest = [](int e, int s) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016x", e * 16 + s);
+    return std::string(text);
+  };
+  // The rows and the title of the record as the fixture wrote them, then a
+  // line per experiment with six digests of its own.
+  std::vector<std::string> lines(original_.begin(), original_.begin() + 29);
+  for (int e = 1; e <= 25; ++e) {
+    std::string line = " " + std::to_string(e);
+    for (int s = 1; s <= 6; ++s) line += "  " + digest(e, s);
+    lines.push_back(line);
+  }
+  const char kBinary[] = "\x01\x00\xff\xfe 2 \x1a\x7f\x80";
+  const std::string binary(kBinary, sizeof kBinary - 1);
+  for (const std::string& unreadable : {binary, std::string(200000, 'f')}) {
+    SCOPED_TRACE(unreadable.size());
+    std::string bytes;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      bytes += utf8ToCp1251(lines[i]) + "\r\n" + (i == 29 ? unreadable + "\r\n" : "");
+    writeFileBytes("Plan1/Celvan3Ras.dat", bytes);
+    Form19& form = view(4);
+    click(form.Command2);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    const std::vector<std::string> written = readLines("Plan1/Celvan3Ras.dat");
+    ASSERT_EQ(written.size(), lines.size());
+    for (std::size_t i = 28; i < lines.size(); ++i) EXPECT_EQ(written[i], lines[i]);
+  }
 }
 
 // Every failure of the view and the write-back with its message; a view
