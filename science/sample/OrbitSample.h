@@ -406,6 +406,7 @@ struct PlanSeriesCheck {
   PlanDesign designOfSeries;      // other design: that of the first such series
   PlanDesign planDesign;          // the design of the plan in force
   std::vector<int> referenceRuns;  // the experiments whose span, step and masses most runs share
+  std::vector<std::vector<int>> settingGroups;  // when runs differ so: the experiments of each such setting
   std::string settingDifference;   // "конец расчета: 1811 в серии № 1, 1851 в серии № 5"
   bool passed() const { return faults.empty(); }
   std::vector<int> runsOf(SeriesFault fault) const;

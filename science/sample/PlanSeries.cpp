@@ -198,6 +198,11 @@ void compareRunSettings(const std::vector<std::pair<int, RunRecord>>& runs, Plan
   if (groups.size() < 2) return;
   const auto reference = std::max_element(
       groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+  for (const std::vector<std::size_t>& group : groups) {
+    std::vector<int> experiments;
+    for (const std::size_t i : group) experiments.push_back(runs[i].first);
+    check.settingGroups.push_back(experiments);
+  }
   for (const std::size_t i : *reference) check.referenceRuns.push_back(runs[i].first);
   const auto& [referenceRun, referenceRecord] = runs[reference->front()];
   for (auto group = groups.begin(); group != groups.end(); ++group) {
@@ -353,6 +358,24 @@ std::optional<RunRecord> runOfThePlan(int plan, int body, int e, PlanSeriesCheck
 
 int runsOfThePlanInForce() { return std::clamp(static_cast<int>(Stat.RunCount), 0, kLastRun); }
 
+// The ways to make runs in groups of their own settings one plan: each
+// group's settings given to the runs of the others, or every experiment
+// run anew.
+std::string waysToRunAlike(const std::vector<std::vector<int>>& groups, int runs) {
+  std::string ways;
+  for (const std::vector<int>& group : groups) {
+    std::vector<int> others;
+    for (const std::vector<int>& other : groups)
+      if (&other != &group) others.insert(others.end(), other.begin(), other.end());
+    std::sort(others.begin(), others.end());
+    ways += (ways.empty() ? "" : ", или ") + std::string("эксперименты № ") + runList(others) +
+            " с датами, шагом и массами серий № " + runList(group);
+  }
+  return "Чтобы все серии плана были выполнены одинаково, выполните заново (\"4-1\" на форме 15) " + ways +
+         ", или все эксперименты плана (\"4-1\" с 1 по " + std::to_string(runs) + "): " + kWhereRunSettingsAreSet +
+         ".";
+}
+
 }  // namespace
 
 PlanSeriesCheck checkPlanSeries(int plan, int body) {
@@ -423,8 +446,7 @@ std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body) 
   if (!otherDesign.empty()) return text + "\r\nИли выполните все эксперименты действующего плана (\"4-1\" на форме 15).";
   if (check.runsOf(SeriesFault::OtherRunSetting).empty())
     return text + "\r\nВыполните эти эксперименты по действующему плану (\"4-1\" на форме 15).";
-  return text + "\r\nВыполните эти эксперименты по действующему плану (\"4-1\" на форме 15), все с одними датами, "
-                "шагом и массами: " + kWhereRunSettingsAreSet + ".";
+  return text + "\r\n" + waysToRunAlike(check.settingGroups, runsOfThePlanInForce());
 }
 
 std::string planStepsOfSeries(int plan, int body) {

@@ -712,8 +712,8 @@ TEST_F(PlanRuns, AStoppedExperimentGivesNoShift) {
 // The runs of one plan must be made alike. All nine run to 1801, then all
 // nine again to 1802 but stopped in the sixth: experiments 7..9 keep their
 // series to 1801, which the statistics window's batch and "4-2" refuse,
-// naming the groups with the end year that parts them. Run again to 1802,
-// they are taken.
+// naming both groups with the end year that parts them and the ways to
+// make them one. Run again to 1802, they are taken.
 TEST_F(PlanRuns, RunsOverAnotherSpanOrWithOtherMassesAreRefused) {
   Form2& model = openModelWindow();
   Form15& form = planOver({1, 6});
@@ -725,14 +725,22 @@ TEST_F(PlanRuns, RunsOverAnotherSpanOrWithOtherMassesAreRefused) {
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   fitThePlansShifts();
   computeTheCriterion(form);
+  const std::string head = "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:\r\n";
   const std::string mixed =
       "эксперименты № 7, 8, 9 выполнены с другими датами, шагом или массами тел, чем эксперименты № 1, 2, 3, 4, 5, 6 "
       "(конец расчета: 1801 в серии № 7, 1802 в серии № 1)";
+  const std::string ways =
+      "\r\nЧтобы все серии плана были выполнены одинаково, выполните заново (\"4-1\" на форме 15) эксперименты "
+      "№ 7, 8, 9 с датами, шагом и массами серий № 1, 2, 3, 4, 5, 6, или эксперименты № 1, 2, 3, 4, 5, 6 с датами, "
+      "шагом и массами серий № 7, 8, 9, или все эксперименты плана (\"4-1\" с 1 по 9): начало расчета и массы "
+      "задает форма 1 (\"Загрузить параметры на\"), прогон имитатора на форме 2 оставляет массы DE405; конец "
+      "расчета и шаг задает форма 2.";
   // The batch's refusal, then that of "4-2" (after the first reading's "Не
-  // могу найти файл").
+  // могу найти файл"), which names the stopped run besides.
   ASSERT_EQ(boxes.count(), 3);
-  EXPECT_NE(boxes.boxes()[1].text.find(mixed), std::string::npos) << boxes.boxes()[1].text;
-  EXPECT_NE(boxes.boxes()[2].text.find(mixed), std::string::npos) << boxes.boxes()[2].text;
+  EXPECT_EQ(boxes.boxes()[1].text, head + mixed + ways);
+  EXPECT_EQ(boxes.boxes()[2].text,
+            head + mixed + "\r\nэксперименты № 6: расчет остановлен до года окончания" + ways);
 
   runExperiments(form, 6, 9);
   boxes.clear();
