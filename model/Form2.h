@@ -205,6 +205,7 @@ class Form2 : public ui::Form, public RunWindow {
   bool readStartOptions();
   bool readStartNumbers();
   bool keepsSeriesOfPlan(bool planExperiment);
+  bool agreesWithFinishedSeriesOfPlan(bool planExperiment);
   void resetDisplaysAndClocks();
   bool prepareFollowedOrbit();
   bool chooseSourceOfPositions();

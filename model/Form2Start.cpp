@@ -93,6 +93,7 @@ void Form2::Command1_Click() {
     Text48.setText(Str(Main.Period));
     Text49.setText("0");
     Main.RecordCount = ModelRun::expectedRecordCount(Check12.Value() == 1);
+    if (!agreesWithFinishedSeriesOfPlan(planExperiment)) return;
     writeResultFileHeaders();
     started = true;
   });
@@ -165,6 +166,23 @@ bool Form2::keepsSeriesOfPlan(bool planExperiment) {
   std::error_code error;
   if (!std::filesystem::exists(programPath(path), error)) return true;
   return refuse(seriesOfPlanKept(path), kBadInputTitle);
+}
+
+// The series of a plan's experiments are the plan's only when they all ran
+// alike: an experiment of a sequence of the plan window (experiments
+// RunIndex to LastRun, run anew) whose start date, end year, direction,
+// step or masses differ from a finished series of the plan's other
+// experiments, which stay in the plan's folder, is refused before its
+// series is written, with the setting named.
+bool Form2::agreesWithFinishedSeriesOfPlan(bool planExperiment) {
+  if (!planExperiment || Main.PlanNumber <= 0 || Check20.Value() != 1 || Main.TestMode != 0 || Main.ModelMode != 1)
+    return true;
+  sample::RunRecord run;
+  sample::UnreadableField unreadable;
+  if (!sample::readRunRecord(ModelRun::orbitSampleHeaderLines(Check12.Value() == 1), run, unreadable)) return true;
+  const std::string refusal =
+      sample::keptSeriesRefusal(Main.PlanNumber, Main.BodyNumber, Stat.RunIndex, Stat.LastRun, run);
+  return refusal.empty() || refuse(refusal, kBadInputTitle);
 }
 
 void Form2::resetDisplaysAndClocks() {

@@ -165,6 +165,7 @@ class Form15 : public ui::Form {
   void keepLevelsAsThePlanFileKeepsThem();
   void keepWhatThePlanFileKeeps();
   // The criterion (Form15Criterion.cpp).
+  bool computeCriterion();
   void readObservedShifts(int file);
   void computeTestCriterion();
   void computeModelCriterion();
@@ -176,6 +177,7 @@ class Form15 : public ui::Form {
   // Regression and optimum (Form15Regression.cpp).
   void fitRegression();
   void solveOptimum();
+  void showNoOptimum();
   void drawGraphs();
   // Plan runs (Form15PlanRuns.cpp).
   bool prepareSequence();

@@ -128,28 +128,34 @@ void Form15::readObservedShifts(int file) {
 //           path when a file's count differs from the plan's; any other fault
 //           "Ошибка чтения данных из файла" CR LF the last path (all
 //           "Celvan7"). Test option: any fault "Ошибка при обработке данных"
-//           ("Celvan7m"). What was computed before a fault stays.
+//           ("Celvan7m"). What was computed before a fault stays; the
+//           optimum boxes, which showed the optimum of criteria no longer
+//           kept, show none.
 void Form15::Command10_Click() {
+  if (!computeCriterion()) showNoOptimum();
+}
+
+// The criterion of every experiment; false after a refusal or a fault.
+bool Form15::computeCriterion() {
   if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan), form15text::kTitle7))
-    return;
+    return false;
   Main.MaxValue = -Main.MK;
   Main.MinValue = Main.MK * Main.MK;
   for (int i = 0; i <= kCoefficientSlots; ++i) Stat.RegressionCoefficients[i] = 1;
   planstate::forgetFit();
   planstate::forgetCriteria();
   if (Option5.Value()) {
-    withErrorTrap("Ошибка при обработке данных", form15text::kTitle7m, [this] {
+    return withErrorTrap("Ошибка при обработке данных", form15text::kTitle7m, [this] {
       computeTestCriterion();
       plotCriterion();
     });
-    return;
   }
   if (!observedShiftsLoaded_) {
     MsgBox("Загрузите данные наблюдений", form15text::kTitle7);
-    return;
+    return false;
   }
-  if (!seriesAreOfThePlan() || !readModelShifts() || !shiftsAreOfTheSeries()) return;
-  withErrorTrap("Ошибка чтения данных из файла\r\n" + Main.FilePath, form15text::kTitle7, [this] {
+  if (!seriesAreOfThePlan() || !readModelShifts() || !shiftsAreOfTheSeries()) return false;
+  return withErrorTrap("Ошибка чтения данных из файла\r\n" + Main.FilePath, form15text::kTitle7, [this] {
     computeModelCriterion();
     plotCriterion();
   });

@@ -38,9 +38,12 @@ constexpr int kGraphSteps = 32;
 //           is in force or an experiment of it has no criterion ("4-2"),
 //           naming them. Any fault: "Ошибка при рассчете коэффициентов"
 //           ("Celvan7m"), and no fit is left that "6-" or "8-" could use.
+//           After a refusal or a fault the optimum boxes show no optimum.
 void Form15::Command1_Click() {
-  if (planstate::refused(planstate::refusalOfRegression(planstate::Builder::OptimisationPlan), form15text::kTitle7m)) return;
-  withErrorTrap("Ошибка при рассчете коэффициентов", form15text::kTitle7m, [this] { fitRegression(); });
+  const bool fitted =
+      !planstate::refused(planstate::refusalOfRegression(planstate::Builder::OptimisationPlan), form15text::kTitle7m) &&
+      withErrorTrap("Ошибка при рассчете коэффициентов", form15text::kTitle7m, [this] { fitRegression(); });
+  if (!fitted) showNoOptimum();
 }
 
 void Form15::fitRegression() {
@@ -66,9 +69,12 @@ void Form15::fitRegression() {
 //           window's plan in force. Any fault (a zero pivot, an optimum too
 //           large for the boxes):
 //           "Ошибка при решение системы линейных уравнений" ("Celvan7m").
+//           After a refusal or a fault the optimum boxes show no optimum.
 void Form15::Command7_Click() {
-  if (planstate::refused(planstate::refusalOfOptimum(planstate::Builder::OptimisationPlan), form15text::kTitle7m)) return;
-  withErrorTrap("Ошибка при решение системы линейных уравнений", form15text::kTitle7m, [this] { solveOptimum(); });
+  const bool solved =
+      !planstate::refused(planstate::refusalOfOptimum(planstate::Builder::OptimisationPlan), form15text::kTitle7m) &&
+      withErrorTrap("Ошибка при решение системы линейных уравнений", form15text::kTitle7m, [this] { solveOptimum(); });
+  if (!solved) showNoOptimum();
 }
 
 void Form15::solveOptimum() {
@@ -83,6 +89,18 @@ void Form15::solveOptimum() {
     Text14[f].setText(Str(cutToMillionths(Stat.Xopt[j])));
     Text15[f].setText(Str(cutToMillionths(Stat.VariationIntervals[f] * Stat.Xopt[j] + Stat.ZeroLevels[f])));
   }
+}
+
+// The optimum boxes of every factor back to their start text "0", and no
+// optimum for "7-" to take: an optimum shown there would be one of
+// criteria or a fit that the plan in force no longer has (of another
+// plan's runs, or of series run again since).
+void Form15::showNoOptimum() {
+  for (int i = 1; i <= 7; ++i) {
+    Text14[i].setText("0");
+    Text15[i].setText("0");
+  }
+  optimumFactors_.clear();
 }
 
 // Command9_Click "7- задать X0(i) = X(i)opt": the natural optimum of each

@@ -192,6 +192,7 @@ class Form6 : public ui::Form {
   bool readLoadChoice(LoadChoice& choice);
   void adoptSeries(const sample::SeriesFile& series, bool finished);
   bool loadChosenSeries();
+  bool isBatchChosen() const;
   bool showLoadedSample();
   bool samplePictureFits() const;
   void fillSampleBoxes();

@@ -68,6 +68,10 @@ std::string Form6::chosenImitatorFolder() const {
   return "\\Ser";
 }
 
+// "модели" with "все из плана": "Изменить смещение в файле" refits every
+// experiment of the plan.
+bool Form6::isBatchChosen() const { return Option8.Value() && Check12.Value() == 1; }
+
 // The shift of the option chosen in "по параметру" among 1..7; 0 for "Ves".
 int Form6::chosenShiftParameter() const {
   for (int i = 1; i <= 7; ++i)
@@ -185,7 +189,7 @@ void Form6::Command5_Click() {
   int16_t plan = 0;
   if (!withErrorTrap(kBadData, kTitle, [&] { plan = CInt(Text28.Text()); })) return;
   if (Main.MsgBoxAnswer != 1) {
-    MsgBox(kNoShiftFileRead, kTitle);
+    MsgBox(isBatchChosen() ? noShiftFileReadForTheBatch(plan, body) : std::string(kNoShiftFileRead), kTitle);
     return;
   }
   if (chosenShiftFile(plan, body) != shiftFileRead_) {
@@ -193,7 +197,7 @@ void Form6::Command5_Click() {
     return;
   }
   BatchOutcome outcome;
-  const bool batch = Option8.Value() && Check12.Value() == 1;
+  const bool batch = isBatchChosen();
   int16_t rows = shiftFileRows_ >= 0 ? shiftFileRows_ : Stat.RunCount;
   if (batch) {
     // Only the six shifts of a row can be fitted into the file.

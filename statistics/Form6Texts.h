@@ -35,6 +35,13 @@ inline constexpr const char* kCannotFindPoint = "Не могу найти эту
 inline constexpr const char* kBitmapError = "Ошибка записи файла";
 inline constexpr const char* kFitError = "Ошибка при обработке данных или маленькие масштабы";
 inline constexpr const char* kNoShiftFileRead = "У Вас не были загружены данные из файла";
+// The same for the batch "все из плана", with its way: the shift file it
+// writes into is read first.
+inline std::string noShiftFileReadForTheBatch(int plan, int body) {
+  return std::string(kNoShiftFileRead) + kCrLf + "Для \"все из плана\" сначала нажмите \"Смещение в файле =\": " +
+         "оно загружает файл смещений плана № " + std::to_string(plan) + " по планете № " + std::to_string(body) +
+         ", в который пишутся смещения; затем снова \"Изменить смещение в файле\".";
+}
 
 // The batch "все из плана": the experiments it left out, one line per
 // cause, their shifts left empty, and their count at the end.

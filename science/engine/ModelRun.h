@@ -12,6 +12,7 @@
 // window owns one ModelRun and passes itself as the RunWindow.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/stat/SeriesHeader.h"
 #include "science/engine/Interaction.h"
@@ -113,6 +114,8 @@ class ModelRun {
   // records its end year, masses and plan, and how the run ended
   // (core/stat/SeriesHeader.h).
   void writeOrbitSampleHeader(bool energyBalance);
+  // The four header lines that writeOrbitSampleHeader writes now.
+  static std::vector<std::string> orbitSampleHeaderLines(bool energyBalance);
   // Header of the coordinate file at FilePath.
   void writeTrajectoryHeader();
   // Header and factor lines of the test-plan result file at RecordFilePath,

@@ -123,7 +123,7 @@ bool isBlankLine(const std::string& line) { return line.find_first_not_of(" \t")
 
 }  // namespace
 
-void ModelRun::writeOrbitSampleHeader(bool energyBalance) {
+std::vector<std::string> ModelRun::orbitSampleHeaderLines(bool energyBalance) {
   std::string first = experimentLine(" от ", " плоскость эклиптики в эпоху J2000 начало ");
   if (energyBalance) first += " E0sys= " + Str(Main.E0sys) + " M0sys= " + Str(Main.M0sys);
   std::string third = systemVelocityText("    VXsys=  ", "   Vgr= ") + "  m2=  " +
@@ -133,11 +133,13 @@ void ModelRun::writeOrbitSampleHeader(bool energyBalance) {
     first += seriesheader::runEndText(Main.EndYear, Main.TimeDirection, seriesheader::RunState::Running);
     third += massesText() + planDesignText();
   }
+  return {first, stepLine(" "), third, kOrbitColumnTitles};
+}
+
+void ModelRun::writeOrbitSampleHeader(bool energyBalance) {
+  const std::vector<std::string> lines = orbitSampleHeaderLines(energyBalance);
   writeRunFile(Main.RecordFilePath, OpenMode::Output, Main.RecordFileHandle, [&](int file) {
-    PrintJoined(file, {first});
-    PrintJoined(file, {stepLine(" ")});
-    PrintJoined(file, {third});
-    PrintJoined(file, {kOrbitColumnTitles});
+    for (const std::string& line : lines) PrintJoined(file, {line});
     PrintZones(file, {Main.RecordCount, Fix(Main.SeriesStartJD * 100)});
   });
   orbitSampleFile_ = Main.RecordFilePath;

@@ -424,6 +424,7 @@ struct PlanSeriesCheck {
   PlanDesign designOfSeries;      // other design: that of the first such series
   PlanDesign planDesign;          // the design of the plan in force
   std::vector<int> referenceRuns;  // the experiments whose span, step and masses most runs share
+  std::vector<std::vector<int>> settingGroups;  // when runs differ so: the experiments of each such setting
   std::string settingDifference;   // "конец расчета: 1811 в серии № 1, 1851 в серии № 5"
   // damaged headers: the experiment and the first field that cannot be read
   std::vector<std::pair<int, UnreadableField>> damagedHeaders;
@@ -445,6 +446,15 @@ std::string runList(const std::vector<int>& runs);
 // and the design of the plan) in the folder of plan number `plan`, planet
 // `body`, and their span, step and masses against each other.
 PlanSeriesCheck checkPlanSeries(int plan, int body);
+
+// keptSeriesRefusal: before experiments first..last of the plan in force
+// run anew, the finished series of its other experiments (of their rows and
+// the plan's design) in the folder of plan number `plan`, planet `body`,
+// which stay, against the start date, end year, direction, step and masses
+// of the run about to start: the refusal naming the series that differ, the
+// first setting that parts them with its values, and what to do; "" when
+// every such series agrees (or there is none).
+std::string keptSeriesRefusal(int plan, int body, int first, int last, const RunRecord& run);
 
 // planSeriesRefusal: the message of a check that did not pass, naming the
 // plan folder, the planet, the experiments of each fault and what to do.

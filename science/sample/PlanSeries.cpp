@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ constexpr int kLastFactor = 7;
 // the factors compare them, the runs' settings do not.
 constexpr int kVenus = 2;
 constexpr int kJupiter = 5;
+// Where the user sets what the runs of a plan must share.
+constexpr const char* kWhereRunSettingsAreSet =
+    "начало расчета и массы задает форма 1 (\"Загрузить параметры на\"), прогон имитатора на форме 2 оставляет "
+    "массы DE405; конец расчета и шаг задает форма 2";
 
 // A value quoted in a message, cut to a readable length.
 std::string readable(const std::string& value) {
@@ -230,24 +235,34 @@ SeriesFault headerFault(const std::vector<std::string>& header, const Unreadable
   return header.size() >= 3 && readRunFactors(header[2], factors) ? SeriesFault::EarlierLayout : SeriesFault::Missing;
 }
 
+// A setting of a run named for the user, with its values in two runs.
+struct SettingValues {
+  std::string what, inA, inB;
+};
+
+// The first setting in which two runs differ (the masses that the plan's
+// rows set aside); none when they agree.
+std::optional<SettingValues> firstSettingDifference(const RunRecord& a, const RunRecord& b) {
+  if (a.start != b.start) return SettingValues{"начало расчета", readable(a.start), readable(b.start)};
+  if (a.endYear != b.endYear) return SettingValues{"конец расчета", Str(a.endYear), Str(b.endYear)};
+  if (a.direction != b.direction) return SettingValues{"направление времени", a.direction, b.direction};
+  if (a.step != b.step) return SettingValues{"шаг решения, сек", Str(a.step), Str(b.step)};
+  if (a.stepDivisor != b.stepDivisor)
+    return SettingValues{"уменьшение шага у перигелия", Str(a.stepDivisor), Str(b.stepDivisor)};
+  for (int body = 0; body <= seriesheader::kLastBodyWithMass; ++body) {
+    if (body == kVenus || body == kJupiter || a.masses[body] == b.masses[body]) continue;
+    return SettingValues{"масса M" + std::to_string(body) + ", кг", Str(a.masses[body]), Str(b.masses[body])};
+  }
+  return std::nullopt;
+}
+
 // The first setting in which two runs differ, named for the user, with
 // the values of experiments a and b; "" when they agree.
 std::string settingDifference(const RunRecord& a, int runA, const RunRecord& b, int runB) {
-  const auto differs = [&](const std::string& what, const std::string& inA, const std::string& inB) {
-    return what + ": " + inA + " в серии № " + std::to_string(runA) + ", " + inB + " в серии № " +
-           std::to_string(runB);
-  };
-  if (a.start != b.start) return differs("начало расчета", readable(a.start), readable(b.start));
-  if (a.endYear != b.endYear) return differs("конец расчета", Str(a.endYear), Str(b.endYear));
-  if (a.direction != b.direction) return differs("направление времени", a.direction, b.direction);
-  if (a.step != b.step) return differs("шаг решения, сек", Str(a.step), Str(b.step));
-  if (a.stepDivisor != b.stepDivisor)
-    return differs("уменьшение шага у перигелия", Str(a.stepDivisor), Str(b.stepDivisor));
-  for (int body = 0; body <= seriesheader::kLastBodyWithMass; ++body) {
-    if (body == kVenus || body == kJupiter || a.masses[body] == b.masses[body]) continue;
-    return differs("масса M" + std::to_string(body) + ", кг", Str(a.masses[body]), Str(b.masses[body]));
-  }
-  return "";
+  const std::optional<SettingValues> setting = firstSettingDifference(a, b);
+  if (!setting) return "";
+  return setting->what + ": " + setting->inA + " в серии № " + std::to_string(runA) + ", " + setting->inB +
+         " в серии № " + std::to_string(runB);
 }
 
 // The runs of the plan in groups that share span, direction, step and
@@ -269,6 +284,11 @@ void compareRunSettings(const std::vector<std::pair<int, RunRecord>>& runs, Plan
   if (groups.size() < 2) return;
   const auto reference = std::max_element(
       groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+  for (const std::vector<std::size_t>& group : groups) {
+    std::vector<int> experiments;
+    for (const std::size_t i : group) experiments.push_back(runs[i].first);
+    check.settingGroups.push_back(experiments);
+  }
   for (const std::size_t i : *reference) check.referenceRuns.push_back(runs[i].first);
   const auto& [referenceRun, referenceRecord] = runs[reference->front()];
   for (auto group = groups.begin(); group != groups.end(); ++group) {
@@ -383,44 +403,104 @@ PlanSeriesCheck PlanSeriesCheck::ofAnotherPlanOnly() const {
   return check;
 }
 
+namespace {
+
+// The series of experiment e in the folder of plan number `plan`, planet
+// `body`, checked against its row and the design of the plan in force: its
+// faults added to check, and its record when it is a run of a plan of this
+// design.
+std::optional<RunRecord> runOfThePlan(int plan, int body, int e, PlanSeriesCheck& check) {
+  std::vector<std::string> header;
+  try {
+    header = readSeriesHeader(modelSeriesPath(plan, body, e));
+  } catch (const std::exception&) {
+    header.clear();
+  }
+  RunRecord record;
+  UnreadableField unreadable;
+  if (!readRunRecord(header, record, unreadable)) {
+    check.faults.emplace_back(headerFault(header, unreadable), e);
+    if (unreadable.line != 0) check.damagedHeaders.emplace_back(e, unreadable);
+    return std::nullopt;
+  }
+  if (!(record.design == check.planDesign)) {
+    if (check.runsOf(SeriesFault::OtherDesign).empty()) check.designOfSeries = record.design;
+    check.faults.emplace_back(SeriesFault::OtherDesign, e);
+    return std::nullopt;
+  }
+  OptimisationRow row{};
+  for (int p = 1; p <= kLastFactor; ++p) row[p] = planstate::naturalValue(p, e);
+  const std::string difference = factorsDiffer(record.factors, row);
+  if (!difference.empty()) {
+    if (check.firstDifference.empty()) check.firstDifference = "№ " + std::to_string(e) + ": " + difference;
+    check.faults.emplace_back(SeriesFault::OtherFactors, e);
+  }
+  if (record.state == seriesheader::RunState::Running) check.faults.emplace_back(SeriesFault::Running, e);
+  if (record.state == seriesheader::RunState::Stopped) check.faults.emplace_back(SeriesFault::Stopped, e);
+  if (record.state == seriesheader::RunState::Failed) check.faults.emplace_back(SeriesFault::Failed, e);
+  return record;
+}
+
+int runsOfThePlanInForce() { return std::clamp(static_cast<int>(Stat.RunCount), 0, kLastRun); }
+
+// The ways to make runs in groups of their own settings one plan: each
+// group's settings given to the runs of the others, or every experiment
+// run anew.
+std::string waysToRunAlike(const std::vector<std::vector<int>>& groups, int runs) {
+  std::string ways;
+  for (const std::vector<int>& group : groups) {
+    std::vector<int> others;
+    for (const std::vector<int>& other : groups)
+      if (&other != &group) others.insert(others.end(), other.begin(), other.end());
+    std::sort(others.begin(), others.end());
+    ways += (ways.empty() ? "" : ", или ") + std::string("эксперименты № ") + runList(others) +
+            " с датами, шагом и массами серий № " + runList(group);
+  }
+  return "Чтобы все серии плана были выполнены одинаково, выполните заново (\"4-1\" на форме 15) " + ways +
+         ", или все эксперименты плана (\"4-1\" с 1 по " + std::to_string(runs) + "): " + kWhereRunSettingsAreSet +
+         ".";
+}
+
+}  // namespace
+
 PlanSeriesCheck checkPlanSeries(int plan, int body) {
   PlanSeriesCheck check;
   check.planDesign = designInForce();
   std::vector<std::pair<int, RunRecord>> runsOfThePlan;
-  const int runs = std::clamp(static_cast<int>(Stat.RunCount), 0, kLastRun);
-  for (int e = 1; e <= runs; ++e) {
-    std::vector<std::string> header;
-    try {
-      header = readSeriesHeader(modelSeriesPath(plan, body, e));
-    } catch (const std::exception&) {
-      header.clear();
-    }
-    RunRecord record;
-    UnreadableField unreadable;
-    if (!readRunRecord(header, record, unreadable)) {
-      check.faults.emplace_back(headerFault(header, unreadable), e);
-      if (unreadable.line != 0) check.damagedHeaders.emplace_back(e, unreadable);
-      continue;
-    }
-    if (!(record.design == check.planDesign)) {
-      if (check.runsOf(SeriesFault::OtherDesign).empty()) check.designOfSeries = record.design;
-      check.faults.emplace_back(SeriesFault::OtherDesign, e);
-      continue;
-    }
-    OptimisationRow row{};
-    for (int p = 1; p <= kLastFactor; ++p) row[p] = planstate::naturalValue(p, e);
-    const std::string difference = factorsDiffer(record.factors, row);
-    if (!difference.empty()) {
-      if (check.firstDifference.empty()) check.firstDifference = "№ " + std::to_string(e) + ": " + difference;
-      check.faults.emplace_back(SeriesFault::OtherFactors, e);
-    }
-    if (record.state == seriesheader::RunState::Running) check.faults.emplace_back(SeriesFault::Running, e);
-    if (record.state == seriesheader::RunState::Stopped) check.faults.emplace_back(SeriesFault::Stopped, e);
-    if (record.state == seriesheader::RunState::Failed) check.faults.emplace_back(SeriesFault::Failed, e);
-    runsOfThePlan.emplace_back(e, record);
-  }
+  for (int e = 1; e <= runsOfThePlanInForce(); ++e)
+    if (const std::optional<RunRecord> record = runOfThePlan(plan, body, e, check)) runsOfThePlan.emplace_back(e, *record);
   compareRunSettings(runsOfThePlan, check);
   return check;
+}
+
+std::string keptSeriesRefusal(int plan, int body, int first, int last, const RunRecord& run) {
+  PlanSeriesCheck check;
+  check.planDesign = designInForce();
+  std::vector<int> differing;
+  std::optional<SettingValues> setting;
+  for (int e = 1; e <= runsOfThePlanInForce(); ++e) {
+    if (e >= first && e <= last) continue;
+    const std::optional<RunRecord> record = runOfThePlan(plan, body, e, check);
+    const bool finished = record && std::none_of(check.faults.begin(), check.faults.end(),
+                                                 [e](const auto& fault) { return fault.second == e; });
+    if (!finished) continue;
+    const std::optional<SettingValues> difference = firstSettingDifference(*record, run);
+    if (!difference) continue;
+    if (!setting) setting = difference;
+    differing.push_back(e);
+  }
+  if (!setting) return "";
+  const std::string experiments = first == last ? "Эксперимент № " + std::to_string(first) + " плана № " + Str(plan) +
+                                                      " не начат"
+                                                : "Эксперименты плана № " + Str(plan) + " с № " +
+                                                      std::to_string(first) + " по № " + std::to_string(last) +
+                                                      " не начаты";
+  return experiments + ": готовые серии экспериментов № " + runList(differing) + " по планете № " + Str(body) +
+         " выполнены с другими датами, шагом или массами тел (" + setting->what + ": " + setting->inA +
+         " в этих сериях, " + setting->inB + " в этом расчете), и вместе с ними эти серии не дадут одного плана.\r\n"
+         "Задайте то же, что в этих сериях (" + std::string(kWhereRunSettingsAreSet) +
+         "), или выполните все эксперименты плана (\"4-1\" с 1 по " + std::to_string(runsOfThePlanInForce()) +
+         "): их серии будут получены заново.";
 }
 
 std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body) {
@@ -454,9 +534,7 @@ std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body) 
   if (!otherDesign.empty()) return text + "\r\nИли выполните все эксперименты действующего плана (\"4-1\" на форме 15).";
   if (check.runsOf(SeriesFault::OtherRunSetting).empty())
     return text + "\r\nВыполните эти эксперименты по действующему плану (\"4-1\" на форме 15).";
-  return text + "\r\nВыполните эти эксперименты по действующему плану (\"4-1\" на форме 15), все с одними датами, "
-                "шагом и массами: начало расчета и массы задает форма 1 (\"Загрузить параметры на\"), прогон "
-                "имитатора на форме 2 оставляет массы DE405; конец расчета и шаг задает форма 2.";
+  return text + "\r\n" + waysToRunAlike(check.settingGroups, runsOfThePlanInForce());
 }
 
 std::string planStepsOfSeries(int plan, int body) {

@@ -107,6 +107,38 @@ TEST_F(Optimum, RegressionAndOptimumRecoverAKnownMinimum) {
   }
 }
 
+// Another plan run over the same plan number writes new series, and the
+// shift file is still of the series before: "4-2" refuses, and so do "5-"
+// and "6-". The optimum of the earlier series is not left in the boxes as
+// if it were this plan's, and "7-" has none to take.
+TEST_F(Optimum, ARefusedCriterionLeavesNoOptimumOfTheRunsBefore) {
+  Form15& form = findOptimum({{1, 2}, false, {1.0, 2.0}, {0.5, 0.25}, 1.2, 1.9, 0.5, 0.25});
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  ASSERT_NEAR(shown(form.Text15[1]), 1.2, 2e-6);
+  writeSeriesOfPlanRuns(1, 1, [](int, PlanRunHeader& run) { run.endYear = 1911; });
+  const std::vector<std::pair<ui::CommandButton Form15::*, const char*>> refused{
+      {&Form15::Command10, "Смещения в файле"}, {&Form15::Command1, "Нет критерия"},
+      {&Form15::Command7, "Коэффициенты уравнения регрессии действующего плана не найдены"}};
+  for (const auto& [button, refusal] : refused) {
+    SCOPED_TRACE(refusal);
+    for (const int f : {1, 2}) {
+      form.Text14[f].setText("0,5");
+      form.Text15[f].setText("1,5");
+    }
+    boxes.clear();
+    click(form.*button);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.find(refusal), 0u) << boxes.last().text;
+    for (const int f : {1, 2}) {
+      EXPECT_EQ(form.Text14[f].Text(), "0") << f;
+      EXPECT_EQ(form.Text15[f].Text(), "0") << f;
+    }
+  }
+  const std::string zeroLevel = form.Text11[1].Text();
+  click(form.Command9);
+  EXPECT_EQ(form.Text11[1].Text(), zeroLevel);
+}
+
 // "8-" draws the graphs of the regression along each factor, with the other
 // at 0 or at its coded optimum; with a scale of 0 it cannot and says so.
 TEST_F(Optimum, GraphsDrawOrReportTheScale) {

@@ -709,50 +709,112 @@ TEST_F(PlanRuns, AStoppedExperimentGivesNoShift) {
   EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
 }
 
-// The runs of one plan must be made alike: experiments 1..4 run to 1801 and
-// 5..9 to 1802 are refused by the statistics window's batch and by "4-2",
-// the fewer named against the others with the end year that parts them;
-// made again to 1802, they are taken. A run after the JPL0 imitator's,
-// which leaves the masses of DE405 in force (the Sun's among them, which
-// line 3's mass ratios do not show), is refused against the runs before it.
+// The runs of one plan must be made alike. All nine run to 1801, then all
+// nine again to 1802 but stopped in the sixth: experiments 7..9 keep their
+// series to 1801, which the statistics window's batch and "4-2" refuse,
+// naming both groups with the end year that parts them and the ways to
+// make them one. Run again to 1802, they are taken.
 TEST_F(PlanRuns, RunsOverAnotherSpanOrWithOtherMassesAreRefused) {
   Form2& model = openModelWindow();
   Form15& form = planOver({1, 6});
   writeLevelsOfPlanOver(10000000, 1000000);
   click(form.Command14);
-  runExperiments(form, 1, 4);
+  runExperiments(form, 1, 9);
   type(model.Text40, "1802");
-  runExperiments(form, 5, 9);
+  runExperiments(form, 1, 9, 6);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   fitThePlansShifts();
   computeTheCriterion(form);
-  const std::string refusal =
-      "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:\r\n"
-      "эксперименты № 1, 2, 3, 4 выполнены с другими датами, шагом или массами тел, чем эксперименты № 5, 6, 7, 8, 9 "
-      "(конец расчета: 1801 в серии № 1, 1802 в серии № 5)\r\n"
-      "Выполните эти эксперименты по действующему плану (\"4-1\" на форме 15), все с одними датами, шагом и массами: "
-      "начало расчета и массы задает форма 1 (\"Загрузить параметры на\"), прогон имитатора на форме 2 оставляет "
-      "массы DE405; конец расчета и шаг задает форма 2.";
+  const std::string head = "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:\r\n";
+  const std::string mixed =
+      "эксперименты № 7, 8, 9 выполнены с другими датами, шагом или массами тел, чем эксперименты № 1, 2, 3, 4, 5, 6 "
+      "(конец расчета: 1801 в серии № 7, 1802 в серии № 1)";
+  const std::string ways =
+      "\r\nЧтобы все серии плана были выполнены одинаково, выполните заново (\"4-1\" на форме 15) эксперименты "
+      "№ 7, 8, 9 с датами, шагом и массами серий № 1, 2, 3, 4, 5, 6, или эксперименты № 1, 2, 3, 4, 5, 6 с датами, "
+      "шагом и массами серий № 7, 8, 9, или все эксперименты плана (\"4-1\" с 1 по 9): начало расчета и массы "
+      "задает форма 1 (\"Загрузить параметры на\"), прогон имитатора на форме 2 оставляет массы DE405; конец "
+      "расчета и шаг задает форма 2.";
   // The batch's refusal, then that of "4-2" (after the first reading's "Не
-  // могу найти файл").
+  // могу найти файл"), which names the stopped run besides.
   ASSERT_EQ(boxes.count(), 3);
-  EXPECT_EQ(boxes.boxes()[1].text, refusal);
-  EXPECT_EQ(boxes.boxes()[2].text, refusal);
+  EXPECT_EQ(boxes.boxes()[1].text, head + mixed + ways);
+  EXPECT_EQ(boxes.boxes()[2].text,
+            head + mixed + "\r\nэксперименты № 6: расчет остановлен до года окончания" + ways);
 
-  runExperiments(form, 1, 4);
+  runExperiments(form, 6, 9);
+  boxes.clear();
+  fitThePlansShifts();
+  // The refused batch wrote no shift file: the reading finds none.
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Не могу найти файл\r\n\\Plan1\\Celvan1Ras.dat");
+  boxes.clear();
+  computeTheCriterion(form);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
+}
+
+// Experiments run again join the finished series of the plan's other
+// experiments, which stay: a run to another end year, or after the JPL0
+// imitator's run has left the masses of DE405 in force, is refused before
+// its series is written, naming the setting and the value those series
+// have. "4-1" over every experiment makes every series anew with the new
+// settings, and a missing or a stopped series among series of the same
+// settings runs again.
+TEST_F(PlanRuns, ExperimentsRunAgainKeepToTheFinishedSeriesTheyJoin) {
+  Form2& model = openModelWindow();
+  Form15& form = planOver({1, 6});
+  writeLevelsOfPlanOver(10000000, 1000000);
+  click(form.Command14);
+  runExperiments(form, 1, 9);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::string ninth = fileBytes("Plan1/Txt1/Celvan1Ras9.txt");
+  const std::string settingsAndWays =
+      "), и вместе с ними эти серии не дадут одного плана.\r\n"
+      "Задайте то же, что в этих сериях (начало расчета и массы задает форма 1 (\"Загрузить параметры на\"), прогон "
+      "имитатора на форме 2 оставляет массы DE405; конец расчета и шаг задает форма 2), или выполните все "
+      "эксперименты плана (\"4-1\" с 1 по 9): их серии будут получены заново.";
+
+  type(model.Text40, "1802");
+  runExperiments(form, 9, 9);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Эксперимент № 9 плана № 1 не начат: готовые серии экспериментов № 1, 2, 3, 4, 5, 6, 7, 8 по планете № 1 "
+            "выполнены с другими датами, шагом или массами тел (конец расчета: 1801 в этих сериях, 1802 в этом "
+            "расчете" + settingsAndWays);
+  EXPECT_EQ(boxes.last().title, "Celvan7");
+  EXPECT_EQ(fileBytes("Plan1/Txt1/Celvan1Ras9.txt"), ninth);
+
+  type(model.Text40, "1801");
   const double sunBefore = Main.Mass[0];
   click(model.Option4);  // the JPL0 imitator, its series into "JPL"
   click(model.Command1);
   ASSERT_NE(Main.Mass[0], sunBefore);
-  runExperiments(form, 9, 9);
   boxes.clear();
-  fitThePlansShifts();
-  computeTheCriterion(form);
-  const std::string otherMasses = "эксперименты № 9 выполнены с другими датами, шагом или массами тел, чем "
-                                  "эксперименты № 1, 2, 3, 4, 5, 6, 7, 8 (масса M0, кг: " +
-                                  Str(Main.Mass[0]) + " в серии № 9, " + Str(sunBefore) + " в серии № 1)";
-  ASSERT_EQ(boxes.count(), 3);
-  for (int refusal : {1, 2})
-    EXPECT_NE(boxes.boxes()[refusal].text.find(otherMasses), std::string::npos) << boxes.boxes()[refusal].text;
+  runExperiments(form, 8, 9);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Эксперименты плана № 1 с № 8 по № 9 не начаты: готовые серии экспериментов № 1, 2, 3, 4, 5, 6, 7 по "
+            "планете № 1 выполнены с другими датами, шагом или массами тел (масса M0, кг: " +
+                Str(sunBefore) + " в этих сериях, " + Str(Main.Mass[0]) + " в этом расчете" + settingsAndWays);
+  EXPECT_EQ(fileBytes("Plan1/Txt1/Celvan1Ras9.txt"), ninth);
+
+  boxes.clear();
+  type(model.Text40, "1802");
+  runExperiments(form, 1, 9);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  for (int e = 1; e <= 9; ++e)
+    EXPECT_NE(readLines("Plan1/Txt1/Celvan1Ras" + std::to_string(e) + ".txt").at(0).find("конец= 1802"),
+              std::string::npos) << e;
+
+  std::filesystem::remove(programFile("Plan1/Txt1/Celvan1Ras5.txt"));
+  runExperiments(form, 5, 5);
+  runExperiments(form, 7, 7, 7);
+  ASSERT_NE(readLines("Plan1/Txt1/Celvan1Ras7.txt").at(0).find("расчет= остановлен"), std::string::npos);
+  runExperiments(form, 7, 7);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(seriesExists(5));
+  EXPECT_NE(readLines("Plan1/Txt1/Celvan1Ras7.txt").at(0).find("расчет= окончен"), std::string::npos);
 }
 
 }  // namespace

@@ -293,6 +293,29 @@ TEST_F(Form6Shifts, BatchFitsWithTheGroupSizeTheWindowShows) {
       << "the wiggle makes the groups count";
 }
 
+// The batch in a window opened afresh, before any shift file was read:
+// refused, saying to read the plan's shift file first; done so, it fits.
+TEST_F(Form6Shifts, BatchBeforeTheShiftFileIsReadSaysToReadItFirst) {
+  planAtTheHeadersFactors();
+  writeDriftingSeries({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  writeNineExperimentShifts();
+  Form6& form = openOnEarth();
+  click(form.Check12);
+  click(form.Command5);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "У Вас не были загружены данные из файла\r\n"
+            "Для \"все из плана\" сначала нажмите \"Смещение в файле =\": оно загружает файл смещений плана № 1 "
+            "по планете № 3, в который пишутся смещения; затем снова \"Изменить смещение в файле\".");
+  EXPECT_EQ(boxes.last().title, "Celvan7");
+
+  boxes.clear();
+  click(form.Command4);
+  click(form.Command5);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_NEAR(numbersOfLine(fileLines(kModelShifts).at(11))[1], 360e6 * 9, 1);
+}
+
 // A batch over a plan whose series of experiments 2 and 3 are missing:
 // the others get their fit, the missing ones no value (not the fit of the
 // experiment before them), and one message names them with their count.
