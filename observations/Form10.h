@@ -31,6 +31,7 @@
 //   Form10Reports.cpp     the report files and "++Статистика"
 //   Form10PlanSummary.cpp the plan summary, its regression and factor plots
 //   Form10PlanRuns.cpp    "Выполнить эксперименты с": the experiments of the plan
+//   Form10PlanChecks.cpp  the start, levels and factors checked before them
 //   Form10PlanWindow.cpp  what the plan window reads and shows on this window
 #include <array>
 #include <cstdint>

@@ -52,12 +52,12 @@ void Form10::Command7_Click() {
 // The experiments are checked before any runs: the plan in force must be
 // the plan window's, both numbers whole numbers naming experiments of the
 // plan, the first not after the last; a refusal says which numbers the
-// plan has. Then the inputs are read, and the start and the plan's levels
-// checked (Form10PlanChecks.cpp); a refusal there leaves the start that
-// "JD = JD0" brings back as it was. After the last one the date boxes go back to the start date
-// and the end sound plays; a stop, a refused reopening of the observatory
-// file, the window's closing or another plan coming into force ends the
-// series where it stands.
+// plan has. Then the inputs are read, and the start, the plan's levels and
+// its factors checked (Form10PlanChecks.cpp); a refusal there leaves the
+// start that "JD = JD0" brings back as it was. After the last one the date
+// boxes go back to the start date and the end sound plays; a stop, a
+// refused reopening of the observatory file, the window's closing or
+// another plan coming into force ends the series where it stands.
 void Form10::runPlanExperiments() {
   if (refusedForAnotherPlan()) return;
   int first = 0, last = 0;
