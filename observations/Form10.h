@@ -31,6 +31,7 @@
 //   Form10Reports.cpp     the report files and "++Статистика"
 //   Form10PlanSummary.cpp the plan summary, its regression and factor plots
 //   Form10PlanRuns.cpp    "Выполнить эксперименты с": the experiments of the plan
+//   Form10PlanChecks.cpp  the start, levels and factors checked before them
 //   Form10PlanWindow.cpp  what the plan window reads and shows on this window
 #include <array>
 #include <cstdint>
@@ -359,6 +360,8 @@ class Form10 : public ui::Form {
   // boxes (year, month, day).
   void showLastYear(int year);
   void showStartDate(int year, int month, double day);
+  // The date the date boxes show, as "day.month.year".
+  std::string shownDate() const;
   // The precession rate of "Прецессия, сек", arc seconds per Julian
   // century: read (RuntimeError when it is no number), shown cut to six
   // decimals.
@@ -493,9 +496,49 @@ class Form10 : public ui::Form {
   // only, and the series of experiments ends when another is in force.
   planstate::Ticket experimentPlan_;
   void printCriterion(int run, double belowTop);
-  // Says which experiments of the series ran to their end: first to last,
-  // or none (last below first).
+  // Says which experiments of the series ran to their end (first to last,
+  // or none when last is below first), the date they started from and how
+  // many observations each accepted.
   void showExperimentsRun(int first, int last);
+  // The series in progress: the date its experiments start from and the
+  // least and most observations one of them accepted.
+  struct SeriesOfRuns {
+    std::string start;
+    int least = 0, most = 0;
+  };
+  SeriesOfRuns series_;
+  void countObservationsOfRun(int run, int first);
+
+  // --- Checks before the experiments (Form10PlanChecks.cpp) ---
+  // The start of a run: the Julian Day the loop starts from and the date
+  // "JD = JD0" brings back.
+  struct RunStart {
+    double julianDay = 0;
+    double day = 0;
+    int month = 0, year = 0;
+    std::string text() const;
+  };
+  static RunStart runStart();
+  static void restoreRunStart(const RunStart& start);
+  // Where the loop of a run left the date boxes: the date of its last
+  // epoch, and the start of that run.
+  struct DateReached {
+    bool shown = false;
+    double julianDay = 0;
+    RunStart start;
+  };
+  DateReached dateReached_;
+  void noteDateReached();
+  // Why the experiments may not start from the inputs just read ("" when
+  // they may): one line per reason. `previous` is the start before the
+  // inputs were read, which "JD = JD0" still brings back after a refusal.
+  std::string planRunRefusal(const RunStart& previous) const;
+  std::string dateReachedRefusal(const RunStart& previous) const;
+  std::string levelsRefusal() const;
+  std::string factorsRefusal() const;
+  // Why a regression cannot be fitted to the criteria of the runs: all of
+  // them are equal ("" when they are not).
+  static std::string equalCriteriaRefusal();
 
   // --- Reports (Form10Reports.cpp) ---
   bool writeRunFileHeaders();

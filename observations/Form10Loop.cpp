@@ -62,6 +62,7 @@ bool Form10::nextTableEpoch() {
   Text4.setText(Main.CalendarYear, Str);
   Text3.setText(Main.CalendarMonth, Str);
   Text2.setText(Main.CalendarDay, Str);
+  noteDateReached();
   NormalizeCalendarDate(Main.CalendarDay + Main.ObsL / kDegreesPerHour / kHoursPerDay, Main.CalendarMonth,
                         Main.CalendarYear);
   Main.ObsYear = Main.CalendarYear;
@@ -93,6 +94,7 @@ bool Form10::nextObservedEpoch() {
     Text2.setText(Main.CalendarDay, Str);
     epochJD_ = JulianDayFromDate(Main.CalendarDay, Main.CalendarMonth, Main.CalendarYear);
     Main.JD = epochJD_;
+    noteDateReached();
   } while (epochJD_ < Main.JD0 && Main.DateErrorFlag == 0);
   showEpochDate();
   Lnab = Main.LonL[Main.SelectedObject];

@@ -6,9 +6,11 @@
 // experiment ("нет критерия" when it accepted no epoch). With "использовать
 // тест" the criteria come instead from the quadratic test function whose
 // regression coefficients are all 1.
+#include <algorithm>
 #include <string>
 
 #include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
 #include "core/stat/PlanRefusals.h"
@@ -50,10 +52,12 @@ void Form10::Command7_Click() {
 // The experiments are checked before any runs: the plan in force must be
 // the plan window's, both numbers whole numbers naming experiments of the
 // plan, the first not after the last; a refusal says which numbers the
-// plan has. After the last one the date boxes go back to the start date
-// and the end sound plays; a stop, a refused reopening of the observatory
-// file, the window's closing or another plan coming into force ends the
-// series where it stands.
+// plan has. Then the inputs are read, and the start, the plan's levels and
+// its factors checked (Form10PlanChecks.cpp); a refusal there leaves the
+// start that "JD = JD0" brings back as it was. After the last one the date
+// boxes go back to the start date and the end sound plays; a stop, a
+// refused reopening of the observatory file, the window's closing or
+// another plan coming into force ends the series where it stands.
 void Form10::runPlanExperiments() {
   if (refusedForAnotherPlan()) return;
   int first = 0, last = 0;
@@ -62,11 +66,18 @@ void Form10::runPlanExperiments() {
     last = WholeNumberFromText(Text27.Text());
   });
   if (!numbered || planstate::refused(planstate::refusalOfRunRange(first, last), form10text::kRunTitle)) return;
+  const RunStart previous = runStart();
   ReadObservationInputs();
   if (Main.StopFlag == 1) return;
+  if (const std::string refusal = planRunRefusal(previous); !refusal.empty()) {
+    restoreRunStart(previous);
+    MsgBox(refusal, form10text::kRunTitle);
+    return;
+  }
   Stat.LastRun = static_cast<int16_t>(last);
   fillRunValues(last);
   experimentPlan_ = planstate::inForce();
+  series_ = {runStart().text(), 0, 0};
   showExperimentsRun(first, first - 1);
   for (int run = first; run <= last; ++run)
     if (!runExperiment(run, first)) return;
@@ -105,17 +116,30 @@ bool Form10::runExperiment(int run, int first) {
   if (stopped && planstate::isInForce(experimentPlan_) && !planstate::hasCriterion(run))
     planstate::markNoCriterion(run, planstate::Absence::Stopped);
   printCriterion(run, kRunsBelowTop);
-  if (!stopped) showExperimentsRun(first, run);
+  if (!stopped) countObservationsOfRun(run, first);
   return !stopped && planstate::isInForce(experimentPlan_);
 }
 
+// The observations experiment `run` accepted join those of the series
+// from `first`, which the window then says ran.
+void Form10::countObservationsOfRun(int run, int first) {
+  const int n = statistics.N;
+  series_.least = run == first ? n : std::min(series_.least, n);
+  series_.most = run == first ? n : std::max(series_.most, n);
+  showExperimentsRun(first, run);
+}
+
 void Form10::showExperimentsRun(int first, int last) {
-  if (last < first)
+  if (last < first) {
     planRunsLine.setCaption("");
-  else if (last == first)
-    planRunsLine.setCaption("Выполнен эксперимент № " + Str(first));
-  else
-    planRunsLine.setCaption("Выполнены эксперименты с " + Str(first) + " по " + Str(last));
+    return;
+  }
+  const std::string runs = last == first ? "Выполнен эксперимент № " + Str(first)
+                                         : "Выполнены эксперименты с " + Str(first) + " по " + Str(last);
+  const std::string observations = series_.least == series_.most
+                                       ? Str(series_.least)
+                                       : "от " + Str(series_.least) + " до " + Str(series_.most);
+  planRunsLine.setCaption(runs + " (с " + series_.start + ", наблюдений " + observations + ")");
 }
 
 // The test function 1 + Σx_i + Σx_i·x_j + Σx_i² at every run of the plan.

@@ -128,13 +128,16 @@ void Form10::PrintPlanSummary() {
 // Notes:    the plan in force built by another window, or a run of it
 //           that has no criterion (not run in this plan, stopped, its file
 //           not opened again, no epoch accepted), is refused with a message
-//           naming the runs and why, and nothing is fitted; a fit that fails
+//           naming the runs and why, and nothing is fitted; so are
+//           criteria that are all equal, which no factor of the plan moved,
+//           with what makes the factors enter; a fit that fails
 //           leaves no fit behind; no plan of 2..6 factors or a singular
 //           plan: "Ошибка при расчете коэффициентов уравнения регрессии".
 //           When the largest computed criterion is 0 the chart is drawn
 //           unscaled.
 void Form10::Command10_Click() {
   if (planstate::refused(planstate::refusalOfRegression(planstate::Builder::ObservationPlan), kTitle)) return;
+  if (planstate::refused(equalCriteriaRefusal(), kTitle)) return;
   // The regression reads its point from the bodies' X and leaves its value
   // in their Z: the model's bodies are kept.
   const auto modelBodies = keepModelBodies();

@@ -23,6 +23,8 @@ void Form10::showStartDate(int year, int month, double day) {
   Text2.setText(Str(day));
 }
 
+std::string Form10::shownDate() const { return Text2.Text() + "." + Text3.Text() + "." + Text4.Text(); }
+
 double Form10::typedPrecessionRate() const { return CDbl(Text47.Text()); }
 
 void Form10::showPrecessionRate(double arcSecondsPerCentury) {

@@ -100,7 +100,8 @@ class Form13 : public ui::Form {
   // Command1_Click "Загрузить параметры плана из": the zero levels and
   // intervals from the template of the observed object's theory at the
   // observation window's date, or from the plan-experiment file; the boxes,
-  // the observation window's dates and the caption of the plan follow.
+  // the observation window's dates, the caption of the plan and the
+  // levels' origin follow.
   void Command1_Click();
   // Command2_Click "Записать план опыта в файл": the boxes into the plan
   // state, then the plan-experiment file written whole.
@@ -134,6 +135,16 @@ class Form13 : public ui::Form {
   // The perturbing planet (1 or 2) whose eight coefficients a plan over the
   // perturbations varies.
   int PlannedPerturber = 1;
+  // The object and the date for which "Загрузить параметры плана из" last
+  // loaded the zero levels (from the template or the plan-experiment file):
+  // the plan's orbit is that object's, and its mean longitude refers to
+  // that date. The date as the observation window's date boxes showed it.
+  struct LevelsOrigin {
+    int object = 0;
+    double julianDay = 0;
+    std::string date;
+  };
+  LevelsOrigin levelsOrigin;
   // False after ReadPlanBoxes refused a box: the observation window then
   // starts no run on a plan that is not the one the boxes show.
   bool PlanBoxesRead = true;

@@ -90,6 +90,7 @@ void Form13::Command1_Click() {
     return;
   }
   planstate::renewLevels(planstate::Builder::ObservationPlan);
+  levelsOrigin = {Main.SelectedObject, Main.JD0, form10().shownDate()};
   showPlanCaption();
   ShowPlanBoxes();
   form10().requestPlanSummary();

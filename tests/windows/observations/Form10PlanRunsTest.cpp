@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ namespace {
 
 // A criterion no run can give: what an experiment that did not run keeps.
 constexpr double kNotRun = -12345;
+
+// The date the date boxes show, "day.month.year".
+std::string dateShown(const Form10& form) {
+  return form.Text2.Text() + "." + form.Text3.Text() + "." + form.Text4.Text();
+}
 
 // The numbers of a line of blank-separated numbers.
 std::vector<double> numbersOfLine(const std::string& line) {
@@ -135,7 +141,175 @@ TEST_F(Form10PlanRunsTest, ExperimentsRunAfterAnotherWindowsPlanAndFile) {
   runExperiments(form, 2, 4);
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   for (int run = 2; run <= 4; ++run) EXPECT_TRUE(planstate::hasCriterion(run)) << run;
-  EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 2 по 4");
+  EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 2 по 4 (с 1,5.1.2003, наблюдений 146)");
+}
+
+// Every experiment of a plan starts from the date set for it. After
+// "Начать" the date boxes show the last record of the file: the runs are
+// refused, naming that date, the start and what brings it back, and none
+// runs. "JD = JD0" brings back the start, and the runs go over every record
+// of the file, as the line under the button says. A date typed on purpose
+// is the user's: with "План", levels loaded for another date are refused
+// until the template is loaded for it; then the runs start there.
+TEST_F(Form10PlanRunsTest, ExperimentsStartFromTheDateSetForThePlan) {
+  Form10& form = preparePlan();
+  click(form.Command1);  // "Начать": to the last record, 22:00 of 26 December 2004
+  boxes.clear();
+  ASSERT_EQ(dateShown(form), "26,9166666666667.12.2004");
+  runExperiments(form, 1, 2);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Эксперименты начались бы с даты 26,9166666666667.12.2004, на которой остановился прошлый прогон "
+            "(начатый с 1,5.1.2003). Дату начала возвращают кнопка \"JD = JD0\" (сейчас она вернет 1,5.1.2003) и "
+            "выбор обсерватории или таблицы заново; дату, введенную вами, эксперименты примут.\r\n"
+            "Уровни плана (форма 13) загружены на дату 1,5.1.2003, а эксперименты начались бы с даты "
+            "26,9166666666667.12.2004: средняя долгота плана относится к дате уровней. Загрузите уровни на дату "
+            "26,9166666666667.12.2004 кнопкой \"Загрузить параметры плана из\" (шаблона, форма 13) или задайте дату "
+            "1,5.1.2003.");
+  for (int run = 1; run <= 2; ++run) EXPECT_EQ(Stat.Criterion[run], kNotRun) << run;
+
+  click(form.Command18);  // "JD = JD0"
+  EXPECT_EQ(dateShown(form), "1,5.1.2003");
+  boxes.clear();
+  runExperiments(form, 1, 2);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords));
+  EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 1 по 2 (с 1,5.1.2003, наблюдений 146)");
+  click(form.Command18);
+  EXPECT_EQ(dateShown(form), "1,5.1.2003");
+
+  // 1,5 July 2003 typed: 109 records of the file lie after it.
+  type(form.Text3, "7");
+  runExperiments(form, 1, 2);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Уровни плана (форма 13) загружены на дату 1,5.1.2003, а эксперименты начались бы с даты 1,5.7.2003: "
+            "средняя долгота плана относится к дате уровней. Загрузите уровни на дату 1,5.7.2003 кнопкой "
+            "\"Загрузить параметры плана из\" (шаблона, форма 13) или задайте дату 1,5.1.2003.");
+  boxes.clear();
+  click(form13().Command1);  // the template at the typed date
+  type(form.Text65, "2004");
+  runExperiments(form, 1, 2);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(form.Text23.Text(), "109");
+  EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 1 по 2 (с 1,5.7.2003, наблюдений 109)");
+  EXPECT_EQ(dateShown(form), "1,5.7.2003");
+}
+
+// Runs that no factor of the plan can enter are refused, saying what makes
+// them enter: with the orbit from JPL0 and no plan over the perturbations,
+// and with that plan but without "+dLp". With "+dLp" the plan over the
+// perturbations runs: five experiments, five criteria.
+TEST_F(Form10PlanRunsTest, RunsThatNoFactorEntersAreRefused) {
+  Form10& form = chooseGreenwich();
+  type(form.Text65, "2004");
+  setTicked(form.Check4, true);
+  Form13& plan = form13();
+  click(plan.Command4);  // the default plan over parameters 2..5
+  for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+  const std::string enter =
+      " и все эксперименты дали бы один и тот же критерий. Факторы плана входят в эксперименты, когда параметры "
+      "орбит планет берутся из \"План\" (форма 10): орбита объекта из уровней плана (форма 13), или когда отмечен "
+      "\"план возмущений от планет №1 или №2\" (форма 13) вместе с \"+dLp\" (форма 10).";
+  runExperiments(form, 1, 5);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Ни один фактор плана не войдет в эксперименты: орбита объекта берется из теории JPL0, "
+                               "план возмущений от планет (форма 13) не отмечен," + enter);
+  boxes.clear();
+  setTicked(plan.Check2, true);
+  runExperiments(form, 1, 5);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Ни один фактор плана не войдет в эксперименты: орбита объекта берется из теории JPL0, "
+                               "план возмущений (форма 13) входит в расчет только с \"+dLp\", а он не отмечен," +
+                                   enter);
+  for (int run = 1; run <= 5; ++run) EXPECT_EQ(Stat.Criterion[run], kNotRun) << run;
+
+  boxes.clear();
+  setTicked(form.Check27, true);  // "+dLp"
+  runExperiments(form, 1, 5);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  std::set<double> criteria;
+  for (int run = 1; run <= 5; ++run) criteria.insert(Stat.Criterion[run]);
+  EXPECT_EQ(criteria.size(), 5u);
+  EXPECT_EQ(criteria.count(kNotRun), 0u);
+}
+
+// Factors that enter no experiment (the Moon's perigee and node rates in a
+// plan over Mars) leave every criterion equal: the regression is refused
+// with the reason and the coefficients stay as they were.
+TEST_F(Form10PlanRunsTest, ARegressionOverEqualCriteriaIsRefused) {
+  Form10& form = preparePlan();
+  Form13& plan = form13();
+  for (int i = 1; i <= 9; ++i) setTicked(plan.Check1[i], i == 8 || i == 9);
+  click(plan.Command4);
+  runExperiments(form, 1, 9);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  for (int run = 2; run <= 9; ++run) ASSERT_EQ(Stat.Criterion[run], Stat.Criterion[1]) << run;
+  const auto coefficients = Stat.RegressionCoefficients;
+  click(form.Command10);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Критерии всех 9 экспериментов равны (" + Str(Fix(1e6 * Stat.Criterion[1]) / 1e6) +
+                "): факторы плана не изменили ни одного эксперимента, и уравнение регрессии по ним не находится. "
+                "Факторы плана входят в эксперименты, когда параметры орбит планет берутся из \"План\" (форма 10): "
+                "орбита объекта из уровней плана (форма 13), или когда отмечен \"план возмущений от планет №1 или "
+                "№2\" (форма 13) вместе с \"+dLp\" (форма 10).");
+  EXPECT_TRUE(Stat.RegressionCoefficients == coefficients);
+}
+
+// With "План" the plan's levels must be the orbit of the observed object:
+// the plan window opens with the levels of the observation window's
+// default object, the Moon, and keeps them when Mars is chosen; the runs
+// are refused naming both objects and the button that loads the right
+// levels. After the template of Mars they run.
+TEST_F(Form10PlanRunsTest, LevelsOfAnotherObjectAreRefused) {
+  Form10& form = chooseGreenwich();
+  type(form.Text65, "2004");
+  click(form.Option10);  // "План"
+  setTicked(form.Check4, true);
+  Form13& plan = form13();
+  click(plan.Command4);
+  for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+  runExperiments(form, 1, 2);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Уровни плана (форма 13) - параметры орбиты объекта № 11, а на форме 10 задан объект "
+                               "№ 4. Загрузите уровни объекта № 4 кнопкой \"Загрузить параметры плана из\" (шаблона, "
+                               "форма 13).");
+  for (int run = 1; run <= 2; ++run) EXPECT_EQ(Stat.Criterion[run], kNotRun) << run;
+
+  boxes.clear();
+  click(plan.Command1);  // the template of Mars
+  type(form.Text65, "2004");
+  runExperiments(form, 1, 2);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_NE(Stat.Criterion[1], kNotRun);
+  EXPECT_NE(Stat.Criterion[1], Stat.Criterion[2]);
+}
+
+// The road that works: GREN for Mars, "План", the template of Mars at the
+// file's start and the default plan of 25 experiments; none is refused,
+// the 25 criteria differ, each experiment reads every record, and the
+// regression is fitted with linear terms.
+TEST_F(Form10PlanRunsTest, TheTemplateRoadRunsEveryExperimentAndFits) {
+  Form10& form = chooseGreenwich();
+  click(form.Option10);  // "План"
+  setTicked(form.Check4, true);
+  Form13& plan = form13();
+  click(plan.Command1);  // the template of Mars
+  type(form.Text65, "2004");
+  click(plan.Command4);
+  ASSERT_EQ(Stat.RunCount, 25);
+  runExperiments(form, 1, 25);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  std::set<double> criteria;
+  for (int run = 1; run <= 25; ++run) criteria.insert(Stat.Criterion[run]);
+  EXPECT_EQ(criteria.size(), 25u);
+  EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 1 по 25 (с 1,5.1.2003, наблюдений 146)");
+  click(form.Command10);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  double linear = 0;
+  for (int i = 1; i <= 4; ++i) linear += std::abs(Stat.RegressionCoefficients[i]);
+  EXPECT_GT(linear, 0);
 }
 
 // "Остановить" during experiment 6 of 5..7: experiment 7 does not run, the
@@ -158,7 +332,7 @@ TEST_F(Form10PlanRunsTest, StopDuringExperimentSixEndsTheSeries) {
   EXPECT_LT(CDbl(form.Text23.Text()), kMarsRecords);
   EXPECT_NE(form.Text2.Text() + "." + form.Text3.Text(), "1,5.1");
   EXPECT_TRUE(played.empty());
-  EXPECT_EQ(form.planRunsLine.Caption(), "Выполнен эксперимент № 5");
+  EXPECT_EQ(form.planRunsLine.Caption(), "Выполнен эксперимент № 5 (с 1,5.1.2003, наблюдений 146)");
 
   duringPause = nullptr;
   click(form.Command18);  // "JD = JD0"
@@ -357,9 +531,15 @@ TEST_F(Form10PlanRunsTest, PerturbationPlanLeavesTheModelAlone) {
   EXPECT_NE(Stat.Criterion[1], kNotRun);
   EXPECT_NE(Stat.Criterion[1], Stat.Criterion[2]);
 
-  setTicked(plan.Check2, false);  // the same runs without the plan over the perturbations
+  // The same runs without the plan over the perturbations: nothing of the
+  // plan would enter them, so they are refused and keep their criteria.
+  setTicked(plan.Check2, false);
+  const double first = Stat.Criterion[1], second = Stat.Criterion[2];
   runExperiments(form, 1, 2);
-  EXPECT_EQ(Stat.Criterion[1], Stat.Criterion[2]);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Ни один фактор плана не войдет в эксперименты", 0), 0u) << boxes.last().text;
+  EXPECT_EQ(Stat.Criterion[1], first);
+  EXPECT_EQ(Stat.Criterion[2], second);
 
   EXPECT_EQ(Main.ForceModel, 1);
   EXPECT_EQ(Main.Vgr, 7.5e8);

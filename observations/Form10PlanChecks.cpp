@@ -1,0 +1,101 @@
+// What is checked before the experiments of a plan over observations run,
+// after their inputs are read: every experiment starts from one date, the
+// one the user set for the plan, never from where an earlier run's loop
+// left the date boxes; with "План" the plan's levels are the orbit of the
+// observed object at that very date (its mean longitude refers to the date
+// the levels were loaded for); and at least one factor of the plan can
+// enter an experiment, or all of them give one criterion. A regression is
+// not fitted to criteria that are all equal.
+#include <cmath>
+#include <string>
+
+#include "core/runtime/NumberText.h"
+#include "core/stat/Stat.h"
+#include "core/state/SharedState.h"
+#include "observations/Form10.h"
+#include "observations/Form10Texts.h"
+#include "observations/Form13.h"
+
+namespace {
+
+// Two Julian Days nearer than this are one date (the boxes show a day
+// with fifteen digits; this is a tenth of a second).
+constexpr double kSameDate = 1e-6;
+
+bool sameDate(double a, double b) { return std::abs(a - b) < kSameDate; }
+
+}  // namespace
+
+std::string Form10::RunStart::text() const { return Str(day) + "." + std::to_string(month) + "." + std::to_string(year); }
+
+Form10::RunStart Form10::runStart() { return {Main.JD0, Main.StartDay, Main.StartMonth, Main.StartYear}; }
+
+void Form10::restoreRunStart(const RunStart& start) {
+  Main.JD0 = start.julianDay;
+  Main.StartDay = start.day;
+  Main.StartMonth = start.month;
+  Main.StartYear = start.year;
+}
+
+// Called by the loop each time it writes an epoch's date into the boxes.
+void Form10::noteDateReached() { dateReached_ = {true, epochJD_, runStart()}; }
+
+std::string Form10::planRunRefusal(const RunStart& previous) const {
+  std::string refusal;
+  for (const std::string& reason : {dateReachedRefusal(previous), levelsRefusal(), factorsRefusal()})
+    if (!reason.empty()) refusal += (refusal.empty() ? "" : "\r\n") + reason;
+  return refusal;
+}
+
+// The date boxes still show the epoch where a run's loop stopped (and not
+// the date that run started from).
+std::string Form10::dateReachedRefusal(const RunStart& previous) const {
+  const DateReached& reached = dateReached_;
+  if (!reached.shown || !sameDate(Main.JD0, reached.julianDay) || sameDate(reached.julianDay, reached.start.julianDay))
+    return "";
+  return "Эксперименты начались бы с даты " + shownDate() + ", на которой остановился прошлый прогон (начатый с " +
+         reached.start.text() + "). Дату начала возвращают кнопка \"JD = JD0\" (сейчас она вернет " + previous.text() +
+         ") и выбор обсерватории или таблицы заново; дату, введенную вами, эксперименты примут.";
+}
+
+// With "План" the experiments take the orbit from the plan's levels: they
+// must be the observed object's, loaded for the date the runs start from.
+std::string Form10::levelsRefusal() const {
+  if (!Option10.Value()) return "";
+  const Form13::LevelsOrigin& levels = form13().levelsOrigin;
+  const std::string load = "\"Загрузить параметры плана из\" (шаблона, форма 13)";
+  if (levels.object != Main.SelectedObject)
+    return "Уровни плана (форма 13) - параметры орбиты объекта № " + std::to_string(levels.object) +
+           ", а на форме 10 задан объект № " + std::to_string(Main.SelectedObject) + ". Загрузите уровни объекта № " +
+           std::to_string(Main.SelectedObject) + " кнопкой " + load + ".";
+  if (!sameDate(levels.julianDay, Main.JD0))
+    return "Уровни плана (форма 13) загружены на дату " + levels.date + ", а эксперименты начались бы с даты " +
+           shownDate() + ": средняя долгота плана относится к дате уровней. Загрузите уровни на дату " + shownDate() +
+           " кнопкой " + load + " или задайте дату " + levels.date + ".";
+  return "";
+}
+
+// Without "План" the orbit comes from a theory: only a plan over the
+// perturbations enters, through the perturbations of the longitude (of the
+// planet with "+dLp", of the Earth with "+dLzl" when the Sun is observed).
+std::string Form10::factorsRefusal() const {
+  if (Option10.Value()) return "";
+  const Form13& plan = form13();
+  const bool perturbed = Check27.Value() == 1 || (Check31.Value() == 1 && Main.SelectedObject == 0);
+  if (plan.PerturbationPlan == 1 && perturbed) return "";
+  const std::string why = plan.PerturbationPlan == 1
+                              ? "план возмущений (форма 13) входит в расчет только с \"+dLp\", а он не отмечен"
+                              : "план возмущений от планет (форма 13) не отмечен";
+  return std::string("Ни один фактор плана не войдет в эксперименты: орбита объекта берется из теории ") +
+         (Option12.Value() ? "Ser0" : "JPL0") + ", " + why + ", и все эксперименты дали бы один и тот же критерий. " +
+         form10text::kHowFactorsEnter;
+}
+
+std::string Form10::equalCriteriaRefusal() {
+  for (int run = 2; run <= Stat.RunCount; ++run)
+    if (Stat.Criterion[run] != Stat.Criterion[1]) return "";
+  return "Критерии всех " + std::to_string(Stat.RunCount) + " экспериментов равны (" +
+         Str(Fix(Main.MK * Stat.Criterion[1]) / Main.MK) +
+         "): факторы плана не изменили ни одного эксперимента, и уравнение регрессии по ним не находится. " +
+         form10text::kHowFactorsEnter;
+}
