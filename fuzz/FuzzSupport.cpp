@@ -1,5 +1,9 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +28,26 @@ void removeFolder() {
   std::filesystem::remove_all(folder(), ignored);
 }
 
+// A fuzzer that stops on a crash, a sanitizer's report, a timeout or a kill
+// ends without running what atexit registered. A small shell started now
+// waits on a pipe whose writing end only this process holds, so that it
+// reads the pipe's end when this process ends, however it ends, and then
+// removes the folder.
+void removeFolderWhenThisProcessEnds() {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+  const std::string folderText = folder().string();
+  char shell[] = "/bin/sh", option[] = "-c", script[] = "cat >/dev/null; rm -rf -- \"$0\"";
+  char* argv[] = {shell, option, script, const_cast<char*>(folderText.c_str()), nullptr};
+  pid_t watcher = 0;
+  posix_spawn(&watcher, shell, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(ends[0]);  // the writing end stays open, unwritten, to this process's end
+}
+
 }  // namespace
 
 void useProgramFolder(std::initializer_list<const char*> subfolders) {
@@ -32,6 +56,7 @@ void useProgramFolder(std::initializer_list<const char*> subfolders) {
                                                                  : "/tmp/celvan-fuzz-XXXXXX";
   folder() = mkdtemp(pattern.data());
   std::atexit(removeFolder);
+  removeFolderWhenThisProcessEnds();
   for (const char* sub : subfolders) std::filesystem::create_directories(folder() / sub);
   setProgramFolder(folder().string());
   setMessageBoxHandler([](const MessageBoxRequest& box) {

@@ -1,8 +1,9 @@
 #pragma once
 // What every reader harness shares: a program folder of its own for the
-// whole fuzzing run (in memory when /dev/shm exists, removed at exit), the
-// input written as one file below it, message boxes answered at once and
-// unseen, and the run-time errors a reader may raise taken as a refusal.
+// whole fuzzing run (in memory when /dev/shm exists, removed when the
+// harness ends, by a crash too), the input written as one file below it,
+// message boxes answered at once and unseen, and the run-time errors a
+// reader may raise taken as a refusal.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/runtime/Clock.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/ProgramFolder.h"
 #include "core/state/SharedState.h"
@@ -33,31 +36,72 @@ void startToolkit(std::initializer_list<const char*> subfolders) {
   useProgramFolder(subfolders);
 }
 
-std::set<std::filesystem::path> filesOfProgramFolder() {
-  std::set<std::filesystem::path> files;
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(ProgramFolder(), ignored))
-    if (!entry.is_directory(ignored)) files.insert(entry.path());
-  return files;
-}
+// The files and sub-folders of the program folder as they were, to be put
+// back: what was made since removed, what was changed or removed written
+// again with the bytes it had.
+class KeptFolder {
+ public:
+  KeptFolder() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ProgramFolder(), ignored)) {
+      if (entry.is_directory(ignored))
+        folders_.insert(entry.path());
+      else
+        files_[entry.path()] = contentOf(entry.path());
+    }
+  }
 
-// What the program held once the harness had opened its window.
+  void putBack() const {
+    std::error_code ignored;
+    std::vector<std::filesystem::path> made;
+    for (auto entry = std::filesystem::recursive_directory_iterator(ProgramFolder(), ignored);
+         entry != std::filesystem::recursive_directory_iterator(); entry.increment(ignored)) {
+      const bool folder = entry->is_directory(ignored);
+      if (folder ? folders_.contains(entry->path()) : files_.contains(entry->path())) continue;
+      made.push_back(entry->path());
+      if (folder) entry.disable_recursion_pending();
+    }
+    for (const std::filesystem::path& path : made) std::filesystem::remove_all(path, ignored);
+    for (const std::filesystem::path& folder : folders_) std::filesystem::create_directories(folder, ignored);
+    for (const auto& [path, bytes] : files_)
+      if (contentOf(path) != bytes) {
+        std::filesystem::remove_all(path, ignored);  // a folder may stand in its place
+        std::ofstream(path, std::ios::binary) << bytes;
+      }
+  }
+
+ private:
+  static std::string contentOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  std::set<std::filesystem::path> folders_;
+  std::map<std::filesystem::path, std::string> files_;
+};
+
+// What the program held once the harness had opened its window: the
+// windows and what they show, the own members of the windows the harness
+// named, the shared state and the files of the folder.
 struct KeptProgram {
   ui::KeptForms forms;
+  std::vector<KeptMembers> members;
   std::unique_ptr<MainModule> main = std::make_unique<MainModule>(Main);
   std::unique_ptr<StatModule> stat = std::make_unique<StatModule>(Stat);
-  std::set<std::filesystem::path> files = filesOfProgramFolder();
+  KeptFolder folder;
 
-  // False when a kept window is gone.
+  // False when a kept window is gone (the shared state and the folder are
+  // put back all the same).
   bool putBack() const {
-    if (!forms.putBack()) return false;
+    const bool windowsPutBack = forms.putBack();
     ui::destroyUnloadedForms();
+    if (windowsPutBack)
+      for (const KeptMembers& window : members) window.putBack();
     Main = *main;
     Stat = *stat;
-    std::error_code ignored;
-    for (const std::filesystem::path& file : filesOfProgramFolder())
-      if (!files.contains(file)) std::filesystem::remove(file, ignored);
-    return true;
+    folder.putBack();
+    restartRnd();
+    return windowsPutBack;
   }
 };
 
@@ -66,26 +110,29 @@ std::unique_ptr<KeptProgram>& kept() {
   return program;
 }
 
-// The program started as a user starts it, the harness's window opened, and
-// what that leaves kept. The windows are not painted from then on: what a
-// screen would show of them is no part of an input, and painting would take
-// most of its time.
-void startAfresh(const std::function<void()>& open) {
+// The program started as a user starts it (every window unloaded and freed,
+// the shared state as at the start, the start window shown), the harness's
+// window opened, and what that leaves kept. The windows are not painted
+// from then on: what a screen would show of them is no part of an input,
+// and painting would take most of its time.
+void startAfresh(const std::function<void()>& open, const MembersKeeper& keepMembers) {
   kept().reset();
   ui::unloadAllForms();
   ui::destroyUnloadedForms();
   QCoreApplication::processEvents();
   resetSharedState();
+  restartRnd();
   form1().Show();
   open();
   QCoreApplication::processEvents();
   for (ui::Form* form : ui::loadedForms()) form->window()->setUpdatesEnabled(false);
   kept() = std::make_unique<KeptProgram>();
+  kept()->members = keepMembers();
 }
 
-void startFromKeptProgram(const std::function<void()>& open) {
+void startFromKeptProgram(const std::function<void()>& open, const MembersKeeper& keepMembers) {
   QCoreApplication::processEvents();  // what the input before queued, for its windows
-  if (!kept() || !kept()->putBack()) startAfresh(open);
+  if (!kept() || !kept()->putBack()) startAfresh(open, keepMembers);
 }
 
 // --- The check against windows built afresh ---
@@ -146,15 +193,16 @@ bool checkAgainstFreshWindows() {
 }  // namespace
 
 void runOnWindows(std::initializer_list<const char*> subfolders, const std::function<void()>& open,
-                  const std::function<void()>& input) {
+                  const MembersKeeper& keepMembers, const std::function<void()>& input) {
   startToolkit(subfolders);
-  startFromKeptProgram(open);
+  startFromKeptProgram(open, keepMembers);
   if (!checkAgainstFreshWindows()) {
     runReader(input);
     return;
   }
   const Outcome reused = outcomeOf(input);
-  startAfresh(open);
+  kept()->putBack();  // the folder as kept
+  startAfresh(open, keepMembers);
   const Outcome fresh = outcomeOf(input);
   if (reused.boxes == fresh.boxes && reused.windows == fresh.windows) return;
   reportDifferences(reused, fresh);

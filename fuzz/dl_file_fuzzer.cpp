@@ -7,7 +7,7 @@
 #include "observations/Form22.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  fuzz::runOnWindows({"Dat"}, [] { form22().Show(); }, [&] {
+  fuzz::runOnWindows<Form22>({"Dat"}, [] { form22().Show(); }, [&] {
     fuzz::writeProgramFile("Dat/dL2.dat", data, size);
     Form22& form = form22();
     ui::typeAsUser(form.Text10, "2");

@@ -24,7 +24,7 @@ void createPlanOfThreeFactors() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  fuzz::runOnWindows({"Dat"}, createPlanOfThreeFactors, [&] {
+  fuzz::runOnWindows<Form18>({"Dat"}, createPlanOfThreeFactors, [&] {
     fuzz::writeProgramFile("Dat/NabPlan3.txt", data, size);
     Form18& form = form18();
     ui::clickAsUser(form.Option7);

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  fuzz::runOnWindows({"Dat", "Ser/Plan1", "Plan1/Txt1", "Risunki"}, [] { form6().Show(); }, [&] {
+  fuzz::runOnWindows<Form6>({"Dat", "Ser/Plan1", "Plan1/Txt1", "Risunki"}, [] { form6().Show(); }, [&] {
     const bool observed = (data[0] & 1) != 0;
     fuzz::writeProgramFile(observed ? "Ser/Plan1/Celvan1Nab.txt" : "Plan1/Txt1/Celvan1Ras1.txt", data + 1,
                            size - 1);

@@ -30,8 +30,12 @@ fuzz_one() {
   # harnesses; the core harnesses keep it, per input and at the end.
   local leaks=1
   case $name in parameter_file|series_file|plan_result_file|pulsar_file|dl_file) leaks=0 ;; esac
+  # AddressSanitizer holds freed memory back (256 MB by default) to catch
+  # use after free; the window harnesses free whole windows on every input,
+  # and with the default the memory grows by hundreds of megabytes in
+  # minutes. 1 MB keeps it flat and still catches a use right after a free.
   local status=0
-  ASAN_OPTIONS=detect_leaks=$leaks nice "$out/fuzz_$name" -max_total_time="$seconds" -timeout=25 -detect_leaks=$leaks \
+  ASAN_OPTIONS=detect_leaks=$leaks:quarantine_size_mb=1 nice "$out/fuzz_$name" -max_total_time="$seconds" -timeout=25 -detect_leaks=$leaks \
     -print_final_stats=1 -artifact_prefix="$out/crashes/$name-" \
     "$out/found/$name" "fuzz/corpus/$name" >"$out/logs/$name.log" 2>&1 || status=$?
   echo "$status" >"$out/logs/$name.status"

@@ -68,7 +68,12 @@ class Control {
  public:
   virtual ~Control();
   Control(const Control&) = delete;
-  Control& operator=(const Control&) = delete;
+  // A control is its widget and what that shows, which no assignment
+  // changes: a control assigned from another stays as it is. So a window
+  // assigned from another of its class takes that one's own members and
+  // keeps its controls (the window harnesses of the fuzzer put back a
+  // window's members so). Every control class keeps to it.
+  Control& operator=(const Control&) { return *this; }
 
   // Enabled and Visible are the control's own settings: a control stays
   // Visible while its window is hidden.
@@ -145,6 +150,7 @@ enum class TextBoxStyle {
 // fits is shown in the box's own font.
 class TextBox : public Control {
  public:
+  TextBox& operator=(const TextBox&) { return *this; }
   explicit TextBox(Form* owner, TextBoxStyle style = TextBoxStyle::SingleLine);
   std::string Text() const;
   void setText(const std::string& text);
@@ -184,6 +190,7 @@ class TextBox : public Control {
 
 class Label : public Control {
  public:
+  Label& operator=(const Label&) { return *this; }
   explicit Label(Form* owner);
   std::string Caption() const;
   void setCaption(const std::string& caption);
@@ -196,6 +203,7 @@ class Label : public Control {
 
 class CommandButton : public Control {
  public:
+  CommandButton& operator=(const CommandButton&) { return *this; }
   explicit CommandButton(Form* owner);
   std::string Caption() const;
   void setCaption(const std::string& caption);
@@ -214,6 +222,7 @@ class CommandButton : public Control {
 // placed on the window itself) are independent.
 class Frame : public Control {
  public:
+  Frame& operator=(const Frame&) { return *this; }
   explicit Frame(Form* owner);
   std::string Caption() const;
   void setCaption(const std::string& caption);
@@ -232,6 +241,7 @@ class Frame : public Control {
 // fires Click. Another value than 0, 1, 2 is a RuntimeError(InvalidCall).
 class CheckBox : public Control {
  public:
+  CheckBox& operator=(const CheckBox&) { return *this; }
   explicit CheckBox(Form* owner);
   int Value() const { return value_; }
   void setValue(int value);
@@ -257,6 +267,7 @@ class CheckBox : public Control {
 // takes the design-time Value written to it, and the others stay as they are.
 class OptionButton : public Control {
  public:
+  OptionButton& operator=(const OptionButton&) { return *this; }
   explicit OptionButton(Form* owner);
   bool Value() const { return value_; }
   void setValue(bool value);
@@ -283,6 +294,7 @@ class OptionButton : public Control {
 // range (firing Change).
 class ScrollBar : public Control {
  public:
+  ScrollBar& operator=(const ScrollBar&) { return *this; }
   int Min() const { return min_; }
   int Max() const { return max_; }
   int Value() const { return value_; }
@@ -329,6 +341,7 @@ class VScrollBar : public ScrollBar {
 // Image: shows a fixed picture at its own size.
 class Image : public Control {
  public:
+  Image& operator=(const Image&) { return *this; }
   explicit Image(Form* owner);
   void setPicture(const QImage& picture);
 
@@ -347,6 +360,7 @@ class ControlArray {
   ControlArray(Form* owner, int lowest, int highest, Args... args) : lowest_(lowest) {
     for (int i = lowest; i <= highest; ++i) items_.push_back(std::make_unique<C>(owner, args...));
   }
+  ControlArray& operator=(const ControlArray&) { return *this; }
   C& operator[](int index) const;
   int LBound() const { return lowest_; }
   int UBound() const { return lowest_ + static_cast<int>(items_.size()) - 1; }

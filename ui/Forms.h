@@ -71,7 +71,10 @@ class Form {
   Form(int number, const std::string& caption);
   virtual ~Form();
   Form(const Form&) = delete;
-  Form& operator=(const Form&) = delete;
+  // A window assigned from another of its class takes that one's own
+  // members; its window, its controls (see Control) and its place among
+  // the loaded windows stay as they are.
+  Form& operator=(const Form&) { return *this; }
 
   int Number() const { return number_; }
   std::string Caption() const;

@@ -123,6 +123,7 @@ struct PictureStamp {
 class PictureBox : public Control {
  public:
   PictureBox(Form* owner, int widthPixels, int heightPixels);
+  PictureBox& operator=(const PictureBox&) { return *this; }
 
   // Size and place, in pixels. A picture placed inside another one (embed)
   // is moved by Left and Top within it.

@@ -61,6 +61,8 @@ double Rnd() {
 
 void Randomize(unsigned seed) { generator().seed(seed); }
 
+void restartRnd() { generator() = std::mt19937_64(); }
+
 void Sleep(int milliseconds) {
   if (const auto& handler = sleepHandler()) {
     handler(milliseconds);

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "DemoForm.h"
 #include "ui/KeptForms.h"
@@ -90,3 +92,57 @@ TEST_F(KeptFormsTest, WindowsLoadedSinceGoAndAnUnloadedOneCannotComeBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window with a control of every kind and members of its own, built but
+// never loaded.
+class WindowWithMembers : public ui::Form {
+ public:
+  WindowWithMembers() : Form(26, "с членами") {}
+  ui::TextBox Text1{this};
+  ui::Label Label1{this};
+  ui::CommandButton Command1{this};
+  ui::Frame Frame1{this};
+  ui::CheckBox Check1{this};
+  ui::OptionButton Option1{this};
+  ui::HScrollBar HScroll1{this};
+  ui::VScrollBar VScroll1{this};
+  ui::Image Image1{this};
+  ui::PictureBox Picture1{this, 40, 30};
+  ui::ControlArray<ui::TextBox> Text2{this, 1, 3};
+  int count = 0;
+  std::string path;
+  std::vector<double> values;
+};
+
+}  // namespace
+
+// A window assigned from another of its class takes that one's members and
+// keeps its own controls: their widgets and what they show.
+TEST_F(FormsTest, AnAssignedWindowTakesTheMembersAndKeepsItsControls) {
+  WindowWithMembers kept, changed;
+  kept.count = 3;
+  kept.path = "\\Ser\\Plan1\\Celvan1Nab.txt";
+  kept.values = {1.5, 2.5};
+  changed.Text1.setText("12,5");
+  changed.Label1.setCaption("метка");
+  changed.Command1.setCaption("Остановить");
+  changed.Frame1.setCaption("рамка");
+  changed.Check1.setValue(1);
+  changed.Option1.setValue(true);
+  changed.HScroll1.setValue(7);
+  changed.VScroll1.setMax(20);
+  changed.Picture1.Line(0, 0, 30, 20, red);
+  changed.Text2[2].setText("0,001");
+  const ui::FormState shown = ui::stateOf(changed);
+  const QWidget* const box = changed.Text1.widget();
+
+  changed = kept;
+  EXPECT_EQ(changed.count, 3);
+  EXPECT_EQ(changed.path, kept.path);
+  EXPECT_EQ(changed.values, kept.values);
+  EXPECT_EQ(ui::stateOf(changed), shown);
+  EXPECT_EQ(changed.Text1.widget(), box);
+  EXPECT_EQ(changed.Caption(), "с членами");
+}

@@ -55,6 +55,17 @@ TEST(Clock, RndIsUniformOnTheHalfOpenUnitIntervalAndRepeatsPerSeed) {
   for (double r : first) EXPECT_EQ(Rnd(), r);
 }
 
+// The program's start gives the sequence of a generator seeded by default:
+// the C++ standard fixes the 10000th number of std::mt19937_64 so seeded,
+// and Rnd takes its upper 53 bits.
+TEST(Clock, RestartedRndGivesTheSequenceOfTheStartAgain) {
+  Randomize(7);
+  Rnd();
+  restartRnd();
+  for (int i = 1; i < 10000; ++i) Rnd();
+  EXPECT_EQ(Rnd(), static_cast<double>(9981545732273789042ULL >> 11) * 0x1.0p-53);
+}
+
 TEST(Clock, SleepGoesThroughTheReplaceableHandler) {
   std::vector<int> pauses;
   const auto previous = setSleepHandler([&](int milliseconds) { pauses.push_back(milliseconds); });
