@@ -5,6 +5,7 @@
 // right what each stage of the chain shows, the deviations, the plan runs
 // and the other windows. Readable at 1280 x 800.
 #include <QGridLayout>
+#include <QLabel>
 #include <QWidget>
 
 #include "observations/Form10.h"
@@ -30,6 +31,19 @@ void placePair(QGridLayout& grid, const std::string& caption, ui::TextBox& first
   ui::place(grid, second, row, 2);
   ui::setWidthPixels(first, kStageBox);
   ui::setWidthPixels(second, kStageBox);
+}
+
+// A line whose text grows with what it reports: it wraps within the width
+// its column has (two lines kept free for it, more when the text needs
+// them) instead of widening the column and pushing the window past the
+// screen.
+void wrapWithinColumn(ui::Label& line) {
+  auto* text = static_cast<QLabel*>(line.widget());
+  text->setWordWrap(true);
+  QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  text->setSizePolicy(policy);
+  text->setMinimumHeight(2 * text->fontMetrics().lineSpacing() + 2);
 }
 
 }  // namespace
@@ -237,6 +251,7 @@ void Form10::layoutControls() {
   ui::setWidthPixels(Text26, 30);
   ui::setWidthPixels(Text27, 30);
   ui::place(plan, planRunsLine, 1, 0, 1, 4);
+  wrapWithinColumn(planRunsLine);
   ui::place(plan, Check8, 2, 0, 1, 4);
   ui::place(plan, Check30, 3, 0, 1, 4);
   ui::place(plan, Command10, 4, 0, 1, 4);

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QSize>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -186,6 +187,26 @@ TEST_F(EveryWindow, FitsA1280By800Screen) {
     EXPECT_LE(needed.width(), kScreen.width());
     EXPECT_LE(needed.height(), kScreen.height());
   }
+}
+
+// The line under the observation window's plan button grows with the runs
+// it reports; a long one wraps in its column and leaves the window on the
+// screen.
+TEST_F(EveryWindow, ObservationWindowShowsTheWholeLineOfItsPlanRuns) {
+  ui::useProgramFont();
+  startProgram();
+  Form10& form = form10();
+  form.planRunsLine.setCaption(
+      "Выполнены эксперименты с 100 по 125 (с 27,9166666666667.12.1999, наблюдений от 1000 до 1460)");
+  QWidget& window = *form.window();
+  const QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize()).grownBy(ui::kWindowFrame);
+  EXPECT_LE(needed.width(), kScreen.width());
+  form.Show();
+  QApplication::processEvents();
+  const auto* line = static_cast<const QLabel*>(form.planRunsLine.widget());
+  EXPECT_LE(window.frameGeometry().right(), kScreen.width());
+  EXPECT_LE(line->heightForWidth(line->width()), line->height());
+  EXPECT_LE(line->mapTo(&window, QPoint(line->width(), 0)).x(), window.width());
 }
 
 TEST_F(EveryWindow, ShowsTheWholeTextOfEveryBoxAfterItsMainAction) {
