@@ -7,7 +7,7 @@
 #include "setup/Form1.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  fuzz::runOnWindows({"Dat", "JPL"}, [] {}, [&] {
+  fuzz::runOnWindows<Form1>({"Dat", "JPL"}, [] {}, [&] {
     fuzz::writeProgramFile("Dat/Celvan9.dat", data, size);
     Form1& form = form1();
     ui::typeAsUser(form.Text23, "9");

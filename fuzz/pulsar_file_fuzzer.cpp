@@ -7,7 +7,7 @@
 #include "twobody/Form25.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  fuzz::runOnWindows({"Dat"}, [] { form25().Show(); }, [&] {
+  fuzz::runOnWindows<Form25>({"Dat"}, [] { form25().Show(); }, [&] {
     fuzz::writeProgramFile("Dat/Pulsar1.dat", data, size);
     Form25& form = form25();
     ui::typeAsUser(form.Text2, "1");

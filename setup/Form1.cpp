@@ -9,7 +9,6 @@
 Form1& form1() { return ui::formInstance<Form1>(); }
 
 Form1::Form1() : Form(1, "Параметры объектов и начальные данные  Celvan7m - форма 1") {
-  for (int i = 0; i < kPictureObjects; ++i) startMarks_.emplace_back(Picture1);
   setDesignDefaults();
   connectHandlers();
   layoutControls();

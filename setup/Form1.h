@@ -256,7 +256,7 @@ class Form1 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   // (objects 0..12): the orbit check takes those of its pair away at its
   // first pass, as they stand at the pair's start.
   static constexpr int kPictureObjects = 13;
-  std::deque<ui::MovingMarks> startMarks_;
+  std::array<ui::MovingMarks, kPictureObjects> startMarks_ = ui::movingMarksOn<kPictureObjects>(Picture1);
   // The pair and the centre-of-mass cross of the check's last pass.
   ui::MovingMarks pairMarks_{Picture1};
   ui::MovingMarks crossMarks_{Picture1};

@@ -4,6 +4,13 @@
 
 namespace ui {
 
+MovingMarks& MovingMarks::operator=(const MovingMarks&) {
+  shown_.clear();
+  spare_.clear();
+  clearings_ = -1;
+  return *this;
+}
+
 void MovingMarks::eraseAll() {
   if (clearings_ == picture_.clearings())
     for (auto mark = shown_.rbegin(); mark != shown_.rend(); ++mark) picture_.putBack(*mark);

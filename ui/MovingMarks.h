@@ -18,8 +18,11 @@
 //     const ui::DrawingMarks drawing(bodyMarks);
 //     Picture1.Circle(x, y, 0.06, colour);
 //   }
+#include <array>
+#include <cstddef>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ui/PictureBox.h"
@@ -30,7 +33,11 @@ class MovingMarks {
  public:
   explicit MovingMarks(PictureBox& picture) : picture_(picture) {}
   MovingMarks(const MovingMarks&) = delete;
-  MovingMarks& operator=(const MovingMarks&) = delete;
+  // Marks belong to the picture they were drawn on, which no assignment
+  // changes: marks assigned from others are as new ones on their own
+  // picture, with no mark to take away (a window assigned from another of
+  // its class so starts with none, as at its first load).
+  MovingMarks& operator=(const MovingMarks&);
 
   // Takes every mark away, the latest first, giving back what lay under it.
   void eraseAll();
@@ -54,6 +61,15 @@ class MovingMarks {
   std::deque<std::shared_ptr<MarkPixels>> spare_;
   int clearings_ = -1;  // of the picture when the marks shown were drawn
 };
+
+// N sets of marks on one picture, one for each of N objects drawn there.
+template <std::size_t N>
+std::array<MovingMarks, N> movingMarksOn(PictureBox& picture) {
+  const auto marksOn = [&picture](std::size_t) { return MovingMarks(picture); };
+  return [&]<std::size_t... Object>(std::index_sequence<Object...>) {
+    return std::array<MovingMarks, N>{{marksOn(Object)...}};
+  }(std::make_index_sequence<N>{});
+}
 
 // While it lives, the figures drawn on the picture of the marks are marks.
 class DrawingMarks {

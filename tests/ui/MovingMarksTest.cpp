@@ -125,3 +125,21 @@ TEST_F(MovingMarksTest, TrailsStayAndAClearedPictureHasNoMarks) {
   marks().eraseAll();
   EXPECT_EQ(picture().image(), cleared);
 }
+
+// Marks assigned from others (of another picture) take none of theirs and
+// keep none of their own: those drawn here so far stay on the picture, and
+// the others' pixels never come onto it.
+TEST_F(MovingMarksTest, AssignedMarksHaveNoMarkToTakeAway) {
+  ui::PictureBox other(&demoForm<3>(), 200, 200);
+  other.Cls();
+  ui::MovingMarks othersMarks(other);
+  {
+    const ui::DrawingMarks drawing(othersMarks);
+    other.Line(-5, -5, 5, 5, red);
+  }
+  pass(1);
+  const QImage drawn = picture().image().copy();
+  marks() = othersMarks;
+  marks().eraseAll();
+  EXPECT_EQ(picture().image(), drawn);
+}
