@@ -385,10 +385,12 @@ struct UnreadableField {
 };
 
 // readRunRecord: the record of lines 1 to 3 of a series header; true when
-// every field was read. False for a header of fewer lines or of the earlier
-// layout (none of the fields written after the start date and after the
-// factors), with unreadable.line 0; false for a damaged header of today's
-// layout with unreadable its first field that cannot be read.
+// every field was read. False for a header of the earlier layout (none of
+// the fields written after the start date and after the factors) with
+// unreadable.line 0; false for a damaged header with unreadable its first
+// field that cannot be read: a field of today's layout (a start date that
+// is no date, a line the header was cut before), or a factor of line 3 of
+// the earlier layout.
 bool readRunRecord(const std::vector<std::string>& header, RunRecord& record, UnreadableField& unreadable);
 
 // The design of the plan in force.
@@ -398,7 +400,7 @@ std::string designText(const PlanDesign& design);
 
 // Why the series of an experiment is no finished run of the plan in force.
 enum class SeriesFault {
-  Missing,          // no series, or none of the factors in its line 3
+  Missing,          // no series file
   EarlierLayout,    // written before series recorded how their run ended
   OtherDesign,      // a run of a plan of another design
   OtherFactors,     // made with other factors than its row of the plan

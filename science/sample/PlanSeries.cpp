@@ -18,6 +18,7 @@
 
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
+#include "core/runtime/TextFile.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/SeriesHeader.h"
 #include "core/state/SharedState.h"
@@ -75,13 +76,16 @@ class HeaderLine {
   }
 
   // The word after label: the text from the first character after the
-  // label's blanks to the next blank (or the line's end).
+  // label's blanks to the next blank (or the line's end). A word ending in
+  // "=" is the label of the next item: the value of this one is missing.
   bool wordAfter(const std::string& label, std::string& word) {
     if (!skipPast(label)) return false;
     const std::size_t start = line_.find_first_not_of(' ', from_);
     if (start == std::string::npos) return refused(label, "");
-    from_ = std::min(line_.find(' ', start), line_.size());
-    word = line_.substr(start, from_ - start);
+    const std::size_t end = std::min(line_.find(' ', start), line_.size());
+    if (line_[end - 1] == '=') return refused(label, "");
+    from_ = end;
+    word = line_.substr(start, end - start);
     return true;
   }
 
@@ -154,13 +158,33 @@ bool writtenCut(double written, double value, double step) {
   return value <= written + margin && value > written - step - margin;
 }
 
+// A whole number as a date writes it: digits, a minus sign before them for
+// a year before year 1.
+bool wholeNumberText(const std::string& text) {
+  const std::size_t digits = text.starts_with('-') ? 1 : 0;
+  return text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
+// The start date as line 1 writes it, "01,50.01.1801": the day with its
+// fraction, the month and the year, each a number of its kind.
+bool isStartDate(const std::string& word) {
+  const std::size_t year = word.rfind('.');
+  if (year == std::string::npos || year == 0) return false;
+  const std::size_t month = word.rfind('.', year - 1);
+  double day = 0;
+  return month != std::string::npos && finiteNumber(word.substr(0, month), day) &&
+         wholeNumberText(word.substr(month + 1, year - month - 1)) && wholeNumberText(word.substr(year + 1));
+}
+
 // Line 1: the start date, the end year, the direction and how the run
 // ended.
 bool readRunEnd(HeaderLine& line, RunRecord& record) {
   using namespace seriesheader;
+  constexpr const char* kStartLabel = "начало";
   std::string state;
-  return line.wordAfter("начало", record.start) && line.numberAfter(kEndYearLabel, record.endYear) &&
-         line.wordAfter(kDirectionLabel, record.direction) &&
+  return line.wordAfter(kStartLabel, record.start) &&
+         line.accepted(isStartDate(record.start), kStartLabel, record.start) &&
+         line.numberAfter(kEndYearLabel, record.endYear) && line.wordAfter(kDirectionLabel, record.direction) &&
          line.accepted(record.direction == directionWord(1) || record.direction == directionWord(-1), kDirectionLabel,
                        record.direction) &&
          line.textAfter(kRunStateLabel, "", state) &&
@@ -209,9 +233,11 @@ bool readRunMassesAndPlan(HeaderLine& line, RunRecord& record) {
 }
 
 // Whether lines 1 and 3 hold none of the fields that a run into a plan's
-// folder writes after the start date and after the factors.
+// folder writes after the start date and after the factors. A header cut
+// before line 3 is of neither layout.
 bool ofTheEarlierLayout(const std::vector<std::string>& header) {
   using namespace seriesheader;
+  if (header.size() < 3) return false;
   for (const char* label : {kEndYearLabel, kDirectionLabel, kRunStateLabel})
     if (header[0].find(label) != std::string::npos) return false;
   for (const char* label : {kMassesLabel, kPlanTypeLabel, kFactorsLabel, kRunCountLabel})
@@ -226,13 +252,25 @@ std::string unreadableFieldText(const UnreadableField& field) {
   return where + " не читается \"" + field.label + (field.value.empty() ? "" : " " + readable(field.value)) + "\"";
 }
 
-// Why a header whose record cannot be read gives no run of the plan: a
-// damaged header of today's layout; one of the earlier layout with the
-// factors of its run; or no series, or none of those factors.
-SeriesFault headerFault(const std::vector<std::string>& header, const UnreadableField& unreadable) {
-  if (unreadable.line != 0) return SeriesFault::DamagedHeader;
-  RunFactors factors;
-  return header.size() >= 3 && readRunFactors(header[2], factors) ? SeriesFault::EarlierLayout : SeriesFault::Missing;
+// The header lines of a series file that the plan checks read, lines 1 to
+// 3, as many as the file holds; none when there is no series file (or it
+// cannot be opened).
+std::optional<std::vector<std::string>> runHeaderLines(const std::string& relativePath) {
+  constexpr std::size_t kRecordLines = 3;
+  const int file = FreeFile();
+  try {
+    Open(programPath(relativePath), OpenMode::Input, file);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  std::vector<std::string> header;
+  try {
+    while (header.size() < kRecordLines && !EndOfFile(file)) header.push_back(LineInput(file));
+  } catch (const std::exception&) {
+    // a line that cannot be read ends the header before it
+  }
+  Close(file);
+  return header;
 }
 
 // A setting of a run named for the user, with its values in two runs.
@@ -351,8 +389,13 @@ std::string factorsDiffer(const RunFactors& written, const OptimisationRow& row)
 
 bool readRunRecord(const std::vector<std::string>& header, RunRecord& record, UnreadableField& unreadable) {
   unreadable = {};
-  if (header.size() < 3 || ofTheEarlierLayout(header)) return false;
-  HeaderLine first(header[0], 1, unreadable), second(header[1], 2, unreadable), third(header[2], 3, unreadable);
+  std::vector<std::string> lines = header;
+  lines.resize(std::max<std::size_t>(lines.size(), 3));  // the lines a header cut short lacks read as empty
+  HeaderLine first(lines[0], 1, unreadable), second(lines[1], 2, unreadable), third(lines[2], 3, unreadable);
+  if (ofTheEarlierLayout(header)) {
+    readFactors(third, record.factors);  // a factor it cannot read makes it a damaged header
+    return false;
+  }
   return readRunEnd(first, record) && readRunStep(second, record) && readFactors(third, record.factors) &&
          readRunMassesAndPlan(third, record);
 }
@@ -410,17 +453,20 @@ namespace {
 // faults added to check, and its record when it is a run of a plan of this
 // design.
 std::optional<RunRecord> runOfThePlan(int plan, int body, int e, PlanSeriesCheck& check) {
-  std::vector<std::string> header;
-  try {
-    header = readSeriesHeader(modelSeriesPath(plan, body, e));
-  } catch (const std::exception&) {
-    header.clear();
+  const std::optional<std::vector<std::string>> header = runHeaderLines(modelSeriesPath(plan, body, e));
+  if (!header) {
+    check.faults.emplace_back(SeriesFault::Missing, e);
+    return std::nullopt;
   }
   RunRecord record;
   UnreadableField unreadable;
-  if (!readRunRecord(header, record, unreadable)) {
-    check.faults.emplace_back(headerFault(header, unreadable), e);
-    if (unreadable.line != 0) check.damagedHeaders.emplace_back(e, unreadable);
+  if (!readRunRecord(*header, record, unreadable)) {
+    if (unreadable.line == 0) {
+      check.faults.emplace_back(SeriesFault::EarlierLayout, e);
+    } else {
+      check.faults.emplace_back(SeriesFault::DamagedHeader, e);
+      check.damagedHeaders.emplace_back(e, unreadable);
+    }
     return std::nullopt;
   }
   if (!(record.design == check.planDesign)) {

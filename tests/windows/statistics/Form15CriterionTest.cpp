@@ -438,15 +438,30 @@ TEST_F(ShiftsOfTheSeries, FilesOfTheEarlierLayoutAreRefused) {
 // A header of today's layout that cannot be read whole, edited by hand or
 // damaged, is no series of the earlier layout: "4-2" and the statistics
 // window's batch both refuse it, naming the file, the line and the field,
-// with a long value cut to a readable length.
+// with a long value cut to a readable length. A start date that is no date
+// is such a field, in one series as in all of them, and so is a line a
+// header was cut before; the good series are read as they are.
 TEST_F(ShiftsOfTheSeries, ADamagedSeriesHeaderIsNamedByFileLineAndField) {
-  // In the header of experiment 3, `text` is replaced, or with `cut` the
-  // line from `text` on.
+  // In the header of each experiment of `damaged`, `text` is replaced, or
+  // with `cut` the line from `text` on; then the file keeps its first
+  // `linesKept` lines.
   struct Case {
     std::string text, replacement, unreadable;
     bool cut = false;
+    std::size_t linesKept = std::string::npos;
+    std::vector<int> damaged = {3};
   };
+  const std::string start = "начало 01,50.01.1801";
   const Case cases[] = {
+      {start, "начало abc", "в строке 1 не читается \"начало abc\""},
+      {start, "начало NaN", "в строке 1 не читается \"начало NaN\""},
+      {start, "начало 1E999", "в строке 1 не читается \"начало 1E999\""},
+      {start, "начало", "в строке 1 не читается \"начало\""},
+      {start, "начало 01,50.01", "в строке 1 не читается \"начало 01,50.01\""},
+      {start, "начало abc", "в строке 1 не читается \"начало abc\"", false, std::string::npos,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"", "", "в строке 3 нет \"VXsys=\"", false, 2},
+      {"", "", "в строке 1 нет \"начало\"", false, 0},
       {"расчет= окончен", "расчет= окон", "в строке 1 не читается \"расчет= окон\""},
       {"конец= 1901", "конец= 1E999", "в строке 1 не читается \"конец= 1E999\""},
       {"конец= 1901", "конец= NaN", "в строке 1 не читается \"конец= NaN\""},
@@ -461,21 +476,24 @@ TEST_F(ShiftsOfTheSeries, ADamagedSeriesHeaderIsNamedByFileLineAndField) {
   };
   std::vector<ShiftRowMillionths> rows;
   for (int e = 1; e <= 9; ++e) rows.push_back({e * 1000000LL, 0, 0, 0, 0, 0});
-  const std::string series = "Plan1/Txt1/Celvan1Ras3.txt";
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.unreadable);
+    SCOPED_TRACE(c.unreadable + " in " + std::to_string(c.damaged.size()) + " series");
     writeSeriesOfPlanRuns(1, 1);
-    std::vector<std::string> lines = readLines(series);
-    const auto line = std::find_if(lines.begin(), lines.begin() + 3,
-                                   [&](const std::string& l) { return l.find(c.text) != std::string::npos; });
-    ASSERT_NE(line, lines.begin() + 3);
-    line->replace(line->find(c.text), c.cut ? std::string::npos : c.text.size(), c.replacement);
-    writeLines(series, lines);
+    std::string refusal = "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:";
+    for (const int e : c.damaged) {
+      const std::string series = "Plan1/Txt1/Celvan1Ras" + std::to_string(e) + ".txt";
+      std::vector<std::string> lines = readLines(series);
+      const auto line = std::find_if(lines.begin(), lines.begin() + 3,
+                                     [&](const std::string& l) { return l.find(c.text) != std::string::npos; });
+      ASSERT_NE(line, lines.begin() + 3);
+      line->replace(line->find(c.text), c.cut ? std::string::npos : c.text.size(), c.replacement);
+      lines.resize(std::min(lines.size(), c.linesKept));
+      writeLines(series, lines);
+      refusal += "\r\nэксперимент № " + std::to_string(e) + ": заголовок серии \\Plan1\\Txt1\\Celvan1Ras" +
+                 std::to_string(e) + ".txt испорчен: " + c.unreadable;
+    }
     writeModelShiftFile(1, 1, rows);
-    const std::string refusal =
-        "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:\r\n"
-        "эксперимент № 3: заголовок серии \\Plan1\\Txt1\\Celvan1Ras3.txt испорчен: " + c.unreadable + "\r\n"
-        "Выполните эти эксперименты по действующему плану (\"4-1\" на форме 15).";
+    refusal += "\r\nВыполните эти эксперименты по действующему плану (\"4-1\" на форме 15).";
     EXPECT_FALSE(criterionComputed());
     EXPECT_EQ(boxes.last().text, refusal);
     boxes.clear();
@@ -483,6 +501,19 @@ TEST_F(ShiftsOfTheSeries, ADamagedSeriesHeaderIsNamedByFileLineAndField) {
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, refusal);
   }
+
+  // Every start date as a run writes it, a year before year 1 included: the
+  // series are the plan's.
+  writeSeriesOfPlanRuns(1, 1);
+  for (int e = 1; e <= 9; ++e) {
+    const std::string series = "Plan1/Txt1/Celvan1Ras" + std::to_string(e) + ".txt";
+    std::vector<std::string> lines = readLines(series);
+    lines[0].replace(lines[0].find(start), start.size(), "начало 31,99.12.-0500");
+    writeLines(series, lines);
+  }
+  boxes.clear();
+  writeShifts(true);
+  EXPECT_TRUE(criterionComputed()) << boxes.last().text;
 }
 
 // The optimisation window opened again builds its default plan over X1 to
