@@ -32,18 +32,24 @@ void removeFolder() {
 // ends without running what atexit registered. A small shell started now
 // waits on a pipe whose writing end only this process holds, so that it
 // reads the pipe's end when this process ends, however it ends, and then
-// removes the folder.
+// removes the folder. The shell runs in a session of its own: a signal sent
+// to this process's group (Ctrl-C in the terminal, `timeout` ending the
+// fuzzing) ends the fuzzer but not the shell that cleans up after it.
 void removeFolderWhenThisProcessEnds() {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   const std::string folderText = folder().string();
   char shell[] = "/bin/sh", option[] = "-c", script[] = "cat >/dev/null; rm -rf -- \"$0\"";
   char* argv[] = {shell, option, script, const_cast<char*>(folderText.c_str()), nullptr};
   pid_t watcher = 0;
-  posix_spawn(&watcher, shell, &actions, nullptr, argv, environ);
+  posix_spawn(&watcher, shell, &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   close(ends[0]);  // the writing end stays open, unwritten, to this process's end
 }
