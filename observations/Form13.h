@@ -24,8 +24,11 @@
 //   Form13Export.cpp    Form_Activate, Command7_Click, Command8_Click
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/stat/PlanState.h"
 #include "ui/FormsRuntime.h"
 
 class Form13 : public ui::Form {
@@ -177,6 +180,21 @@ class Form13 : public ui::Form {
   // row, as a message names it.
   static bool readPlanBox(const std::string& what, const std::function<void()>& read);
   static std::string rowName(int parameter);
+
+  // The optimum that "Оптимизировать отмеченные параметры" last solved: the
+  // plan and the regression coefficients it was solved for, and the
+  // parameters whose optimum boxes it filled. The boxes as the window
+  // opens, or as a template or a plan-experiment file filled them, hold no
+  // optimum solved for the plan in force.
+  struct SolvedOptimum {
+    planstate::Ticket plan;
+    std::vector<double> regression;
+    std::vector<int> parameters;
+  };
+  std::optional<SolvedOptimum> solvedOptimum_;
+  // The parameters of the solved optimum while its plan and its regression
+  // are still in force; none otherwise.
+  std::optional<std::vector<int>> parametersOfOptimumInForce() const;
 };
 
 Form13& form13();

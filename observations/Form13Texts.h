@@ -21,6 +21,10 @@ inline constexpr const char* kBadPlanData = "Задайте правильно �
 inline constexpr const char* kRowLabels[] = {"Rsr, тыс.км.", "Eks", "Betta, град ", "AlfaP, град", "AlfaU, град",
                                              "Wsr, рад/век", "AlfaL0, град", "dP11,рад/век", "dU11,рад/век"};
 inline constexpr const char* kBadData = "Введите правильно данные";
+// "Задать нулевые уровни = X(i)opt" without an optimum solved for the plan
+// in force, and the button that solves it.
+inline constexpr const char* kNoOptimum = "Оптимум действующего плана не найден, нулевые уровни не изменены.";
+inline constexpr const char* kSolveOptimum = "Найдите оптимум кнопкой \"Оптимизировать отмеченные параметры\".";
 // The export of the optimum: the observed series that cannot be written,
 // and the perturbation window that must be open first.
 inline constexpr const char* kSeriesWriteFailed = "Ошибка записи данных в файл";

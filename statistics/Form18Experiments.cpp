@@ -53,6 +53,20 @@ bool isPlanHere(const TestPlanOfFile& plan) {
   return plan.planType == Stat.PlanType && static_cast<int>(plan.factors.size()) == Stat.Nf;
 }
 
+// Why the experiments of a file whose title names planOfFile are not this
+// window's: the title names no plan, factors that no plan has, or another
+// plan than this window's; "" when they may be.
+std::string refusalOfTitle(const std::optional<TestPlanOfFile>& planOfFile, const std::string& fileName) {
+  if (!planOfFile) return form18text::fileMessage(form18text::kFileNamesNoPlan, fileName);
+  if (!factorsCanBeOfAPlan(planOfFile->factors))
+    return form18text::impossibleFactorsMessage(planOfFile->factors, fileName);
+  if (!isPlanHere(*planOfFile))
+    return form18text::otherPlanMessage(form18text::planDescription(planOfFile->planType, planOfFile->factors),
+                                        form18text::planDescription(Stat.PlanType, planstate::factorsInForce()),
+                                        fileName);
+  return "";
+}
+
 // The value of a file item that carries the factor MK.
 double withoutMK(double item) {
   if (Main.MK == 0) throw RuntimeError(ErrorCode::DivisionByZero, "Division by zero");
@@ -133,8 +147,9 @@ bool Form18::computeTestExperiments() {
 }
 
 // The experiments of the model window's test runs, from "\Dat\NabPlan" & k &
-// ".txt": the plan its title names must have this window's type and number
-// of factors, and its counts must be this plan's; when its factors are
+// ".txt": the plan its title names must have factors that a plan can have
+// (X1..X7, each once) and this window's type and number of factors, and
+// its counts must be this plan's; when its factors are
 // other parameters than X1..Xk, a message says which. The whole file is
 // read before any of it is used, so a short or malformed file, or one of
 // another plan, changes nothing.
@@ -150,11 +165,13 @@ bool Form18::readTestPlanResultFile() {
 
   TestPlanResults results;
   std::optional<TestPlanOfFile> planOfFile;
+  std::string titleRefusal;
   bool countsMatch = true;
   const bool read = withErrorTrap(form18text::fileMessage(form18text::kFileUnreadable, fileName),
                                   form18text::kTitle, [&] {
     planOfFile = testPlanNamedByTitle(InputText(file));
-    if (!planOfFile || !isPlanHere(*planOfFile)) return;
+    titleRefusal = refusalOfTitle(planOfFile, fileName);
+    if (!titleRefusal.empty()) return;
     results.factorCount = InputNumber(file);
     results.experimentCount = InputNumber(file);
     results.referenceValue = withoutMK(InputNumber(file));
@@ -172,14 +189,8 @@ bool Form18::readTestPlanResultFile() {
   });
   Close(file);
   if (!read) return false;
-  if (!planOfFile) {
-    MsgBox(form18text::fileMessage(form18text::kFileNamesNoPlan, fileName), form18text::kTitle);
-    return false;
-  }
-  if (!isPlanHere(*planOfFile)) {
-    MsgBox(form18text::otherPlanMessage(form18text::planDescription(planOfFile->planType, planOfFile->factors),
-                                        form18text::planDescription(Stat.PlanType, planstate::factorsInForce()), fileName),
-           form18text::kTitle);
+  if (!titleRefusal.empty()) {
+    MsgBox(titleRefusal, form18text::kTitle);
     return false;
   }
   if (!countsMatch) {

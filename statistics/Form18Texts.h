@@ -73,6 +73,13 @@ inline std::string columnsOfFileMessage(const std::string& planOfFile, const std
          " здесь стоят за его факторы по порядку, нулевые уровни и интервалы - из файла\n" + fileName;
 }
 
+// The title of a file names factors that no plan has: beyond X7, X0 or one
+// named twice.
+inline std::string impossibleFactorsMessage(const std::vector<int>& factors, const std::string& fileName) {
+  return "В заголовке файла названы факторы, каких нет ни в одном плане: " + factorNames(factors) +
+         "\n(факторы плана - от X1 до X7, каждый не более одного раза)\n" + fileName;
+}
+
 // A message about a file: the text, a line break and the file's name.
 inline std::string fileMessage(const char* text, const std::string& fileName) {
   return std::string(text) + "\n" + fileName;

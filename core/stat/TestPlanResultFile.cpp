@@ -1,5 +1,7 @@
 #include "core/stat/TestPlanResultFile.h"
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "core/runtime/NumberText.h"
@@ -12,16 +14,19 @@ constexpr int kRotatable = 2;
 constexpr const char* kOrthogonalWord = "Orto";
 constexpr const char* kRotatableWord = "Roto";
 constexpr const char* kFactorsWord = "факторам";
+// The parameters of the optimisation window, whose plans write the file.
+constexpr int kLastParameter = 7;
+// A factor word's number stops growing here: any number this large is no
+// parameter, and a long run of digits does not overflow.
+constexpr int kBeyondEveryParameter = 1000;
 
-// "X" & p for parameter p, and p for such a word (0 for any other word).
+// "X" & p for parameter p, and p for such a word (none for any other word).
 std::string factorWord(int p) { return "X" + std::to_string(p); }
-int factorOfWord(const std::string& word) {
-  if (word.size() < 2 || word.size() > 3 || word[0] != 'X') return 0;
+std::optional<int> factorOfWord(const std::string& word) {
+  if (word.size() < 2 || word[0] != 'X' || word.find_first_not_of("0123456789", 1) != std::string::npos)
+    return std::nullopt;
   int p = 0;
-  for (std::size_t i = 1; i < word.size(); ++i) {
-    if (word[i] < '0' || word[i] > '9') return 0;
-    p = 10 * p + (word[i] - '0');
-  }
+  for (std::size_t i = 1; i < word.size(); ++i) p = std::min(10 * p + (word[i] - '0'), kBeyondEveryParameter);
   return p;
 }
 
@@ -43,12 +48,19 @@ std::optional<TestPlanOfFile> testPlanNamedByTitle(const std::string& title) {
     if (word == kOrthogonalWord) plan.planType = 1;
     if (word == kRotatableWord) plan.planType = kRotatable;
     if (factorsFollow) {
-      const int p = factorOfWord(word);
-      if (p == 0) break;
-      plan.factors.push_back(p);
+      const std::optional<int> p = factorOfWord(word);
+      if (!p) break;
+      plan.factors.push_back(*p);
     }
     if (word == kFactorsWord) factorsFollow = true;
   }
   if (plan.planType == 0 || plan.factors.empty()) return std::nullopt;
   return plan;
+}
+
+bool factorsCanBeOfAPlan(const std::vector<int>& factors) {
+  std::vector<int> sorted = factors;
+  std::sort(sorted.begin(), sorted.end());
+  return !sorted.empty() && sorted.front() >= 1 && sorted.back() <= kLastParameter &&
+         std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
 }

@@ -30,7 +30,12 @@ struct TestPlanOfFile {
 // FactorIndex(1..Nf)).
 std::string testPlanResultTitle();
 
-// The plan that a title names; none when it names no plan type or no
-// factor (a file written before the title named its factors, or a file of
-// one's own).
+// The plan that a title names, with every word "X" & digits after "по
+// факторам" as a factor (X0 and X12 included); none when it names no plan
+// type or no factor (a file written before the title named its factors, or
+// a file of one's own).
 std::optional<TestPlanOfFile> testPlanNamedByTitle(const std::string& title);
+
+// factorsCanBeOfAPlan: the factors are parameters 1..7, as the plans that
+// write the file have them, each at most once.
+bool factorsCanBeOfAPlan(const std::vector<int>& factors);

@@ -309,7 +309,10 @@ using ShiftSources = std::vector<ShiftSourceRow>;
 
 // readShiftSources: the sources of the rows 1..rows of the model shift file
 // at the relative path; every source "" when the file holds none (or cannot
-// be read), and a malformed entry is "". A line of the record that cannot
+// be read), and a malformed entry is "". What can be read of a damaged line
+// is kept: its digests in upper case, the digests before one missing, and
+// those of a line whose number is missing or unreadable, which stands for
+// the row after that of the line before. A line of the record that cannot
 // be read (binary bytes, a line cut or run on) is passed over, and every
 // line after it still read.
 ShiftSources readShiftSources(const std::string& relativePath, int rows);

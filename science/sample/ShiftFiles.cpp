@@ -2,7 +2,13 @@
 // writes them whole: the model file of one plan and body with a row per
 // experiment, the observed file of one folder with a row per body.
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
@@ -29,24 +35,50 @@ constexpr const char* kSourcesTitle =
 constexpr const char* kNoSource = "-";
 constexpr std::size_t kDigestLength = 16;
 
-bool isDigest(const std::string& word) {
-  return word.size() == kDigestLength &&
-         word.find_first_not_of("0123456789abcdef") == std::string::npos;
+// A word as a digest: 16 hex digits, in the lower case that seriesDigest
+// writes also when the file has them in upper case; "" for any other word.
+std::string digestOf(const std::string& word) {
+  if (word.size() != kDigestLength || word.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    return "";
+  std::string digest = word;
+  for (char& c : digest)
+    if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+  return digest;
+}
+
+// A word that is a whole number written in digits alone ("1E999", "2,0" or
+// a number past int are none).
+std::optional<int> wholeNumberOf(const std::string& word) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return number;
 }
 
 // One line of the sources: the experiment's number and six digests or "-".
-// A line that is no such line or names no row 1..rows gives nothing. The
-// digests of a line join those already read for its row: a line read
-// twice, or a damaged copy of it, takes none away.
-void readSourceLine(const std::string& line, int rows, ShiftSources& sources) {
-  std::istringstream words(line);
-  int experiment = 0;
-  if (!(words >> experiment) || experiment < 1 || experiment > rows) return;
-  ShiftSourceRow row;
-  for (int s = 1; s <= kShiftCount; ++s)
-    if (!(words >> row[s])) return;
-  for (int s = 1; s <= kShiftCount; ++s)
-    if (isDigest(row[s])) sources[experiment][s] = row[s];
+// What can be read of it is taken: the row is its number, or, when the
+// number is missing or no whole number, the row after that of the line
+// before (the record holds the rows in their order); each digest of the
+// words that follow (up to six, in either case) stands for the shift of its
+// place. A line of a row beyond 1..rows gives nothing. The digests of a line
+// join those already read for its row: a line read twice, or a damaged copy
+// of it, takes none away. Returns the row of the line (that of the line
+// before for a line without words).
+int readSourceLine(const std::string& line, int rowBefore, int rows, ShiftSources& sources) {
+  std::istringstream stream(line);
+  std::vector<std::string> words{std::istream_iterator<std::string>(stream), std::istream_iterator<std::string>()};
+  if (words.empty()) return rowBefore;
+  const std::optional<int> number = wholeNumberOf(words[0]);
+  const int experiment = number ? *number : rowBefore + 1;
+  if (experiment < 1 || experiment > rows) return experiment;
+  // The digests follow the number, or stand first when it is missing.
+  const std::size_t firstDigest = !number && !digestOf(words[0]).empty() ? 0 : 1;
+  for (int s = 1; s <= kShiftCount; ++s) {
+    const std::size_t w = firstDigest + s - 1;
+    if (w >= words.size()) break;
+    if (std::string digest = digestOf(words[w]); !digest.empty()) sources[experiment][s] = digest;
+  }
+  return experiment;
 }
 
 void readRow(int file, ShiftFileContents& contents) {
@@ -81,13 +113,14 @@ ShiftSources readShiftSources(const std::string& relativePath, int rows) {
     const int file = FreeFile();
     Open(programPath(relativePath), OpenMode::Input, file);
     bool inSources = false;
+    int rowBefore = 0;
     try {
       while (!EndOfFile(file)) {
         const std::string line = LineInput(file);
         if (inSources) {
           // A line that is no line of the sources gives nothing, and the
           // lines after it still give theirs.
-          readSourceLine(line, rows, sources);
+          rowBefore = readSourceLine(line, rowBefore, rows, sources);
         } else {
           inSources = line == kSourcesTitle;
         }

@@ -14,6 +14,8 @@
 
 #include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
+#include "statistics/Form15.h"
+#include "statistics/Form18.h"
 #include "windows/observations/Form10Fixture.h"
 #include "windows/support/PicturePixels.h"
 
@@ -200,6 +202,90 @@ TEST_F(Form10PlanTest, OptimumOfTheRegressionIsWhereAScanFindsTheLeastCriterion)
   click(form13().Command6);
   for (int i = 1; i <= 9; ++i) EXPECT_EQ(form13().Text3[i].Text(), "0");
   EXPECT_EQ(form13().Text4[1].Text(), naturalOfRsr);
+}
+
+// "Задать нулевые уровни = X(i)opt" takes only an optimum solved for the
+// plan and the regression in force. Without one (the plan window's plan
+// just built, another window's plan, an optimum of the plan before or of
+// the regression before it was fitted anew) the zero levels stay as they
+// were and the message says so and what solves one; done as it says,
+// "Создать план", the runs, the regression and "Оптимизировать отмеченные
+// параметры", the optimum solved becomes the zero levels.
+TEST_F(Form10PlanTest, ZeroLevelsTakeOnlyAnOptimumSolvedForThePlanInForce) {
+  const auto solveOptimum = [](Form10& form, const std::function<double(const Point3&)>& criterion) {
+    Form13& plan = form13();
+    for (int i = 1; i <= 9; ++i) setTicked(plan.Check1[i], i >= 2 && i <= 4);
+    click(plan.Option4);  // "Roto"
+    click(plan.Command4);
+    runPlan(criterion);
+    fitRegression(form);
+    click(plan.Command3);
+  };
+  const auto shiftedBowl = [](const Point3& x) { return allOnesQuadratic({x[0] - 0.5, x[1], x[2]}); };
+  const std::string none = "Оптимум действующего плана не найден, нулевые уровни не изменены.\r\n";
+  const std::string solve = "Найдите оптимум кнопкой \"Оптимизировать отмеченные параметры\".";
+  const std::string noFit =
+      "Коэффициенты уравнения регрессии действующего плана не найдены.\r\n"
+      "Найдите их кнопкой \"Найти коэффициенты уравнения регрессии\" (форма 10).\r\n";
+  const std::string buildHere = ".\r\nЗдесь нужен план формы 13: составьте его кнопкой \"Создать план\" на форме 13.\r\n";
+  struct Case {
+    const char* name;
+    std::function<void(Form10&)> before;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"the plan window's plan just built", [](Form10&) { click(form13().Command4); }, none + noFit + solve},
+      {"a plan of the optimisation window",
+       [](Form10&) {
+         form15().Show();
+         click(form15().Command5);
+       },
+       none + "Действующий план составлен на форме 15 (оптимизация скорости гравитации)" + buildHere + solve},
+      {"a plan of the plan designer",
+       [](Form10&) {
+         form18().Show();
+         click(form18().Command14);
+       },
+       none + "Действующий план составлен на форме 18 (планы многофакторного планирования)" + buildHere + solve},
+      {"an optimum of the plan before",
+       [&](Form10& form) {
+         solveOptimum(form, allOnesQuadratic);
+         click(form13().Command4);
+       },
+       none + noFit + solve},
+      {"an optimum of the regression before it was fitted anew",
+       [&](Form10& form) {
+         solveOptimum(form, allOnesQuadratic);
+         runPlan(shiftedBowl);
+         fitRegression(form);
+       },
+       none + solve},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form10& form = openWindow();
+    Form13& plan = form13();
+    c.before(form);
+    std::vector<std::string> zeroLevels;
+    for (int i = 1; i <= 9; ++i) zeroLevels.push_back(plan.Text1[i].Text());
+    boxes.clear();
+    click(plan.Command5);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, c.message);
+    EXPECT_EQ(boxes.last().title, "Celvan7");
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(plan.Text1[i].Text(), zeroLevels[i - 1]) << i;
+
+    boxes.clear();
+    solveOptimum(form, shiftedBowl);
+    click(plan.Command5);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    for (int i = 1; i <= 9; ++i) {
+      const bool factor = i >= 2 && i <= 4;
+      EXPECT_EQ(plan.Text1[i].Text(), factor ? plan.Text4[i].Text() : zeroLevels[i - 1]) << i;
+    }
+    form.Command14_Click();
+    ui::destroyUnloadedForms();
+  }
 }
 
 // The response plots draw the regression along each factor, the others at

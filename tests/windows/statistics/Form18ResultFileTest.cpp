@@ -39,6 +39,18 @@ class Form18ResultFileTest : public Form18Test {
     out << bytes;
   }
 
+  // The title of a rotatable plan of three factors as the model window
+  // writes it, with the factors given.
+  static std::string titleOfFactors(const std::string& factors) {
+    return "эксперименты выполненные на форме 2 по тесту для  3 факторного   Roto   плана по факторам " + factors;
+  }
+
+  // The first line of a file replaced by the title given.
+  void replaceTitle(const std::string& relative, const std::string& title) {
+    const std::string bytes = fileBytes(relative);
+    replaceFile(relative, utf8ToCp1251(title) + bytes.substr(bytes.find("\r\n")));
+  }
+
   static Form18& designerWithPlan(int type, int k) {
     Form18& form = openDesigner();
     createPlan(form, type, k);
@@ -95,27 +107,35 @@ TEST_F(Form18ResultFileTest, FileOfTheModelWindowGivesTheExperimentsAndTheirOpti
 // A file of another plan is refused: of another type or over other factors
 // naming the plan of the file and the plan here, of the same plan with
 // other counts by its counts; so is a title that names no plan (as titles
-// were written before they named their factors). Nothing of the file is used.
+// were written before they named their factors) or factors that no plan has
+// (beyond X7, X0, one named twice). Nothing of the file is used.
 TEST_F(Form18ResultFileTest, FileOfAnotherPlanIsRefusedAndChangesNothing) {
   const std::string otherPlan = "Эксперименты в файле выполнены по другому плану:\n";
   const std::string here = "здесь рототабельный план по факторам X1, X2, X3\n\\Dat\\NabPlan3.txt";
+  const auto impossible = [](const std::string& factors) {
+    return "В заголовке файла названы факторы, каких нет ни в одном плане: " + factors +
+           "\n(факторы плана - от X1 до X7, каждый не более одного раза)\n\\Dat\\NabPlan3.txt";
+  };
   struct Case {
     const char* name;
     int fileType, fileFactors;   // the plan that wrote the file
     const char* fileZeroPoints;  // its "Задать N0=" when given
-    const char* title;           // the file's title replaced when given
+    std::string title;           // the file's title replaced when not ""
     std::string message;
   };
   const Case cases[] = {
-      {"4 factors while the plan has 3", 2, 4, nullptr, nullptr,
+      {"4 factors while the plan has 3", 2, 4, nullptr, "",
        otherPlan + "в файле рототабельный план по факторам X1, X2, X3, X4,\n" + here},
-      {"an orthogonal plan", 1, 3, nullptr, nullptr,
+      {"an orthogonal plan", 1, 3, nullptr, "",
        otherPlan + "в файле ортогональный план по факторам X1, X2, X3,\n" + here},
-      {"the same plan with more zero points", 2, 3, "9", nullptr,
+      {"the same plan with more zero points", 2, 3, "9", "",
        "Не верное количество факторов или экспериментов в файле\n\\Dat\\NabPlan3.txt"},
       {"a title that names no factors", 2, 3, nullptr,
        "эксперименты выполненные на форме 2 по тесту для  3 факторного   Roto   плана ",
        "В заголовке файла не указаны тип плана и его факторы\n\\Dat\\NabPlan3.txt"},
+      {"a factor beyond X7", 2, 3, nullptr, titleOfFactors("X1 X2 X9"), impossible("X1, X2, X9")},
+      {"a factor named three times", 2, 3, nullptr, titleOfFactors("X1 X1 X1"), impossible("X1, X1, X1")},
+      {"a factor X0", 2, 3, nullptr, titleOfFactors("X1 X2 X0"), impossible("X1, X2, X0")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,10 +147,7 @@ TEST_F(Form18ResultFileTest, FileOfAnotherPlanIsRefusedAndChangesNothing) {
     createPlan(form, c.fileType, c.fileFactors);
     writeResultFile({5, 5, 5, 5}, {2, 2, 2, 2}, [](const std::vector<double>&) { return 3.0; });
     const std::string fileName = "Dat/NabPlan" + std::to_string(c.fileFactors) + ".txt";
-    if (c.title) {
-      const std::string bytes = fileBytes(fileName);
-      replaceFile(fileName, utf8ToCp1251(c.title) + bytes.substr(bytes.find("\r\n")));
-    }
+    if (!c.title.empty()) replaceTitle(fileName, c.title);
     if (c.fileFactors != 3) std::filesystem::rename(programFile(fileName), programFile("Dat/NabPlan3.txt"));
     if (c.fileZeroPoints) click(form.Check1);
     createPlan(form, 2, 3);  // 16 runs
@@ -146,6 +163,44 @@ TEST_F(Form18ResultFileTest, FileOfAnotherPlanIsRefusedAndChangesNothing) {
     EXPECT_EQ(form.Text2[1].Text(), "1");
     EXPECT_EQ(Stat.Criterion[1], -1);
     EXPECT_EQ(Stat.Yopt, 42);
+    boxes.clear();
+    form.Unload();
+    ui::destroyUnloadedForms();
+  }
+}
+
+// Titles of factors that a plan can have are read, the highest X7 among
+// them: the plan's own factors without a message, others with the message
+// of the columns that stand for them.
+TEST_F(Form18ResultFileTest, TitlesOfFactorsThatAPlanCanHaveAreRead) {
+  struct Case {
+    const char* factors;
+    std::string message;  // "" for none
+  };
+  const Case cases[] = {
+      {"X1 X2 X3", ""},
+      {"X7 X2 X5",
+       "Эксперименты взяты из файла, в файле рототабельный план по факторам X7, X2, X5:\n"
+       "столбцы X1, X2, X3 здесь стоят за его факторы по порядку, нулевые уровни и интервалы - из файла\n"
+       "\\Dat\\NabPlan3.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.factors);
+    Form18& form = designerWithPlan(2, 3);
+    const auto sum = [](const std::vector<double>& x) { return x[0] + x[1] + x[2]; };
+    writeResultFile({5, 5, 5}, {2, 2, 2}, sum);
+    replaceTitle("Dat/NabPlan3.txt", titleOfFactors(c.factors));
+    click(form.Option7);
+    click(form.Command4);
+
+    ASSERT_EQ(boxes.count(), c.message.empty() ? 0 : 1) << boxes.last().text;
+    if (!c.message.empty()) {
+      EXPECT_EQ(boxes.last().text, c.message);
+    }
+    EXPECT_EQ(form.Text1[1].Text(), "5");
+    EXPECT_EQ(form.Text2[3].Text(), "2");
+    EXPECT_NEAR(Stat.Criterion[1], sum({5 + 2 * Stat.PlanMatrix(1, 1), 5 + 2 * Stat.PlanMatrix(2, 1),
+                                        5 + 2 * Stat.PlanMatrix(3, 1)}), 1e-6);
     boxes.clear();
     form.Unload();
     ui::destroyUnloadedForms();

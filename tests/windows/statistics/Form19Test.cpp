@@ -2,8 +2,11 @@
 // edited and saved back with the file's other lines kept; the model shift
 // file of one planet viewed, one experiment corrected and the file written
 // back with every other row as it was; the messages of every failure.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "tests/windows/statistics/Form15Fixture.h"
 
@@ -141,39 +144,60 @@ TEST_F(ShiftView, ViewShowsOneExperimentAndTheWriteBackChangesOnlyIt) {
   EXPECT_EQ(form.shiftBox(3, 2).Text(), "-7,5");
 }
 
-// The record of which series each shift was fitted from survives a line
-// that cannot be read after its first row, binary bytes or a line of
-// 200,000 characters: the save writes every source the file held for each
-// of the 25 experiments (the unreadable line, which holds none, is left
-// out).
-TEST_F(ShiftView, TheSaveKeepsEverySourceAfterAnUnreadableLine) {
+// The record of which series each shift was fitted from survives damage:
+// a line that cannot be read after its first row (binary bytes, a line of
+// 200,000 characters), which holds none and is left out, and experiment
+// 4's line damaged by hand, of which the save keeps what it can read (five
+// digests, upper-case digests, its number unreadable or missing). Every
+// other experiment keeps its six sources.
+TEST_F(ShiftView, TheSaveKeepsEverySourceItCanRead) {
   const auto digest = [](int e, int s) {
     char text[17];
-    std::snprintf(text, sizeof text, "%016x", e * 16 + s);
+    std::snprintf(text, sizeof text, "%016llx", 0xabcdef0000000000ULL + static_cast<unsigned long long>(e * 16 + s));
     return std::string(text);
   };
-  // The rows and the title of the record as the fixture wrote them, then a
-  // line per experiment with six digests of its own.
-  std::vector<std::string> lines(original_.begin(), original_.begin() + 29);
-  for (int e = 1; e <= 25; ++e) {
-    std::string line = " " + std::to_string(e);
-    for (int s = 1; s <= 6; ++s) line += "  " + digest(e, s);
-    lines.push_back(line);
-  }
+  const auto sourceLine = [&](const std::string& number, int e, int digests) {
+    std::string line = number;
+    for (int s = 1; s <= digests; ++s) line += "  " + digest(e, s);
+    return line;
+  };
+  const std::string rowFour = sourceLine(" 4", 4, 6);
+  std::string upperCase = rowFour;
+  for (char& c : upperCase) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const char kBinary[] = "\x01\x00\xff\xfe 2 \x1a\x7f\x80";
-  const std::string binary(kBinary, sizeof kBinary - 1);
-  for (const std::string& unreadable : {binary, std::string(200000, 'f')}) {
-    SCOPED_TRACE(unreadable.size());
+  struct Case {
+    const char* name;
+    std::string afterRowOne;     // a line put after experiment 1's, "" for none
+    std::string damagedRowFour;  // experiment 4's line as the file holds it
+    std::string savedRowFour;    // ... and as the save writes it
+  };
+  const Case cases[] = {
+      {"binary bytes", std::string(kBinary, sizeof kBinary - 1), rowFour, rowFour},
+      {"a line of 200,000 characters", std::string(200000, 'f'), rowFour, rowFour},
+      {"five digests", "", sourceLine(" 4", 4, 5), sourceLine(" 4", 4, 5) + "  -"},
+      {"upper-case digests", "", upperCase, rowFour},
+      {"row number 1E999", "", sourceLine(" 1E999", 4, 6), rowFour},
+      {"row number missing", "", sourceLine("", 4, 6), rowFour},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The rows and the title of the record as the fixture wrote them, then
+    // a line per experiment with six digests of its own.
+    std::vector<std::string> lines(original_.begin(), original_.begin() + 29);
+    for (int e = 1; e <= 25; ++e) lines.push_back(sourceLine(" " + std::to_string(e), e, 6));
     std::string bytes;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      bytes += utf8ToCp1251(lines[i]) + "\r\n" + (i == 29 ? unreadable + "\r\n" : "");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& line = i == 32 ? c.damagedRowFour : lines[i];
+      bytes += utf8ToCp1251(line) + "\r\n" + (i == 29 && !c.afterRowOne.empty() ? c.afterRowOne + "\r\n" : "");
+    }
     writeFileBytes("Plan1/Celvan3Ras.dat", bytes);
     Form19& form = view(4);
     click(form.Command2);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    lines[32] = c.savedRowFour;
     const std::vector<std::string> written = readLines("Plan1/Celvan3Ras.dat");
     ASSERT_EQ(written.size(), lines.size());
-    for (std::size_t i = 28; i < lines.size(); ++i) EXPECT_EQ(written[i], lines[i]);
+    for (std::size_t i = 28; i < lines.size(); ++i) EXPECT_EQ(written[i], lines[i]) << "line " << i + 1;
   }
 }
 
