@@ -67,11 +67,16 @@ void Form13::Command3_Click() {
 
 // Command5_Click "Задать нулевые уровни = X(i)opt": the natural optimum of
 // each plan factor, as its box shows it, into its zero-level box. The plan
-// state takes it at the next reading of the boxes.
+// state takes it at the next reading of the boxes. The optimum is of the
+// kind of the level it moved from (an orbit element, or a coefficient of a
+// plan over the perturbations): the row keeps its kind.
 void Form13::Command5_Click() {
   const int k = Stat.Nf >= 0 && Stat.Nf <= 9 ? Stat.Nf : 0;
   for (int j = 1; j <= k; ++j)
-    if (const int i = parameterOf(j)) Text1[i].setText(Text4[i].Text());
+    if (const int i = parameterOf(j)) {
+      const ui::SuppressEvents keepKind(Text1[i]);
+      Text1[i].setText(Text4[i].Text());
+    }
 }
 
 // Command6_Click "X(i)opt=0": every coded-optimum box to 0, factor or not.
