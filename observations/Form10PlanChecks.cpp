@@ -5,8 +5,8 @@
 // observed object at that very date (its mean longitude refers to the date
 // the levels were loaded for); at least one factor of the plan can enter an
 // experiment, or all of them give one criterion; and a plan over the
-// perturbations holds coefficients, not orbit elements, in its rows. A regression is
-// not fitted to criteria that are all equal.
+// perturbations holds coefficients, not orbit elements, in its rows. A
+// regression is not fitted to criteria that are all equal.
 #include <cmath>
 #include <string>
 #include <vector>

@@ -46,9 +46,7 @@ inline constexpr const char* kTemplateTitle = "шаблон файла данн�
 // coefficients, and a load takes them as such.
 inline constexpr const char* kCoefficientsMark = " (уровни X2...X9 - коэффициенты возмущений от планеты №";
 inline std::string coefficientsMark(int perturber) { return kCoefficientsMark + std::to_string(perturber) + ")"; }
-inline bool holdsCoefficients(const std::string& title) {
-  return title.find(kCoefficientsMark) != std::string::npos;
-}
+inline bool holdsCoefficients(const std::string& title) { return title.find(kCoefficientsMark) != std::string::npos; }
 
 // The text lines of the plan-experiment file.
 inline constexpr const char* kDatesLine = "Начальная дата оптимизации и год окончания";
