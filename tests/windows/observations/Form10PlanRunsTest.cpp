@@ -320,6 +320,43 @@ TEST_F(Form10PlanRunsTest, APlanOverThePerturbationsRunsOverCoefficientsOnly) {
   EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 1 по 5 (с 1,5.1.2003, наблюдений 146)");
 }
 
+// "Задать нулевые уровни = X(i)opt" moves an optimum of the kind of the
+// levels it was found over: that of a plan over the orbit of Mars is made
+// of orbit elements, and the plan over the perturbations still refuses
+// every row; that of a plan over the coefficients is made of coefficients,
+// and the next runs of that plan go.
+TEST_F(Form10PlanRunsTest, TheOptimumMovedIntoTheLevelsKeepsTheirKind) {
+  Form10& form = preparePlan();
+  Form13& plan = form13();
+  const auto moveOptimumIntoLevels = [&] {
+    runExperiments(form, 1, Stat.RunCount);
+    form.Text52.setText("12:00:00");  // the plan summary
+    click(form.Command10);
+    click(plan.Command3);
+    click(plan.Command5);  // "Задать нулевые уровни = X(i)opt"
+  };
+  moveOptimumIntoLevels();
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  click(form.Option11);  // "JPL0": the plan over the perturbations may be ticked
+  setTicked(form.Check27, true);  // "+dLp"
+  setTicked(plan.Check2, true);
+  runExperiments(form, 1, Stat.RunCount);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_NE(boxes.last().text.find("а в строках X2 (Eks), X3 (Betta, град), X4 (AlfaP, град), X5 (AlfaU, град), X6 "
+                                   "(Wsr, рад/век), X7 (AlfaL0, град), X8 (dP11,рад/век), X9 (dU11,рад/век) стоят"),
+            std::string::npos)
+      << boxes.last().text;
+
+  boxes.clear();
+  typeCoefficients(plan, 2, 9);
+  moveOptimumIntoLevels();
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  ASSERT_NE(plan.Text1[7].Text(), "0");  // the optimum moved
+  runExperiments(form, 1, Stat.RunCount);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  expectDifferentCriteria(Stat.RunCount);
+}
+
 // A plan-experiment file says whether its rows 2..9 hold coefficients: one
 // written with the plan over the perturbations and its coefficients typed
 // gives them back as coefficients after the template put orbit elements
