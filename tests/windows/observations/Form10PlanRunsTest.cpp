@@ -337,7 +337,7 @@ TEST_F(Form10PlanRunsTest, TheOptimumMovedIntoTheLevelsKeepsTheirKind) {
   };
   moveOptimumIntoLevels();
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
-  click(form.Option11);  // "JPL0": the plan over the perturbations may be ticked
+  click(form.Option11);           // "JPL0": the plan over the perturbations may be ticked
   setTicked(form.Check27, true);  // "+dLp"
   setTicked(plan.Check2, true);
   runExperiments(form, 1, Stat.RunCount);
