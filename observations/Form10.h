@@ -536,6 +536,10 @@ class Form10 : public ui::Form {
   std::string dateReachedRefusal(const RunStart& previous) const;
   std::string levelsRefusal() const;
   std::string factorsRefusal() const;
+  std::string perturbationLevelsRefusal() const;
+  // The plan over the perturbations enters the runs: through "+dLp", or
+  // "+dLzl" when the Sun is observed.
+  bool perturbationsTicked() const;
   // Why a regression cannot be fitted to the criteria of the runs: all of
   // them are equal ("" when they are not).
   static std::string equalCriteriaRefusal();

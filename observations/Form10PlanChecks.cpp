@@ -3,11 +3,13 @@
 // one the user set for the plan, never from where an earlier run's loop
 // left the date boxes; with "План" the plan's levels are the orbit of the
 // observed object at that very date (its mean longitude refers to the date
-// the levels were loaded for); and at least one factor of the plan can
-// enter an experiment, or all of them give one criterion. A regression is
-// not fitted to criteria that are all equal.
+// the levels were loaded for); at least one factor of the plan can enter an
+// experiment, or all of them give one criterion; and a plan over the
+// perturbations holds coefficients, not orbit elements, in its rows. A
+// regression is not fitted to criteria that are all equal.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/runtime/NumberText.h"
 #include "core/stat/Stat.h"
@@ -42,7 +44,8 @@ void Form10::noteDateReached() { dateReached_ = {true, epochJD_, runStart()}; }
 
 std::string Form10::planRunRefusal(const RunStart& previous) const {
   std::string refusal;
-  for (const std::string& reason : {dateReachedRefusal(previous), levelsRefusal(), factorsRefusal()})
+  for (const std::string& reason :
+       {dateReachedRefusal(previous), levelsRefusal(), factorsRefusal(), perturbationLevelsRefusal()})
     if (!reason.empty()) refusal += (refusal.empty() ? "" : "\r\n") + reason;
   return refusal;
 }
@@ -81,7 +84,7 @@ std::string Form10::levelsRefusal() const {
 std::string Form10::factorsRefusal() const {
   if (Option10.Value()) return "";
   const Form13& plan = form13();
-  const bool perturbed = Check27.Value() == 1 || (Check31.Value() == 1 && Main.SelectedObject == 0);
+  const bool perturbed = perturbationsTicked();
   if (plan.PerturbationPlan == 1 && perturbed) return "";
   const std::string why = plan.PerturbationPlan == 1
                               ? "план возмущений (форма 13) входит в расчет только с \"+dLp\", а он не отмечен"
@@ -89,6 +92,29 @@ std::string Form10::factorsRefusal() const {
   return std::string("Ни один фактор плана не войдет в эксперименты: орбита объекта берется из теории ") +
          (Option12.Value() ? "Ser0" : "JPL0") + ", " + why + ", и все эксперименты дали бы один и тот же критерий. " +
          form10text::kHowFactorsEnter;
+}
+
+bool Form10::perturbationsTicked() const {
+  return Check27.Value() == 1 || (Check31.Value() == 1 && Main.SelectedObject == 0);
+}
+
+// The plan over the perturbations takes the levels of rows 2..9 of the plan
+// window, factors or not, as the planned perturber's eight coefficients
+// (degrees): an orbit element left there (as the window opened, or as the
+// template loaded it) would move the planet's place by its value.
+std::string Form10::perturbationLevelsRefusal() const {
+  const Form13& plan = form13();
+  if (Option10.Value() || plan.PerturbationPlan != 1 || !perturbationsTicked()) return "";
+  std::string rows;
+  for (const int row : plan.orbitElementRows())
+    rows += (rows.empty() ? "" : ", ") + ("X" + std::to_string(row) + " (" + Form13::rowName(row) + ")");
+  if (rows.empty()) return "";
+  return "План возмущений (форма 13) берет нулевые уровни строк X2...X9, факторов плана и остальных, за коэффициенты "
+         "dL3, dL4, dL7, dL5, dL8, dL9, dL10, dL21 возмущений от планеты №" +
+         std::to_string(plan.PlannedPerturber) + ", а в строках " + rows +
+         " стоят параметры орбиты (шаблона или файла плана по орбите). Введите в эти строки коэффициенты: нулевые "
+         "уровни в градусах (например 0) и интервалы варьирования факторов (например 0,01), или загрузите файл "
+         "плана опыта, записанный с планом возмущений.";
 }
 
 std::string Form10::equalCriteriaRefusal() {

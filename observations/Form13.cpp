@@ -14,6 +14,7 @@ Form13& form13() { return ui::formInstance<Form13>(); }
 Form13::Form13() : Form(13, "План эксперименов (наблюдения) Celvan7m  ф. 13") {
   setCaptions();
   Text16.onChange([this] { Text16_Change(); });
+  for (int i = 1; i <= 9; ++i) Text1[i].onChange([this, i] { Text1_Change(i); });
   Command3.onClick([this] { Command3_Click(); });
   Command5.onClick([this] { Command5_Click(); });
   Command6.onClick([this] { Command6_Click(); });

@@ -22,6 +22,7 @@
 //   Form13PlanFile.cpp  the plan-experiment file: its path, reading, writing
 //   Form13Optimum.cpp   Command3_Click, Command5_Click, Command6_Click
 //   Form13Export.cpp    Form_Activate, Command7_Click, Command8_Click
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -152,6 +153,16 @@ class Form13 : public ui::Form {
   // starts no run on a plan that is not the one the boxes show.
   bool PlanBoxesRead = true;
 
+  // The rows among 2..9 whose zero level is an orbit element of the
+  // observed object: as the window opened, or as the template or the
+  // plan-experiment file of a plan over the orbit loaded it. A plan over the
+  // perturbations takes the levels of rows 2..9, factors or not, as the
+  // planned perturber's eight coefficients: a level the user typed, or one
+  // that the file of such a plan loaded, is a coefficient.
+  std::vector<int> orbitElementRows() const;
+  // The caption of parameter i's row, as a message names it ("Betta, град").
+  static std::string rowName(int parameter);
+
  protected:
   void Form_Load() override;
   void Form_Activate() override;
@@ -176,11 +187,8 @@ class Form13 : public ui::Form {
   void showPlanCaption();
   // readPlanBox: the work that reads a box of the plan, under a trap whose
   // message names the box after "Задайте правильно данные для плана: ";
-  // false when it held no number. rowName: the caption of parameter i's
-  // row, as a message names it.
+  // false when it held no number.
   static bool readPlanBox(const std::string& what, const std::function<void()>& read);
-  static std::string rowName(int parameter);
-
   // The optimum that "Оптимизировать отмеченные параметры" last solved: the
   // plan and the regression coefficients it was solved for, and the
   // parameters whose optimum boxes it filled. The boxes as the window
@@ -195,6 +203,12 @@ class Form13 : public ui::Form {
   // The parameters of the solved optimum while its plan and its regression
   // are still in force; none otherwise.
   std::optional<std::vector<int>> parametersOfOptimumInForce() const;
+  // Whether the zero level of each row is an orbit element (see
+  // orbitElementRows): set for rows 2..9 by the loads, cleared for a row
+  // by the user's typing into its box.
+  std::array<bool, 10> orbitElementLevel_{};
+  void takeLevelsAsOrbitElements(bool orbitElements);
+  void Text1_Change(int parameter);
 };
 
 Form13& form13();

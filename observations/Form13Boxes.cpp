@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Constants.h"
 #include "core/runtime/Clock.h"
@@ -48,6 +49,22 @@ void Form13::Form_Load() {
 }
 
 void Form13::Text16_Change() { ReadPlanBoxes(); }
+
+// A level typed by the user is theirs: no longer the orbit element a load
+// put there. The program's own writes fire this too; the loads set the
+// kind of their levels after writing them.
+void Form13::Text1_Change(int parameter) { orbitElementLevel_[parameter] = false; }
+
+void Form13::takeLevelsAsOrbitElements(bool orbitElements) {
+  for (int i = 2; i <= 9; ++i) orbitElementLevel_[i] = orbitElements;
+}
+
+std::vector<int> Form13::orbitElementRows() const {
+  std::vector<int> rows;
+  for (int i = 2; i <= 9; ++i)
+    if (orbitElementLevel_[i]) rows.push_back(i);
+  return rows;
+}
 
 void Form13::requestPlanBoxesRead() { Text16.setText(TimeText() + " " + Str(Timer())); }
 

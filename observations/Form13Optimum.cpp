@@ -100,7 +100,9 @@ std::optional<std::vector<int>> Form13::parametersOfOptimumInForce() const {
 
 // Command5_Click "Задать нулевые уровни = X(i)opt": the natural optimum of
 // each factor, as its box shows it, into its zero-level box. The plan
-// state takes it at the next reading of the boxes.
+// state takes it at the next reading of the boxes. The optimum is of the
+// kind of the level it moved from (an orbit element, or a coefficient of a
+// plan over the perturbations): the row keeps its kind.
 // Notes:    Only an optimum that "Оптимизировать отмеченные параметры"
 //           solved for the plan and the regression in force is taken;
 //           without one the zero levels stay as they are and the message
@@ -111,7 +113,10 @@ void Form13::Command5_Click() {
     MsgBox(refusalOfNoOptimum(), form13text::kTitle);
     return;
   }
-  for (const int i : *parameters) Text1[i].setText(Text4[i].Text());
+  for (const int i : *parameters) {
+    const ui::SuppressEvents keepKind(Text1[i]);
+    Text1[i].setText(Text4[i].Text());
+  }
 }
 
 // Command6_Click "X(i)opt=0": every coded-optimum box to 0, factor or not.

@@ -93,6 +93,7 @@ void Form13::Command1_Click() {
   levelsOrigin = {Main.SelectedObject, Main.JD0, form10().shownDate()};
   showPlanCaption();
   ShowPlanBoxes();
+  takeLevelsAsOrbitElements(Option2.Value() || !form13text::holdsCoefficients(Main.TextLines[2]));
   form10().requestPlanSummary();
 }
 

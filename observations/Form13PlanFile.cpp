@@ -1,9 +1,11 @@
-// The plan-experiment file of Form13: the start date and last year of the
-// observations, the zero levels, intervals and optima of the nine orbit
-// parameters, the velocity of the Solar System, the precession rate and the
-// weight, then the runs of the plan with their criteria and the regression
-// coefficients. "Записать план опыта в файл" writes it whole; "Загрузить
-// параметры плана из" "файла" reads its first fifteen lines.
+// The plan-experiment file of Form13: its title (which says when the levels
+// of rows 2..9 are the coefficients of a plan over the perturbations), the
+// start date and last year of the observations, the zero levels, intervals
+// and optima of the nine orbit parameters, the velocity of the Solar
+// System, the precession rate and the weight, then the runs of the plan
+// with their criteria and the regression coefficients. "Записать план опыта
+// в файл" writes it whole; "Загрузить параметры плана из" "файла" reads its
+// first fifteen lines.
 //
 // Numbers are kept as whole numbers: parameter 1 in km, the zero levels of
 // parameters 2..9 in billionths (parameter 7, the mean longitude, in
@@ -154,9 +156,13 @@ void Form13::writePlanExperimentFile(int file, int plan, const std::string& expe
   const auto whole = [](double scaled) { return wholeUnits(scaled); };
   const std::string epoch = observations.elementsOfJ2000() ? "J2000" : "JD";
   const std::string criterion = observations.criterionName();
-  PrintZones(file, {"план № " + std::to_string(plan) + " опыт № " + experiment + " по планете № " +
-                    std::to_string(Main.SelectedObject) + " для " + observations.sourceName() + " в эпохе " + epoch +
-                    " по " + criterion + " от " + DateText()});
+  std::string title = "план № " + std::to_string(plan) + " опыт № " + experiment + " по планете № " +
+                      std::to_string(Main.SelectedObject) + " для " + observations.sourceName() + " в эпохе " + epoch +
+                      " по " + criterion + " от " + DateText();
+  // A plan over the perturbations whose rows 2..9 all hold coefficients
+  // says so in the title: a load of the file then takes them as such.
+  if (PerturbationPlan == 1 && orbitElementRows().empty()) title += form13text::coefficientsMark(PlannedPerturber);
+  PrintZones(file, {title});
   PrintZones(file, {form13text::kDatesLine});
   PrintZones(file, {whole(Main.StartDay * mk), Main.StartMonth, Main.StartYear, Main.EndYear,
                     whole(Main.JDet2 * mk)});

@@ -45,6 +45,12 @@ inline std::string writtenByWriteButton(int plan, const std::string& experiment)
 
 // The plan title after a template.
 inline constexpr const char* kTemplateTitle = "шаблон файла данных плана эксперимента";
+// What the title of a plan-experiment file written with the plan over the
+// perturbations adds: its levels of rows 2..9 are the perturber's
+// coefficients, and a load takes them as such.
+inline constexpr const char* kCoefficientsMark = " (уровни X2...X9 - коэффициенты возмущений от планеты №";
+inline std::string coefficientsMark(int perturber) { return kCoefficientsMark + std::to_string(perturber) + ")"; }
+inline bool holdsCoefficients(const std::string& title) { return title.find(kCoefficientsMark) != std::string::npos; }
 
 // The text lines of the plan-experiment file.
 inline constexpr const char* kDatesLine = "Начальная дата оптимизации и год окончания";

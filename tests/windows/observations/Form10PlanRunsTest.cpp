@@ -76,6 +76,31 @@ class Form10PlanRunsTest : public Form10Test {
     return form;
   }
 
+  // Rows first..last of the plan window as coefficients of the plan over
+  // the perturbations: zero level 0, interval 0,01 degree.
+  void typeCoefficients(Form13& plan, int first, int last) {
+    for (int i = first; i <= last; ++i) {
+      type(plan.Text1[i], "0");
+      type(plan.Text2[i], "0,01");
+    }
+  }
+  // The zero levels and intervals the plan window shows.
+  static std::vector<std::string> levelBoxes(const Form13& plan) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= 9; ++i) {
+      texts.push_back(plan.Text1[i].Text());
+      texts.push_back(plan.Text2[i].Text());
+    }
+    return texts;
+  }
+  // Experiments 1..last each have a criterion, all different.
+  static void expectDifferentCriteria(int last) {
+    std::set<double> criteria;
+    for (int run = 1; run <= last; ++run) criteria.insert(Stat.Criterion[run]);
+    EXPECT_EQ(criteria.size(), static_cast<std::size_t>(last));
+    EXPECT_EQ(criteria.count(kNotRun), 0u);
+  }
+
   void runExperiments(Form10& form, int first, int last) {
     type(form.Text26, std::to_string(first));
     type(form.Text27, std::to_string(last));
@@ -226,12 +251,155 @@ TEST_F(Form10PlanRunsTest, RunsThatNoFactorEntersAreRefused) {
 
   boxes.clear();
   setTicked(form.Check27, true);  // "+dLp"
+  typeCoefficients(plan, 2, 9);
   runExperiments(form, 1, 5);
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
-  std::set<double> criteria;
-  for (int run = 1; run <= 5; ++run) criteria.insert(Stat.Criterion[run]);
-  EXPECT_EQ(criteria.size(), 5u);
-  EXPECT_EQ(criteria.count(kNotRun), 0u);
+  expectDifferentCriteria(5);
+}
+
+// The plan over the perturbations takes the zero levels of rows 2..9 of the
+// plan window, factors or not, as the eight coefficients of its perturber.
+// The window opens with the template's orbit elements of the Moon there,
+// the template of Mars puts Mars's back, and rows 6..9 keep them when only
+// the factors' rows are typed: each time the runs are refused, naming the
+// rows still holding an orbit element, and the refusal leaves the criteria,
+// the windows' boxes and the coefficients as they were. Rows 2..9 typed as
+// coefficients run: five experiments, five criteria, no message.
+TEST_F(Form10PlanRunsTest, APlanOverThePerturbationsRunsOverCoefficientsOnly) {
+  Form10& form = prepareMarsRun();
+  setTicked(form.Check4, true);
+  setTicked(form.Check27, true);  // "+dLp"
+  Form13& plan = form13();
+  setTicked(plan.Check2, true);  // "№1" as the window opens
+  click(plan.Command4);          // the default plan over rows 2..5
+  for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+  const auto coefficients = Main.PlanetPerturbationCoefficients;
+  const std::string everyRow =
+      "X2 (Eks), X3 (Betta, град), X4 (AlfaP, град), X5 (AlfaU, град), X6 (Wsr, рад/век), X7 (AlfaL0, град), "
+      "X8 (dP11,рад/век), X9 (dU11,рад/век)";
+  const auto expectRefusalNaming = [&](const std::string& rows) {
+    const std::vector<std::string> planBoxes = levelBoxes(plan);
+    const std::string date = dateShown(form), julianDay = form.Text5.Text();
+    boxes.clear();
+    runExperiments(form, 1, 5);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              "План возмущений (форма 13) берет нулевые уровни строк X2...X9, факторов плана и остальных, за "
+              "коэффициенты dL3, dL4, dL7, dL5, dL8, dL9, dL10, dL21 возмущений от планеты №1, а в строках " +
+                  rows +
+                  " стоят параметры орбиты (шаблона или файла плана по орбите). Введите в эти строки коэффициенты: "
+                  "нулевые уровни в градусах (например 0) и интервалы варьирования факторов (например 0,01), или "
+                  "загрузите файл плана опыта, записанный с планом возмущений.");
+    for (int run = 1; run <= 5; ++run) EXPECT_EQ(Stat.Criterion[run], kNotRun) << run;
+    EXPECT_EQ(form.planRunsLine.Caption(), "");
+    EXPECT_EQ(levelBoxes(plan), planBoxes);
+    EXPECT_EQ(dateShown(form), date);
+    EXPECT_EQ(form.Text5.Text(), julianDay);
+    EXPECT_TRUE(Main.PlanetPerturbationCoefficients == coefficients);
+  };
+  {
+    SCOPED_TRACE("as the plan window opened");
+    expectRefusalNaming(everyRow);
+  }
+  {
+    SCOPED_TRACE("after the template of Mars");
+    click(plan.Command1);
+    type(form.Text65, "2004");
+    expectRefusalNaming(everyRow);
+  }
+  {
+    SCOPED_TRACE("the factors' rows typed");
+    typeCoefficients(plan, 2, 5);
+    expectRefusalNaming("X6 (Wsr, рад/век), X7 (AlfaL0, град), X8 (dP11,рад/век), X9 (dU11,рад/век)");
+  }
+  boxes.clear();
+  typeCoefficients(plan, 6, 9);
+  runExperiments(form, 1, 5);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  expectDifferentCriteria(5);
+  EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 1 по 5 (с 1,5.1.2003, наблюдений 146)");
+}
+
+// "Задать нулевые уровни = X(i)opt" moves an optimum of the kind of the
+// levels it was found over: that of a plan over the orbit of Mars is made
+// of orbit elements, and the plan over the perturbations still refuses
+// every row; that of a plan over the coefficients is made of coefficients,
+// and the next runs of that plan go.
+TEST_F(Form10PlanRunsTest, TheOptimumMovedIntoTheLevelsKeepsTheirKind) {
+  Form10& form = preparePlan();
+  Form13& plan = form13();
+  const auto moveOptimumIntoLevels = [&] {
+    runExperiments(form, 1, Stat.RunCount);
+    form.Text52.setText("12:00:00");  // the plan summary
+    click(form.Command10);
+    click(plan.Command3);
+    click(plan.Command5);  // "Задать нулевые уровни = X(i)opt"
+  };
+  moveOptimumIntoLevels();
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  click(form.Option11);           // "JPL0": the plan over the perturbations may be ticked
+  setTicked(form.Check27, true);  // "+dLp"
+  setTicked(plan.Check2, true);
+  runExperiments(form, 1, Stat.RunCount);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_NE(boxes.last().text.find("а в строках X2 (Eks), X3 (Betta, град), X4 (AlfaP, град), X5 (AlfaU, град), X6 "
+                                   "(Wsr, рад/век), X7 (AlfaL0, град), X8 (dP11,рад/век), X9 (dU11,рад/век) стоят"),
+            std::string::npos)
+      << boxes.last().text;
+
+  boxes.clear();
+  typeCoefficients(plan, 2, 9);
+  moveOptimumIntoLevels();
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  ASSERT_NE(plan.Text1[7].Text(), "0");  // the optimum moved
+  runExperiments(form, 1, Stat.RunCount);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  expectDifferentCriteria(Stat.RunCount);
+}
+
+// A plan-experiment file says whether its rows 2..9 hold coefficients: one
+// written with the plan over the perturbations and its coefficients typed
+// gives them back as coefficients after the template put orbit elements
+// there, and its runs go; one written without that plan holds orbit
+// elements, and the plan over the perturbations refuses them.
+TEST_F(Form10PlanRunsTest, APlanFileGivesItsLevelsBackOfTheirKind) {
+  Form10& form = prepareMarsRun();
+  setTicked(form.Check4, true);
+  setTicked(form.Check27, true);  // "+dLp"
+  Form13& plan = form13();
+  std::filesystem::create_directories(programFile("Obs/Plan1"));
+  click(plan.Command4);
+  typeCoefficients(plan, 2, 9);
+  setTicked(plan.Check2, true);
+  click(plan.Option6);  // "№2"
+  type(plan.Text27, "2");
+  click(plan.Command2);  // experiment 2: coefficients
+  setTicked(plan.Check2, false);
+  click(plan.Command1);  // the template of Mars
+  type(plan.Text27, "3");
+  click(plan.Command2);  // experiment 3: the orbit of Mars
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_NE(fileLines("Obs/Plan1/GREN4_100_2.dat")[0].find(" (уровни X2...X9 - коэффициенты возмущений от планеты №2)"),
+            std::string::npos);
+  setTicked(plan.Check2, true);
+  click(plan.Option1);  // "файла"
+  for (const char* experiment : {"2", "3"}) {
+    SCOPED_TRACE(experiment);
+    for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+    boxes.clear();
+    type(plan.Text27, experiment);
+    click(plan.Command1);
+    runExperiments(form, 1, 5);
+    if (std::string(experiment) == "2") {
+      EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+      expectDifferentCriteria(5);
+    } else {
+      ASSERT_EQ(boxes.count(), 1);
+      EXPECT_EQ(boxes.last().text.rfind("План возмущений (форма 13) берет нулевые уровни строк X2...X9", 0), 0u)
+          << boxes.last().text;
+      EXPECT_EQ(Stat.Criterion[1], kNotRun);
+    }
+  }
 }
 
 // Factors that enter no experiment (the Moon's perigee and node rates in a
