@@ -95,6 +95,28 @@ class Form10PlanRunsTest : public Form10Test {
     EXPECT_EQ(form.planRunsLine.Caption(), ranLine);
   }
 
+  // Experiments 1..2 refused for the levels alone, with `refusal`; then as
+  // that refusal asks, the template, and they run.
+  void levelsRefusedUntilTheTemplate(Form10& form, const std::string& refusal, const std::string& ranLine) {
+    boxes.clear();
+    runExperiments(form, 1, 2);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, refusal);
+    runOneAndTwoAfterTheTemplate(form, ranLine);
+  }
+
+  // The plan prepared, "Начать" to the last record, then the template
+  // loaded at that date reached and the plan made again.
+  Form10& templateAtTheDateReached() {
+    Form10& form = preparePlan();
+    click(form.Command1);
+    click(form13().Command1);
+    type(form.Text65, "2004");
+    click(form13().Command4);
+    boxes.clear();
+    return form;
+  }
+
   std::string endSound() const { return programPath("\\Arhiv\\tada.wav"); }
 
   std::vector<std::string> played;
@@ -192,13 +214,12 @@ TEST_F(Form10PlanRunsTest, ExperimentsStartFromTheDateSetForThePlan) {
 
   // 1,5 July 2003 typed: 109 records of the file lie after it.
   type(form.Text3, "7");
-  runExperiments(form, 1, 2);
-  ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text,
-            "Уровни плана (форма 13) загружены на дату 1,5.1.2003, а эксперименты начались бы с даты 1,5.7.2003: "
-            "средняя долгота плана относится к дате уровней. Загрузите уровни на дату 1,5.7.2003 кнопкой "
-            "\"Загрузить параметры плана из\" (шаблона, форма 13) или задайте дату 1,5.1.2003.");
-  runOneAndTwoAfterTheTemplate(form, "Выполнены эксперименты с 1 по 2 (с 1,5.7.2003, наблюдений 109)");
+  levelsRefusedUntilTheTemplate(
+      form,
+      "Уровни плана (форма 13) загружены на дату 1,5.1.2003, а эксперименты начались бы с даты 1,5.7.2003: "
+      "средняя долгота плана относится к дате уровней. Загрузите уровни на дату 1,5.7.2003 кнопкой "
+      "\"Загрузить параметры плана из\" (шаблона, форма 13) или задайте дату 1,5.1.2003.",
+      "Выполнены эксперименты с 1 по 2 (с 1,5.7.2003, наблюдений 109)");
   EXPECT_EQ(form.Text23.Text(), "109");
   EXPECT_EQ(dateShown(form), "1,5.7.2003");
 }
@@ -253,13 +274,7 @@ TEST_F(Form10PlanRunsTest, NoConversionOfTheDateReachedGetsRoundTheStartCheck) {
 // template again the runs go over every record. So does GREN chosen
 // again, the other way the refusal names.
 TEST_F(Form10PlanRunsTest, TheDateRefusalOffersOnlyAWayOutThatEndsIt) {
-  Form10& form = preparePlan();
-  Form13& plan = form13();
-  click(form.Command1);
-  click(plan.Command1);  // the template at the date reached
-  type(form.Text65, "2004");
-  click(plan.Command4);
-  boxes.clear();
+  Form10& form = templateAtTheDateReached();
   const std::string refusal =
       "Эксперименты начались бы с даты 26,9166666666667.12.2004, на которой остановился прошлый прогон (начатый с "
       "1,5.1.2003). Кнопка \"JD = JD0\" вернет эту же дату; дату начала возвращает выбор обсерватории или таблицы "
@@ -277,26 +292,28 @@ TEST_F(Form10PlanRunsTest, TheDateRefusalOffersOnlyAWayOutThatEndsIt) {
   type(form.Text2, "1,5");
   type(form.Text3, "1");
   type(form.Text4, "2003");
-  boxes.clear();
-  runExperiments(form, 1, 2);
-  ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text,
-            "Уровни плана (форма 13) загружены на дату 26,9166666666667.12.2004, а эксперименты начались бы с даты "
-            "1,5.1.2003: средняя долгота плана относится к дате уровней. Загрузите уровни на дату 1,5.1.2003 кнопкой "
-            "\"Загрузить параметры плана из\" (шаблона, форма 13).");
-  runOneAndTwoAfterTheTemplate(form, "Выполнены эксперименты с 1 по 2 (с 1,5.1.2003, наблюдений 146)");
+  levelsRefusedUntilTheTemplate(
+      form,
+      "Уровни плана (форма 13) загружены на дату 26,9166666666667.12.2004, а эксперименты начались бы с даты "
+      "1,5.1.2003: средняя долгота плана относится к дате уровней. Загрузите уровни на дату 1,5.1.2003 кнопкой "
+      "\"Загрузить параметры плана из\" (шаблона, форма 13).",
+      "Выполнены эксперименты с 1 по 2 (с 1,5.1.2003, наблюдений 146)");
 }
 
-// The other way out of the same refusal: GREN chosen again (the file
-// opened again at its first record, the boxes at its start), then the
-// template again.
+// The other way out of the same refusal: GREN chosen again, as a user
+// can, PARI first (it has no file of Mars here: said) and then GREN, the
+// file opened again at its first record and the boxes at its start; then
+// the template again.
 TEST_F(Form10PlanRunsTest, TheObservatoryChosenAgainAlsoEndsTheDateRefusal) {
-  Form10& form = preparePlan();
-  click(form.Command1);
-  click(form13().Command1);  // the template at the date reached
-  type(form.Text65, "2004");
-  click(form13().Command4);
-  form.Option9[1].setValue(true);  // GREN chosen again
+  Form10& form = templateAtTheDateReached();
+  runExperiments(form, 1, 2);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Эксперименты начались бы с даты 26,9166666666667.12.2004", 0), 0u);
+  boxes.clear();
+  click(form.Option9[2]);  // PARI
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_NE(boxes.last().text.find("Не найден файл"), std::string::npos) << boxes.last().text;
+  click(form.Option9[1]);  // GREN again
   EXPECT_EQ(dateShown(form), "1,5.1.2003");
   runOneAndTwoAfterTheTemplate(form, "Выполнены эксперименты с 1 по 2 (с 1,5.1.2003, наблюдений 146)");
 }
