@@ -359,25 +359,43 @@ TEST_F(Form10PlanRunsTest, RunsThatNoFactorEntersAreRefused) {
 // Factors that enter no experiment (the Moon's perigee and node rates in a
 // plan over Mars) leave every criterion equal: the regression is refused,
 // naming those factors as ones that no plan over Mars takes with "План"
-// (chosen already), and the coefficients stay as they were.
+// (chosen already) and the rows that enter, and the coefficients stay as
+// they were. Over two of those rows the regression is fitted; with their
+// intervals 0 it is refused again, pointing at the intervals.
 TEST_F(Form10PlanRunsTest, ARegressionOverEqualCriteriaIsRefused) {
   Form10& form = preparePlan();
   Form13& plan = form13();
-  for (int i = 1; i <= 9; ++i) setTicked(plan.Check1[i], i == 8 || i == 9);
-  click(plan.Command4);
-  runExperiments(form, 1, 9);
-  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
-  for (int run = 2; run <= 9; ++run) ASSERT_EQ(Stat.Criterion[run], Stat.Criterion[1]) << run;
+  const auto runPlanOver = [&](int first, int second) {
+    for (int i = 1; i <= 9; ++i) setTicked(plan.Check1[i], i == first || i == second);
+    click(plan.Command4);
+    runExperiments(form, 1, 9);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    click(form.Command10);
+  };
+  const std::string equal = "): факторы плана не изменили ни одного эксперимента, и уравнение регрессии по ним не "
+                            "находится. ";
   const auto coefficients = Stat.RegressionCoefficients;
-  click(form.Command10);
+  runPlanOver(8, 9);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text,
-            "Критерии всех 9 экспериментов равны (" + Str(Fix(1e6 * Stat.Criterion[1]) / 1e6) +
-                "): факторы плана не изменили ни одного эксперимента, и уравнение регрессии по ним не находится. "
+            "Критерии всех 9 экспериментов равны (" + Str(Fix(1e6 * Stat.Criterion[1]) / 1e6) + equal +
                 "С \"План\" факторы dP11,рад/век (строка 8), dU11,рад/век (строка 9) формы 13 не входят в план над "
                 "объектом № 4: движения перигея и узла входят только в орбиту Луны (объект № 11); в эксперименты над "
                 "объектом № 4 входят строки 1 - 7.");
   EXPECT_TRUE(Stat.RegressionCoefficients == coefficients);
+
+  boxes.clear();
+  runPlanOver(4, 7);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  type(plan.Text2[4], "0");
+  type(plan.Text2[7], "0");
+  runPlanOver(4, 7);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Критерии всех 9 экспериментов равны (" + Str(Fix(1e6 * Stat.Criterion[1]) / 1e6) +
+                                   equal +
+                                   "С \"План\" все факторы этого плана входят в орбиту объекта № 4: проверьте их "
+                                   "интервалы варьирования (форма 13).");
 }
 
 // With "План" the plan's levels must be the orbit of the observed object:
