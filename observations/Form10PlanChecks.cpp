@@ -162,7 +162,8 @@ std::string Form10::whyNoFactorEntered() const {
   if (idle.empty())
     return "С \"План\" все факторы этого плана входят в орбиту объекта " + number +
            ": проверьте их интервалы варьирования (форма 13).";
+  const std::string enter = "строки 1 - " + std::to_string(kFirstMoonMotion - 1);
   return "С \"План\" факторы " + idle + " формы 13 не входят в план над объектом " + number +
          ": движения перигея и узла входят только в орбиту Луны (объект № " + std::to_string(kMoon) +
-         "); в эксперименты над объектом " + number + " входят строки 1 - " + std::to_string(kFirstMoonMotion - 1) + ".";
+         "); в эксперименты над объектом " + number + " входят " + enter + ".";
 }

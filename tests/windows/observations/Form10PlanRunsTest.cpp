@@ -253,7 +253,8 @@ TEST_F(Form10PlanRunsTest, NoConversionOfTheDateReachedGetsRoundTheStartCheck) {
     convert();
     runExperiments(form, 1, 2);
     ASSERT_EQ(boxes.count(), 1) << name;
-    EXPECT_EQ(boxes.last().text.rfind("Эксперименты начались бы с даты 26,91", 0), 0u) << name << ": " << boxes.last().text;
+    EXPECT_EQ(boxes.last().text.rfind("Эксперименты начались бы с даты 26,91", 0), 0u)
+        << name << ": " << boxes.last().text;
     for (int run = 1; run <= 2; ++run) EXPECT_EQ(Stat.Criterion[run], kNotRun) << name << " " << run;
   }
 
