@@ -5,7 +5,8 @@
 // observed object at that very date (its mean longitude refers to the date
 // the levels were loaded for); and at least one factor of the plan can
 // enter an experiment, or all of them give one criterion. A regression is
-// not fitted to criteria that are all equal.
+// not fitted to criteria that are all equal; its refusal says why the
+// factors entered none of them. A refusal names only ways out that end it.
 #include <cmath>
 #include <string>
 
