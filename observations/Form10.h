@@ -459,6 +459,13 @@ class Form10 : public ui::Form {
   void useRunCalendar() const;
   void showEpochDate();
   void convertDateBoxes();
+  // The texts of the date boxes and of the Julian Day box, kept before a
+  // press that may be refused and put back when it is.
+  struct DateBoxesText {
+    std::string day, month, year, julianDay;
+  };
+  DateBoxesText dateBoxesText() const;
+  void showDateBoxesText(const DateBoxesText& shown);
 
   // --- The loop (Form10Loop.cpp) ---
   ReductionChoices reductionChoices();
@@ -534,6 +541,15 @@ class Form10 : public ui::Form {
   // inputs were read, which "JD = JD0" still brings back after a refusal.
   std::string planRunRefusal(const RunStart& previous) const;
   std::string dateReachedRefusal(const RunStart& previous) const;
+  // True when a run starting at `julianDay` would start from the date where
+  // a run's loop stopped, to the precision of the boxes, and not from the
+  // date that run started from.
+  bool isDateReached(double julianDay) const;
+  // What brings back a start date the runs take after a refusal over the
+  // date reached: "JD = JD0" only when it brings back another date, and
+  // with "План" the levels for that date.
+  std::string startReturnAdvice(const RunStart& previous) const;
+  std::string levelsAdviceAfterDateReached(const RunStart& previous) const;
   std::string levelsRefusal() const;
   std::string factorsRefusal() const;
   std::string perturbationLevelsRefusal() const;
@@ -541,8 +557,10 @@ class Form10 : public ui::Form {
   // "+dLzl" when the Sun is observed.
   bool perturbationsTicked() const;
   // Why a regression cannot be fitted to the criteria of the runs: all of
-  // them are equal ("" when they are not).
-  static std::string equalCriteriaRefusal();
+  // them are equal ("" when they are not), and why the plan's factors did
+  // not enter them.
+  std::string equalCriteriaRefusal() const;
+  std::string whyNoFactorEntered() const;
 
   // --- Reports (Form10Reports.cpp) ---
   bool writeRunFileHeaders();

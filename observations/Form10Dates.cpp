@@ -1,6 +1,7 @@
 // Form10's dates: "DMY->JD" and "JD->DMY" between the date boxes and the
-// Julian Day in the chosen calendar and day start, "JD = JD0", and the
-// civil date and time of an epoch shown in Text58.
+// Julian Day in the chosen calendar and day start, "JD = JD0", the boxes'
+// texts kept and put back, and the civil date and time of an epoch shown
+// in Text58.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -47,6 +48,15 @@ void Form10::convertDateBoxes() {
   Main.DateErrorFlag = 0;
   Main.JD = JulianDayFromDate(Main.CalendarDay, Main.CalendarMonth, Main.CalendarYear);
   if (Main.DateErrorFlag == 0) Text5.setText(Str(truncateDecimals(Main.JD, 4)));
+}
+
+Form10::DateBoxesText Form10::dateBoxesText() const { return {Text2.Text(), Text3.Text(), Text4.Text(), Text5.Text()}; }
+
+void Form10::showDateBoxesText(const DateBoxesText& shown) {
+  Text2.setText(shown.day);
+  Text3.setText(shown.month);
+  Text4.setText(shown.year);
+  Text5.setText(shown.julianDay);
 }
 
 // Command2_Click "DMY->JD".

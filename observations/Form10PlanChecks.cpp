@@ -6,7 +6,9 @@
 // the levels were loaded for); at least one factor of the plan can enter an
 // experiment, or all of them give one criterion; and a plan over the
 // perturbations holds coefficients, not orbit elements, in its rows. A
-// regression is not fitted to criteria that are all equal.
+// regression is not fitted to criteria that are all equal; its refusal says
+// why the factors entered none of them. A refusal names only ways out that
+// end it.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
 #include "observations/Form13.h"
+#include "observations/Form13Texts.h"
 
 namespace {
 
@@ -24,7 +27,21 @@ namespace {
 // with fifteen digits; this is a tenth of a second).
 constexpr double kSameDate = 1e-6;
 
+// The Julian Day box holds a date to four decimals (8,6 s) after
+// "DMY->JD", and "JD->DMY" brings that date back into the date boxes: a
+// date nearer than this (four decimals and the rounding of the two
+// conversions) is the date the boxes showed.
+constexpr double kSameShownDate = 1.01e-4;
+
+// The object whose orbit alone takes the motions of the perigee and the
+// node (parameters 8 and 9) from the plan's levels.
+constexpr int kMoon = 11;
+constexpr int kFirstMoonMotion = 8;
+
 bool sameDate(double a, double b) { return std::abs(a - b) < kSameDate; }
+bool sameShownDate(double a, double b) { return std::abs(a - b) < kSameShownDate; }
+
+constexpr const char* kLoadLevels = "\"Загрузить параметры плана из\" (шаблона, форма 13)";
 
 }  // namespace
 
@@ -50,23 +67,54 @@ std::string Form10::planRunRefusal(const RunStart& previous) const {
   return refusal;
 }
 
-// The date boxes still show the epoch where a run's loop stopped (and not
-// the date that run started from).
-std::string Form10::dateReachedRefusal(const RunStart& previous) const {
+// The epoch where a run's loop stopped (and not the date that run started
+// from), or a date within the boxes' precision of it, as "DMY->JD" and
+// "JD->DMY" leave it.
+bool Form10::isDateReached(double julianDay) const {
   const DateReached& reached = dateReached_;
-  if (!reached.shown || !sameDate(Main.JD0, reached.julianDay) || sameDate(reached.julianDay, reached.start.julianDay))
-    return "";
+  return reached.shown && sameShownDate(julianDay, reached.julianDay) &&
+         !sameDate(reached.julianDay, reached.start.julianDay);
+}
+
+std::string Form10::dateReachedRefusal(const RunStart& previous) const {
+  if (!isDateReached(Main.JD0)) return "";
   return "Эксперименты начались бы с даты " + shownDate() + ", на которой остановился прошлый прогон (начатый с " +
-         reached.start.text() + "). Дату начала возвращают кнопка \"JD = JD0\" (сейчас она вернет " + previous.text() +
-         ") и выбор обсерватории или таблицы заново; дату, введенную вами, эксперименты примут.";
+         dateReached_.start.text() + "). " + startReturnAdvice(previous) +
+         "; дату, введенную вами, эксперименты примут." + levelsAdviceAfterDateReached(previous);
+}
+
+// "JD = JD0" brings back `previous`: after the template was loaded at the
+// date reached that is the date refused, and only choosing the source
+// again brings back a start.
+std::string Form10::startReturnAdvice(const RunStart& previous) const {
+  const std::string again = "выбор обсерватории или таблицы заново";
+  if (isDateReached(previous.julianDay))
+    return "Кнопка \"JD = JD0\" вернет эту же дату; дату начала возвращает " + again;
+  return "Дату начала возвращают кнопка \"JD = JD0\" (сейчас она вернет " + previous.text() + ") и " + again;
+}
+
+// With "План" the runs also need the levels of the object for the date
+// they start from: said are those already loaded for the date "JD = JD0"
+// brings back, else that they must be loaded for the date chosen.
+std::string Form10::levelsAdviceAfterDateReached(const RunStart& previous) const {
+  if (!Option10.Value()) return "";
+  const Form13::LevelsOrigin& levels = form13().levelsOrigin;
+  const bool loadedForPrevious = levels.object == Main.SelectedObject && sameDate(levels.julianDay, previous.julianDay);
+  if (loadedForPrevious && !isDateReached(previous.julianDay))
+    return " С \"План\" уровни плана (форма 13) загружены на дату " + previous.text() +
+           "; на другую дату их загружает кнопка " + kLoadLevels + ".";
+  return std::string(" С \"План\" затем загрузите уровни плана (форма 13) на эту дату кнопкой ") + kLoadLevels + ".";
 }
 
 // With "План" the experiments take the orbit from the plan's levels: they
 // must be the observed object's, loaded for the date the runs start from.
+// Runs refused for starting from the date reached are told about the
+// levels with that refusal; the date of the levels is offered as a start
+// only when it is not the date reached.
 std::string Form10::levelsRefusal() const {
-  if (!Option10.Value()) return "";
+  if (!Option10.Value() || isDateReached(Main.JD0)) return "";
   const Form13::LevelsOrigin& levels = form13().levelsOrigin;
-  const std::string load = "\"Загрузить параметры плана из\" (шаблона, форма 13)";
+  const std::string load = kLoadLevels;
   if (levels.object != Main.SelectedObject)
     return "Уровни плана (форма 13) - параметры орбиты объекта № " + std::to_string(levels.object) +
            ", а на форме 10 задан объект № " + std::to_string(Main.SelectedObject) + ". Загрузите уровни объекта № " +
@@ -74,7 +122,7 @@ std::string Form10::levelsRefusal() const {
   if (!sameDate(levels.julianDay, Main.JD0))
     return "Уровни плана (форма 13) загружены на дату " + levels.date + ", а эксперименты начались бы с даты " +
            shownDate() + ": средняя долгота плана относится к дате уровней. Загрузите уровни на дату " + shownDate() +
-           " кнопкой " + load + " или задайте дату " + levels.date + ".";
+           " кнопкой " + load + (isDateReached(levels.julianDay) ? "" : " или задайте дату " + levels.date) + ".";
   return "";
 }
 
@@ -117,11 +165,33 @@ std::string Form10::perturbationLevelsRefusal() const {
          "плана опыта, записанный с планом возмущений.";
 }
 
-std::string Form10::equalCriteriaRefusal() {
+std::string Form10::equalCriteriaRefusal() const {
   for (int run = 2; run <= Stat.RunCount; ++run)
     if (Stat.Criterion[run] != Stat.Criterion[1]) return "";
   return "Критерии всех " + std::to_string(Stat.RunCount) + " экспериментов равны (" +
          Str(Fix(Main.MK * Stat.Criterion[1]) / Main.MK) +
          "): факторы плана не изменили ни одного эксперимента, и уравнение регрессии по ним не находится. " +
-         form10text::kHowFactorsEnter;
+         whyNoFactorEntered();
+}
+
+// With "План" the orbit is the plan's own: the motions of the perigee and
+// the node (rows 8 and 9) enter it only when the Moon is observed; every
+// other row enters the orbit of any object.
+std::string Form10::whyNoFactorEntered() const {
+  if (!Option10.Value()) return form10text::kHowFactorsEnter;
+  const std::string number = "№ " + std::to_string(Main.SelectedObject);
+  std::string idle;
+  for (int i = 1; i <= Stat.Nf; ++i) {
+    const int p = Stat.FactorIndex[i];
+    if (p < kFirstMoonMotion || Main.SelectedObject == kMoon) continue;
+    if (!idle.empty()) idle += ", ";
+    idle += std::string(form13text::kRowLabels[p - 1]) + " (строка " + std::to_string(p) + ")";
+  }
+  if (idle.empty())
+    return "С \"План\" все факторы этого плана входят в орбиту объекта " + number +
+           ": проверьте их интервалы варьирования (форма 13).";
+  const std::string enter = "строки 1 - " + std::to_string(kFirstMoonMotion - 1);
+  return "С \"План\" факторы " + idle + " формы 13 не входят в план над объектом " + number +
+         ": движения перигея и узла входят только в орбиту Луны (объект № " + std::to_string(kMoon) +
+         "); в эксперименты над объектом " + number + " входят " + enter + ".";
 }

@@ -53,8 +53,10 @@ void Form10::Command7_Click() {
 // the plan window's, both numbers whole numbers naming experiments of the
 // plan, the first not after the last; a refusal says which numbers the
 // plan has. Then the inputs are read, and the start, the plan's levels and
-// its factors checked (Form10PlanChecks.cpp); a refusal there leaves the
-// start that "JD = JD0" brings back as it was. After the last one the date
+// its factors checked (Form10PlanChecks.cpp); a refusal of the inputs or
+// there leaves the start that "JD = JD0" brings back and the date boxes
+// as they were (reading the inputs writes the date back into the boxes,
+// its Julian Day cut to four decimals). After the last one the date
 // boxes go back to the start date and the end sound plays; a stop, a
 // refused reopening of the observatory file, the window's closing or
 // another plan coming into force ends the series where it stands.
@@ -67,11 +69,13 @@ void Form10::runPlanExperiments() {
   });
   if (!numbered || planstate::refused(planstate::refusalOfRunRange(first, last), form10text::kRunTitle)) return;
   const RunStart previous = runStart();
+  const DateBoxesText shown = dateBoxesText();
   ReadObservationInputs();
-  if (Main.StopFlag == 1) return;
-  if (const std::string refusal = planRunRefusal(previous); !refusal.empty()) {
+  const std::string refusal = Main.StopFlag == 1 ? "" : planRunRefusal(previous);
+  if (Main.StopFlag == 1 || !refusal.empty()) {
     restoreRunStart(previous);
-    MsgBox(refusal, form10text::kRunTitle);
+    showDateBoxesText(shown);
+    if (!refusal.empty()) MsgBox(refusal, form10text::kRunTitle);
     return;
   }
   Stat.LastRun = static_cast<int16_t>(last);

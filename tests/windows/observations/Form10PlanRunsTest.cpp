@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/runtime/Clock.h"
@@ -107,6 +108,40 @@ class Form10PlanRunsTest : public Form10Test {
     click(form.Command7);
   }
 
+  // The template loaded at the date the boxes show ("до" back at 2004
+  // after its twenty years), then experiments 1..2: none is refused, and
+  // the line under the button says which ran.
+  void runOneAndTwoAfterTheTemplate(Form10& form, const std::string& ranLine) {
+    boxes.clear();
+    click(form13().Command1);
+    type(form.Text65, "2004");
+    runExperiments(form, 1, 2);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_EQ(form.planRunsLine.Caption(), ranLine);
+  }
+
+  // Experiments 1..2 refused for the levels alone, with `refusal`; then as
+  // that refusal asks, the template, and they run.
+  void levelsRefusedUntilTheTemplate(Form10& form, const std::string& refusal, const std::string& ranLine) {
+    boxes.clear();
+    runExperiments(form, 1, 2);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, refusal);
+    runOneAndTwoAfterTheTemplate(form, ranLine);
+  }
+
+  // The plan prepared, "Начать" to the last record, then the template
+  // loaded at that date reached and the plan made again.
+  Form10& templateAtTheDateReached() {
+    Form10& form = preparePlan();
+    click(form.Command1);
+    click(form13().Command1);
+    type(form.Text65, "2004");
+    click(form13().Command4);
+    boxes.clear();
+    return form;
+  }
+
   std::string endSound() const { return programPath("\\Arhiv\\tada.wav"); }
 
   std::vector<std::string> played;
@@ -172,7 +207,8 @@ TEST_F(Form10PlanRunsTest, ExperimentsRunAfterAnotherWindowsPlanAndFile) {
 // Every experiment of a plan starts from the date set for it. After
 // "Начать" the date boxes show the last record of the file: the runs are
 // refused, naming that date, the start and what brings it back, and none
-// runs. "JD = JD0" brings back the start, and the runs go over every record
+// runs; the levels, loaded for that start, are not to be loaded again.
+// "JD = JD0" brings back the start, and the runs go over every record
 // of the file, as the line under the button says. A date typed on purpose
 // is the user's: with "План", levels loaded for another date are refused
 // until the template is loaded for it; then the runs start there.
@@ -186,11 +222,9 @@ TEST_F(Form10PlanRunsTest, ExperimentsStartFromTheDateSetForThePlan) {
   EXPECT_EQ(boxes.last().text,
             "Эксперименты начались бы с даты 26,9166666666667.12.2004, на которой остановился прошлый прогон "
             "(начатый с 1,5.1.2003). Дату начала возвращают кнопка \"JD = JD0\" (сейчас она вернет 1,5.1.2003) и "
-            "выбор обсерватории или таблицы заново; дату, введенную вами, эксперименты примут.\r\n"
-            "Уровни плана (форма 13) загружены на дату 1,5.1.2003, а эксперименты начались бы с даты "
-            "26,9166666666667.12.2004: средняя долгота плана относится к дате уровней. Загрузите уровни на дату "
-            "26,9166666666667.12.2004 кнопкой \"Загрузить параметры плана из\" (шаблона, форма 13) или задайте дату "
-            "1,5.1.2003.");
+            "выбор обсерватории или таблицы заново; дату, введенную вами, эксперименты примут. С \"План\" уровни "
+            "плана (форма 13) загружены на дату 1,5.1.2003; на другую дату их загружает кнопка \"Загрузить параметры "
+            "плана из\" (шаблона, форма 13).");
   for (int run = 1; run <= 2; ++run) EXPECT_EQ(Stat.Criterion[run], kNotRun) << run;
 
   click(form.Command18);  // "JD = JD0"
@@ -205,20 +239,109 @@ TEST_F(Form10PlanRunsTest, ExperimentsStartFromTheDateSetForThePlan) {
 
   // 1,5 July 2003 typed: 109 records of the file lie after it.
   type(form.Text3, "7");
+  levelsRefusedUntilTheTemplate(
+      form,
+      "Уровни плана (форма 13) загружены на дату 1,5.1.2003, а эксперименты начались бы с даты 1,5.7.2003: "
+      "средняя долгота плана относится к дате уровней. Загрузите уровни на дату 1,5.7.2003 кнопкой "
+      "\"Загрузить параметры плана из\" (шаблона, форма 13) или задайте дату 1,5.1.2003.",
+      "Выполнены эксперименты с 1 по 2 (с 1,5.7.2003, наблюдений 109)");
+  EXPECT_EQ(form.Text23.Text(), "109");
+  EXPECT_EQ(dateShown(form), "1,5.7.2003");
+}
+
+// A refused press leaves the date boxes and the Julian Day box showing the
+// date reached as the loop wrote them; neither "JD->DMY" after it nor
+// "DMY->JD" then "JD->DMY" (the Julian Day cut to four decimals, the date
+// 5,8 s earlier) makes that date one of the user's. A date typed a minute
+// before it is the user's start: with the levels loaded for it the runs go
+// over the last record alone.
+TEST_F(Form10PlanRunsTest, NoConversionOfTheDateReachedGetsRoundTheStartCheck) {
+  Form10& form = preparePlan();
+  click(form.Command1);  // "Начать": to the last record, 22:00 of 26 December 2004
+  boxes.clear();
+  const std::string reached = "26,9166666666667.12.2004";
+  const std::string julianDay = form.Text5.Text();
+  ASSERT_EQ(dateShown(form), reached);
   runExperiments(form, 1, 2);
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text,
-            "Уровни плана (форма 13) загружены на дату 1,5.1.2003, а эксперименты начались бы с даты 1,5.7.2003: "
-            "средняя долгота плана относится к дате уровней. Загрузите уровни на дату 1,5.7.2003 кнопкой "
-            "\"Загрузить параметры плана из\" (шаблона, форма 13) или задайте дату 1,5.1.2003.");
+  EXPECT_EQ(dateShown(form), reached);
+  EXPECT_EQ(form.Text5.Text(), julianDay);
+
+  const std::vector<std::pair<std::string, std::function<void()>>> conversions = {
+      {"JD->DMY", [&] { click(form.Command3); }},
+      {"DMY->JD, JD->DMY", [&] {
+         click(form.Command2);
+         click(form.Command3);
+       }}};
+  for (const auto& [name, convert] : conversions) {
+    boxes.clear();
+    convert();
+    runExperiments(form, 1, 2);
+    ASSERT_EQ(boxes.count(), 1) << name;
+    EXPECT_EQ(boxes.last().text.rfind("Эксперименты начались бы с даты 26,91", 0), 0u)
+        << name << ": " << boxes.last().text;
+    for (int run = 1; run <= 2; ++run) EXPECT_EQ(Stat.Criterion[run], kNotRun) << name << " " << run;
+  }
+
+  type(form.Text2, "26,9159");  // 22:57 on 26 December 2004
   boxes.clear();
-  click(form13().Command1);  // the template at the typed date
-  type(form.Text65, "2004");
   runExperiments(form, 1, 2);
-  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
-  EXPECT_EQ(form.Text23.Text(), "109");
-  EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 1 по 2 (с 1,5.7.2003, наблюдений 109)");
-  EXPECT_EQ(dateShown(form), "1,5.7.2003");
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Уровни плана (форма 13) загружены на дату 1,5.1.2003, а эксперименты начались бы с "
+                                    "даты 26,9159.12.2004", 0), 0u) << boxes.last().text;
+  runOneAndTwoAfterTheTemplate(form, "Выполнены эксперименты с 1 по 2 (с 26,9159.12.2004, наблюдений 1)");
+}
+
+// After "Начать" and the template loaded at the date reached, "JD = JD0"
+// would bring back that very date: the refusal does not offer it, and
+// pressing it the runs are refused alike. A start of the user's, the
+// date the stopped run began from typed, is taken: the levels are then
+// refused without offering the date reached as a start, and with the
+// template again the runs go over every record. So does GREN chosen
+// again, the other way the refusal names.
+TEST_F(Form10PlanRunsTest, TheDateRefusalOffersOnlyAWayOutThatEndsIt) {
+  Form10& form = templateAtTheDateReached();
+  const std::string refusal =
+      "Эксперименты начались бы с даты 26,9166666666667.12.2004, на которой остановился прошлый прогон (начатый с "
+      "1,5.1.2003). Кнопка \"JD = JD0\" вернет эту же дату; дату начала возвращает выбор обсерватории или таблицы "
+      "заново; дату, введенную вами, эксперименты примут. С \"План\" затем загрузите уровни плана (форма 13) на эту "
+      "дату кнопкой \"Загрузить параметры плана из\" (шаблона, форма 13).";
+  runExperiments(form, 1, 2);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, refusal);
+  click(form.Command18);  // "JD = JD0"
+  runExperiments(form, 1, 2);
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_EQ(boxes.last().text, refusal);
+  for (int run = 1; run <= 2; ++run) EXPECT_EQ(Stat.Criterion[run], kNotRun) << run;
+
+  type(form.Text2, "1,5");
+  type(form.Text3, "1");
+  type(form.Text4, "2003");
+  levelsRefusedUntilTheTemplate(
+      form,
+      "Уровни плана (форма 13) загружены на дату 26,9166666666667.12.2004, а эксперименты начались бы с даты "
+      "1,5.1.2003: средняя долгота плана относится к дате уровней. Загрузите уровни на дату 1,5.1.2003 кнопкой "
+      "\"Загрузить параметры плана из\" (шаблона, форма 13).",
+      "Выполнены эксперименты с 1 по 2 (с 1,5.1.2003, наблюдений 146)");
+}
+
+// The other way out of the same refusal: GREN chosen again, as a user
+// can, PARI first (it has no file of Mars here: said) and then GREN, the
+// file opened again at its first record and the boxes at its start; then
+// the template again.
+TEST_F(Form10PlanRunsTest, TheObservatoryChosenAgainAlsoEndsTheDateRefusal) {
+  Form10& form = templateAtTheDateReached();
+  runExperiments(form, 1, 2);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Эксперименты начались бы с даты 26,9166666666667.12.2004", 0), 0u);
+  boxes.clear();
+  click(form.Option9[2]);  // PARI
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_NE(boxes.last().text.find("Не найден файл"), std::string::npos) << boxes.last().text;
+  click(form.Option9[1]);  // GREN again
+  EXPECT_EQ(dateShown(form), "1,5.1.2003");
+  runOneAndTwoAfterTheTemplate(form, "Выполнены эксперименты с 1 по 2 (с 1,5.1.2003, наблюдений 146)");
 }
 
 // Runs that no factor of the plan can enter are refused, saying what makes
@@ -403,26 +526,45 @@ TEST_F(Form10PlanRunsTest, APlanFileGivesItsLevelsBackOfTheirKind) {
 }
 
 // Factors that enter no experiment (the Moon's perigee and node rates in a
-// plan over Mars) leave every criterion equal: the regression is refused
-// with the reason and the coefficients stay as they were.
+// plan over Mars) leave every criterion equal: the regression is refused,
+// naming those factors as ones that no plan over Mars takes with "План"
+// (chosen already) and the rows that enter, and the coefficients stay as
+// they were. Over two of those rows the regression is fitted; with their
+// intervals 0 it is refused again, pointing at the intervals.
 TEST_F(Form10PlanRunsTest, ARegressionOverEqualCriteriaIsRefused) {
   Form10& form = preparePlan();
   Form13& plan = form13();
-  for (int i = 1; i <= 9; ++i) setTicked(plan.Check1[i], i == 8 || i == 9);
-  click(plan.Command4);
-  runExperiments(form, 1, 9);
-  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
-  for (int run = 2; run <= 9; ++run) ASSERT_EQ(Stat.Criterion[run], Stat.Criterion[1]) << run;
+  const auto runPlanOver = [&](int first, int second) {
+    for (int i = 1; i <= 9; ++i) setTicked(plan.Check1[i], i == first || i == second);
+    click(plan.Command4);
+    runExperiments(form, 1, 9);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    click(form.Command10);
+  };
+  const std::string equal = "): факторы плана не изменили ни одного эксперимента, и уравнение регрессии по ним не "
+                            "находится. ";
   const auto coefficients = Stat.RegressionCoefficients;
-  click(form.Command10);
+  runPlanOver(8, 9);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text,
-            "Критерии всех 9 экспериментов равны (" + Str(Fix(1e6 * Stat.Criterion[1]) / 1e6) +
-                "): факторы плана не изменили ни одного эксперимента, и уравнение регрессии по ним не находится. "
-                "Факторы плана входят в эксперименты, когда параметры орбит планет берутся из \"План\" (форма 10): "
-                "орбита объекта из уровней плана (форма 13), или когда отмечен \"план возмущений от планет №1 или "
-                "№2\" (форма 13) вместе с \"+dLp\" (форма 10).");
+            "Критерии всех 9 экспериментов равны (" + Str(Fix(1e6 * Stat.Criterion[1]) / 1e6) + equal +
+                "С \"План\" факторы dP11,рад/век (строка 8), dU11,рад/век (строка 9) формы 13 не входят в план над "
+                "объектом № 4: движения перигея и узла входят только в орбиту Луны (объект № 11); в эксперименты над "
+                "объектом № 4 входят строки 1 - 7.");
   EXPECT_TRUE(Stat.RegressionCoefficients == coefficients);
+
+  boxes.clear();
+  runPlanOver(4, 7);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  type(plan.Text2[4], "0");
+  type(plan.Text2[7], "0");
+  runPlanOver(4, 7);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Критерии всех 9 экспериментов равны (" + Str(Fix(1e6 * Stat.Criterion[1]) / 1e6) +
+                                   equal +
+                                   "С \"План\" все факторы этого плана входят в орбиту объекта № 4: проверьте их "
+                                   "интервалы варьирования (форма 13).");
 }
 
 // With "План" the plan's levels must be the orbit of the observed object:
