@@ -9,11 +9,14 @@
 // factors the first three experiments are (+1, +1), (+1, -1), (-1, +1).
 #include <QTimer>
 
+#include <memory>
+
 #include "core/stat/PlanState.h"
 #include "model/Form2.h"
 #include "statistics/Form6.h"
 #include "setup/Form1.h"
 #include "statistics/Form18.h"
+#include "ui/KeptForms.h"
 #include "ui/Runtime.h"
 #include "tests/windows/statistics/Form15Fixture.h"
 
@@ -891,6 +894,56 @@ TEST_F(PlanRuns, ExperimentsRunAgainKeepToTheFinishedSeriesTheyJoin) {
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_TRUE(seriesExists(5));
   EXPECT_NE(readLines("Plan1/Txt1/Celvan1Ras7.txt").at(0).find("расчет= окончен"), std::string::npos);
+}
+
+// The model window closed and opened again has its own settings: the
+// plan's finished series run to 1801, the window to 1802, so "4-1" over
+// experiment 9 is refused. The refusal leaves the model window as the user
+// left it, every control the plan window sets for its runs ("Vgr=Vsv *",
+// Vgr, "Анимация", "Записать параметры орбиты в файл", the experiment
+// number) and the rest, and the model's data: "Начать" then runs as the
+// user set it, with an infinite speed of gravity and no series written.
+TEST_F(PlanRuns, ARefusedSequenceLeavesTheModelWindowAsItWas) {
+  Form2& model = openModelWindow();
+  Form15& form = planOverX1AndX6RunOnce();
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::string third = fileBytes("Plan1/Txt1/Celvan1Ras3.txt");
+  const std::string ninth = fileBytes("Plan1/Txt1/Celvan1Ras9.txt");
+  click(model.Command8);  // "Закрыть форму"
+
+  Form2& reopened = openModelWindow();
+  type(reopened.Text40, "1802");
+  type(reopened.Text35, "1,5");
+  type(reopened.Text8, "3");
+  ASSERT_EQ(reopened.Check13.Value(), 0);
+  ASSERT_EQ(reopened.Check3.Value(), 1);
+  ASSERT_EQ(reopened.Check20.Value(), 0);
+  const ui::FormState asLeft = ui::stateOf(reopened);
+  const auto modelData = std::make_unique<const MainModule>(Main);
+  runExperiments(form, 9, 9);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Эксперимент № 9 плана № 1 не начат", 0), 0u) << boxes.last().text;
+  EXPECT_EQ(reopened.Check13.Value(), 0);
+  EXPECT_EQ(reopened.Text35.Text(), "1,5");
+  EXPECT_EQ(reopened.Check3.Value(), 1);
+  EXPECT_EQ(reopened.Check20.Value(), 0);
+  EXPECT_EQ(reopened.Text8.Text(), "3");
+  EXPECT_TRUE(ui::stateOf(reopened) == asLeft) << "a control of the model window changed";
+  EXPECT_EQ(Main.FiniteVgrFlag, modelData->FiniteVgrFlag);
+  EXPECT_EQ(Main.kodDX, modelData->kodDX);
+  EXPECT_EQ(Main.kodPgr, modelData->kodPgr);
+  EXPECT_EQ(Main.VXsys, modelData->VXsys);
+  EXPECT_EQ(Main.Mass[5], modelData->Mass[5]);
+  EXPECT_EQ(Main.Mass[2], modelData->Mass[2]);
+  EXPECT_EQ(Main.PlanNumber, modelData->PlanNumber);
+
+  boxes.clear();
+  click(reopened.Command1);  // "Начать"
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(Main.FiniteVgrFlag, 0);
+  EXPECT_EQ(Main.EndYear, 1802);
+  EXPECT_EQ(fileBytes("Plan1/Txt1/Celvan1Ras3.txt"), third);
+  EXPECT_EQ(fileBytes("Plan1/Txt1/Celvan1Ras9.txt"), ninth);
 }
 
 }  // namespace
