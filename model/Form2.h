@@ -135,12 +135,13 @@ class Form2 : public ui::Form, public RunWindow {
   // and its series written, a finite speed of gravity), then the ends of
   // its runs (the end year ending each run, the Sun at the origin, no
   // energy check and no coordinate file); the experiment's number and
-  // speed of gravity shown; the experiment started.
+  // speed of gravity shown; the experiment started, true when its run
+  // began (false when the start refused it).
   bool finiteGravitySpeedChosen() const { return Check13.Value() == 1; }
   void setForPlanRuns();
   void setRunEndsForPlanRuns();
   void showPlanExperiment(int experiment, double gravitySpeed);
-  void requestPlanExperimentRun();
+  bool requestPlanExperimentRun();
 
   // --- Handlers ---
   void Command1_Click();
@@ -192,6 +193,8 @@ class Form2 : public ui::Form, public RunWindow {
   // Set by the plan window's trigger for the start it asks for, and taken
   // by that start: a start without it is a run by hand.
   bool planExperimentRequested_ = false;
+  // The runs begun since the window was loaded, by hand or by the plan.
+  int runsBegun_ = 0;
   // Output passes draw at most about 30 times a second.
   ui::DrawingPace drawingPace_;
   // The bodies' markers of the last drawn pass in the views and the overview.

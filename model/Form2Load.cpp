@@ -85,4 +85,8 @@ void Form2::showPlanExperiment(int experiment, double gravitySpeed) {
   Text35.setText(Str(gravitySpeed));
 }
 
-void Form2::requestPlanExperimentRun() { Text53.setText(StrSingle(static_cast<float>(Timer()))); }
+bool Form2::requestPlanExperimentRun() {
+  const int runsBefore = runsBegun_;
+  Text53.setText(StrSingle(static_cast<float>(Timer())));
+  return runsBegun_ != runsBefore;
+}

@@ -103,6 +103,7 @@ void Form2::Command1_Click() {
     return;
   }
   Main.StartTimer = Timer();
+  ++runsBegun_;
   run_.RunExperiment(*this);
 }
 

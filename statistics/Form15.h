@@ -122,8 +122,9 @@ class Form15 : public ui::Form {
   void VScroll1_Change();
 
   // Starts the experiment whose number is in Text5 on the model window, or
-  // ends the sequence when it is beyond the last one.
-  void StartNextExperiment();
+  // ends the sequence when it is beyond the last one. True when the
+  // experiment's run began.
+  bool StartNextExperiment();
   // Clears Picture1, sizes it for the plan's extents and draws the grid and
   // the axis.
   void DrawPlanFrame();
@@ -180,7 +181,7 @@ class Form15 : public ui::Form {
   void showNoOptimum();
   void drawGraphs();
   // Plan runs (Form15PlanRuns.cpp).
-  bool prepareSequence();
+  bool prepareSequence(int16_t& plan);
   bool refuseMeaninglessFactors(int first, int last);
   void presetModelWindow();
   void setFactorsOfExperiment();

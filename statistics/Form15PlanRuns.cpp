@@ -7,10 +7,13 @@
 // begins inside the end of the previous one, and the sequence ends when
 // Text5 passes Text6 (with a sound), when a run is stopped ("Остановить"
 // leaves no plan number, so the end of its run notifies nobody), or when a
-// run ends by an error or the model window refuses to start one. The end of
-// a run that is no experiment of a sequence of this window (a run by hand
-// while a plan number is set) starts nothing.
+// run ends by an error or the model window refuses to start one. A sequence
+// whose first experiment does not begin leaves the model window and the
+// model's data as they were before the press. The end of a run that is no
+// experiment of a sequence of this window (a run by hand while a plan
+// number is set) starts nothing.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "core/Constants.h"
@@ -26,6 +29,7 @@
 #include "model/Form2.h"
 #include "statistics/Form15.h"
 #include "statistics/Form15Texts.h"
+#include "ui/KeptForms.h"
 
 namespace {
 
@@ -49,6 +53,25 @@ double massFromRatio(double ratio) {
   return Main.Mass[0] / ratio;
 }
 
+// The model window and the model's data as the user left them, kept before
+// the plan window sets them for its runs. Put back when no run of the
+// sequence began (the model window refused the first experiment), so that
+// a run by hand after the refusal starts with the user's own settings.
+class ModelAsLeft {
+ public:
+  explicit ModelAsLeft(Form2& model)
+      : model_(model), window_(ui::stateOf(model)), data_(std::make_unique<MainModule>(Main)) {}
+  void putBack() const {
+    ui::putBack(model_, window_);
+    Main = *data_;
+  }
+
+ private:
+  Form2& model_;
+  ui::FormState window_;
+  std::unique_ptr<const MainModule> data_;
+};
+
 }  // namespace
 
 // Command8_Click: the natural values of the seven factors in every
@@ -60,7 +83,9 @@ double massFromRatio(double ratio) {
 //           Text13 of the plan factors (the values of the last experiment);
 //           Main.FiniteVgrFlag = 1, kodDX = 2, kodPgr = 5 (0 when X5 is not
 //           a plan factor and its zero level is 0), PlanNumber, Y(88) = 0;
-//           the model window's options of the runs
+//           the model window's options of the runs; all of the model
+//           window and the model's data put back as they were when the
+//           first experiment does not begin
 // Notes:    Refused while another window's plan (or none) is in force,
 //           and when Text5..Text6 are not experiments of it (1..RunCount,
 //           the first not after the last), saying which ones it has, and
@@ -72,16 +97,23 @@ double massFromRatio(double ratio) {
 void Form15::Command8_Click() {
   if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan), form15text::kTitle7m)) return;
   bool prepared = false;
-  if (!withErrorTrap(kPlanRunError, form15text::kTitle7m, [&] { prepared = prepareSequence(); }))
-    return;
+  int16_t plan = 0;
+  if (!withErrorTrap(kPlanRunError, form15text::kTitle7m, [&] { prepared = prepareSequence(plan); })) return;
   if (!prepared) return;
+  const ModelAsLeft asLeft(form2());
+  presetModelWindow();
+  Main.PlanNumber = plan;
+  Main.Y[kTestFileMarkSlot] = 0;
   sequencePlan_ = planstate::inForce();
   sequenceRunning_ = true;
-  StartNextExperiment();
+  if (!StartNextExperiment()) asLeft.putBack();
 }
 
-bool Form15::prepareSequence() {
-  int16_t first = 0, last = 0, plan = 0;
+// The numbers of the experiments and of the plan, the levels and the
+// factor values of every experiment; false, with the user told, when the
+// sequence cannot run.
+bool Form15::prepareSequence(int16_t& plan) {
+  int16_t first = 0, last = 0;
   if (!readBox("номер первого эксперимента (с №)", [&] { first = CInt(Text5.Text()); }) ||
       !readBox("номер последнего эксперимента (по №)", [&] { last = CInt(Text6.Text()); }) ||
       planstate::refused(planstate::refusalOfRunRange(first, last), form15text::kTitle7m) ||
@@ -103,11 +135,7 @@ bool Form15::prepareSequence() {
       Text13[f].setText(Str(Stat.RunValues(f, e)));
     }
   }
-  if (refuseMeaninglessFactors(first, last)) return false;
-  presetModelWindow();
-  Main.PlanNumber = plan;
-  Main.Y[kTestFileMarkSlot] = 0;
-  return true;
+  return !refuseMeaninglessFactors(first, last);
 }
 
 // Every factor is applied to the model in every experiment, chosen for the
@@ -174,13 +202,13 @@ void Form15::presetModelWindow() {
 //           stop, an error, a refusal of the model window's start), no plan
 //           runs any more once the write of the trigger returns, nor once
 //           another plan than the one prepared is in force.
-void Form15::StartNextExperiment() {
+bool Form15::StartNextExperiment() {
   bool beyondLast = false;
   // The plan changed meanwhile (rebuilt or its levels loaded): its runs
   // are no experiments of the rows prepared.
   if (!planstate::isInForce(sequencePlan_)) {
     sequenceRunning_ = false;
-    return;
+    return false;
   }
   const bool ready = withErrorTrap(kPlanRunError, form15text::kTitle7m, [&] {
     Stat.RunIndex = CInt(Text5.Text());
@@ -190,13 +218,14 @@ void Form15::StartNextExperiment() {
   if (!ready || beyondLast) {
     if (beyondLast) ui::playWaveFile(programPath("\\Arhiv\\Zvuk_end1.wav"));
     sequenceRunning_ = false;
-    return;
+    return false;
   }
   // The model window's start and run loop have traps of their own; the
   // run of this experiment, and the ones after it, run nested in this write.
-  form2().requestPlanExperimentRun();
+  const bool begun = form2().requestPlanExperimentRun();
   Main.PlanNumber = 0;
   sequenceRunning_ = false;
+  return begun;
 }
 
 // The factors of experiment RunIndex into the model's variables and the

@@ -4,16 +4,12 @@
 
 namespace ui {
 
-namespace {
-
-void restore(Form& form, const FormState& state) {
+void putBack(Form& form, const FormState& state) {
   if (form.Caption() != state.caption) form.setCaption(state.caption);
   if (form.Visible() != state.visible) form.window()->setVisible(state.visible);
   const std::vector<Control*>& controls = FormLifecycle::controlsOf(form);
   for (std::size_t i = 0; i < controls.size(); ++i) controls[i]->restoreState(state.controls[i]);
 }
-
-}  // namespace
 
 FormState stateOf(const Form& form) {
   FormState state{form.Caption(), form.Visible(), {}};
@@ -34,7 +30,7 @@ bool KeptForms::putBack() const {
     if (std::find(loaded.begin(), loaded.end(), entry.first) == loaded.end()) return false;
   for (Form* form : loaded)
     if (!kept(form)) form->Unload();
-  for (const auto& [form, state] : forms_) restore(*form, state);
+  for (const auto& [form, state] : forms_) ui::putBack(*form, state);
   FormLifecycle::setActive(active_);
   return true;
 }

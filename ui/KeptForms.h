@@ -1,7 +1,9 @@
 #pragma once
 // The loaded windows and what each of them shows, kept to be put back: the
 // window harnesses of the fuzzer run input after input on windows built
-// once, each input meeting them as they were when kept.
+// once, each input meeting them as they were when kept. A single window's
+// state (stateOf, putBack) serves a handler that must leave another window
+// as it found it when what it started was refused.
 //
 //   const ui::KeptForms kept;    // the windows as they are now
 //   ...                          // an input clicks and types
@@ -24,6 +26,9 @@ struct FormState {
   bool operator==(const FormState&) const = default;
 };
 FormState stateOf(const Form& form);
+// The window as its state was kept, its controls put back quietly (no
+// handler runs).
+void putBack(Form& form, const FormState& state);
 
 class KeptForms {
  public:

@@ -430,7 +430,10 @@ struct PlanSeriesCheck {
   PlanDesign planDesign;          // the design of the plan in force
   std::vector<int> referenceRuns;  // the experiments whose span, step and masses most runs share
   std::vector<std::vector<int>> settingGroups;  // when runs differ so: the experiments of each such setting
-  std::string settingDifference;   // "конец расчета: 1811 в серии № 1, 1851 в серии № 5"
+  // every setting that parts each other group from the largest: "конец
+  // расчета: 1811 в серии № 1, 1851 в серии № 5; шаг решения, сек: ..."
+  std::string settingDifference;
+  std::string settingPlaces;  // where the user sets those settings
   // damaged headers: the experiment and the first field that cannot be read
   std::vector<std::pair<int, UnreadableField>> damagedHeaders;
   bool passed() const { return faults.empty(); }
@@ -455,10 +458,11 @@ PlanSeriesCheck checkPlanSeries(int plan, int body);
 // keptSeriesRefusal: before experiments first..last of the plan in force
 // run anew, the finished series of its other experiments (of their rows and
 // the plan's design) in the folder of plan number `plan`, planet `body`,
-// which stay, against the start date, end year, direction, step and masses
-// of the run about to start: the refusal naming the series that differ, the
-// first setting that parts them with its values, and what to do; "" when
-// every such series agrees (or there is none).
+// which stay, against the start date, end year, direction, step, its
+// reduction at the perihelion and masses of the run about to start: the
+// refusal naming the series that differ, every setting that parts them with
+// its values and where it is set, and what to do; "" when every such series
+// agrees (or there is none).
 std::string keptSeriesRefusal(int plan, int body, int first, int last, const RunRecord& run);
 
 // planSeriesRefusal: the message of a check that did not pass, naming the

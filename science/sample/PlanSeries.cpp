@@ -33,10 +33,15 @@ constexpr int kLastFactor = 7;
 // the factors compare them, the runs' settings do not.
 constexpr int kVenus = 2;
 constexpr int kJupiter = 5;
-// Where the user sets what the runs of a plan must share.
-constexpr const char* kWhereRunSettingsAreSet =
-    "начало расчета и массы задает форма 1 (\"Загрузить параметры на\"), прогон имитатора на форме 2 оставляет "
-    "массы DE405; конец расчета и шаг задает форма 2";
+// Where the user sets each setting that the runs of a plan must share.
+constexpr const char* kStartIsSet = "начало расчета задает форма 1 (\"Загрузить параметры на\")";
+constexpr const char* kEndIsSet = "конец расчета задает форма 2 (\"эксперимент закончить в\")";
+constexpr const char* kDirectionIsSet = "направление времени задает форма 2 (\"Вперед\" или \"Назад\")";
+constexpr const char* kStepIsSet = "шаг решения задает форма 2 (\"Шаг решения, с\")";
+constexpr const char* kStepDivisorIsSet =
+    "уменьшение шага у перигелия задает форма 2 (поле после \"/\" под \"Шаг решения, с\")";
+constexpr const char* kMassesAreSet =
+    "массы тел задает форма 1 (\"Загрузить параметры на\"), прогон имитатора на форме 2 оставляет массы DE405";
 
 // A value quoted in a message, cut to a readable length.
 std::string readable(const std::string& value) {
@@ -273,45 +278,70 @@ std::optional<std::vector<std::string>> runHeaderLines(const std::string& relati
   return header;
 }
 
-// A setting of a run named for the user, with its values in two runs.
-struct SettingValues {
-  std::string what, inA, inB;
+// A setting that the runs of one plan share (the masses that the plan's
+// rows set aside), named for the user, with where it is set and its value
+// in one run.
+struct RunSetting {
+  std::string name;
+  const char* place;
+  std::string value;
 };
 
-// The first setting in which two runs differ (the masses that the plan's
-// rows set aside); none when they agree.
-std::optional<SettingValues> firstSettingDifference(const RunRecord& a, const RunRecord& b) {
-  if (a.start != b.start) return SettingValues{"начало расчета", readable(a.start), readable(b.start)};
-  if (a.endYear != b.endYear) return SettingValues{"конец расчета", Str(a.endYear), Str(b.endYear)};
-  if (a.direction != b.direction) return SettingValues{"направление времени", a.direction, b.direction};
-  if (a.step != b.step) return SettingValues{"шаг решения, сек", Str(a.step), Str(b.step)};
-  if (a.stepDivisor != b.stepDivisor)
-    return SettingValues{"уменьшение шага у перигелия", Str(a.stepDivisor), Str(b.stepDivisor)};
-  for (int body = 0; body <= seriesheader::kLastBodyWithMass; ++body) {
-    if (body == kVenus || body == kJupiter || a.masses[body] == b.masses[body]) continue;
-    return SettingValues{"масса M" + std::to_string(body) + ", кг", Str(a.masses[body]), Str(b.masses[body])};
+std::vector<RunSetting> runSettings(const RunRecord& run) {
+  std::vector<RunSetting> settings = {{"начало расчета", kStartIsSet, run.start},
+                                      {"конец расчета", kEndIsSet, Str(run.endYear)},
+                                      {"направление времени", kDirectionIsSet, run.direction},
+                                      {"шаг решения, сек", kStepIsSet, Str(run.step)},
+                                      {"уменьшение шага у перигелия", kStepDivisorIsSet, Str(run.stepDivisor)}};
+  for (int body = 0; body <= seriesheader::kLastBodyWithMass; ++body)
+    if (body != kVenus && body != kJupiter)
+      settings.push_back({"масса M" + std::to_string(body) + ", кг", kMassesAreSet, Str(run.masses[body])});
+  return settings;
+}
+
+bool runAlike(const RunRecord& a, const RunRecord& b) {
+  const std::vector<RunSetting> settingsA = runSettings(a), settingsB = runSettings(b);
+  return std::equal(settingsA.begin(), settingsA.end(), settingsB.begin(),
+                    [](const RunSetting& x, const RunSetting& y) { return x.value == y.value; });
+}
+
+// Every setting in which run a differs from run b, with both values and
+// where each was found ("конец расчета: 1801 в этих сериях, 1802 в этом
+// расчете; шаг решения, сек: ..."); the places where the user sets them
+// are added to places, each once.
+std::string settingsApart(const RunRecord& a, const std::string& inA, const RunRecord& b, const std::string& inB,
+                          std::vector<std::string>& places) {
+  const std::vector<RunSetting> settingsA = runSettings(a), settingsB = runSettings(b);
+  std::string text;
+  for (std::size_t i = 0; i < settingsA.size(); ++i) {
+    const RunSetting &inRunA = settingsA[i], &inRunB = settingsB[i];
+    if (inRunA.value == inRunB.value) continue;
+    text += (text.empty() ? "" : "; ") + inRunA.name + ": " + readable(inRunA.value) + " " + inA + ", " +
+            readable(inRunB.value) + " " + inB;
+    if (std::find(places.begin(), places.end(), inRunA.place) == places.end()) places.emplace_back(inRunA.place);
   }
-  return std::nullopt;
+  return text;
 }
 
-// The first setting in which two runs differ, named for the user, with
-// the values of experiments a and b; "" when they agree.
-std::string settingDifference(const RunRecord& a, int runA, const RunRecord& b, int runB) {
-  const std::optional<SettingValues> setting = firstSettingDifference(a, b);
-  if (!setting) return "";
-  return setting->what + ": " + setting->inA + " в серии № " + std::to_string(runA) + ", " + setting->inB +
-         " в серии № " + std::to_string(runB);
+// "конец расчета задает форма 2 (...); шаг решения задает форма 2 (...)".
+std::string placesText(const std::vector<std::string>& places) {
+  std::string text;
+  for (const std::string& place : places) text += (text.empty() ? "" : "; ") + place;
+  return text;
 }
 
-// The runs of the plan in groups that share span, direction, step and
-// masses: the largest group (the first of equal size) stands for the plan,
-// and every run of the others is named.
-void compareRunSettings(const std::vector<std::pair<int, RunRecord>>& runs, PlanSeriesCheck& check) {
+// "в серии № 7", "в сериях № 1, 2".
+std::string inSeries(const std::vector<int>& runs) {
+  return (runs.size() == 1 ? "в серии № " : "в сериях № ") + runList(runs);
+}
+
+// The runs in groups of the same settings, each group in the order of its
+// runs, the groups in the order of their first runs.
+std::vector<std::vector<std::size_t>> groupsAlike(const std::vector<std::pair<int, RunRecord>>& runs) {
   std::vector<std::vector<std::size_t>> groups;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     auto same = std::find_if(groups.begin(), groups.end(), [&](const std::vector<std::size_t>& group) {
-      const auto& [first, record] = runs[group.front()];
-      return settingDifference(record, first, runs[i].second, runs[i].first).empty();
+      return runAlike(runs[group.front()].second, runs[i].second);
     });
     if (same == groups.end()) {
       groups.push_back({i});
@@ -319,24 +349,38 @@ void compareRunSettings(const std::vector<std::pair<int, RunRecord>>& runs, Plan
       same->push_back(i);
     }
   }
+  return groups;
+}
+
+std::vector<int> experimentsOf(const std::vector<std::size_t>& group,
+                               const std::vector<std::pair<int, RunRecord>>& runs) {
+  std::vector<int> experiments;
+  for (const std::size_t i : group) experiments.push_back(runs[i].first);
+  return experiments;
+}
+
+// The runs of the plan in groups that share span, direction, step and
+// masses: the largest group (the first of equal size) stands for the plan,
+// and every run of the others is named, with every setting that parts each
+// other group from it.
+void compareRunSettings(const std::vector<std::pair<int, RunRecord>>& runs, PlanSeriesCheck& check) {
+  const std::vector<std::vector<std::size_t>> groups = groupsAlike(runs);
   if (groups.size() < 2) return;
   const auto reference = std::max_element(
       groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
-  for (const std::vector<std::size_t>& group : groups) {
-    std::vector<int> experiments;
-    for (const std::size_t i : group) experiments.push_back(runs[i].first);
-    check.settingGroups.push_back(experiments);
-  }
-  for (const std::size_t i : *reference) check.referenceRuns.push_back(runs[i].first);
+  for (const std::vector<std::size_t>& group : groups) check.settingGroups.push_back(experimentsOf(group, runs));
+  check.referenceRuns = experimentsOf(*reference, runs);
   const auto& [referenceRun, referenceRecord] = runs[reference->front()];
+  std::vector<std::string> places;
   for (auto group = groups.begin(); group != groups.end(); ++group) {
     if (group == reference) continue;
     for (const std::size_t i : *group) check.faults.emplace_back(SeriesFault::OtherRunSetting, runs[i].first);
-    if (check.settingDifference.empty()) {
-      const auto& [run, record] = runs[group->front()];
-      check.settingDifference = settingDifference(record, run, referenceRecord, referenceRun);
-    }
+    const auto& [run, record] = runs[group->front()];
+    check.settingDifference +=
+        (check.settingDifference.empty() ? "" : "; ") +
+        settingsApart(record, inSeries({run}), referenceRecord, inSeries({referenceRun}), places);
   }
+  check.settingPlaces = placesText(places);
 }
 
 // "X1, X4": the factors of the design.
@@ -491,8 +535,8 @@ int runsOfThePlanInForce() { return std::clamp(static_cast<int>(Stat.RunCount), 
 
 // The ways to make runs in groups of their own settings one plan: each
 // group's settings given to the runs of the others, or every experiment
-// run anew.
-std::string waysToRunAlike(const std::vector<std::vector<int>>& groups, int runs) {
+// run anew; with where the settings that part them are set.
+std::string waysToRunAlike(const std::vector<std::vector<int>>& groups, int runs, const std::string& places) {
   std::string ways;
   for (const std::vector<int>& group : groups) {
     std::vector<int> others;
@@ -503,8 +547,7 @@ std::string waysToRunAlike(const std::vector<std::vector<int>>& groups, int runs
             " с датами, шагом и массами серий № " + runList(group);
   }
   return "Чтобы все серии плана были выполнены одинаково, выполните заново (\"4-1\" на форме 15) " + ways +
-         ", или все эксперименты плана (\"4-1\" с 1 по " + std::to_string(runs) + "): " + kWhereRunSettingsAreSet +
-         ".";
+         ", или все эксперименты плана (\"4-1\" с 1 по " + std::to_string(runs) + "): " + places + ".";
 }
 
 }  // namespace
@@ -522,31 +565,47 @@ PlanSeriesCheck checkPlanSeries(int plan, int body) {
 std::string keptSeriesRefusal(int plan, int body, int first, int last, const RunRecord& run) {
   PlanSeriesCheck check;
   check.planDesign = designInForce();
-  std::vector<int> differing;
-  std::optional<SettingValues> setting;
+  std::vector<std::pair<int, RunRecord>> kept;
   for (int e = 1; e <= runsOfThePlanInForce(); ++e) {
     if (e >= first && e <= last) continue;
     const std::optional<RunRecord> record = runOfThePlan(plan, body, e, check);
     const bool finished = record && std::none_of(check.faults.begin(), check.faults.end(),
                                                  [e](const auto& fault) { return fault.second == e; });
-    if (!finished) continue;
-    const std::optional<SettingValues> difference = firstSettingDifference(*record, run);
-    if (!difference) continue;
-    if (!setting) setting = difference;
-    differing.push_back(e);
+    if (finished) kept.emplace_back(e, *record);
   }
-  if (!setting) return "";
+  // Each group of the kept series that differs from this run, with every
+  // setting that parts them; "этих сериях" when they are a single group.
+  const std::vector<std::vector<std::size_t>> groups = groupsAlike(kept);
+  std::vector<int> differing;
+  std::string settings;
+  std::vector<std::string> places;
+  for (const std::vector<std::size_t>& group : groups) {
+    const RunRecord& record = kept[group.front()].second;
+    if (runAlike(record, run)) continue;
+    const std::vector<int> experiments = experimentsOf(group, kept);
+    differing.insert(differing.end(), experiments.begin(), experiments.end());
+    settings += (settings.empty() ? "" : "; ") +
+                settingsApart(record, groups.size() == 1 ? "в этих сериях" : inSeries(experiments), run,
+                              "в этом расчете", places);
+  }
+  if (differing.empty()) return "";
+  std::sort(differing.begin(), differing.end());
   const std::string experiments = first == last ? "Эксперимент № " + std::to_string(first) + " плана № " + Str(plan) +
                                                       " не начат"
                                                 : "Эксперименты плана № " + Str(plan) + " с № " +
                                                       std::to_string(first) + " по № " + std::to_string(last) +
                                                       " не начаты";
-  return experiments + ": готовые серии экспериментов № " + runList(differing) + " по планете № " + Str(body) +
-         " выполнены с другими датами, шагом или массами тел (" + setting->what + ": " + setting->inA +
-         " в этих сериях, " + setting->inB + " в этом расчете), и вместе с ними эти серии не дадут одного плана.\r\n"
-         "Задайте то же, что в этих сериях (" + std::string(kWhereRunSettingsAreSet) +
-         "), или выполните все эксперименты плана (\"4-1\" с 1 по " + std::to_string(runsOfThePlanInForce()) +
-         "): их серии будут получены заново.";
+  const std::string refusal = experiments + ": готовые серии экспериментов № " + runList(differing) + " по планете № " +
+                              Str(body) + " выполнены с другими датами, шагом или массами тел (" + settings +
+                              "), и вместе с ними эти серии не дадут одного плана.\r\n";
+  const std::string allAnew = "выполните все эксперименты плана (\"4-1\" с 1 по " +
+                              std::to_string(runsOfThePlanInForce()) + "): их серии будут получены заново";
+  // Settings taken from the kept series make this run one of them only
+  // when those series themselves are alike.
+  if (groups.size() == 1)
+    return refusal + "Задайте то же, что в этих сериях (" + placesText(places) + "), или " + allAnew + ".";
+  return refusal + "Готовые серии плана и между собой выполнены не одинаково: " + allAnew +
+         " с тем, что задано сейчас (" + placesText(places) + ").";
 }
 
 std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body) {
@@ -580,7 +639,7 @@ std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body) 
   if (!otherDesign.empty()) return text + "\r\nИли выполните все эксперименты действующего плана (\"4-1\" на форме 15).";
   if (check.runsOf(SeriesFault::OtherRunSetting).empty())
     return text + "\r\nВыполните эти эксперименты по действующему плану (\"4-1\" на форме 15).";
-  return text + "\r\n" + waysToRunAlike(check.settingGroups, runsOfThePlanInForce());
+  return text + "\r\n" + waysToRunAlike(check.settingGroups, runsOfThePlanInForce(), check.settingPlaces);
 }
 
 std::string planStepsOfSeries(int plan, int body) {

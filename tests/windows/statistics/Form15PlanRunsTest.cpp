@@ -9,11 +9,14 @@
 // factors the first three experiments are (+1, +1), (+1, -1), (-1, +1).
 #include <QTimer>
 
+#include <memory>
+
 #include "core/stat/PlanState.h"
 #include "model/Form2.h"
 #include "statistics/Form6.h"
 #include "setup/Form1.h"
 #include "statistics/Form18.h"
+#include "ui/KeptForms.h"
 #include "ui/Runtime.h"
 #include "tests/windows/statistics/Form15Fixture.h"
 
@@ -112,6 +115,16 @@ class PlanRuns : public Form15Test {
     factors[5] = {1047348600, intervalX6, 0, 0};
     factors[6] = {408523710000, 1000000, 0, 0};
     writePlanFile(1, factors, uniformWeights("100"));
+  }
+
+  // The plan of planOver over X1 and X6 with the levels of plan 1's file
+  // ("2-"), its nine experiments run ("4-1" from 1 to 9).
+  Form15& planOverX1AndX6RunOnce() {
+    Form15& form = planOver({1, 6});
+    writeLevelsOfPlanOver(10000000, 1000000);
+    click(form.Command14);
+    runExperiments(form, 1, 9);
+    return form;
   }
 
   // The test runs ("теста", "4-1" over every experiment) of the
@@ -710,17 +723,17 @@ TEST_F(PlanRuns, AStoppedExperimentGivesNoShift) {
 }
 
 // The runs of one plan must be made alike. All nine run to 1801, then all
-// nine again to 1802 but stopped in the sixth: experiments 7..9 keep their
-// series to 1801, which the statistics window's batch and "4-2" refuse,
-// naming both groups with the end year that parts them and the ways to
-// make them one. Run again to 1802, they are taken.
+// nine again to 1802 with another reduction of the step at the perihelion
+// but stopped in the sixth: experiments 7..9 keep their series to 1801,
+// which the statistics window's batch and "4-2" refuse, naming both groups
+// with every setting that parts them, where each is set, and the ways to
+// make them one. The sixth alone is refused too: the series it would join
+// are not alike themselves. Run again with 7..9, it is taken.
 TEST_F(PlanRuns, RunsOverAnotherSpanOrWithOtherMassesAreRefused) {
   Form2& model = openModelWindow();
-  Form15& form = planOver({1, 6});
-  writeLevelsOfPlanOver(10000000, 1000000);
-  click(form.Command14);
-  runExperiments(form, 1, 9);
+  Form15& form = planOverX1AndX6RunOnce();
   type(model.Text40, "1802");
+  type(model.Text39, "100");
   runExperiments(form, 1, 9, 6);
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   fitThePlansShifts();
@@ -728,19 +741,33 @@ TEST_F(PlanRuns, RunsOverAnotherSpanOrWithOtherMassesAreRefused) {
   const std::string head = "Серии расчета плана № 1 по планете № 1 не все получены по действующему плану:\r\n";
   const std::string mixed =
       "эксперименты № 7, 8, 9 выполнены с другими датами, шагом или массами тел, чем эксперименты № 1, 2, 3, 4, 5, 6 "
-      "(конец расчета: 1801 в серии № 7, 1802 в серии № 1)";
+      "(конец расчета: 1801 в серии № 7, 1802 в серии № 1; уменьшение шага у перигелия: 1000 в серии № 7, 100 в "
+      "серии № 1)";
+  const std::string places =
+      "конец расчета задает форма 2 (\"эксперимент закончить в\"); уменьшение шага у перигелия задает форма 2 (поле "
+      "после \"/\" под \"Шаг решения, с\")";
   const std::string ways =
       "\r\nЧтобы все серии плана были выполнены одинаково, выполните заново (\"4-1\" на форме 15) эксперименты "
       "№ 7, 8, 9 с датами, шагом и массами серий № 1, 2, 3, 4, 5, 6, или эксперименты № 1, 2, 3, 4, 5, 6 с датами, "
-      "шагом и массами серий № 7, 8, 9, или все эксперименты плана (\"4-1\" с 1 по 9): начало расчета и массы "
-      "задает форма 1 (\"Загрузить параметры на\"), прогон имитатора на форме 2 оставляет массы DE405; конец "
-      "расчета и шаг задает форма 2.";
+      "шагом и массами серий № 7, 8, 9, или все эксперименты плана (\"4-1\" с 1 по 9): " +
+      places + ".";
   // The batch's refusal, then that of "4-2" (after the first reading's "Не
   // могу найти файл"), which names the stopped run besides.
   ASSERT_EQ(boxes.count(), 3);
   EXPECT_EQ(boxes.boxes()[1].text, head + mixed + ways);
   EXPECT_EQ(boxes.boxes()[2].text,
             head + mixed + "\r\nэксперименты № 6: расчет остановлен до года окончания" + ways);
+
+  boxes.clear();
+  runExperiments(form, 6, 6);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Эксперимент № 6 плана № 1 не начат: готовые серии экспериментов № 7, 8, 9 по планете № 1 выполнены с "
+            "другими датами, шагом или массами тел (конец расчета: 1801 в сериях № 7, 8, 9, 1802 в этом расчете; "
+            "уменьшение шага у перигелия: 1000 в сериях № 7, 8, 9, 100 в этом расчете), и вместе с ними эти серии не "
+            "дадут одного плана.\r\nГотовые серии плана и между собой выполнены не одинаково: выполните все "
+            "эксперименты плана (\"4-1\" с 1 по 9): их серии будут получены заново с тем, что задано сейчас (" +
+                places + ").");
 
   runExperiments(form, 6, 9);
   boxes.clear();
@@ -755,37 +782,80 @@ TEST_F(PlanRuns, RunsOverAnotherSpanOrWithOtherMassesAreRefused) {
 }
 
 // Experiments run again join the finished series of the plan's other
-// experiments, which stay: a run to another end year, or after the JPL0
-// imitator's run has left the masses of DE405 in force, is refused before
-// its series is written, naming the setting and the value those series
-// have. "4-1" over every experiment makes every series anew with the new
-// settings, and a missing or a stopped series among series of the same
-// settings runs again.
+// experiments, which stay: a run to another end year, with another step,
+// backward, with another reduction of the step at the perihelion, or after
+// the JPL0 imitator's run has left the masses of DE405 in force, is refused
+// before its series is written, naming at once every setting that parts it
+// from those series, with their values and where each is set. "4-1" over
+// every experiment makes every series anew with the new settings, and a
+// missing or a stopped series among series of the same settings runs
+// again.
 TEST_F(PlanRuns, ExperimentsRunAgainKeepToTheFinishedSeriesTheyJoin) {
   Form2& model = openModelWindow();
-  Form15& form = planOver({1, 6});
-  writeLevelsOfPlanOver(10000000, 1000000);
-  click(form.Command14);
-  runExperiments(form, 1, 9);
+  Form15& form = planOverX1AndX6RunOnce();
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   const std::string ninth = fileBytes("Plan1/Txt1/Celvan1Ras9.txt");
-  const std::string settingsAndWays =
-      "), и вместе с ними эти серии не дадут одного плана.\r\n"
-      "Задайте то же, что в этих сериях (начало расчета и массы задает форма 1 (\"Загрузить параметры на\"), прогон "
-      "имитатора на форме 2 оставляет массы DE405; конец расчета и шаг задает форма 2), или выполните все "
-      "эксперименты плана (\"4-1\" с 1 по 9): их серии будут получены заново.";
+  const std::string notOnePlan =
+      "), и вместе с ними эти серии не дадут одного плана.\r\nЗадайте то же, что в этих сериях (";
+  const std::string allAnew =
+      "), или выполните все эксперименты плана (\"4-1\" с 1 по 9): их серии будут получены заново.";
+  const std::string endIsSet = "конец расчета задает форма 2 (\"эксперимент закончить в\")";
 
-  type(model.Text40, "1802");
-  runExperiments(form, 9, 9);
-  ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text,
-            "Эксперимент № 9 плана № 1 не начат: готовые серии экспериментов № 1, 2, 3, 4, 5, 6, 7, 8 по планете № 1 "
-            "выполнены с другими датами, шагом или массами тел (конец расчета: 1801 в этих сериях, 1802 в этом "
-            "расчете" + settingsAndWays);
-  EXPECT_EQ(boxes.last().title, "Celvan7");
-  EXPECT_EQ(fileBytes("Plan1/Txt1/Celvan1Ras9.txt"), ninth);
+  const struct {
+    const char* name;
+    std::vector<std::pair<ui::TextBox Form2::*, const char*>> typed;
+    bool backward;
+    int first, last;
+    std::string settings, places;
+  } refusals[] = {
+      {"another end year",
+       {{&Form2::Text40, "1802"}},
+       false,
+       9,
+       9,
+       "конец расчета: 1801 в этих сериях, 1802 в этом расчете",
+       endIsSet},
+      {"another end year and step",
+       {{&Form2::Text40, "1802"}, {&Form2::Text38, "43200"}},
+       false,
+       9,
+       9,
+       "конец расчета: 1801 в этих сериях, 1802 в этом расчете; шаг решения, сек: 3600 в этих сериях, 43200 в этом "
+       "расчете",
+       endIsSet + "; шаг решения задает форма 2 (\"Шаг решения, с\")"},
+      {"backward, with another reduction at the perihelion",
+       {{&Form2::Text39, "100"}},
+       true,
+       8,
+       9,
+       "направление времени: вперед в этих сериях, назад в этом расчете; уменьшение шага у перигелия: 1000 в этих "
+       "сериях, 100 в этом расчете",
+       "направление времени задает форма 2 (\"Вперед\" или \"Назад\"); уменьшение шага у перигелия задает форма 2 "
+       "(поле после \"/\" под \"Шаг решения, с\")"},
+  };
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    std::vector<std::string> userTexts;
+    for (const auto& [box, text] : refusal.typed) {
+      userTexts.push_back((model.*box).Text());
+      type(model.*box, text);
+    }
+    if (refusal.backward) click(model.Option2);
+    boxes.clear();
+    runExperiments(form, refusal.first, refusal.last);
+    ASSERT_EQ(boxes.count(), 1);
+    const std::string experiments =
+        refusal.first == refusal.last
+            ? "Эксперимент № 9 плана № 1 не начат: готовые серии экспериментов № 1, 2, 3, 4, 5, 6, 7, 8"
+            : "Эксперименты плана № 1 с № 8 по № 9 не начаты: готовые серии экспериментов № 1, 2, 3, 4, 5, 6, 7";
+    EXPECT_EQ(boxes.last().text, experiments + " по планете № 1 выполнены с другими датами, шагом или массами тел (" +
+                                     refusal.settings + notOnePlan + refusal.places + allAnew);
+    EXPECT_EQ(boxes.last().title, "Celvan7");
+    EXPECT_EQ(fileBytes("Plan1/Txt1/Celvan1Ras9.txt"), ninth);
+    for (std::size_t i = 0; i < refusal.typed.size(); ++i) type(model.*refusal.typed[i].first, userTexts[i]);
+    click(model.Option1);
+  }
 
-  type(model.Text40, "1801");
   const double sunBefore = Main.Mass[0];
   click(model.Option4);  // the JPL0 imitator, its series into "JPL"
   click(model.Command1);
@@ -793,10 +863,19 @@ TEST_F(PlanRuns, ExperimentsRunAgainKeepToTheFinishedSeriesTheyJoin) {
   boxes.clear();
   runExperiments(form, 8, 9);
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text,
-            "Эксперименты плана № 1 с № 8 по № 9 не начаты: готовые серии экспериментов № 1, 2, 3, 4, 5, 6, 7 по "
-            "планете № 1 выполнены с другими датами, шагом или массами тел (масса M0, кг: " +
-                Str(sunBefore) + " в этих сериях, " + Str(Main.Mass[0]) + " в этом расчете" + settingsAndWays);
+  const std::string& masses = boxes.last().text;
+  EXPECT_EQ(masses.rfind("Эксперименты плана № 1 с № 8 по № 9 не начаты: готовые серии экспериментов № 1, 2, 3, 4, "
+                         "5, 6, 7 по планете № 1 выполнены с другими датами, шагом или массами тел (масса M0, кг: " +
+                             Str(sunBefore) + " в этих сериях, " + Str(Main.Mass[0]) + " в этом расчете",
+                         0),
+            0u)
+      << masses;
+  EXPECT_NE(masses.find(notOnePlan +
+                        "массы тел задает форма 1 (\"Загрузить параметры на\"), прогон имитатора на "
+                        "форме 2 оставляет массы DE405" +
+                        allAnew),
+            std::string::npos)
+      << masses;
   EXPECT_EQ(fileBytes("Plan1/Txt1/Celvan1Ras9.txt"), ninth);
 
   boxes.clear();
@@ -815,6 +894,56 @@ TEST_F(PlanRuns, ExperimentsRunAgainKeepToTheFinishedSeriesTheyJoin) {
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_TRUE(seriesExists(5));
   EXPECT_NE(readLines("Plan1/Txt1/Celvan1Ras7.txt").at(0).find("расчет= окончен"), std::string::npos);
+}
+
+// The model window closed and opened again has its own settings: the
+// plan's finished series run to 1801, the window to 1802, so "4-1" over
+// experiment 9 is refused. The refusal leaves the model window as the user
+// left it, every control the plan window sets for its runs ("Vgr=Vsv *",
+// Vgr, "Анимация", "Записать параметры орбиты в файл", the experiment
+// number) and the rest, and the model's data: "Начать" then runs as the
+// user set it, with an infinite speed of gravity and no series written.
+TEST_F(PlanRuns, ARefusedSequenceLeavesTheModelWindowAsItWas) {
+  Form2& model = openModelWindow();
+  Form15& form = planOverX1AndX6RunOnce();
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::string third = fileBytes("Plan1/Txt1/Celvan1Ras3.txt");
+  const std::string ninth = fileBytes("Plan1/Txt1/Celvan1Ras9.txt");
+  click(model.Command8);  // "Закрыть форму"
+
+  Form2& reopened = openModelWindow();
+  type(reopened.Text40, "1802");
+  type(reopened.Text35, "1,5");
+  type(reopened.Text8, "3");
+  ASSERT_EQ(reopened.Check13.Value(), 0);
+  ASSERT_EQ(reopened.Check3.Value(), 1);
+  ASSERT_EQ(reopened.Check20.Value(), 0);
+  const ui::FormState asLeft = ui::stateOf(reopened);
+  const auto modelData = std::make_unique<const MainModule>(Main);
+  runExperiments(form, 9, 9);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Эксперимент № 9 плана № 1 не начат", 0), 0u) << boxes.last().text;
+  EXPECT_EQ(reopened.Check13.Value(), 0);
+  EXPECT_EQ(reopened.Text35.Text(), "1,5");
+  EXPECT_EQ(reopened.Check3.Value(), 1);
+  EXPECT_EQ(reopened.Check20.Value(), 0);
+  EXPECT_EQ(reopened.Text8.Text(), "3");
+  EXPECT_TRUE(ui::stateOf(reopened) == asLeft) << "a control of the model window changed";
+  EXPECT_EQ(Main.FiniteVgrFlag, modelData->FiniteVgrFlag);
+  EXPECT_EQ(Main.kodDX, modelData->kodDX);
+  EXPECT_EQ(Main.kodPgr, modelData->kodPgr);
+  EXPECT_EQ(Main.VXsys, modelData->VXsys);
+  EXPECT_EQ(Main.Mass[5], modelData->Mass[5]);
+  EXPECT_EQ(Main.Mass[2], modelData->Mass[2]);
+  EXPECT_EQ(Main.PlanNumber, modelData->PlanNumber);
+
+  boxes.clear();
+  click(reopened.Command1);  // "Начать"
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(Main.FiniteVgrFlag, 0);
+  EXPECT_EQ(Main.EndYear, 1802);
+  EXPECT_EQ(fileBytes("Plan1/Txt1/Celvan1Ras3.txt"), third);
+  EXPECT_EQ(fileBytes("Plan1/Txt1/Celvan1Ras9.txt"), ninth);
 }
 
 }  // namespace
