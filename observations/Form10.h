@@ -377,7 +377,7 @@ class Form10 : public ui::Form {
   // number yet.
   double shownCriterion() const;
   // The optimum's system printed below the plan's run table, and the coded
-  // optimum of factor j on its row beside it.
+  // optimum of factor j ("X" & j & " = " & value) on its row beside it.
   void printOptimumSystem();
   void printCodedOptimum(int j, double value);
   // The trigger boxes the plan window writes: "DMY->JD" of the date boxes
@@ -495,6 +495,16 @@ class Form10 : public ui::Form {
   // The plan whose experiment runs: its criterion is kept for that plan
   // only, and the series of experiments ends when another is in force.
   planstate::Ticket experimentPlan_;
+  // The plan whose summary the result picture shows (PrintPlanSummary),
+  // and the title of its levels, as the plan window loaded them.
+  planstate::Ticket summaryPlan_;
+  std::string summaryTitle_;
+  // Where the regression's coefficients are listed on the result picture,
+  // and where the optimum's solution goes (printOptimumSystem), a gap right
+  // of the widest of the equations and coefficients of its rows.
+  static constexpr double kCoefficientListColumn = 18;
+  static constexpr double kSolutionColumnGap = 0.5;
+  double solutionColumn_ = 12;
   void printCriterion(int run, double belowTop);
   // Says which experiments of the series ran to their end (first to last,
   // or none when last is below first), the date they started from and how

@@ -76,6 +76,9 @@ void Form10::runPlanExperiments() {
   }
   Stat.LastRun = static_cast<int16_t>(last);
   fillRunValues(last);
+  // The criteria of another plan's runs stand where this plan's go: the
+  // picture shows this plan's summary, with the levels just read, first.
+  if (!planstate::isInForce(summaryPlan_)) PrintPlanSummary();
   experimentPlan_ = planstate::inForce();
   series_ = {runStart().text(), 0, 0};
   showExperimentsRun(first, first - 1);

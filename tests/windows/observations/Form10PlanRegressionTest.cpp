@@ -14,6 +14,8 @@
 
 #include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
+#include "ui/PlanRegression.h"
+#include "ui/ScrolledPicture.h"
 #include "windows/observations/Form10Fixture.h"
 #include "windows/support/PicturePixels.h"
 
@@ -73,8 +75,9 @@ class Form10PlanTest : public Form10Test {
 
   // The plan state as the plan window's "Создать план" leaves it: a
   // rotatable plan over the given parameters.
-  static void buildRotatablePlan(const std::vector<int>& parameters) {
-    Stat.PlanType = kRotatable;
+  static void buildRotatablePlan(const std::vector<int>& parameters) { buildPlan(kRotatable, parameters); }
+  static void buildPlan(int16_t type, const std::vector<int>& parameters) {
+    Stat.PlanType = type;
     Stat.Nf = static_cast<int16_t>(parameters.size());
     for (std::size_t j = 0; j < parameters.size(); ++j) Stat.FactorIndex[static_cast<int>(j) + 1] = parameters[j];
     SetZeroPointCount();
@@ -182,8 +185,9 @@ TEST_F(Form10PlanTest, OptimumOfTheRegressionIsWhereAScanFindsTheLeastCriterion)
     EXPECT_NEAR(shown(plan.Text4[parameter[j]]), zero[j] + interval[j] * Stat.Xopt[j + 1], interval[j] * 1e-6);
   }
   EXPECT_EQ(form13().Text3[2].Text() + "|" + form13().Text4[2].Text(), optimaOfEks);
-  // The system's equations stand below the first optimum value, which has
-  // its row to itself: no text left of it, the value right of it.
+  // The system's equations start below the row of the first optimum value:
+  // that row holds nothing left of the coefficients' list, the next row the
+  // first equation.
   const double below = form.PlanLineBelow;
   EXPECT_EQ(printedPixels(form.Picture4, 0, 11.5, below - 2.05, below - 2.35), 0);
   EXPECT_GT(printedPixels(form.Picture4, 12, 20, below - 2.05, below - 2.35), 0);
@@ -200,6 +204,65 @@ TEST_F(Form10PlanTest, OptimumOfTheRegressionIsWhereAScanFindsTheLeastCriterion)
   click(form13().Command6);
   for (int i = 1; i <= 9; ++i) EXPECT_EQ(form13().Text3[i].Text(), "0");
   EXPECT_EQ(form13().Text4[1].Text(), naturalOfRsr);
+}
+
+// The columns of the image that hold printed text (pixels darker than the
+// grey grid) within the line of text printed at height y of the picture.
+std::vector<bool> inkedColumns(const QImage& image, const ui::PictureBox& picture, double y) {
+  const auto row = [&](double v) {
+    return static_cast<int>(std::lround((v - picture.ScaleTop()) * image.height() / picture.ScaleHeight()));
+  };
+  std::vector<bool> inked(image.width());
+  for (int py = row(y) + 1; py < row(y - 0.5) - 1; ++py)
+    for (int px = 0; px < image.width(); ++px)
+      if (qGray(image.pixel(px, py)) < 128) inked[px] = true;
+  return inked;
+}
+
+// The plan over the Mars observations has four factors: the equations of
+// its optimum's system run longer than those of fewer factors, and the
+// coefficients b1..b4 stand on the rows of the solution too. Each value of
+// the solution stands right of all that its row holds, over none of it:
+// printed alone the equations and the coefficients ink the same pixels.
+TEST_F(Form10PlanTest, TheOptimumsSolutionStandsClearOfTheEquationsAndCoefficients) {
+  Form10& form = openWindow();
+  buildPlan(1, {2, 3, 4, 5});  // "Orto", 25 experiments
+  const std::array<double, 15> b{36.13, 18.77, 0.5,   -8.37, 0.17, 4.28, 9.85, 11.4,
+                                 2.18,  -0.07, -1.92, 0.06,  -0.38, 0.31, 0.5};
+  const planstate::Ticket plan = planstate::inForce();
+  for (int r = 1; r <= Stat.RunCount; ++r) {
+    std::array<double, 5> x{};
+    for (int i = 1; i <= 4; ++i) x[i] = Stat.PlanMatrix(i, r);
+    double y = b[0];
+    for (int i = 1; i <= 4; ++i) y += b[i] * x[i] + b[4 + i] * x[i] * x[i];
+    int term = 9;
+    for (int i = 1; i <= 4; ++i)
+      for (int j = i + 1; j <= 4; ++j) y += b[term++] * x[i] * x[j];
+    planstate::keepCriterion(plan, r, y);
+  }
+  fitRegression(form);
+  click(form13().Command3);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  ui::PictureBox& picture = form.Picture4;
+  const QImage shown = picture.image().copy();
+  const double below = form.PlanLineBelow;
+  const std::string system = Main.ScratchText;  // the equations as printed
+  form.PrepareResultPicture();
+  planregression::printRegressionCoefficients(picture, 18, below);
+  scrolled::printAt(picture, 0, below - 2, system);
+  const QImage alone = picture.image().copy();
+  for (int j = 1; j <= 4; ++j) {
+    SCOPED_TRACE(j);
+    const double y = below - 1.5 - j / 2.0;
+    const std::vector<bool> others = inkedColumns(alone, picture, y), all = inkedColumns(shown, picture, y);
+    const int othersEnd = static_cast<int>(std::find(others.rbegin(), others.rend(), true).base() - others.begin());
+    int solutionStart = -1;
+    for (int px = 0; px < static_cast<int>(all.size()) && solutionStart < 0; ++px)
+      if (all[px] && !others[px]) solutionStart = px;
+    ASSERT_GE(solutionStart, 0);
+    EXPECT_GT(solutionStart, othersEnd + 2);
+  }
 }
 
 // The response plots draw the regression along each factor, the others at

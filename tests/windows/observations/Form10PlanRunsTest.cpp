@@ -43,6 +43,13 @@ std::vector<double> numbersOfLine(const std::string& line) {
   return numbers;
 }
 
+// The pixel of the picture's image at the point (x, y) of its user scale.
+QPoint pixelAt(const ui::PictureBox& picture, double x, double y) {
+  return QPoint(
+      static_cast<int>(std::lround((x - picture.ScaleLeft()) * picture.widthPixels() / picture.ScaleWidth())),
+      static_cast<int>(std::lround((y - picture.ScaleTop()) * picture.heightPixels() / picture.ScaleHeight())));
+}
+
 class Form10PlanRunsTest : public Form10Test {
  protected:
   void SetUp() override {
@@ -417,15 +424,10 @@ TEST_F(Form10PlanRunsTest, AnExperimentThatAcceptsNoEpochHasNoCriterion) {
   // criterion stands: its ink is that of the text printed there alone.
   ui::PictureBox& picture = form.Picture4;
   const QImage shown = picture.image().copy();
-  const auto pixel = [&](double x, double y) {
-    return QPoint(
-        static_cast<int>(std::lround((x - picture.ScaleLeft()) * picture.widthPixels() / picture.ScaleWidth())),
-        static_cast<int>(std::lround((y - picture.ScaleTop()) * picture.heightPixels() / picture.ScaleHeight())));
-  };
   for (int run : rejected) {
     SCOPED_TRACE(run);
     const double y = picture.ScaleTop() - 10.5 - run / 2.0;
-    const QRect cell = picture.printedInk("нет критерия").translated(pixel(8.5, y));
+    const QRect cell = picture.printedInk("нет критерия").translated(pixelAt(picture, 8.5, y));
     form.PrepareResultPicture();
     scrolled::printAt(picture, 8.5, y, "нет критерия");
     EXPECT_TRUE(shown.copy(cell) == picture.image().copy(cell));
@@ -778,6 +780,35 @@ TEST_F(Form10PlanRunsTest, ARebuiltPlanFitsNoCriterionOfTheOneBefore) {
     EXPECT_EQ(plan.Text3[4].Text() + "|" + plan.Text4[4].Text(), optimum);
     form.Command14_Click();
     ui::destroyUnloadedForms();
+  }
+}
+
+// A second plan of the window, its zero levels at the first plan's
+// optimum, has its own summary on the result picture: the criterion of
+// each of its experiments reads in its row as printed there alone, not
+// over the first plan's criterion of that row.
+TEST_F(Form10PlanRunsTest, ASecondPlansCriteriaStandAloneOnThePicture) {
+  Form10& form = preparePlan();
+  Form13& plan = form13();
+  runExperiments(form, 1, 9);
+  click(form.Command10);
+  click(plan.Command3);
+  click(plan.Command5);  // "Задать нулевые уровни = X(i)opt"
+  click(plan.Command4);
+  const auto first = Stat.Criterion;
+  runExperiments(form, 1, 9);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  ui::PictureBox& picture = form.Picture4;
+  const QImage shown = picture.image().copy();
+  for (int run = 1; run <= 9; ++run) {
+    SCOPED_TRACE(run);
+    ASSERT_NE(Stat.Criterion[run], first[run]);
+    const double y = picture.ScaleTop() - 10.5 - run / 2.0;
+    const QRect cell(pixelAt(picture, 8.5, y), pixelAt(picture, 14.4, y - 0.45));
+    form.PrepareResultPicture();
+    scrolled::printAt(picture, 8.5, y, Fix(Main.MK * Stat.Criterion[run]) / Main.MK);
+    EXPECT_TRUE(shown.copy(cell) == picture.image().copy(cell));
   }
 }
 
