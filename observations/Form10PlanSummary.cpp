@@ -14,6 +14,7 @@
 #include "core/stat/PlanRefusals.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
+#include "core/stat/StatHelpers.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
@@ -153,6 +154,7 @@ void Form10::Command10_Click() {
     BuildPlanMatrix();
     ComputeRotatableCoefficients();
     planstate::fitRegression();
+    blankRegressionColumns();
     planregression::printRegressionCoefficients(Picture4, kCoefficientListColumn, PlanLineBelow);
     const double largest = planregression::evaluateRegressionAtRuns();
     const double scale = largest != 0 ? kChartHeight / largest : 1;
@@ -162,11 +164,24 @@ void Form10::Command10_Click() {
     disc(Picture4, 5, -1.8, 0.1, kMeasuredColour);
     const double top = pictureHeight_;
     for (int r = 1; r <= Stat.RunCount; ++r) {
-      scrolled::printAt(Picture4, 14.5, runRow(top, r), cutToMillionths(Stat.CriterionCalc[r]));
+      scrolled::printAt(Picture4, kComputedCriterionColumn, runRow(top, r), cutToMillionths(Stat.CriterionCalc[r]));
       disc(Picture4, r / 2.0, scale * Stat.CriterionCalc[r], 0.2, kComputedColour);
       disc(Picture4, r / 2.0, scale * Stat.Criterion[r], 0.1, kMeasuredColour);
     }
   });
+}
+
+// The columns a fit prints, blanked to the picture's right edge: the
+// regression's value in each run's row, and the list of its coefficients
+// (with the solution of an earlier optimum beside b1..bk, which went with
+// the coefficients it was solved from). A plan fitted again prints its new
+// values over none of the old.
+void Form10::blankRegressionColumns() {
+  const double top = pictureHeight_;
+  blankResultArea(kComputedCriterionColumn, runRow(top, 1), resultRight(), runRow(top, Stat.RunCount + 1));
+  const double listTop = PlanLineBelow - kCoefficientListTop;
+  blankResultArea(kCoefficientListColumn, listTop, resultRight(),
+                  listTop - (stat_detail::modelTermCount(Stat.Nf) + 1) / 2.0);
 }
 
 // Command12_Click "Построить графики при X(i)=X(i)opt": for each factor a

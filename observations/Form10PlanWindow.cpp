@@ -61,8 +61,12 @@ void Form10::printOptimumSystem() {
   solutionColumn_ = right + kSolutionColumnGap;
 }
 
+// The value stands alone in its row right of the solution's column: an
+// optimum solved again prints over none of the one before.
 void Form10::printCodedOptimum(int j, double value) {
-  scrolled::printAt(Picture4, solutionColumn_, PlanLineBelow - 1.5 - j / 2.0, "X" + Str(j) + " = " + Str(value));
+  const double y = PlanLineBelow - kCoefficientListTop - j / 2.0;
+  blankResultArea(solutionColumn_, y, resultRight(), y - 0.5);
+  scrolled::printAt(Picture4, solutionColumn_, y, "X" + Str(j) + " = " + Str(value));
 }
 
 void Form10::requestDateConversion() { Text51.setText(TimeText() + " " + Str(Timer())); }

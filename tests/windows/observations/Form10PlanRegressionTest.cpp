@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/stat/PlanState.h"
+#include "core/stat/ScaledNumbers.h"
 #include "core/stat/Stat.h"
 #include "ui/PlanRegression.h"
 #include "ui/ScrolledPicture.h"
@@ -262,6 +263,49 @@ TEST_F(Form10PlanTest, TheOptimumsSolutionStandsClearOfTheEquationsAndCoefficien
       if (all[px] && !others[px]) solutionStart = px;
     ASSERT_GE(solutionStart, 0);
     EXPECT_GT(solutionStart, othersEnd + 2);
+  }
+}
+
+// A plan's experiments run again with another setting give other criteria:
+// the regression fitted again and its optimum solved again print where the
+// values of the fit before stand. The regression's value in each run's
+// row, the coefficients and the solution beside b1..b3 read as printed
+// there alone, over none of the old values.
+TEST_F(Form10PlanTest, AFitAndOptimumAgainStandAloneOnThePicture) {
+  Form10& form = openWindow();
+  buildRotatablePlan({2, 3, 4});
+  runPlan(allOnesQuadratic);
+  fitRegression(form);
+  click(form13().Command3);
+  runPlan([](const Point3& x) { return 3 * allOnesQuadratic(x) - 7 * x[0]; });
+  click(form.Command10);
+  click(form13().Command3);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  ui::PictureBox& picture = form.Picture4;
+  const QImage shown = picture.image().copy();
+  const double below = form.PlanLineBelow, top = picture.ScaleTop(), right = picture.ScaleLeft() + picture.ScaleWidth();
+  const auto runRow = [&](int r) { return top - 10.5 - r / 2.0; };
+  form.PrepareResultPicture();
+  planregression::printRegressionCoefficients(picture, 18, below);
+  for (int r = 1; r <= Stat.RunCount; ++r)
+    scrolled::printAt(picture, 14.5, runRow(r), cutToMillionths(Stat.CriterionCalc[r]));
+  for (int j = 1; j <= 3; ++j) form.printCodedOptimum(j, Stat.Xopt[j]);
+  const QImage alone = picture.image().copy();
+  const auto pixel = [&](double x, double y) {
+    return QPoint(static_cast<int>(std::lround((x - picture.ScaleLeft()) * shown.width() / picture.ScaleWidth())),
+                  static_cast<int>(std::lround((y - top) * shown.height() / picture.ScaleHeight())));
+  };
+  const struct {
+    const char* name;
+    QRect area;
+  } columns[] = {
+      {"the regression's value at each run", QRect(pixel(14.5, runRow(0)), pixel(right, runRow(Stat.RunCount) - 0.45))},
+      {"the coefficients and the solution", QRect(pixel(18, below - 1.5), pixel(right, below - 1.5 - 10 / 2.0))},
+  };
+  for (const auto& column : columns) {
+    SCOPED_TRACE(column.name);
+    EXPECT_TRUE(shown.copy(column.area) == alone.copy(column.area));
   }
 }
 

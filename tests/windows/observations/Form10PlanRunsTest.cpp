@@ -783,32 +783,48 @@ TEST_F(Form10PlanRunsTest, ARebuiltPlanFitsNoCriterionOfTheOneBefore) {
   }
 }
 
-// A second plan of the window, its zero levels at the first plan's
-// optimum, has its own summary on the result picture: the criterion of
-// each of its experiments reads in its row as printed there alone, not
-// over the first plan's criterion of that row.
-TEST_F(Form10PlanRunsTest, ASecondPlansCriteriaStandAloneOnThePicture) {
+// Series that print their criteria where the criteria of an earlier
+// series stand: the same plan run again over the observations of 2003 only,
+// then a second plan, its zero levels at the first plan's optimum, which
+// has its own summary. After each, every experiment's criterion reads in
+// its row as printed there alone, over none of the criteria before.
+TEST_F(Form10PlanRunsTest, CriteriaRunAgainStandAloneOnThePicture) {
   Form10& form = preparePlan();
   Form13& plan = form13();
   runExperiments(form, 1, 9);
-  click(form.Command10);
-  click(plan.Command3);
-  click(plan.Command5);  // "Задать нулевые уровни = X(i)opt"
-  click(plan.Command4);
-  const auto first = Stat.Criterion;
-  runExperiments(form, 1, 9);
-  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"the same plan over fewer observations", [&] { type(form.Text65, "2003"); }},
+      {"a second plan at the first plan's optimum",
+       [&] {
+         click(form.Command10);
+         click(plan.Command3);
+         click(plan.Command5);  // "Задать нулевые уровни = X(i)opt"
+         click(plan.Command4);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto before = Stat.Criterion;
+    c.change();
+    runExperiments(form, 1, 9);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
 
-  ui::PictureBox& picture = form.Picture4;
-  const QImage shown = picture.image().copy();
-  for (int run = 1; run <= 9; ++run) {
-    SCOPED_TRACE(run);
-    ASSERT_NE(Stat.Criterion[run], first[run]);
-    const double y = picture.ScaleTop() - 10.5 - run / 2.0;
-    const QRect cell(pixelAt(picture, 8.5, y), pixelAt(picture, 14.4, y - 0.45));
-    form.PrepareResultPicture();
-    scrolled::printAt(picture, 8.5, y, Fix(Main.MK * Stat.Criterion[run]) / Main.MK);
-    EXPECT_TRUE(shown.copy(cell) == picture.image().copy(cell));
+    ui::PictureBox& picture = form.Picture4;
+    const QImage shown = picture.image().copy();
+    for (int run = 1; run <= 9; ++run) {
+      SCOPED_TRACE(run);
+      ASSERT_NE(Stat.Criterion[run], before[run]);
+      const double y = picture.ScaleTop() - 10.5 - run / 2.0;
+      const QRect cell(pixelAt(picture, 8.5, y), pixelAt(picture, 14.4, y - 0.45));
+      form.PrepareResultPicture();
+      scrolled::printAt(picture, 8.5, y, Fix(Main.MK * Stat.Criterion[run]) / Main.MK);
+      EXPECT_TRUE(shown.copy(cell) == picture.image().copy(cell));
+    }
+    picture.putPixels(QPoint(0, 0), shown);
   }
 }
 
