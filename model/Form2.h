@@ -162,6 +162,8 @@ class Form2 : public ui::Form, public RunWindow {
   // --- Drawing procedures ---
   void DrawOrbits();
   void DrawOverview();
+  void drawGrid(double bottom, double top);
+  void printTitleLine(double x, double y, const std::string& text);
 
   // --- RunWindow: what a run shows ---
   RunControls readControls() override;

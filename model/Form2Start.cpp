@@ -297,9 +297,7 @@ void Form2::writeResultFileHeaders() {
     Main.RecordFilePath = "\\Dat\\NabPlan" + Str(Stat.Nf) + ".txt";
     if (Main.Y[kTestFileMarkSlot] != kTestFileMark) {
       run_.writeTestPlanHeader();
-      Picture1.setCurrentX(-9);
-      Picture1.setCurrentY(10);
-      Picture1.Print(testPlanResultTitle());
+      printTitleLine(-9, 10, testPlanResultTitle());
       printRunTitle("");
       Sleep(5000);
     }
@@ -314,15 +312,9 @@ void Form2::writeResultFileHeaders() {
 // top, the system velocity, the speed of gravity and the law below it.
 void Form2::printRunTitle(const std::string& firstLine) {
   Picture1.setForeColor(RGB(250, 250, 250));
-  if (!firstLine.empty()) {
-    Picture1.setCurrentX(-10);
-    Picture1.setCurrentY(10);
-    Picture1.Print(firstLine);
-  }
+  if (!firstLine.empty()) printTitleLine(-10, 10, firstLine);
   const double speed = Fix(Main.FiniteVgrFlag * 100 * Main.Vgr / Main.Vsv) / 100;
-  Picture1.setCurrentX(-10);
-  Picture1.setCurrentY(9);
-  Picture1.Print(withNumber(" VXSys = ", Fix(Main.VXsys)) + withNumber("    VYSys = ", Fix(Main.VYsys)) +
+  printTitleLine(-10, 9, withNumber(" VXSys = ", Fix(Main.VXsys)) + withNumber("    VYSys = ", Fix(Main.VYsys)) +
                  withNumber("    VZSys = ", Fix(Main.VZsys)) + withNumber("  (км/с)   Vgr = ", speed, " (Vsv)") +
                  withNumber("  k1= ", Main.kPgr1) + withNumber("  k2= ", Main.kPgr2));
 }

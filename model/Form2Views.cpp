@@ -2,6 +2,10 @@
 // the ecliptic, with the side view of Z eleven units higher) and the
 // overview Picture2, on which a box marks the area of the orbit view; the
 // scale bar and the pan by a click on the overview.
+#include <algorithm>
+#include <limits>
+#include <string>
+
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
@@ -14,6 +18,9 @@ constexpr int32_t kGridColour = 0x464646;       // RGB(70, 70, 70)
 constexpr int32_t kReferenceColour = 0x646464;  // RGB(100, 100, 100)
 // Height of the side view above the plane view, picture units.
 constexpr double kSideViewOffset = 11;
+// Beyond every height: the grid drawn whole, the graphs' zero line wherever
+// "dY, см" puts it.
+constexpr double kEveryHeight = std::numeric_limits<double>::infinity();
 
 int32_t colourOf(int body) { return RGB(Main.ColorR[body], Main.ColorG[body], Main.ColorB[body]); }
 
@@ -35,12 +42,7 @@ void Form2::DrawOrbits() {
   const double cy = Main.ClickY * Main.OverviewScale / Main.ImageScale;
   Picture1.Cls();
   Picture1.Scale(cx - 10, cy + 12, cx + 10, cy - 10);
-  for (int y = -10; y <= 12; ++y) Picture1.Line(-10, y, 10, y, kGridColour);
-  for (int x = -10; x <= 10; ++x) Picture1.Line(x, -12, x, 12, kGridColour);
-  Picture1.Line(-10, Main.PlotOffsetY, 10, Main.PlotOffsetY, kReferenceColour);
-  Picture1.Line(-10, 0, 10, 0, kReferenceColour);
-  Picture1.Line(-10, kSideViewOffset, 10, kSideViewOffset, kReferenceColour);
-  Picture1.Line(0, 12, 0, -10, kReferenceColour);
+  drawGrid(-kEveryHeight, kEveryHeight);
   // The bodies at their places now, taken away as a run starts.
   const int s = Main.SecondObject;
   const ui::DrawingMarks marks(viewMarks_);
@@ -51,6 +53,34 @@ void Form2::DrawOrbits() {
     drawBodyMark(Picture1, x, (Main.Y[i] - Main.Y[s]) / Main.ImageScale, 0.06, colourOf(i));
     drawBodyMark(Picture1, x, (Main.Z[i] - Main.Z[s]) / Main.ImageScale + kSideViewOffset, 0.06, colourOf(i));
   }
+}
+
+// The grid of the orbit view and its reference lines (the graphs' zero at
+// "dY, см", the plane view's axes and the side view's line) between the
+// heights bottom and top.
+void Form2::drawGrid(double bottom, double top) {
+  const auto within = [&](double y) { return y >= bottom && y <= top; };
+  for (int y = -10; y <= 12; ++y)
+    if (within(y)) Picture1.Line(-10, y, 10, y, kGridColour);
+  if (bottom <= 12 && top >= -12)
+    for (int x = -10; x <= 10; ++x) Picture1.Line(x, std::max(bottom, -12.0), x, std::min(top, 12.0), kGridColour);
+  for (const double y : {static_cast<double>(Main.PlotOffsetY), 0.0, kSideViewOffset})
+    if (within(y)) Picture1.Line(-10, y, 10, y, kReferenceColour);
+  if (bottom <= 12 && top >= -10) Picture1.Line(0, std::min(top, 12.0), 0, std::max(bottom, -10.0), kReferenceColour);
+}
+
+// A line of a run's title printed at (x, y) of the orbit view on a row of
+// its own: the row is blanked across the view first and its grid drawn
+// again, so that the title an earlier run printed there (a run by hand
+// keeps what the runs before it drew) does not show through the new one.
+void Form2::printTitleLine(double x, double y, const std::string& text) {
+  const double rowBottom = y - Picture1.TextHeight(text);
+  const double left = Picture1.ScaleLeft();
+  Picture1.Line(left, y, left + Picture1.ScaleWidth(), rowBottom, Picture1.BackColor(), ui::LineShape::FilledBox);
+  drawGrid(rowBottom, y);
+  Picture1.setCurrentX(x);
+  Picture1.setCurrentY(y);
+  Picture1.Print(text);
 }
 
 void Form2::DrawOverview() {

@@ -285,6 +285,15 @@ class Form10 : public ui::Form {
   // The drawing operations of the pictures.
   void DrawViewGrid(ui::PictureBox& picture);
   void PrepareResultPicture();
+  // The result picture's grid lines, with the lines y = 0 and y = 4, where
+  // they cross the area from (left, top) to (right, bottom).
+  void drawResultGrid(double left, double top, double right, double bottom);
+  // The area from (left, top) to (right, bottom) of the result picture
+  // blanked, right and bottom edges excluded, and its grid drawn again: a
+  // value printed there next stands alone, over nothing printed before.
+  void blankResultArea(double left, double top, double right, double bottom);
+  // The right edge of the result picture, in its units.
+  double resultRight() const;
   void moveOnMarks(ui::MovingMarks& bodies, ui::MovingMarks& lines);
   void DrawBodyMark(ui::PictureBox& picture, ui::MovingMarks& bodies);
   void DrawEarthSightLines();
@@ -377,7 +386,7 @@ class Form10 : public ui::Form {
   // number yet.
   double shownCriterion() const;
   // The optimum's system printed below the plan's run table, and the coded
-  // optimum of factor j on its row beside it.
+  // optimum of factor j ("X" & j & " = " & value) on its row beside it.
   void printOptimumSystem();
   void printCodedOptimum(int j, double value);
   // The trigger boxes the plan window writes: "DMY->JD" of the date boxes
@@ -502,7 +511,27 @@ class Form10 : public ui::Form {
   // The plan whose experiment runs: its criterion is kept for that plan
   // only, and the series of experiments ends when another is in force.
   planstate::Ticket experimentPlan_;
+  // The plan whose summary the result picture shows (PrintPlanSummary),
+  // and the title of its levels, as the plan window loaded them.
+  planstate::Ticket summaryPlan_;
+  std::string summaryTitle_;
+  // Where the regression's coefficients are listed on the result picture,
+  // and where the optimum's solution goes (printOptimumSystem), a gap right
+  // of the widest of the equations and coefficients of its rows.
+  static constexpr double kCoefficientListColumn = 18;
+  // The column of the regression's value at each run, right of the
+  // measured criterion.
+  static constexpr double kComputedCriterionColumn = 14.5;
+  // How far below the run table the list's first coefficient, b0, stands.
+  static constexpr double kCoefficientListTop = 1.5;
+  // The regression's columns blanked before a fit prints them.
+  void blankRegressionColumns();
+  static constexpr double kSolutionColumnGap = 0.5;
+  double solutionColumn_ = 12;
   void printCriterion(int run, double belowTop);
+  // The criterion of experiment `run` in place of the one an earlier run of
+  // it printed in its row.
+  void replaceCriterion(int run);
   // Says which experiments of the series ran to their end (first to last,
   // or none when last is below first), the date they started from and how
   // many observations each accepted.

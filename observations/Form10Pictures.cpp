@@ -2,6 +2,7 @@
 // Picture3 (plan view, and the side view 11 units above it), their scale,
 // the result picture Picture4 panned in its frame Picture2, and what a pass
 // of the run draws on them.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -21,6 +22,7 @@ constexpr double kRayLength = 20;
 constexpr double kBelowAxis = 2;
 constexpr int kValueScaleRows = 10;
 const int32_t kSunColour = RGB(240, 240, 0);
+const int32_t kResultGridColour = RGB(200, 200, 200);
 
 int32_t objectColour(int object) { return RGB(Main.ColorR[object], Main.ColorG[object], Main.ColorB[object]); }
 
@@ -72,17 +74,36 @@ void Form10::PrepareResultPicture() {
   Picture4.Cls();
   scrolled::sizeInUnits(Picture4, width, height);
   Picture4.Scale(0, height, width, -kBelowAxis);
-  const int32_t grid = RGB(200, 200, 200);
-  for (int y = -static_cast<int>(kBelowAxis); y <= static_cast<int>(height); ++y) Picture4.Line(0, y, width, y, grid);
-  for (int x = 0; x <= static_cast<int>(width) - 1; ++x) {
-    Picture4.Line(x, -kBelowAxis, x, height, grid);
-    scrolled::printAt(Picture4, x, -0.5, x);
-  }
+  drawResultGrid(0, height, width, -kBelowAxis);
+  for (int x = 0; x <= static_cast<int>(width) - 1; ++x) scrolled::printAt(Picture4, x, -0.5, x);
   for (int y = -static_cast<int>(kBelowAxis); y <= kValueScaleRows; ++y) scrolled::printAt(Picture4, 0, y + 0.5, y);
-  Picture4.Line(0, 0, width, 0, RGB(100, 100, 100));
-  Picture4.Line(0, 4, width, 4, RGB(120, 120, 120));
   VScroll1_Change();
   HScroll1_Change();
+}
+
+// The vertical lines stop short of the picture's right edge, as the
+// numbers along the bottom do.
+void Form10::drawResultGrid(double left, double top, double right, double bottom) {
+  const double width = resultRight();
+  const auto within = [&](double y) { return y >= bottom && y <= top; };
+  for (int y = static_cast<int>(std::ceil(bottom)); y <= static_cast<int>(std::floor(top)); ++y)
+    Picture4.Line(left, y, right, y, kResultGridColour);
+  for (int x = static_cast<int>(std::ceil(left)); x <= std::min(right, width - 1); ++x)
+    Picture4.Line(x, bottom, x, top, kResultGridColour);
+  if (within(0)) Picture4.Line(left, 0, right, 0, RGB(100, 100, 100));
+  if (within(4)) Picture4.Line(left, 4, right, 4, RGB(120, 120, 120));
+}
+
+double Form10::resultRight() const { return Picture4.ScaleLeft() + Picture4.ScaleWidth(); }
+
+// The grid drawn again over the whole area: the blanked pixels are those
+// that lie inside it, one pixel short of its right and bottom edges, so
+// that the cell to the right or below keeps its ink.
+void Form10::blankResultArea(double left, double top, double right, double bottom) {
+  const double pixelWidth = Picture4.ScaleWidth() / Picture4.widthPixels();
+  const double pixelHeight = Picture4.ScaleHeight() / Picture4.heightPixels();
+  Picture4.Line(left, top, right - pixelWidth, bottom - pixelHeight, Picture4.BackColor(), ui::LineShape::FilledBox);
+  drawResultGrid(left, top, right - pixelWidth, bottom - pixelHeight);
 }
 
 void Form10::VScroll1_Change() { scrolled::panVertically(Picture4, Picture2, VScroll1.Value()); }

@@ -32,7 +32,11 @@ namespace {
 constexpr double kCriterionColumn = 8.5;
 constexpr double kRunsBelowTop = 10.5;
 constexpr double kTestBelowTop = 9.5;
+constexpr double kRowHeight = 0.5;
 constexpr int kModelTerms = 27;
+
+// The row of run `run`'s criterion, below the line of run 0.
+double criterionRow(double runZero, int run) { return runZero - run * kRowHeight; }
 
 // The natural values of parameters 1..9 in experiments 1..last.
 void fillRunValues(int last) {
@@ -80,6 +84,9 @@ void Form10::runPlanExperiments() {
   }
   Stat.LastRun = static_cast<int16_t>(last);
   fillRunValues(last);
+  // The criteria of another plan's runs stand where this plan's go: the
+  // picture shows this plan's summary, with the levels just read, first.
+  if (!planstate::isInForce(summaryPlan_)) PrintPlanSummary();
   experimentPlan_ = planstate::inForce();
   series_ = {runStart().text(), 0, 0};
   showExperimentsRun(first, first - 1);
@@ -119,7 +126,7 @@ bool Form10::runExperiment(int run, int first) {
   const bool stopped = Main.StopFlag == 1;
   if (stopped && planstate::isInForce(experimentPlan_) && !planstate::hasCriterion(run))
     planstate::markNoCriterion(run, planstate::Absence::Stopped);
-  printCriterion(run, kRunsBelowTop);
+  replaceCriterion(run);
   if (!stopped) countObservationsOfRun(run, first);
   return !stopped && planstate::isInForce(experimentPlan_);
 }
@@ -178,10 +185,19 @@ void Form10::runTestFunction() {
   }
 }
 
+// A series run again, after a setting changed, prints criteria that differ
+// from those of its runs before: each row's cell is blanked first, up to the
+// column of the regression's values.
+void Form10::replaceCriterion(int run) {
+  const double y = criterionRow(pictureHeight_ - kRunsBelowTop, run);
+  blankResultArea(kCriterionColumn, y, kComputedCriterionColumn, y - kRowHeight);
+  printCriterion(run, kRunsBelowTop);
+}
+
 // The criterion of a run cut to six decimals, or "нет критерия", half a
 // unit lower for each run.
 void Form10::printCriterion(int run, double belowTop) {
-  const double y = pictureHeight_ - belowTop - run / 2.0;
+  const double y = criterionRow(pictureHeight_ - belowTop, run);
   if (!planstate::hasCriterion(run))
     scrolled::printAt(Picture4, kCriterionColumn, y, form10text::kNoCriterion);
   else

@@ -14,6 +14,7 @@
 #include "core/stat/PlanRefusals.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
+#include "core/stat/StatHelpers.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
@@ -76,22 +77,28 @@ std::string parameterLine(int i) {
 
 }  // namespace
 
-// Text52_Change: written by the plan window when it has loaded plan data.
-void Form10::Text52_Change() { PrintPlanSummary(); }
+// Text52_Change: written by the plan window when it has loaded plan data,
+// whose title it has left in TextLines(2); the summary keeps it, since
+// other windows and the optimum's system write that line too.
+void Form10::Text52_Change() {
+  summaryTitle_ = Main.TextLines[2];
+  PrintPlanSummary();
+}
 
 // PrintPlanSummary: a fresh result picture with the plan's title, its dates,
 // the levels of all nine parameters, the velocity of the Solar System, the
 // precession and the weight of the data point, and one row per run with its
 // coded levels. The regression and the optimum print below the run table.
-// Reads:    Main.TextLines(2), StartDay, StartMonth, StartYear, EndYear, MK;
+// The runs of a plan whose summary the picture does not show print it first.
+// Reads:    the title kept, Main.StartDay, StartMonth, StartYear, EndYear, MK;
 //           Stat.ZeroLevels, VariationIntervals, Xopt, XoptNatural (1..10),
 //           Nf, RunCount, PlanMatrix; the plan window's velocity and precession
-// Writes:   Picture4; PlanLineBelow
+// Writes:   Picture4; PlanLineBelow; the plan whose summary it shows
 void Form10::PrintPlanSummary() {
   PrepareResultPicture();
   const double top = pictureHeight_;
   const Form13& plan = form13();
-  scrolled::printAt(Picture4, 0, top, Main.TextLines[2]);
+  scrolled::printAt(Picture4, 0, top, summaryTitle_);
   scrolled::printAt(Picture4, 0, top - 1,
                     "Данные оптимизированы с " + Str(Main.StartDay) + "." + Str(Main.StartMonth) + "." +
                         Str(Main.StartYear) + " по " + Str(Main.EndYear));
@@ -113,6 +120,7 @@ void Form10::PrintPlanSummary() {
       scrolled::printAt(Picture4, i + 1, runRow(top, run), Fix(100 * Stat.PlanMatrix(i, run)) / 100);
   }
   PlanLineBelow = top - kRunTableTop - (Stat.RunCount + 1) / 2.0;
+  summaryPlan_ = planstate::inForce();
 }
 
 // Command10_Click "Найти коэффициенты уравнения регрессии": the plan built
@@ -146,7 +154,8 @@ void Form10::Command10_Click() {
     BuildPlanMatrix();
     ComputeRotatableCoefficients();
     planstate::fitRegression();
-    planregression::printRegressionCoefficients(Picture4, 18, PlanLineBelow);
+    blankRegressionColumns();
+    planregression::printRegressionCoefficients(Picture4, kCoefficientListColumn, PlanLineBelow);
     const double largest = planregression::evaluateRegressionAtRuns();
     const double scale = largest != 0 ? kChartHeight / largest : 1;
     scrolled::printAt(Picture4, 1, -1, "расчет");
@@ -155,11 +164,24 @@ void Form10::Command10_Click() {
     disc(Picture4, 5, -1.8, 0.1, kMeasuredColour);
     const double top = pictureHeight_;
     for (int r = 1; r <= Stat.RunCount; ++r) {
-      scrolled::printAt(Picture4, 14.5, runRow(top, r), cutToMillionths(Stat.CriterionCalc[r]));
+      scrolled::printAt(Picture4, kComputedCriterionColumn, runRow(top, r), cutToMillionths(Stat.CriterionCalc[r]));
       disc(Picture4, r / 2.0, scale * Stat.CriterionCalc[r], 0.2, kComputedColour);
       disc(Picture4, r / 2.0, scale * Stat.Criterion[r], 0.1, kMeasuredColour);
     }
   });
+}
+
+// The columns a fit prints, blanked to the picture's right edge: the
+// regression's value in each run's row, and the list of its coefficients
+// (with the solution of an earlier optimum beside b1..bk, which went with
+// the coefficients it was solved from). A plan fitted again prints its new
+// values over none of the old.
+void Form10::blankRegressionColumns() {
+  const double top = pictureHeight_;
+  blankResultArea(kComputedCriterionColumn, runRow(top, 1), resultRight(), runRow(top, Stat.RunCount + 1));
+  const double listTop = PlanLineBelow - kCoefficientListTop;
+  blankResultArea(kCoefficientListColumn, listTop, resultRight(),
+                  listTop - (stat_detail::modelTermCount(Stat.Nf) + 1) / 2.0);
 }
 
 // Command12_Click "Построить графики при X(i)=X(i)opt": for each factor a

@@ -3,12 +3,15 @@
 // the plan, the precession rate, the criterion, the optimum's system on the
 // result picture, and the trigger boxes by which it starts this window's
 // date conversion and plan summary.
+#include <algorithm>
 #include <string>
 
 #include "core/runtime/Clock.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/stat/ScaledNumbers.h"
+#include "core/stat/Stat.h"
+#include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "ui/PlanRegression.h"
 #include "ui/ScrolledPicture.h"
@@ -46,12 +49,24 @@ double Form10::shownCriterion() const {
   }
 }
 
+// The solution's column stands right of all that the rows of its values
+// hold: the equations, which grow longer with every factor, and the
+// regression coefficients b1..bk listed on the same rows.
 void Form10::printOptimumSystem() {
   planregression::printOptimumSystem(Picture4, PlanLineBelow, {0, -14.5, -13, -11, -8.5, -4.5}, "\r\n");
+  double right = 0;
+  for (int i = 1; i <= Stat.Nf; ++i)
+    right = std::max({right, Picture4.TextWidth(Main.TextLines[i]),
+                      kCoefficientListColumn + Picture4.TextWidth(planregression::coefficientLine(i))});
+  solutionColumn_ = right + kSolutionColumnGap;
 }
 
+// The value stands alone in its row right of the solution's column: an
+// optimum solved again prints over none of the one before.
 void Form10::printCodedOptimum(int j, double value) {
-  scrolled::printAt(Picture4, 12, PlanLineBelow - 1.5 - j / 2.0, value);
+  const double y = PlanLineBelow - kCoefficientListTop - j / 2.0;
+  blankResultArea(solutionColumn_, y, resultRight(), y - 0.5);
+  scrolled::printAt(Picture4, solutionColumn_, y, "X" + Str(j) + " = " + Str(value));
 }
 
 void Form10::requestDateConversion() { Text51.setText(TimeText() + " " + Str(Timer())); }

@@ -13,9 +13,11 @@ void printRegressionCoefficients(ui::PictureBox& picture, double listX, double b
   scrolled::printAt(picture, 15, below - 0.5, "Номер коэффициента уравнения регрессии и его значение");
   const int k = Stat.Nf;
   const int lastTerm = 2 * k + k * (k - 1) / 2;
-  for (int i = 0; i <= lastTerm; ++i)
-    scrolled::printAt(picture, listX, below - 1.5 - i / 2.0,
-                      "b" + Str(i) + "  =  " + Str(cutToMillionths(Stat.RegressionCoefficients[i])));
+  for (int i = 0; i <= lastTerm; ++i) scrolled::printAt(picture, listX, below - 1.5 - i / 2.0, coefficientLine(i));
+}
+
+std::string coefficientLine(int i) {
+  return "b" + Str(i) + "  =  " + Str(cutToMillionths(Stat.RegressionCoefficients[i]));
 }
 
 void printOptimumSystem(ui::PictureBox& picture, double below, const ReducedSystemRows& rows,

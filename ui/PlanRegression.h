@@ -16,6 +16,8 @@ namespace planregression {
 // "b" & i & "  =  " & the value cut to six decimals.
 // Reads:    Stat.Nf, Stat.RegressionCoefficients, Main.MK
 void printRegressionCoefficients(ui::PictureBox& picture, double listX, double below);
+// The line of coefficient b_i in that list.
+std::string coefficientLine(int i);
 
 // The heights, relative to the line below the run table, at which the
 // reduced systems TextLines(1..5) of the elimination are printed (slot 0

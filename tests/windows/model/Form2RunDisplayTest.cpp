@@ -1,6 +1,7 @@
 // What the model window shows when a run ends: it draws fewer output passes
 // than the run makes, but always the pass where the run stopped and one
 // within the last output interval before the end year.
+#include <QImage>
 #include <QTimer>
 
 #include <cmath>
@@ -34,6 +35,40 @@ TEST_F(Form2Test, AStoppedRunShowsThePassWhereItStopped) {
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_EQ(form.Text14.Text(), Str(Main.JD));
   EXPECT_EQ(form.Text44.Text(), Str(Main.CalendarYear));
+}
+
+// The pixels of the caption colour on the rows of a run's title: its
+// first line at the top of the orbit view and the line of the system's
+// velocity below it.
+QImage titleInk(const ui::PictureBox& picture) {
+  const QImage& image = picture.image();
+  const auto row = [&](double y) {
+    return static_cast<int>(std::lround((y - picture.ScaleTop()) * image.height() / picture.ScaleHeight()));
+  };
+  QImage ink(image.width(), row(8.3) - row(10), QImage::Format_Mono);
+  for (int y = 0; y < ink.height(); ++y)
+    for (int x = 0; x < ink.width(); ++x) ink.setPixel(x, y, image.pixel(x, row(10) + y) == qRgb(250, 250, 250));
+  return ink;
+}
+
+// A run by hand keeps what the runs before it drew in the orbit view (only
+// a run with a plan number above 0 clears it first), but its title stands
+// alone: "План № 0" replaces the "План № 1" of the run before, as it reads
+// on the view as the window opened.
+TEST_F(Form2Test, ARunsTitleReplacesTheTitleOfTheRunBefore) {
+  Form2& form = openModelWindow();
+  endInStartYear(form);
+  type(form.Text37, "10");
+  setTicked(form.Check20, true);  // "Записать параметры орбиты в файл": the title names the series
+  click(form.Command1);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const QImage alone = titleInk(form.Picture1);
+  Main.PlanNumber = 1;  // as a plan of form 15 leaves it
+  click(form.Command1);
+  Main.PlanNumber = 0;  // as form 6's "план №" 0 sets it again
+  click(form.Command1);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(titleInk(form.Picture1) == alone);
 }
 
 }  // namespace

@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "core/stat/PlanState.h"
+#include "core/stat/ScaledNumbers.h"
 #include "core/stat/Stat.h"
 #include "statistics/Form15.h"
 #include "statistics/Form18.h"
+#include "ui/PlanRegression.h"
+#include "ui/ScrolledPicture.h"
 #include "windows/observations/Form10Fixture.h"
 #include "windows/support/PicturePixels.h"
 
@@ -75,8 +78,9 @@ class Form10PlanTest : public Form10Test {
 
   // The plan state as the plan window's "Создать план" leaves it: a
   // rotatable plan over the given parameters.
-  static void buildRotatablePlan(const std::vector<int>& parameters) {
-    Stat.PlanType = kRotatable;
+  static void buildRotatablePlan(const std::vector<int>& parameters) { buildPlan(kRotatable, parameters); }
+  static void buildPlan(int16_t type, const std::vector<int>& parameters) {
+    Stat.PlanType = type;
     Stat.Nf = static_cast<int16_t>(parameters.size());
     for (std::size_t j = 0; j < parameters.size(); ++j) Stat.FactorIndex[static_cast<int>(j) + 1] = parameters[j];
     SetZeroPointCount();
@@ -184,8 +188,9 @@ TEST_F(Form10PlanTest, OptimumOfTheRegressionIsWhereAScanFindsTheLeastCriterion)
     EXPECT_NEAR(shown(plan.Text4[parameter[j]]), zero[j] + interval[j] * Stat.Xopt[j + 1], interval[j] * 1e-6);
   }
   EXPECT_EQ(form13().Text3[2].Text() + "|" + form13().Text4[2].Text(), optimaOfEks);
-  // The system's equations stand below the first optimum value, which has
-  // its row to itself: no text left of it, the value right of it.
+  // The system's equations start below the row of the first optimum value:
+  // that row holds nothing left of the coefficients' list, the next row the
+  // first equation.
   const double below = form.PlanLineBelow;
   EXPECT_EQ(printedPixels(form.Picture4, 0, 11.5, below - 2.05, below - 2.35), 0);
   EXPECT_GT(printedPixels(form.Picture4, 12, 20, below - 2.05, below - 2.35), 0);
@@ -285,6 +290,108 @@ TEST_F(Form10PlanTest, ZeroLevelsTakeOnlyAnOptimumSolvedForThePlanInForce) {
     }
     form.Command14_Click();
     ui::destroyUnloadedForms();
+  }
+}
+
+// The columns of the image that hold printed text (pixels darker than the
+// grey grid) within the line of text printed at height y of the picture.
+std::vector<bool> inkedColumns(const QImage& image, const ui::PictureBox& picture, double y) {
+  const auto row = [&](double v) {
+    return static_cast<int>(std::lround((v - picture.ScaleTop()) * image.height() / picture.ScaleHeight()));
+  };
+  std::vector<bool> inked(image.width());
+  for (int py = row(y) + 1; py < row(y - 0.5) - 1; ++py)
+    for (int px = 0; px < image.width(); ++px)
+      if (qGray(image.pixel(px, py)) < 128) inked[px] = true;
+  return inked;
+}
+
+// The plan over the Mars observations has four factors: the equations of
+// its optimum's system run longer than those of fewer factors, and the
+// coefficients b1..b4 stand on the rows of the solution too. Each value of
+// the solution stands right of all that its row holds, over none of it:
+// printed alone the equations and the coefficients ink the same pixels.
+TEST_F(Form10PlanTest, TheOptimumsSolutionStandsClearOfTheEquationsAndCoefficients) {
+  Form10& form = openWindow();
+  buildPlan(1, {2, 3, 4, 5});  // "Orto", 25 experiments
+  const std::array<double, 15> b{36.13, 18.77, 0.5,   -8.37, 0.17, 4.28, 9.85, 11.4,
+                                 2.18,  -0.07, -1.92, 0.06,  -0.38, 0.31, 0.5};
+  const planstate::Ticket plan = planstate::inForce();
+  for (int r = 1; r <= Stat.RunCount; ++r) {
+    std::array<double, 5> x{};
+    for (int i = 1; i <= 4; ++i) x[i] = Stat.PlanMatrix(i, r);
+    double y = b[0];
+    for (int i = 1; i <= 4; ++i) y += b[i] * x[i] + b[4 + i] * x[i] * x[i];
+    int term = 9;
+    for (int i = 1; i <= 4; ++i)
+      for (int j = i + 1; j <= 4; ++j) y += b[term++] * x[i] * x[j];
+    planstate::keepCriterion(plan, r, y);
+  }
+  fitRegression(form);
+  click(form13().Command3);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  ui::PictureBox& picture = form.Picture4;
+  const QImage shown = picture.image().copy();
+  const double below = form.PlanLineBelow;
+  const std::string system = Main.ScratchText;  // the equations as printed
+  form.PrepareResultPicture();
+  planregression::printRegressionCoefficients(picture, 18, below);
+  scrolled::printAt(picture, 0, below - 2, system);
+  const QImage alone = picture.image().copy();
+  for (int j = 1; j <= 4; ++j) {
+    SCOPED_TRACE(j);
+    const double y = below - 1.5 - j / 2.0;
+    const std::vector<bool> others = inkedColumns(alone, picture, y), all = inkedColumns(shown, picture, y);
+    const int othersEnd = static_cast<int>(std::find(others.rbegin(), others.rend(), true).base() - others.begin());
+    int solutionStart = -1;
+    for (int px = 0; px < static_cast<int>(all.size()) && solutionStart < 0; ++px)
+      if (all[px] && !others[px]) solutionStart = px;
+    ASSERT_GE(solutionStart, 0);
+    EXPECT_GT(solutionStart, othersEnd + 2);
+  }
+}
+
+// A plan's experiments run again with another setting give other criteria:
+// the regression fitted again and its optimum solved again print where the
+// values of the fit before stand. The regression's value in each run's
+// row, the coefficients and the solution beside b1..b3 read as printed
+// there alone, over none of the old values.
+TEST_F(Form10PlanTest, AFitAndOptimumAgainStandAloneOnThePicture) {
+  Form10& form = openWindow();
+  buildRotatablePlan({2, 3, 4});
+  runPlan(allOnesQuadratic);
+  fitRegression(form);
+  click(form13().Command3);
+  runPlan([](const Point3& x) { return 3 * allOnesQuadratic(x) - 7 * x[0]; });
+  click(form.Command10);
+  click(form13().Command3);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  ui::PictureBox& picture = form.Picture4;
+  const QImage shown = picture.image().copy();
+  const double below = form.PlanLineBelow, top = picture.ScaleTop(), right = picture.ScaleLeft() + picture.ScaleWidth();
+  const auto runRow = [&](int r) { return top - 10.5 - r / 2.0; };
+  form.PrepareResultPicture();
+  planregression::printRegressionCoefficients(picture, 18, below);
+  for (int r = 1; r <= Stat.RunCount; ++r)
+    scrolled::printAt(picture, 14.5, runRow(r), cutToMillionths(Stat.CriterionCalc[r]));
+  for (int j = 1; j <= 3; ++j) form.printCodedOptimum(j, Stat.Xopt[j]);
+  const QImage alone = picture.image().copy();
+  const auto pixel = [&](double x, double y) {
+    return QPoint(static_cast<int>(std::lround((x - picture.ScaleLeft()) * shown.width() / picture.ScaleWidth())),
+                  static_cast<int>(std::lround((y - top) * shown.height() / picture.ScaleHeight())));
+  };
+  const struct {
+    const char* name;
+    QRect area;
+  } columns[] = {
+      {"the regression's value at each run", QRect(pixel(14.5, runRow(0)), pixel(right, runRow(Stat.RunCount) - 0.45))},
+      {"the coefficients and the solution", QRect(pixel(18, below - 1.5), pixel(right, below - 1.5 - 10 / 2.0))},
+  };
+  for (const auto& column : columns) {
+    SCOPED_TRACE(column.name);
+    EXPECT_TRUE(shown.copy(column.area) == alone.copy(column.area));
   }
 }
 

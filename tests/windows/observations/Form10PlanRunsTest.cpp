@@ -44,6 +44,13 @@ std::vector<double> numbersOfLine(const std::string& line) {
   return numbers;
 }
 
+// The pixel of the picture's image at the point (x, y) of its user scale.
+QPoint pixelAt(const ui::PictureBox& picture, double x, double y) {
+  return QPoint(
+      static_cast<int>(std::lround((x - picture.ScaleLeft()) * picture.widthPixels() / picture.ScaleWidth())),
+      static_cast<int>(std::lround((y - picture.ScaleTop()) * picture.heightPixels() / picture.ScaleHeight())));
+}
+
 class Form10PlanRunsTest : public Form10Test {
  protected:
   void SetUp() override {
@@ -727,15 +734,10 @@ TEST_F(Form10PlanRunsTest, AnExperimentThatAcceptsNoEpochHasNoCriterion) {
   // criterion stands: its ink is that of the text printed there alone.
   ui::PictureBox& picture = form.Picture4;
   const QImage shown = picture.image().copy();
-  const auto pixel = [&](double x, double y) {
-    return QPoint(
-        static_cast<int>(std::lround((x - picture.ScaleLeft()) * picture.widthPixels() / picture.ScaleWidth())),
-        static_cast<int>(std::lround((y - picture.ScaleTop()) * picture.heightPixels() / picture.ScaleHeight())));
-  };
   for (int run : rejected) {
     SCOPED_TRACE(run);
     const double y = picture.ScaleTop() - 10.5 - run / 2.0;
-    const QRect cell = picture.printedInk("нет критерия").translated(pixel(8.5, y));
+    const QRect cell = picture.printedInk("нет критерия").translated(pixelAt(picture, 8.5, y));
     form.PrepareResultPicture();
     scrolled::printAt(picture, 8.5, y, "нет критерия");
     EXPECT_TRUE(shown.copy(cell) == picture.image().copy(cell));
@@ -1088,6 +1090,51 @@ TEST_F(Form10PlanRunsTest, ARebuiltPlanFitsNoCriterionOfTheOneBefore) {
     EXPECT_EQ(plan.Text3[4].Text() + "|" + plan.Text4[4].Text(), optimum);
     form.Command14_Click();
     ui::destroyUnloadedForms();
+  }
+}
+
+// Series that print their criteria where the criteria of an earlier
+// series stand: the same plan run again over the observations of 2003 only,
+// then a second plan, its zero levels at the first plan's optimum, which
+// has its own summary. After each, every experiment's criterion reads in
+// its row as printed there alone, over none of the criteria before.
+TEST_F(Form10PlanRunsTest, CriteriaRunAgainStandAloneOnThePicture) {
+  Form10& form = preparePlan();
+  Form13& plan = form13();
+  runExperiments(form, 1, 9);
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"the same plan over fewer observations", [&] { type(form.Text65, "2003"); }},
+      {"a second plan at the first plan's optimum",
+       [&] {
+         click(form.Command10);
+         click(plan.Command3);
+         click(plan.Command5);  // "Задать нулевые уровни = X(i)opt"
+         click(plan.Command4);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto before = Stat.Criterion;
+    c.change();
+    runExperiments(form, 1, 9);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+    ui::PictureBox& picture = form.Picture4;
+    const QImage shown = picture.image().copy();
+    for (int run = 1; run <= 9; ++run) {
+      SCOPED_TRACE(run);
+      ASSERT_NE(Stat.Criterion[run], before[run]);
+      const double y = picture.ScaleTop() - 10.5 - run / 2.0;
+      const QRect cell(pixelAt(picture, 8.5, y), pixelAt(picture, 14.4, y - 0.45));
+      form.PrepareResultPicture();
+      scrolled::printAt(picture, 8.5, y, Fix(Main.MK * Stat.Criterion[run]) / Main.MK);
+      EXPECT_TRUE(shown.copy(cell) == picture.image().copy(cell));
+    }
+    picture.putPixels(QPoint(0, 0), shown);
   }
 }
 
