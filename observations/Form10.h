@@ -527,6 +527,9 @@ class Form10 : public ui::Form {
   // The regression's columns blanked before a fit prints them.
   void blankRegressionColumns();
   static constexpr double kSolutionColumnGap = 0.5;
+  // How far below the run table the optimum's system starts, under its
+  // heading.
+  static constexpr double kSystemTop = 1;
   double solutionColumn_ = 12;
   void printCriterion(int run, double belowTop);
   // The criterion of experiment `run` in place of the one an earlier run of

@@ -49,11 +49,17 @@ double Form10::shownCriterion() const {
   }
 }
 
-// The solution's column stands right of all that the rows of its values
-// hold: the equations, which grow longer with every factor, and the
-// regression coefficients b1..bk listed on the same rows.
+// The system's equations and its reduced forms, one line in the lowest
+// slot, left of the coefficients' list: an optimum solved again from
+// another fit prints them over none of the old ones, once the area they
+// take is blanked. The solution's column stands right of all that the rows
+// of its values hold: the equations, which grow longer with every factor,
+// and the regression coefficients b1..bk listed on the same rows.
 void Form10::printOptimumSystem() {
-  planregression::printOptimumSystem(Picture4, PlanLineBelow, {0, -14.5, -13, -11, -8.5, -4.5}, "\r\n");
+  const planregression::ReducedSystemRows rows{0, -14.5, -13, -11, -8.5, -4.5};
+  const double systemBottom = PlanLineBelow + rows[1] - Picture4.TextHeight("X1");
+  blankResultArea(0, PlanLineBelow - kSystemTop, kCoefficientListColumn, systemBottom);
+  planregression::printOptimumSystem(Picture4, PlanLineBelow, rows, "\r\n");
   double right = 0;
   for (int i = 1; i <= Stat.Nf; ++i)
     right = std::max({right, Picture4.TextWidth(Main.TextLines[i]),

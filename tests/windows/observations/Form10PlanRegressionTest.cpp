@@ -355,8 +355,8 @@ TEST_F(Form10PlanTest, TheOptimumsSolutionStandsClearOfTheEquationsAndCoefficien
 // A plan's experiments run again with another setting give other criteria:
 // the regression fitted again and its optimum solved again print where the
 // values of the fit before stand. The regression's value in each run's
-// row, the coefficients and the solution beside b1..b3 read as printed
-// there alone, over none of the old values.
+// row, the coefficients and the solution beside b1..b3, the system and its
+// reduced forms read as printed there alone, over none of the old values.
 TEST_F(Form10PlanTest, AFitAndOptimumAgainStandAloneOnThePicture) {
   Form10& form = openWindow();
   buildRotatablePlan({2, 3, 4});
@@ -376,6 +376,7 @@ TEST_F(Form10PlanTest, AFitAndOptimumAgainStandAloneOnThePicture) {
   planregression::printRegressionCoefficients(picture, 18, below);
   for (int r = 1; r <= Stat.RunCount; ++r)
     scrolled::printAt(picture, 14.5, runRow(r), cutToMillionths(Stat.CriterionCalc[r]));
+  form.printOptimumSystem();
   for (int j = 1; j <= 3; ++j) form.printCodedOptimum(j, Stat.Xopt[j]);
   const QImage alone = picture.image().copy();
   const auto pixel = [&](double x, double y) {
@@ -388,6 +389,7 @@ TEST_F(Form10PlanTest, AFitAndOptimumAgainStandAloneOnThePicture) {
   } columns[] = {
       {"the regression's value at each run", QRect(pixel(14.5, runRow(0)), pixel(right, runRow(Stat.RunCount) - 0.45))},
       {"the coefficients and the solution", QRect(pixel(18, below - 1.5), pixel(right, below - 1.5 - 10 / 2.0))},
+      {"the system and its reduced forms", QRect(pixel(0, below - 1), pixel(17.9, below - 15.5))},
   };
   for (const auto& column : columns) {
     SCOPED_TRACE(column.name);
