@@ -459,13 +459,6 @@ class Form10 : public ui::Form {
   void useRunCalendar() const;
   void showEpochDate();
   void convertDateBoxes();
-  // The texts of the date boxes and of the Julian Day box, kept before a
-  // press that may be refused and put back when it is.
-  struct DateBoxesText {
-    std::string day, month, year, julianDay;
-  };
-  DateBoxesText dateBoxesText() const;
-  void showDateBoxesText(const DateBoxesText& shown);
 
   // --- The loop (Form10Loop.cpp) ---
   ReductionChoices reductionChoices();
@@ -526,7 +519,6 @@ class Form10 : public ui::Form {
     std::string text() const;
   };
   static RunStart runStart();
-  static void restoreRunStart(const RunStart& start);
   // Where the loop of a run left the date boxes: the date of its last
   // epoch, and the start of that run.
   struct DateReached {
