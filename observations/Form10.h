@@ -44,10 +44,12 @@
 #include "core/observations/ObservationFiles.h"
 #include "core/spreadsheet/Spreadsheet.h"
 #include "core/stat/PlanState.h"
+#include "core/state/SharedState.h"
 #include "observations/Observatories.h"
 #include "science/reduction/Reduction.h"
 #include "science/reduction/DeviationStatistics.h"
 #include "ui/FormsRuntime.h"
+#include "ui/KeptBeforeRun.h"
 #include "ui/MovingMarks.h"
 
 class Form10 : public ui::Form {
@@ -420,6 +422,13 @@ class Form10 : public ui::Form {
   // Reads the boxes the loop re-reads every pass; throws RuntimeError on a
   // box that holds no number.
   RunInputs readRunInputs() const;
+  // What reading the inputs of a run writes: Main, Stat, this window with
+  // its run's inputs and options, and the plan window with the values read
+  // from its boxes. Kept before the inputs are read, put back when the run
+  // they are for is refused.
+  using KeptBeforeInputs = ui::KeptBeforeRun<MainModule, StatModule, RunInputs, std::string, int, double, double,
+                                             double, double, double, int, int, bool>;
+  KeptBeforeInputs keptBeforeInputs();
 
   // --- Sources (Form10Sources.cpp) ---
   bool tableSourceChosen() const { return Option1.Value(); }

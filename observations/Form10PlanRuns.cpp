@@ -21,7 +21,6 @@
 #include "observations/Form10Texts.h"
 #include "observations/Form13.h"
 #include "core/state/ModelBodiesKeeper.h"
-#include "ui/KeptBeforeRun.h"
 #include "ui/ScrolledPicture.h"
 #include "ui/Runtime.h"
 
@@ -70,10 +69,7 @@ void Form10::runPlanExperiments() {
   });
   if (!numbered || planstate::refused(planstate::refusalOfRunRange(first, last), form10text::kRunTitle)) return;
   const RunStart previous = runStart();
-  Form13& plan = form13();
-  ui::KeptBeforeRun asLeft({this, &plan}, Main, Stat, inputs_, GoodFilePath, runCalendarMode, runDayStartHour,
-                           plan.VXsys, plan.VYsys, plan.VZsys, plan.PrecessionRate, plan.PerturbationPlan,
-                           plan.PlannedPerturber, plan.PlanBoxesRead);
+  KeptBeforeInputs asLeft = keptBeforeInputs();
   ReadObservationInputs();
   const std::string refusal = Main.StopFlag == 1 ? "" : planRunRefusal(previous);
   if (Main.StopFlag == 1 || !refusal.empty()) {

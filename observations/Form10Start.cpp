@@ -63,6 +63,13 @@ bool Form10::keptCopyWouldReplaceSource(const std::string& keptPath) const {
   return kept == source;
 }
 
+Form10::KeptBeforeInputs Form10::keptBeforeInputs() {
+  Form13& plan = form13();
+  return KeptBeforeInputs({this, &plan}, Main, Stat, inputs_, GoodFilePath, runCalendarMode, runDayStartHour,
+                          plan.VXsys, plan.VYsys, plan.VZsys, plan.PrecessionRate, plan.PerturbationPlan,
+                          plan.PlannedPerturber, plan.PlanBoxesRead);
+}
+
 void Form10::ReadObservationInputs() {
   Main.StopFlag = 1;
   int object = 0;
@@ -125,15 +132,21 @@ void Form10::ReadObservationInputs() {
 
 // Command1_Click "Начать": the inputs checked, the counters, sums and
 // histogram cleared, the report files begun, and the loop entered at the
-// start epoch. An observatory run needs its file opened again after a run
-// was stopped or refused.
+// start epoch. A refused start leaves everything its inputs were read into
+// as it was, but for the stop flag: an observatory run needs its file
+// opened again after a run was stopped or refused.
 void Form10::Command1_Click() {
   if (!tableSourceChosen() && Main.StopFlag == 1) {
     MsgBox(form10text::kOpenFileAgain, form10text::kReopenTitle);
     return;
   }
+  KeptBeforeInputs asLeft = keptBeforeInputs();
   ReadObservationInputs();
-  if (Main.StopFlag == 1) return;
+  if (Main.StopFlag == 1) {
+    asLeft.putBack();
+    Main.StopFlag = 1;
+    return;
+  }
   Stat.RunIndex = 0;
   for (int p = 1; p <= 9; ++p) Stat.RunValues(p, 0) = Stat.ZeroLevels[p];
   clearRunStatistics();

@@ -58,7 +58,7 @@ struct RunWindowsState {
   std::tuple<double, double, double, double, int, int, bool> planValues;
 };
 
-std::unique_ptr<const RunWindowsState> runWindowsState(const Form10& form, const Form13& plan) {
+std::unique_ptr<RunWindowsState> runWindowsState(const Form10& form, const Form13& plan) {
   auto state = std::make_unique<RunWindowsState>();
   state->observations = ui::stateOf(form);
   state->plan = ui::stateOf(plan);
@@ -304,8 +304,9 @@ TEST_F(Form10PlanRunsTest, ExperimentsStartFromTheDateSetForThePlan) {
 
 // A press refused by the input check, for a box of the observation window
 // or of the plan window that holds no number, leaves the shared modules and
-// both windows as they were. With the box typed right again the
-// experiments run, and so does "Начать" after them.
+// both windows as they were; so does "Начать" refused alike, but for the
+// stop flag that asks for the file to be opened again. With the box typed
+// right again the experiments run, and so does "Начать" after them.
 TEST_F(Form10PlanRunsTest, ARefusedInputLeavesTheWindowsAndTheSharedValuesAsTheyWere) {
   Form10& form = preparePlan();
   Form13& plan = form13();
@@ -317,6 +318,12 @@ TEST_F(Form10PlanRunsTest, ARefusedInputLeavesTheWindowsAndTheSharedValuesAsThey
     boxes.clear();
     expectRefusedLeavingAll(form, 1, 2);
     EXPECT_NE(boxes.last().text.find("правильно данные"), std::string::npos) << name << ": " << boxes.last().text;
+    const auto beforeStart = runWindowsState(form, plan);
+    click(form.Command1);  // "Начать"
+    ASSERT_EQ(boxes.count(), 2) << name;
+    EXPECT_EQ(Main.StopFlag, 1) << name;
+    beforeStart->main.StopFlag = 1;
+    EXPECT_EQ(changedSince(*beforeStart, form), "") << name;
     type(*box, typed);
     boxes.clear();
     runExperiments(form, 1, 2);
