@@ -36,6 +36,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -424,10 +425,14 @@ class Form10 : public ui::Form {
   RunInputs readRunInputs() const;
   // What reading the inputs of a run writes: Main, Stat, this window with
   // its run's inputs and options, and the plan window with the values read
-  // from its boxes. Kept before the inputs are read, put back when the run
-  // they are for is refused.
-  using KeptBeforeInputs = ui::KeptBeforeRun<MainModule, StatModule, RunInputs, std::string, int, double, double,
-                                             double, double, double, int, int, bool>;
+  // from its boxes, or, when the plan window is not loaded, that it is not.
+  // Kept before the inputs are read, put back when the run they are for is
+  // refused.
+  struct KeptBeforeInputs {
+    ui::KeptBeforeRun<MainModule, StatModule, RunInputs, std::string, int, double> observations;
+    std::optional<ui::KeptBeforeRun<double, double, double, double, int, int, bool>> plan;
+    void putBack();
+  };
   KeptBeforeInputs keptBeforeInputs();
 
   // --- Sources (Form10Sources.cpp) ---

@@ -1,6 +1,7 @@
 // Form10's run: the input check, "Начать", and the run control
 // "Остановить", "Продолжить", "Сделать 1 шаг".
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "core/runtime/ErrorTrap.h"
@@ -64,10 +65,23 @@ bool Form10::keptCopyWouldReplaceSource(const std::string& keptPath) const {
 }
 
 Form10::KeptBeforeInputs Form10::keptBeforeInputs() {
-  Form13& plan = form13();
-  return KeptBeforeInputs({this, &plan}, Main, Stat, inputs_, GoodFilePath, runCalendarMode, runDayStartHour,
-                          plan.VXsys, plan.VYsys, plan.VZsys, plan.PrecessionRate, plan.PerturbationPlan,
-                          plan.PlannedPerturber, plan.PlanBoxesRead);
+  KeptBeforeInputs kept{ui::KeptBeforeRun({this}, Main, Stat, inputs_, GoodFilePath, runCalendarMode, runDayStartHour),
+                        std::nullopt};
+  if (ui::isFormLoaded<Form13>()) {
+    Form13& plan = form13();
+    kept.plan.emplace(std::initializer_list<ui::Form*>{&plan}, plan.VXsys, plan.VYsys, plan.VZsys,
+                      plan.PrecessionRate, plan.PerturbationPlan, plan.PlannedPerturber, plan.PlanBoxesRead);
+  }
+  return kept;
+}
+
+// A plan window that reading the inputs loaded is unloaded again.
+void Form10::KeptBeforeInputs::putBack() {
+  observations.putBack();
+  if (plan)
+    plan->putBack();
+  else
+    ui::unloadForm<Form13>();
 }
 
 void Form10::ReadObservationInputs() {

@@ -333,6 +333,21 @@ TEST_F(Form10PlanRunsTest, ARefusedInputLeavesTheWindowsAndTheSharedValuesAsThey
     EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords)) << name;
     click(form.Command18);  // "JD = JD0"
   }
+
+  // The plan window closed: both presses refused leave it closed, and the
+  // plan in force and Main as they were.
+  ui::unloadForm<Form13>();
+  type(form.Text18, "x");
+  const auto main = std::make_unique<MainModule>(Main);
+  const auto stat = std::make_unique<const StatModule>(Stat);
+  boxes.clear();
+  click(form.Command7);
+  click(form.Command1);
+  EXPECT_EQ(boxes.count(), 2);
+  EXPECT_FALSE(ui::isFormLoaded<Form13>());
+  EXPECT_TRUE(Stat == *stat);
+  main->StopFlag = 1;
+  EXPECT_TRUE(Main == *main);
 }
 
 // A refused press leaves the date boxes and the Julian Day box showing the
