@@ -36,6 +36,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,12 @@
 #include "core/observations/ObservationFiles.h"
 #include "core/spreadsheet/Spreadsheet.h"
 #include "core/stat/PlanState.h"
+#include "core/state/SharedState.h"
 #include "observations/Observatories.h"
 #include "science/reduction/Reduction.h"
 #include "science/reduction/DeviationStatistics.h"
 #include "ui/FormsRuntime.h"
+#include "ui/KeptBeforeRun.h"
 #include "ui/MovingMarks.h"
 
 class Form10 : public ui::Form {
@@ -429,6 +432,17 @@ class Form10 : public ui::Form {
   // Reads the boxes the loop re-reads every pass; throws RuntimeError on a
   // box that holds no number.
   RunInputs readRunInputs() const;
+  // What reading the inputs of a run writes: Main, Stat, this window with
+  // its run's inputs and options, and the plan window with the values read
+  // from its boxes, or, when the plan window is not loaded, that it is not.
+  // Kept before the inputs are read, put back when the run they are for is
+  // refused.
+  struct KeptBeforeInputs {
+    ui::KeptBeforeRun<MainModule, StatModule, RunInputs, std::string, int, double> observations;
+    std::optional<ui::KeptBeforeRun<double, double, double, double, int, int, bool>> plan;
+    void putBack();
+  };
+  KeptBeforeInputs keptBeforeInputs();
 
   // --- Sources (Form10Sources.cpp) ---
   bool tableSourceChosen() const { return Option1.Value(); }
@@ -468,13 +482,6 @@ class Form10 : public ui::Form {
   void useRunCalendar() const;
   void showEpochDate();
   void convertDateBoxes();
-  // The texts of the date boxes and of the Julian Day box, kept before a
-  // press that may be refused and put back when it is.
-  struct DateBoxesText {
-    std::string day, month, year, julianDay;
-  };
-  DateBoxesText dateBoxesText() const;
-  void showDateBoxesText(const DateBoxesText& shown);
 
   // --- The loop (Form10Loop.cpp) ---
   ReductionChoices reductionChoices();
@@ -558,7 +565,6 @@ class Form10 : public ui::Form {
     std::string text() const;
   };
   static RunStart runStart();
-  static void restoreRunStart(const RunStart& start);
   // Where the loop of a run left the date boxes: the date of its last
   // epoch, and the start of that run.
   struct DateReached {

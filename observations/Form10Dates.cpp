@@ -50,15 +50,6 @@ void Form10::convertDateBoxes() {
   if (Main.DateErrorFlag == 0) Text5.setText(Str(truncateDecimals(Main.JD, 4)));
 }
 
-Form10::DateBoxesText Form10::dateBoxesText() const { return {Text2.Text(), Text3.Text(), Text4.Text(), Text5.Text()}; }
-
-void Form10::showDateBoxesText(const DateBoxesText& shown) {
-  Text2.setText(shown.day);
-  Text3.setText(shown.month);
-  Text4.setText(shown.year);
-  Text5.setText(shown.julianDay);
-}
-
 // Command2_Click "DMY->JD".
 void Form10::Command2_Click() {
   withErrorTrap(form10text::kBadDate, form10text::kTitle, [this] { convertDateBoxes(); });

@@ -49,13 +49,6 @@ std::string Form10::RunStart::text() const { return Str(day) + "." + std::to_str
 
 Form10::RunStart Form10::runStart() { return {Main.JD0, Main.StartDay, Main.StartMonth, Main.StartYear}; }
 
-void Form10::restoreRunStart(const RunStart& start) {
-  Main.JD0 = start.julianDay;
-  Main.StartDay = start.day;
-  Main.StartMonth = start.month;
-  Main.StartYear = start.year;
-}
-
 // Called by the loop each time it writes an epoch's date into the boxes.
 void Form10::noteDateReached() { dateReached_ = {true, epochJD_, runStart()}; }
 

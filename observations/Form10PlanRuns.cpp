@@ -58,9 +58,9 @@ void Form10::Command7_Click() {
 // plan, the first not after the last; a refusal says which numbers the
 // plan has. Then the inputs are read, and the start, the plan's levels and
 // its factors checked (Form10PlanChecks.cpp); a refusal of the inputs or
-// there leaves the start that "JD = JD0" brings back and the date boxes
-// as they were (reading the inputs writes the date back into the boxes,
-// its Julian Day cut to four decimals). After the last one the date
+// there leaves Main, Stat, this window (its date boxes, which reading the
+// inputs writes back, its run's inputs) and the plan window (its boxes
+// read into its own values) as they were. After the last one the date
 // boxes go back to the start date and the end sound plays; a stop, a
 // refused reopening of the observatory file, the window's closing or
 // another plan coming into force ends the series where it stands.
@@ -73,12 +73,11 @@ void Form10::runPlanExperiments() {
   });
   if (!numbered || planstate::refused(planstate::refusalOfRunRange(first, last), form10text::kRunTitle)) return;
   const RunStart previous = runStart();
-  const DateBoxesText shown = dateBoxesText();
+  KeptBeforeInputs asLeft = keptBeforeInputs();
   ReadObservationInputs();
   const std::string refusal = Main.StopFlag == 1 ? "" : planRunRefusal(previous);
   if (Main.StopFlag == 1 || !refusal.empty()) {
-    restoreRunStart(previous);
-    showDateBoxesText(shown);
+    asLeft.putBack();
     if (!refusal.empty()) MsgBox(refusal, form10text::kRunTitle);
     return;
   }

@@ -1,6 +1,7 @@
 // Form10's run: the input check, "Начать", and the run control
 // "Остановить", "Продолжить", "Сделать 1 шаг".
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "core/runtime/ErrorTrap.h"
@@ -61,6 +62,26 @@ bool Form10::keptCopyWouldReplaceSource(const std::string& keptPath) const {
   const std::filesystem::path kept = std::filesystem::weakly_canonical(keptPath, error);
   const std::filesystem::path source = std::filesystem::weakly_canonical(observatoryFilePath_, error);
   return kept == source;
+}
+
+Form10::KeptBeforeInputs Form10::keptBeforeInputs() {
+  KeptBeforeInputs kept{ui::KeptBeforeRun({this}, Main, Stat, inputs_, GoodFilePath, runCalendarMode, runDayStartHour),
+                        std::nullopt};
+  if (ui::isFormLoaded<Form13>()) {
+    Form13& plan = form13();
+    kept.plan.emplace(std::initializer_list<ui::Form*>{&plan}, plan.VXsys, plan.VYsys, plan.VZsys,
+                      plan.PrecessionRate, plan.PerturbationPlan, plan.PlannedPerturber, plan.PlanBoxesRead);
+  }
+  return kept;
+}
+
+// A plan window that reading the inputs loaded is unloaded again.
+void Form10::KeptBeforeInputs::putBack() {
+  observations.putBack();
+  if (plan)
+    plan->putBack();
+  else
+    ui::unloadForm<Form13>();
 }
 
 void Form10::ReadObservationInputs() {
@@ -125,15 +146,21 @@ void Form10::ReadObservationInputs() {
 
 // Command1_Click "Начать": the inputs checked, the counters, sums and
 // histogram cleared, the report files begun, and the loop entered at the
-// start epoch. An observatory run needs its file opened again after a run
-// was stopped or refused.
+// start epoch. A refused start leaves everything its inputs were read into
+// as it was, but for the stop flag: an observatory run needs its file
+// opened again after a run was stopped or refused.
 void Form10::Command1_Click() {
   if (!tableSourceChosen() && Main.StopFlag == 1) {
     MsgBox(form10text::kOpenFileAgain, form10text::kReopenTitle);
     return;
   }
+  KeptBeforeInputs asLeft = keptBeforeInputs();
   ReadObservationInputs();
-  if (Main.StopFlag == 1) return;
+  if (Main.StopFlag == 1) {
+    asLeft.putBack();
+    Main.StopFlag = 1;
+    return;
+  }
   Stat.RunIndex = 0;
   for (int p = 1; p <= 9; ++p) Stat.RunValues(p, 0) = Stat.ZeroLevels[p];
   clearRunStatistics();

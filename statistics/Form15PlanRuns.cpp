@@ -13,7 +13,6 @@
 // experiment of a sequence of this window (a run by hand while a plan
 // number is set) starts nothing.
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "core/Constants.h"
@@ -29,7 +28,7 @@
 #include "model/Form2.h"
 #include "statistics/Form15.h"
 #include "statistics/Form15Texts.h"
-#include "ui/KeptForms.h"
+#include "ui/KeptBeforeRun.h"
 
 namespace {
 
@@ -53,25 +52,6 @@ double massFromRatio(double ratio) {
   return Main.Mass[0] / ratio;
 }
 
-// The model window and the model's data as the user left them, kept before
-// the plan window sets them for its runs. Put back when no run of the
-// sequence began (the model window refused the first experiment), so that
-// a run by hand after the refusal starts with the user's own settings.
-class ModelAsLeft {
- public:
-  explicit ModelAsLeft(Form2& model)
-      : model_(model), window_(ui::stateOf(model)), data_(std::make_unique<MainModule>(Main)) {}
-  void putBack() const {
-    ui::putBack(model_, window_);
-    Main = *data_;
-  }
-
- private:
-  Form2& model_;
-  ui::FormState window_;
-  std::unique_ptr<const MainModule> data_;
-};
-
 }  // namespace
 
 // Command8_Click: the natural values of the seven factors in every
@@ -83,8 +63,8 @@ class ModelAsLeft {
 //           Text13 of the plan factors (the values of the last experiment);
 //           Main.FiniteVgrFlag = 1, kodDX = 2, kodPgr = 5 (0 when X5 is not
 //           a plan factor and its zero level is 0), PlanNumber, Y(88) = 0;
-//           the model window's options of the runs; all of the model
-//           window and the model's data put back as they were when the
+//           the model window's options of the runs; this window, the
+//           model window, Main and Stat all put back as they were when the
 //           first experiment does not begin
 // Notes:    Refused while another window's plan (or none) is in force,
 //           and when Text5..Text6 are not experiments of it (1..RunCount,
@@ -96,17 +76,25 @@ class ModelAsLeft {
 //           model window is touched, with a message naming it.
 void Form15::Command8_Click() {
   if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan), form15text::kTitle7m)) return;
+  // This window and the plan, then the model window and the model's data
+  // (the model window loaded first, if it was not), as the user left them:
+  // put back when no run of the sequence begins (the model window refused
+  // the first experiment), so that a run by hand after the refusal starts
+  // with the user's own settings and levels.
+  ui::KeptBeforeRun planAsLeft({this}, Stat, sequencePlan_);
   bool prepared = false;
   int16_t plan = 0;
   if (!withErrorTrap(kPlanRunError, form15text::kTitle7m, [&] { prepared = prepareSequence(plan); })) return;
   if (!prepared) return;
-  const ModelAsLeft asLeft(form2());
+  ui::KeptBeforeRun modelAsLeft({&form2()}, Main);
   presetModelWindow();
   Main.PlanNumber = plan;
   Main.Y[kTestFileMarkSlot] = 0;
   sequencePlan_ = planstate::inForce();
   sequenceRunning_ = true;
-  if (!StartNextExperiment()) asLeft.putBack();
+  if (StartNextExperiment()) return;
+  modelAsLeft.putBack();
+  planAsLeft.putBack();
 }
 
 // The numbers of the experiments and of the plan, the levels and the

@@ -12,6 +12,8 @@
 #include "core/state/Tables.h"
 
 struct MainModule {
+  // Equal when every value is (a NaN is equal to nothing).
+  bool operator==(const MainModule&) const = default;
 
   // --- Object numbering, loop counters and selections ---
   // The object on which the procedures of Main act (their implicit argument: the element
@@ -979,6 +981,7 @@ struct MainModule {
 // What makes the plan state one plan: its type, factors, runs, and the zero levels and
 // intervals of the parameters (slots 1..9) whose natural values its runs take.
 struct PlanDefinition {
+  bool operator==(const PlanDefinition&) const = default;
   int16_t PlanType{};
   int16_t Nf{};
   int16_t N0{};
@@ -989,6 +992,7 @@ struct PlanDefinition {
 };
 
 struct StatModule {
+  bool operator==(const StatModule&) const = default;
 
   // --- Experiment plan and regression ---
   // Number k of factors of the current plan, 2..6 ("Nf="); the observation window and the

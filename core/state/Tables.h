@@ -62,6 +62,7 @@ class DynTable1 {
   T& operator[](long i) { checkIndex(i, 0, upper()); return v_[i]; }
   const T& operator[](long i) const { checkIndex(i, 0, upper()); return v_[i]; }
   T* data() { return v_.data(); }
+  bool operator==(const DynTable1&) const = default;
 
  private:
   std::vector<T> v_;
@@ -79,6 +80,7 @@ class DynTable2 {
   long upper2() const { return n2_ - 1; }
   T& operator()(long i, long k) { check(i, k); return v_[i * n2_ + k]; }
   const T& operator()(long i, long k) const { check(i, k); return v_[i * n2_ + k]; }
+  bool operator==(const DynTable2&) const = default;
 
  private:
   void check(long i, long k) const { checkIndex(i, 0, n1_ - 1); checkIndex(k, 0, n2_ - 1); }

@@ -10,9 +10,11 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "core/stat/Stat.h"
 #include "model/Form2.h"
 #include "statistics/Form15.h"
+#include "ui/KeptForms.h"
 #include "ui/ScrolledPicture.h"
 #include "ui/Runtime.h"
 #include "windows/observations/Form10Fixture.h"
@@ -49,6 +52,44 @@ QPoint pixelAt(const ui::PictureBox& picture, double x, double y) {
   return QPoint(
       static_cast<int>(std::lround((x - picture.ScaleLeft()) * picture.widthPixels() / picture.ScaleWidth())),
       static_cast<int>(std::lround((y - picture.ScaleTop()) * picture.heightPixels() / picture.ScaleHeight())));
+}
+
+// What a press of "Выполнить эксперименты с" reads its inputs into: Main,
+// Stat, the observation window with its run's options, and the plan window
+// with the values read from its boxes.
+struct RunWindowsState {
+  MainModule main = Main;
+  StatModule stat = Stat;
+  ui::FormState observations, plan;
+  std::tuple<std::string, int, double> runOptions;
+  std::tuple<double, double, double, double, int, int, bool> planValues;
+};
+
+std::unique_ptr<RunWindowsState> runWindowsState(const Form10& form, const Form13& plan) {
+  auto state = std::make_unique<RunWindowsState>();
+  state->observations = ui::stateOf(form);
+  state->plan = ui::stateOf(plan);
+  state->runOptions = {form.GoodFilePath, form.runCalendarMode, form.runDayStartHour};
+  state->planValues = {plan.VXsys,           plan.VYsys,       plan.VZsys,       plan.PrecessionRate,
+                       plan.PerturbationPlan, plan.PlannedPerturber, plan.PlanBoxesRead};
+  return state;
+}
+
+// The parts of the state that differ now from `before`, named; "" when
+// none does.
+std::string changedSince(const RunWindowsState& before, const Form10& form) {
+  const auto now = runWindowsState(form, form13());
+  std::string changed;
+  const auto note = [&changed](bool same, const char* part) {
+    if (!same) changed += std::string(changed.empty() ? "" : ", ") + part;
+  };
+  note(now->main == before.main, "Main");
+  note(now->stat == before.stat, "Stat");
+  note(now->observations == before.observations, "the observation window");
+  note(now->plan == before.plan, "the plan window");
+  note(now->runOptions == before.runOptions, "the run's options");
+  note(now->planValues == before.planValues, "the plan window's values");
+  return changed;
 }
 
 class Form10PlanRunsTest : public Form10Test {
@@ -115,6 +156,18 @@ class Form10PlanRunsTest : public Form10Test {
     click(form.Command7);
   }
 
+  // Experiments first..last refused: the press leaves the shared modules
+  // and both windows as they were.
+  void expectRefusedLeavingAll(Form10& form, int first, int last) {
+    type(form.Text26, std::to_string(first));
+    type(form.Text27, std::to_string(last));
+    const auto before = runWindowsState(form, form13());
+    const int messages = boxes.count();
+    click(form.Command7);
+    EXPECT_EQ(boxes.count(), messages + 1) << "no refusal";
+    EXPECT_EQ(changedSince(*before, form), "") << boxes.last().text;
+  }
+
   // The template loaded at the date the boxes show ("до" back at 2004
   // after its twenty years), then experiments 1..2: none is refused, and
   // the line under the button says which ran.
@@ -131,7 +184,7 @@ class Form10PlanRunsTest : public Form10Test {
   // that refusal asks, the template, and they run.
   void levelsRefusedUntilTheTemplate(Form10& form, const std::string& refusal, const std::string& ranLine) {
     boxes.clear();
-    runExperiments(form, 1, 2);
+    expectRefusedLeavingAll(form, 1, 2);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, refusal);
     runOneAndTwoAfterTheTemplate(form, ranLine);
@@ -224,7 +277,7 @@ TEST_F(Form10PlanRunsTest, ExperimentsStartFromTheDateSetForThePlan) {
   click(form.Command1);  // "Начать": to the last record, 22:00 of 26 December 2004
   boxes.clear();
   ASSERT_EQ(dateShown(form), "26,9166666666667.12.2004");
-  runExperiments(form, 1, 2);
+  expectRefusedLeavingAll(form, 1, 2);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text,
             "Эксперименты начались бы с даты 26,9166666666667.12.2004, на которой остановился прошлый прогон "
@@ -254,6 +307,54 @@ TEST_F(Form10PlanRunsTest, ExperimentsStartFromTheDateSetForThePlan) {
       "Выполнены эксперименты с 1 по 2 (с 1,5.7.2003, наблюдений 109)");
   EXPECT_EQ(form.Text23.Text(), "109");
   EXPECT_EQ(dateShown(form), "1,5.7.2003");
+}
+
+// A press refused by the input check, for a box of the observation window
+// or of the plan window that holds no number, leaves the shared modules and
+// both windows as they were; so does "Начать" refused alike, but for the
+// stop flag that asks for the file to be opened again. With the box typed
+// right again the experiments run, and so does "Начать" after them.
+TEST_F(Form10PlanRunsTest, ARefusedInputLeavesTheWindowsAndTheSharedValuesAsTheyWere) {
+  Form10& form = preparePlan();
+  Form13& plan = form13();
+  const std::vector<std::pair<std::string, ui::TextBox*>> wrongBoxes = {
+      {"the step of form 10", &form.Text18}, {"a zero level of form 13", &plan.Text1[4]}};
+  for (const auto& [name, box] : wrongBoxes) {
+    const std::string typed = box->Text();
+    type(*box, "x");
+    boxes.clear();
+    expectRefusedLeavingAll(form, 1, 2);
+    EXPECT_NE(boxes.last().text.find("правильно данные"), std::string::npos) << name << ": " << boxes.last().text;
+    const auto beforeStart = runWindowsState(form, plan);
+    click(form.Command1);  // "Начать"
+    ASSERT_EQ(boxes.count(), 2) << name;
+    EXPECT_EQ(Main.StopFlag, 1) << name;
+    beforeStart->main.StopFlag = 1;
+    EXPECT_EQ(changedSince(*beforeStart, form), "") << name;
+    type(*box, typed);
+    boxes.clear();
+    runExperiments(form, 1, 2);
+    EXPECT_EQ(boxes.count(), 0) << name << ": " << boxes.last().text;
+    EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 1 по 2 (с 1,5.1.2003, наблюдений 146)") << name;
+    click(form.Command1);  // "Начать": over every record of the file
+    EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords)) << name;
+    click(form.Command18);  // "JD = JD0"
+  }
+
+  // The plan window closed: both presses refused leave it closed, and the
+  // plan in force and Main as they were.
+  ui::unloadForm<Form13>();
+  type(form.Text18, "x");
+  const auto main = std::make_unique<MainModule>(Main);
+  const auto stat = std::make_unique<const StatModule>(Stat);
+  boxes.clear();
+  click(form.Command7);
+  click(form.Command1);
+  EXPECT_EQ(boxes.count(), 2);
+  EXPECT_FALSE(ui::isFormLoaded<Form13>());
+  EXPECT_TRUE(Stat == *stat);
+  main->StopFlag = 1;
+  EXPECT_TRUE(Main == *main);
 }
 
 // A refused press leaves the date boxes and the Julian Day box showing the

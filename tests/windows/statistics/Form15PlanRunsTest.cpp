@@ -901,8 +901,10 @@ TEST_F(PlanRuns, ExperimentsRunAgainKeepToTheFinishedSeriesTheyJoin) {
 // experiment 9 is refused. The refusal leaves the model window as the user
 // left it, every control the plan window sets for its runs ("Vgr=Vsv *",
 // Vgr, "Анимация", "Записать параметры орбиты в файл", the experiment
-// number) and the rest, and the model's data: "Начать" then runs as the
-// user set it, with an infinite speed of gravity and no series written.
+// number) and the rest, the model's data, the plan (its levels, the
+// experiment run last, the natural values) and the plan window, a factor
+// value typed there too: "Начать" then runs as the user set it, with an
+// infinite speed of gravity and no series written.
 TEST_F(PlanRuns, ARefusedSequenceLeavesTheModelWindowAsItWas) {
   Form2& model = openModelWindow();
   Form15& form = planOverX1AndX6RunOnce();
@@ -918,9 +920,14 @@ TEST_F(PlanRuns, ARefusedSequenceLeavesTheModelWindowAsItWas) {
   ASSERT_EQ(reopened.Check13.Value(), 0);
   ASSERT_EQ(reopened.Check3.Value(), 1);
   ASSERT_EQ(reopened.Check20.Value(), 0);
+  type(form.Text13[6], "1000");
+  type(form.Text5, "9");
+  type(form.Text6, "9");
   const ui::FormState asLeft = ui::stateOf(reopened);
+  const ui::FormState planWindow = ui::stateOf(form);
   const auto modelData = std::make_unique<const MainModule>(Main);
-  runExperiments(form, 9, 9);
+  const auto plan = std::make_unique<const StatModule>(Stat);
+  click(form.Command8);  // "4-1" over experiment 9
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text.rfind("Эксперимент № 9 плана № 1 не начат", 0), 0u) << boxes.last().text;
   EXPECT_EQ(reopened.Check13.Value(), 0);
@@ -936,6 +943,10 @@ TEST_F(PlanRuns, ARefusedSequenceLeavesTheModelWindowAsItWas) {
   EXPECT_EQ(Main.Mass[5], modelData->Mass[5]);
   EXPECT_EQ(Main.Mass[2], modelData->Mass[2]);
   EXPECT_EQ(Main.PlanNumber, modelData->PlanNumber);
+  EXPECT_TRUE(Main == *modelData) << "a value of Main changed";
+  EXPECT_TRUE(Stat == *plan) << "a value of Stat changed";
+  EXPECT_EQ(form.Text13[6].Text(), "1000");
+  EXPECT_TRUE(ui::stateOf(form) == planWindow) << "a control of the plan window changed";
 
   boxes.clear();
   click(reopened.Command1);  // "Начать"
