@@ -71,9 +71,10 @@ double massFromRatio(double ratio) {
 //           the first not after the last), saying which ones it has, and
 //           for a plan number below 1, which runs no sequence. A box
 //           that is no number: "Задайте правильно" and the box ("Celvan7m"),
-//           no run starts and the levels read before it stay. A factor
-//           value that would make a run meaningless is refused before the
-//           model window is touched, with a message naming it.
+//           no run starts and this window and Stat stay as they were. A
+//           factor value that would make a run meaningless is refused
+//           before the model window is touched, with a message naming it,
+//           and changes nothing either.
 void Form15::Command8_Click() {
   if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan), form15text::kTitle7m)) return;
   // This window and the plan, then the model window and the model's data
@@ -84,8 +85,10 @@ void Form15::Command8_Click() {
   ui::KeptBeforeRun planAsLeft({this}, Stat, sequencePlan_);
   bool prepared = false;
   int16_t plan = 0;
-  if (!withErrorTrap(kPlanRunError, form15text::kTitle7m, [&] { prepared = prepareSequence(plan); })) return;
-  if (!prepared) return;
+  if (!withErrorTrap(kPlanRunError, form15text::kTitle7m, [&] { prepared = prepareSequence(plan); }) || !prepared) {
+    planAsLeft.putBack();
+    return;
+  }
   ui::KeptBeforeRun modelAsLeft({&form2()}, Main);
   presetModelWindow();
   Main.PlanNumber = plan;

@@ -279,6 +279,8 @@ TEST_F(PlanRuns, ExperimentsOutsideThePlanAndBoxesWithoutANumberAreRefused) {
     Form15& form = planOver({1, 6});
     click(form.Option5);
     c.spoil(form);
+    const ui::FormState window = ui::stateOf(form);
+    const auto plan = std::make_unique<const StatModule>(Stat);
     boxes.clear();
     click(form.Command8);
     ASSERT_EQ(boxes.count(), 1);
@@ -286,6 +288,8 @@ TEST_F(PlanRuns, ExperimentsOutsideThePlanAndBoxesWithoutANumberAreRefused) {
     EXPECT_EQ(boxes.last().title, "Celvan7m");
     EXPECT_FALSE(programFileExists("Dat/NabPlan2.txt"));
     EXPECT_EQ(Main.PlanNumber, 0);
+    EXPECT_TRUE(Stat == *plan) << "a value of Stat changed";
+    EXPECT_TRUE(ui::stateOf(form) == window) << "a control of the plan window changed";
     EXPECT_TRUE(played.empty());
     form.Unload();
   }
@@ -396,8 +400,9 @@ TEST_F(PlanRuns, StopEndsTheSequenceAndItResumesFromTheStoppedExperiment) {
 // Every factor is applied, chosen for the plan or not, so a value that
 // would divide by zero or make a mass or a speed meaningless is refused
 // before the first run, with a message naming the factor, the experiment
-// and its boxes: nothing runs, the model's masses and options stay, and no
-// plan is left running for the next run by hand.
+// and its boxes: nothing runs, the model's masses and options, the plan
+// window and Stat stay as they were, and no plan is left running for the
+// next run by hand.
 TEST_F(PlanRuns, MeaninglessFactorsAreRefusedBeforeTheFirstRun) {
   const std::string notInPlan = " (фактор учитывается, даже если он не отмечен в плане)";
   const struct {
@@ -432,6 +437,8 @@ TEST_F(PlanRuns, MeaninglessFactorsAreRefusedBeforeTheFirstRun) {
     click(form.Option5);
     const double jupiter = Main.Mass[5];
     const int16_t retardation = Main.kodDX;
+    const ui::FormState window = ui::stateOf(form);
+    const auto plan = std::make_unique<const StatModule>(Stat);
     boxes.clear();
     click(form.Command8);
     ASSERT_EQ(boxes.count(), 1);
@@ -443,6 +450,8 @@ TEST_F(PlanRuns, MeaninglessFactorsAreRefusedBeforeTheFirstRun) {
     EXPECT_EQ(Main.PlanNumber, 0);
     EXPECT_EQ(Main.Mass[5], jupiter);
     EXPECT_EQ(Main.kodDX, retardation);
+    EXPECT_TRUE(Stat == *plan) << "a value of Stat changed";
+    EXPECT_TRUE(ui::stateOf(form) == window) << "a control of the plan window changed";
     form.Unload();
   }
 }
