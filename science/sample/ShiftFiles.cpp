@@ -63,14 +63,16 @@ std::optional<int> wholeNumberOf(const std::string& word) {
 // place. A line of a row beyond 1..rows gives nothing. The digests of a line
 // join those already read for its row: a line read twice, or a damaged copy
 // of it, takes none away. Returns the row of the line (that of the line
-// before for a line without words).
+// before for a line without words, 0 or rows for a row below or beyond).
 int readSourceLine(const std::string& line, int rowBefore, int rows, ShiftSources& sources) {
   std::istringstream stream(line);
   std::vector<std::string> words{std::istream_iterator<std::string>(stream), std::istream_iterator<std::string>()};
   if (words.empty()) return rowBefore;
   const std::optional<int> number = wholeNumberOf(words[0]);
   const int experiment = number ? *number : rowBefore + 1;
-  if (experiment < 1 || experiment > rows) return experiment;
+  // A row beyond 1..rows is passed on as the nearest of 0..rows, so that the
+  // row after it (rows + 1 at most) never passes the range of an int.
+  if (experiment < 1 || experiment > rows) return std::clamp(experiment, 0, rows);
   // The digests follow the number, or stand first when it is missing.
   const std::size_t firstDigest = !number && !digestOf(words[0]).empty() ? 0 : 1;
   for (int s = 1; s <= kShiftCount; ++s) {

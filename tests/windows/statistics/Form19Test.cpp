@@ -148,8 +148,9 @@ TEST_F(ShiftView, ViewShowsOneExperimentAndTheWriteBackChangesOnlyIt) {
 // a line that cannot be read after its first row (binary bytes, a line of
 // 200,000 characters), which holds none and is left out, and experiment
 // 4's line damaged by hand, of which the save keeps what it can read (five
-// digests, upper-case digests, its number unreadable or missing). Every
-// other experiment keeps its six sources.
+// digests, upper-case digests, its number unreadable or missing). A line
+// numbered far beyond every row, followed by one without a number, gives
+// no row. Every other experiment keeps its six sources.
 TEST_F(ShiftView, TheSaveKeepsEverySourceItCanRead) {
   const auto digest = [](int e, int s) {
     char text[17];
@@ -178,6 +179,8 @@ TEST_F(ShiftView, TheSaveKeepsEverySourceItCanRead) {
       {"upper-case digests", "", upperCase, rowFour},
       {"row number 1E999", "", sourceLine(" 1E999", 4, 6), rowFour},
       {"row number missing", "", sourceLine("", 4, 6), rowFour},
+      {"the largest row number, then a line without one", " 2147483647\r\n" + sourceLine("", 9, 6), rowFour,
+       rowFour},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
