@@ -140,12 +140,16 @@ TEST_F(ModelCriterion, TickedParametersAddUp) {
 }
 
 // A model file whose count is not the plan's is refused, naming the file;
-// no observed shifts, no criterion; an observed shift of 0 under "dY", or no
-// parameter ticked (every criterion 0, no scale), is a fault of the data.
+// no observed shifts, no criterion; an observed shift of 0 under "dY" makes
+// no criterion a number and is refused, naming the experiment, the planet
+// and the parameter; no parameter ticked makes every criterion 0, which
+// gives the plot no scale.
 TEST_F(ModelCriterion, RefusalsAndFaultsOfTheModelOption) {
   Form15& form = openOptimisationWindow();
   click(form.Command10);
-  EXPECT_EQ(boxes.last().text, "Загрузите данные наблюдений");
+  EXPECT_EQ(boxes.last().text,
+            "Загрузите данные наблюдений \"Ser\" (\\Ser\\CelvanNab.dat) кнопкой \"3-Загрузить наблюдаемые вековые "
+            "смещения параметров орбит планет\".");
   EXPECT_EQ(boxes.last().title, "Celvan7");
 
   writeModelShiftFile(1, 1, std::vector<ShiftRowMillionths>(8, ShiftRowMillionths{1, 1, 1, 1, 1, 1}));
@@ -166,14 +170,22 @@ TEST_F(ModelCriterion, RefusalsAndFaultsOfTheModelOption) {
   click(form.Command4);
   click(form.Option19);
   click(form.Command10);
-  EXPECT_EQ(boxes.last().text, "Ошибка чтения данных из файла\r\n\\Plan1\\Celvan1Ras.dat");
+  EXPECT_EQ(boxes.last().text,
+            "Критерий эксперимента № 1 не получается числом (планета Меркурий, критерий по \"Перигелию\"): "
+            "наблюдаемое смещение равно 0 (\\Ser\\CelvanNab.dat), а критерий \"dY\" делит на него.\r\n"
+            "Загрузите наблюдаемые смещения, где оно не 0, снимите отметку этой планеты или этого параметра или "
+            "выберите критерий \"Y\".");
   EXPECT_EQ(boxes.last().title, "Celvan7");
+  EXPECT_EQ(planstate::runsWithoutCriterion().size(), 9u);
 
   click(form.Check2[1]);  // no parameter ticked
   const int before = boxes.count();
   click(form.Command10);
   EXPECT_EQ(boxes.count(), before + 1);
-  EXPECT_EQ(boxes.last().text, "Ошибка чтения данных из файла\r\n\\Plan1\\Celvan1Ras.dat");
+  EXPECT_EQ(boxes.last().text,
+            "Критерий во всех 9 экспериментах равен 0: масштаб графика (М, ед/см) равен 0, и график не построить.\r\n"
+            "Критерий складывается по отмеченным планетам и параметрам: отметьте те, смещения которых различаются по "
+            "экспериментам.");
   EXPECT_EQ(form.Text1.Text(), "0");
   EXPECT_EQ(form.Text2.Text(), "0");
 }
