@@ -4,7 +4,9 @@
 // from the test function of the plan itself or from the model shift files
 // of the runs compared with the observed shifts.
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -125,8 +127,9 @@ void Form15::listObservedShifts(const std::string& title, const std::array<doubl
 }
 
 // "" when the observed shifts of the source chosen are loaded and the
-// shared observed shifts still hold them as read; otherwise the refusal
-// naming the source and its file.
+// shared observed shifts still hold them as read (bit for bit: a value that
+// is no number is still the one read); otherwise the refusal naming the
+// source and its file.
 std::string Form15::refusalOfObservedShifts() const {
   const std::string folder = chosenObservedFolder();
   const std::string path = observedShiftFileName(folder);
@@ -135,7 +138,7 @@ std::string Form15::refusalOfObservedShifts() const {
     return form15text::loadObservedShifts(folder, path, form15text::otherSourceLoaded(observedShifts_.folder));
   for (int i = 1; i <= kPlanetRows; ++i)
     for (int s = 1; s <= kShiftCount; ++s)
-      if (Main.ObservedShifts(i, s) != observedShifts_.rows[i][s])
+      if (std::bit_cast<uint64_t>(Main.ObservedShifts(i, s)) != std::bit_cast<uint64_t>(observedShifts_.rows[i][s]))
         return form15text::loadObservedShifts(folder, path, form15text::kObservedShiftsChanged);
   return "";
 }
