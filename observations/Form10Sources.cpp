@@ -118,7 +118,9 @@ void Form10::Option9_Click(int Index) {
 // Opens the observatory file on a fresh file number (also shown in the
 // shared DataFileHandle) and reads its four header lines and its years. A
 // file that cannot be opened or whose header cannot be read is reported
-// with its path.
+// with its path, and leaves no file open for a run: "Начать" asks for the
+// file to be opened again, rather than read records from a file whose
+// header it does not have.
 void Form10::openObservatoryFile() {
   const bool read = withFileErrorTrap(observatoryFileNotFound(), form10text::kTitle, [this] {
     Main.TextLines[1].clear();
@@ -136,7 +138,11 @@ void Form10::openObservatoryFile() {
     Main.StartYear = CLng(InputNumber(observatoryFileNumber_));
     Main.EndYear = CLng(InputNumber(observatoryFileNumber_));
   });
-  if (!read) return;
+  if (!read) {
+    closeObservatoryFile();
+    Main.StopFlag = 1;
+    return;
+  }
   Text4.setText(Str(Main.StartYear));
   Text16.setText(Str(Main.StartYear));
   Text14.setText(Str(Main.EndYear));

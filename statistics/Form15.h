@@ -22,11 +22,13 @@
 //   Form15PlanRuns.cpp      Command8_Click, StartNextExperiment, Text3_Change
 //   Form15Picture.cpp       DrawPlanFrame, the scroll bars, Command16_Click,
 //                           Command15_Click, Command6_Click, Command3_Click
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/stat/PlanState.h"
+#include "core/stat/ShiftFiles.h"
 #include "ui/FormsRuntime.h"
 
 class Form15 : public ui::Form {
@@ -166,15 +168,28 @@ class Form15 : public ui::Form {
   void keepLevelsAsThePlanFileKeepsThem();
   void keepWhatThePlanFileKeeps();
   // The criterion (Form15Criterion.cpp).
-  bool computeCriterion();
-  void readObservedShifts(int file);
+  // How a press of "4-2" ended: refused by a check of its own (nothing
+  // computed), computed, or failed after criteria were kept.
+  enum class CriterionOutcome { Refused, Computed, Failed };
+  // The observed shifts of the planets 1..10 as an observed shift file
+  // holds them, and the folder of their source ("" for none).
+  struct ObservedShiftRows {
+    std::string folder;
+    std::array<ShiftRow, 11> rows{};
+  };
+  std::string chosenObservedFolder() const;
+  void listObservedShifts(const std::string& title, const std::array<double, 11>& numbers);
+  std::string refusalOfObservedShifts() const;
+  CriterionOutcome computeCriterion();
+  CriterionOutcome computeModelCriterion();
   void computeTestCriterion();
-  void computeModelCriterion();
-  bool seriesAreOfThePlan();
-  bool readModelShifts();
-  bool shiftsAreOfTheSeries();
-  double modelCriterionOf(int e) const;
-  void plotCriterion();
+  bool seriesAreOfThePlan(int plan);
+  bool readModelShifts(int plan);
+  bool shiftsAreOfTheSeries(int plan);
+  std::string modelCriteria(int plan, std::vector<double>& criteria) const;
+  bool plotCriterion();
+  void showCriterionScale();
+  void drawCriterion();
   // Regression and optimum (Form15Regression.cpp).
   void fitRegression();
   void solveOptimum();
@@ -185,10 +200,13 @@ class Form15 : public ui::Form {
   bool refuseMeaninglessFactors(int first, int last);
   void presetModelWindow();
   void setFactorsOfExperiment();
+  void forgetCriterionOfRunMadeAgain();
 
   PictureLayout layout_;
-  // Observed shifts have been loaded on this window ("3-...") since its load.
-  bool observedShiftsLoaded_ = false;
+  // The observed shifts "3-..." last read whole on this window since its
+  // load, with their source: what "4-2" compares the model with, as long as
+  // the shared observed shifts still hold them.
+  ObservedShiftRows observedShifts_;
   // A sequence started by "4-1-..." is going on: only its runs' ends start
   // a next experiment.
   bool sequenceRunning_ = false;

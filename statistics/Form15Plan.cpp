@@ -29,7 +29,7 @@ constexpr double kTableTopGap = 19;
 // Form_Load: no observed shifts yet, and the plan of the design-time boxes
 // (orthogonal, X1 to X4), printed.
 void Form15::Form_Load() {
-  observedShiftsLoaded_ = false;
+  observedShifts_ = {};
   Command5_Click();
 }
 

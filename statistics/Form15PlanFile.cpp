@@ -34,13 +34,15 @@ std::string factorLine(int i) {
 
 // Command14_Click "2-Загрузить параметры плана №".
 // Reads:    Text4, Check3; the plan file
-// Writes:   Main.PlanNumber; what readPlanFile writes; Text11..Text15 of the
-//           seven factors; the listing of the file on Picture1; when this
-//           window's plan is in force, a new plan of it: no criterion, no fit
+// Writes:   once the file is read whole: Main.PlanNumber; what readPlanFile
+//           writes; Text11..Text15 of the seven factors; the listing of the
+//           file on Picture1; when this window's plan is in force, a new
+//           plan of it: no criterion, no fit
 // Notes:    Titles "Celvan7m": a plan number that is no number, "Задайте
 //           правильно данные"; a file that cannot be opened, "Не могу найти
 //           файл \PlanN\CelvanPlanN.dat"; a read that fails, "Ошибка при
-//           чтении данных из файла ..." with what was read kept.
+//           чтении данных из файла ...". Each changes nothing: the plan file
+//           read before stays, with its plan number.
 void Form15::Command14_Click() {
   if (!loadPlanFile(Text4.Text(), form15text::kTitle7m)) return;
   planstate::renewLevels(planstate::Builder::OptimisationPlan);

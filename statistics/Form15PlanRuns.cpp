@@ -184,7 +184,8 @@ void Form15::presetModelWindow() {
 // Reads:    Text5, Stat.LastRun, RunValues, Check5
 // Writes:   Stat.RunIndex; Main.VXsys, VYsys, VZsys (km/s), Vgr (the ratio
 //           X4; the model's start makes it X4 × Vsv), kPgr1, kPgr2, Mass(5),
-//           Mass(2); Text13(1..7); the model window's Text8, Text35 and its
+//           Mass(2); Text13(1..7); no criterion of the experiment, no fit
+//           and no optimum; the model window's Text8, Text35 and its
 //           trigger Text53, whose write runs the experiment
 // Notes:    A fault (a box that is no number, X6 or X7 of 0, an experiment
 //           number above 91): "Ошибка при выполнение плана" ("Celvan7m") and
@@ -211,12 +212,23 @@ bool Form15::StartNextExperiment() {
     sequenceRunning_ = false;
     return false;
   }
+  forgetCriterionOfRunMadeAgain();
   // The model window's start and run loop have traps of their own; the
   // run of this experiment, and the ones after it, run nested in this write.
   const bool begun = form2().requestPlanExperimentRun();
   Main.PlanNumber = 0;
   sequenceRunning_ = false;
   return begun;
+}
+
+// The run of experiment RunIndex replaces its series: the criterion that
+// "4-2" computed from the series before is no longer the experiment's, nor
+// the fit and the optimum found from it. (A run by the test criterion keeps
+// the experiment's new criterion itself.)
+void Form15::forgetCriterionOfRunMadeAgain() {
+  planstate::markNoCriterion(Stat.RunIndex, planstate::Absence::NotRun);
+  planstate::forgetFit();
+  showNoOptimum();
 }
 
 // The factors of experiment RunIndex into the model's variables and the

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/runtime/NumberText.h"
+
 namespace form15text {
 
 inline constexpr std::array<const char*, 8> kFactorCaptions{
@@ -54,6 +56,57 @@ inline std::string shiftsNotOfTheSeries(const std::string& path, const std::stri
          "записан прежней версией программы)\r\nРассчитайте их снова на форме 6: \"модели\", \"план №\" " +
          std::to_string(plan) + ", планета " + kPlanetCaptions[planet] + ", параметр " + parameters +
          (parameters.find(',') == std::string::npos ? "" : " (каждый по очереди)") + ": \"Смещение в файле =\", отметьте \"все из плана\", \"Изменить смещение в файле\".";
+}
+
+// The option of Frame5 whose observed shifts are in a folder: "\JPL" is
+// "JPL", "\NEW" is "New", "\Ser" is "Ser".
+inline std::string observedSourceCaption(const std::string& folder) {
+  return folder == "\\NEW" ? "New" : folder.substr(1);
+}
+inline constexpr const char* kLoadObservedButton = "3-Загрузить наблюдаемые вековые смещения параметров орбит планет";
+// "4-2" over the model while the observed shifts of the source chosen are
+// not loaded: the source, its file and the button, then, when there is
+// one, what is loaded instead.
+inline std::string loadObservedShifts(const std::string& folder, const std::string& path, const std::string& loaded) {
+  return "Загрузите данные наблюдений \"" + observedSourceCaption(folder) + "\" (" + path + ") кнопкой \"" +
+         kLoadObservedButton + "\"." + (loaded.empty() ? "" : "\r\n" + loaded);
+}
+inline std::string otherSourceLoaded(const std::string& folder) {
+  return "Загружены данные \"" + observedSourceCaption(folder) + "\".";
+}
+inline constexpr const char* kObservedShiftsChanged = "Загруженные смещения изменены на форме 6 после загрузки.";
+
+// A term of the criterion that makes it no finite number: the experiment,
+// the planet and the parameter, the kind of criterion and the values.
+struct CriterionTerm {
+  int experiment = 0, planet = 0, parameter = 0;
+  std::string kind;
+  double model = 0, observed = 0, weight = 0;
+};
+inline std::string criterionTermPlace(const CriterionTerm& term) {
+  return "Критерий эксперимента № " + std::to_string(term.experiment) + " не получается числом (планета " +
+         kPlanetCaptions[term.planet] + ", критерий по \"" + kParameterCaptions[term.parameter] + "\")";
+}
+inline std::string criterionDividesByZero(const CriterionTerm& term, const std::string& observedFolder) {
+  return criterionTermPlace(term) + ": наблюдаемое смещение равно 0 (" + observedFolder +
+         "\\CelvanNab.dat), а критерий \"" + term.kind +
+         "\" делит на него.\r\nЗагрузите наблюдаемые смещения, где оно "
+         "не 0, снимите отметку этой планеты или этого параметра или выберите критерий \"Y\".";
+}
+inline std::string criterionNotANumber(const CriterionTerm& term, const std::string& modelFile,
+                                       const std::string& observedFolder) {
+  return criterionTermPlace(term) + ": смещение модели " + Str(term.model) + " (" + modelFile + "), наблюдаемое " +
+         Str(term.observed) + " (" + observedFolder + "\\CelvanNab.dat), вес " + Str(term.weight) + " %, критерий \"" +
+         term.kind + "\".\r\nПроверьте эти смещения и вес или снимите отметку этой планеты или этого параметра.";
+}
+
+// The criteria of the model option kept, and their plot failed.
+inline constexpr const char* kCriterionPlotFailed = "Ошибка при построении графика критерия";
+// Criteria equal in every experiment: no scale for their plot.
+inline std::string equalCriteria(int runs, const std::string& value) {
+  return "Критерий во всех " + std::to_string(runs) + " экспериментах равен " + value +
+         ": масштаб графика (М, ед/см) равен 0, и график не построить.\r\nКритерий складывается по отмеченным "
+         "планетам и параметрам: отметьте те, смещения которых различаются по экспериментам.";
 }
 
 }  // namespace form15text

@@ -86,7 +86,10 @@ std::string Form6::chosenShiftFile(int16_t plan, int body) const {
                          : modelShiftFileName(plan, body);
 }
 
-// Command4_Click "Смещение в файле =".
+// Command4_Click "Смещение в файле =": the file of the choice is the one
+// "Изменить смещение в файле" may write, also when it cannot be read (a
+// file still to be made); the sample counts as a shift file read only once
+// the whole file was read, and keeps its kind otherwise.
 void Form6::Command4_Click() {
   const int body = chosenPlanet(), s = chosenShiftParameter();
   int16_t plan = 0;
@@ -96,10 +99,9 @@ void Form6::Command4_Click() {
   shiftFileRows_ = -1;
   shiftSources_.clear();
   if (!Option7.Value()) {
-    Main.FileState = sample::kModelShiftsRead;
     Main.MsgBoxAnswer = 1;
     const std::string path = modelShiftFileName(plan, body);
-    readProgramFile(path, readingMessages(path), [&](int file) {
+    const bool read = readProgramFile(path, readingMessages(path), [&](int file) {
       sample::ShiftFileContents contents;
       try {
         sample::readModelShiftFile(file, contents);
@@ -112,15 +114,15 @@ void Form6::Command4_Click() {
       Stat.RunIndex = CInt(Text10.Text());
       Text25.setText(Str(Main.ModelShifts(body, s, Stat.RunIndex)));
     });
+    if (read) Main.FileState = sample::kModelShiftsRead;
   } else {
     Main.ImitatorFolder = chosenImitatorFolder();
     Main.PictureHeight = 20;
     Main.PictureScaleWidth = 42;
     DrawSampleFrame();
-    Main.FileState = sample::kObservedShiftsRead;
     Main.MsgBoxAnswer = 1;
     const std::string path = observedShiftFileName(Main.ImitatorFolder);
-    readProgramFile(path, readingMessages(path), [&](int file) {
+    const bool read = readProgramFile(path, readingMessages(path), [&](int file) {
       sample::ShiftFileContents contents;
       try {
         sample::readObservedShiftFile(file, contents);
@@ -131,6 +133,7 @@ void Form6::Command4_Click() {
       listObservedShifts(contents);
       Text25.setText(Str(Main.ObservedShifts(body, s)));
     });
+    if (read) Main.FileState = sample::kObservedShiftsRead;
   }
 }
 

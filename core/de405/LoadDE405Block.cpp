@@ -14,7 +14,8 @@
 //           reader's file closed. A file the reader left open is closed
 //           first. Every load reads its file from the first block on. A file
 //           that is not in the layout, or whose first block starts after the
-//           day, raises a run-time error in the caller. The block loop
+//           day, raises a run-time error in the caller, with no block left
+//           in memory and the reader's file closed. The block loop
 //           keeps its counter to itself: Main.CurrentObject is left alone.
 //
 // walkToDE405Block: the block that holds a day, reached from where the
@@ -66,9 +67,16 @@ bool refuseDay() {
   return false;
 }
 
-// Reads the next block of the open file into Main.DE405Buffer and the block
-// state.
-void readDE405Block() {
+// No block in memory, and the reader's file closed: after a block that
+// could not be read whole, whose first numbers (the days it spans) may
+// already be in the buffer over the coefficients of the block before, and
+// whose file no longer stands at the start of a block.
+void forgetDE405Block() {
+  if (Main.DE405Buffer.upper() >= 2) Main.DE405Buffer[1] = Main.DE405Buffer[2] = 0;
+  closeDE405File();
+}
+
+void readDE405BlockNumbers() {
   const int file = Main.DE405FileHandle;
   Main.DE405RecordNumber = CInt(InputNumber(file));
   Main.IterIndex = CInt(InputNumber(file));
@@ -79,6 +87,17 @@ void readDE405Block() {
   Main.DE405BlockEndJD = Main.DE405Buffer[2];
   if (!(Main.DE405BlockEndJD - Main.DE405BlockStartJD == kBlockDays))
     throw RuntimeError(ErrorCode::TypeMismatch, "DE405 block: not 32 days long");
+}
+
+// Reads the next block of the open file into Main.DE405Buffer and the block
+// state; a block that cannot be read whole leaves none in memory.
+void readDE405Block() {
+  try {
+    readDE405BlockNumbers();
+  } catch (...) {
+    forgetDE405Block();
+    throw;
+  }
 }
 
 bool blockInMemoryHolds(double day) {

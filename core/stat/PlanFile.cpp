@@ -1,5 +1,7 @@
 #include "core/stat/PlanFile.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/runtime/ErrorTrap.h"
@@ -62,17 +64,18 @@ PlanFactorRows lastPlanFileFactorRows() {
 }
 
 bool loadPlanFile(const std::string& typedNumber, const std::string& title) {
-  if (!withErrorTrap("Задайте правильно данные", title, [&] { Main.PlanNumber = CInt(typedNumber); })) return false;
-  const std::string name = planFileName(Main.PlanNumber);
+  int16_t plan = 0;
+  if (!withErrorTrap("Задайте правильно данные", title, [&] { plan = CInt(typedNumber); })) return false;
+  const std::string name = planFileName(plan);
   // A missing file is made by the optimisation window's save, which the
   // message names: the load is the second step on both windows.
   const std::string missing = "Не могу найти файл " + name + "\r\nЕго записывает кнопка \"Сохранить\" формы 15 " +
-                              "с номером плана " + Str(Main.PlanNumber) + ".";
-  const bool read = readProgramFile(name, {missing, "Ошибка при чтении данных из файла " + name, title}, readPlanFile);
-  // The levels read, the whole file or a part of it, are those of the
-  // optimisation window's plans.
+                              "с номером плана " + Str(plan) + ".";
+  if (!readProgramFile(name, {missing, "Ошибка при чтении данных из файла " + name, title}, readPlanFile)) return false;
+  Main.PlanNumber = plan;
+  // The levels read are those of the optimisation window's plans.
   planstate::levelsWrittenBy(planstate::Builder::OptimisationPlan);
-  return read;
+  return true;
 }
 
 std::string planFileName(int plan) {
@@ -81,18 +84,32 @@ std::string planFileName(int plan) {
 }
 
 void readPlanFile(int file) {
-  Stat.PlanFileTitle = LineInput(file);
-  Stat.PlanFileKindLine = LineInput(file);
+  const std::string fileTitle = LineInput(file);
+  const std::string kindLine = LineInput(file);
+  PlanFactorRows rows;
   for (int i = 1; i <= kFactorCount; ++i) {
-    Stat.ZeroLevels[i] = InputNumber(file) / Main.MK;
-    Stat.VariationIntervals[i] = InputNumber(file) / Main.MK;
-    Stat.Xopt[i] = InputNumber(file) / Main.MK;
-    Stat.XoptNatural[i] = InputNumber(file) / Main.MK;
+    rows.zeroLevels[i] = InputNumber(file) / Main.MK;
+    rows.intervals[i] = InputNumber(file) / Main.MK;
+    rows.xopt[i] = InputNumber(file) / Main.MK;
+    rows.xoptNatural[i] = InputNumber(file) / Main.MK;
   }
-  keepAsLastPlanFileRows(planArraysAsFactorRows());
-  Stat.PlanFileWeightsTitle = LineInput(file);
+  const std::string weightsTitle = LineInput(file);
+  std::array<std::array<double, kShiftCount + 1>, kPlanetCount + 1> weights{};
   for (int p = 1; p <= kPlanetCount; ++p)
-    for (int s = 1; s <= kShiftCount; ++s) Stat.ShiftWeights(p, s) = InputNumber(file);
+    for (int s = 1; s <= kShiftCount; ++s) weights[p][s] = InputNumber(file);
+  // The whole file is read: it becomes the plan file read last.
+  Stat.PlanFileTitle = fileTitle;
+  Stat.PlanFileKindLine = kindLine;
+  for (int i = 1; i <= kFactorCount; ++i) {
+    Stat.ZeroLevels[i] = rows.zeroLevels[i];
+    Stat.VariationIntervals[i] = rows.intervals[i];
+    Stat.Xopt[i] = rows.xopt[i];
+    Stat.XoptNatural[i] = rows.xoptNatural[i];
+  }
+  keepAsLastPlanFileRows(rows);
+  Stat.PlanFileWeightsTitle = weightsTitle;
+  for (int p = 1; p <= kPlanetCount; ++p)
+    for (int s = 1; s <= kShiftCount; ++s) Stat.ShiftWeights(p, s) = weights[p][s];
 }
 
 void writePlanFile(int file, const std::string& title, const std::string& kindLine,

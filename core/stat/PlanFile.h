@@ -41,18 +41,20 @@ PlanFactorRows planArraysAsFactorRows();
 //           of factors 1..7 (each number / MK); Stat.ShiftWeights(1..10, 1..6);
 //           the rows kept as the last plan file's
 // Notes:    A short or malformed file raises the run-time error of list input
-//           at the faulty item; what was read before stays.
+//           at the faulty item, before anything is written: the plan file
+//           read last stays whole.
 void readPlanFile(int file);
 
 // loadPlanFile: plan file N read whole, as both plan windows load it.
 // Given:    the plan number as typed; the title of the window's messages
-// Writes:   Main.PlanNumber = N; what readPlanFile writes
-// Returns:  true when the file was read whole; false after the message: "Задайте
-//           правильно данные" for a number that is no number, "Не могу найти
-//           файл \PlanN\CelvanPlanN.dat" and the button that writes it,
-//           "Ошибка при чтении данных из файла
-//           \PlanN\CelvanPlanN.dat" (what was read stays); the levels
-//           read are the optimisation window's (planstate::levelsWrittenBy)
+// Writes:   once the file is read whole, Main.PlanNumber = N and what
+//           readPlanFile writes; the levels read are the optimisation
+//           window's (planstate::levelsWrittenBy)
+// Returns:  true when the file was read whole; false after the message,
+//           with nothing changed: "Задайте правильно данные" for a number
+//           that is no number, "Не могу найти файл \PlanN\CelvanPlanN.dat"
+//           and the button that writes it, "Ошибка при чтении данных из
+//           файла \PlanN\CelvanPlanN.dat"
 bool loadPlanFile(const std::string& typedNumber, const std::string& title);
 
 // writePlanFile: the whole plan file into file, open for output.

@@ -7,6 +7,7 @@
 // in the same folder), stopped before its end, or run otherwise than the
 // plan's other runs must not give its shifts to this one.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -163,22 +164,45 @@ bool writtenCut(double written, double value, double step) {
   return value <= written + margin && value > written - step - margin;
 }
 
-// A whole number as a date writes it: digits, a minus sign before them for
-// a year before year 1.
-bool wholeNumberText(const std::string& text) {
+// The whole number a date writes for its month or year: a few digits, with
+// a minus sign before them for a year before year 1 (never before 0, which
+// no date writes), from least to most.
+bool wholeNumberOfDate(const std::string& text, int least, int most, int& value) {
+  constexpr std::size_t kMostDigits = 6;  // more than a year of 16 bits has, fewer than an int holds
   const std::size_t digits = text.starts_with('-') ? 1 : 0;
-  return text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos;
+  if (text.size() == digits || text.size() - digits > kMostDigits ||
+      text.find_first_not_of("0123456789", digits) != std::string::npos)
+    return false;
+  value = std::stoi(text.substr(digits));
+  if (digits == 1 && value == 0) return false;
+  if (digits == 1) value = -value;
+  return value >= least && value <= most;
 }
 
+// The years a date of the program can carry (its date procedures take
+// years of 16 bits).
+constexpr int kEarliestYear = -32768;
+constexpr int kLatestYear = 32767;
+// The days of each month in the longest of the calendars a run may write
+// its start date in: the Julian and Gregorian months (February of 29 days
+// in a leap year) and the Egyptian months of 30 days, whose month 12 takes
+// the five extra days, from the calendar the observation and eclipse
+// windows may leave in force.
+constexpr std::array<int, 13> kLongestMonth{0, 31, 30, 31, 30, 31, 30, 31, 31, 30, 31, 30, 35};
+
 // The start date as line 1 writes it, "01,50.01.1801": the day with its
-// fraction, the month and the year, each a number of its kind.
+// fraction, the month and the year, a date of the calendar. The day is
+// written to hundredths, so that a day within its last minutes may be
+// written as the next day's start ("32,00" for 31,997).
 bool isStartDate(const std::string& word) {
-  const std::size_t year = word.rfind('.');
-  if (year == std::string::npos || year == 0) return false;
-  const std::size_t month = word.rfind('.', year - 1);
+  const std::size_t yearAt = word.rfind('.');
+  if (yearAt == std::string::npos || yearAt == 0) return false;
+  const std::size_t monthAt = word.rfind('.', yearAt - 1);
   double day = 0;
-  return month != std::string::npos && finiteNumber(word.substr(0, month), day) &&
-         wholeNumberText(word.substr(month + 1, year - month - 1)) && wholeNumberText(word.substr(year + 1));
+  int month = 0, year = 0;
+  return monthAt != std::string::npos && wholeNumberOfDate(word.substr(yearAt + 1), kEarliestYear, kLatestYear, year) &&
+         wholeNumberOfDate(word.substr(monthAt + 1, yearAt - monthAt - 1), 1, 12, month) &&
+         finiteNumber(word.substr(0, monthAt), day) && day >= 1 && day <= kLongestMonth[month] + 1;
 }
 
 // Line 1: the start date, the end year, the direction and how the run

@@ -16,13 +16,14 @@
 #include <vector>
 
 #include "core/de405/DE405.h"
+#include "core/de405/DE405Format.h"
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
-#include "tests/core/support/ScratchFolder.h"
 #include "core/runtime/TextFile.h"
 #include "core/state/SharedState.h"
 #include "core/support/AstroTestSupport.h"
 #include "core/support/KeptProgramFolder.h"
+#include "tests/core/support/ScratchFolder.h"
 
 namespace {
 
@@ -525,7 +526,9 @@ TEST_F(DE405Reader, KeepsOneFileOpenAndMarksItClosed) {
   Close(other);
 }
 
-// A file that is not in the layout is refused with a run-time error.
+// A file that is not in the layout is refused with a run-time error, and
+// the block it could not read whole counts as none, whatever it left in the
+// buffer.
 TEST_F(DE405Reader, MalformedFilesRaiseARunTimeError) {
   struct Case {
     const char* what;
@@ -545,7 +548,8 @@ TEST_F(DE405Reader, MalformedFilesRaiseARunTimeError) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    astro_test::setStartupConstants();
+    startWithTheExcerpt();
+    evaluateAt(2451545.0, {kMars});  // a whole block of the day in memory
     const ScratchFolder scratch("de405-bad");
     const std::filesystem::path& folder = scratch.path();
     std::filesystem::create_directories(folder / "JPL");
@@ -553,6 +557,10 @@ TEST_F(DE405Reader, MalformedFilesRaiseARunTimeError) {
     setProgramFolder(folder.string());
     Main.JD = 2451545.0;
     EXPECT_THROW(LoadDE405Block(), RuntimeError);
+    // The block read in part is no block of the day: the next reader of the
+    // day reads it again and meets the same error.
+    EXPECT_NE(Main.FileState, de405::kFileOpenState);
+    EXPECT_THROW(walkToDE405Block(2451545.0), RuntimeError);
     closeDE405File();
   }
 }

@@ -140,12 +140,16 @@ TEST_F(ModelCriterion, TickedParametersAddUp) {
 }
 
 // A model file whose count is not the plan's is refused, naming the file;
-// no observed shifts, no criterion; an observed shift of 0 under "dY", or no
-// parameter ticked (every criterion 0, no scale), is a fault of the data.
+// no observed shifts, no criterion; an observed shift of 0 under "dY" makes
+// no criterion a number and is refused, naming the experiment, the planet
+// and the parameter; no parameter ticked makes every criterion 0, which
+// gives the plot no scale.
 TEST_F(ModelCriterion, RefusalsAndFaultsOfTheModelOption) {
   Form15& form = openOptimisationWindow();
   click(form.Command10);
-  EXPECT_EQ(boxes.last().text, "Загрузите данные наблюдений");
+  EXPECT_EQ(boxes.last().text,
+            "Загрузите данные наблюдений \"Ser\" (\\Ser\\CelvanNab.dat) кнопкой \"3-Загрузить наблюдаемые вековые "
+            "смещения параметров орбит планет\".");
   EXPECT_EQ(boxes.last().title, "Celvan7");
 
   writeModelShiftFile(1, 1, std::vector<ShiftRowMillionths>(8, ShiftRowMillionths{1, 1, 1, 1, 1, 1}));
@@ -166,14 +170,22 @@ TEST_F(ModelCriterion, RefusalsAndFaultsOfTheModelOption) {
   click(form.Command4);
   click(form.Option19);
   click(form.Command10);
-  EXPECT_EQ(boxes.last().text, "Ошибка чтения данных из файла\r\n\\Plan1\\Celvan1Ras.dat");
+  EXPECT_EQ(boxes.last().text,
+            "Критерий эксперимента № 1 не получается числом (планета Меркурий, критерий по \"Перигелию\"): "
+            "наблюдаемое смещение равно 0 (\\Ser\\CelvanNab.dat), а критерий \"dY\" делит на него.\r\n"
+            "Загрузите наблюдаемые смещения, где оно не 0, снимите отметку этой планеты или этого параметра или "
+            "выберите критерий \"Y\".");
   EXPECT_EQ(boxes.last().title, "Celvan7");
+  EXPECT_EQ(planstate::runsWithoutCriterion().size(), 9u);
 
   click(form.Check2[1]);  // no parameter ticked
   const int before = boxes.count();
   click(form.Command10);
   EXPECT_EQ(boxes.count(), before + 1);
-  EXPECT_EQ(boxes.last().text, "Ошибка чтения данных из файла\r\n\\Plan1\\Celvan1Ras.dat");
+  EXPECT_EQ(boxes.last().text,
+            "Критерий во всех 9 экспериментах равен 0: масштаб графика (М, ед/см) равен 0, и график не построить.\r\n"
+            "Критерий складывается по отмеченным планетам и параметрам: отметьте те, смещения которых различаются по "
+            "экспериментам.");
   EXPECT_EQ(form.Text1.Text(), "0");
   EXPECT_EQ(form.Text2.Text(), "0");
 }
@@ -439,8 +451,8 @@ TEST_F(ShiftsOfTheSeries, FilesOfTheEarlierLayoutAreRefused) {
 // damaged, is no series of the earlier layout: "4-2" and the statistics
 // window's batch both refuse it, naming the file, the line and the field,
 // with a long value cut to a readable length. A start date that is no date
-// is such a field, in one series as in all of them, and so is a line a
-// header was cut before; the good series are read as they are.
+// of the calendar is such a field, in one series as in all of them, and so
+// is a line a header was cut before; the good series are read as they are.
 TEST_F(ShiftsOfTheSeries, ADamagedSeriesHeaderIsNamedByFileLineAndField) {
   // In the header of each experiment of `damaged`, `text` is replaced, or
   // with `cut` the line from `text` on; then the file keeps its first
@@ -459,6 +471,21 @@ TEST_F(ShiftsOfTheSeries, ADamagedSeriesHeaderIsNamedByFileLineAndField) {
       {start, "начало", "в строке 1 не читается \"начало\""},
       {start, "начало 01,50.01", "в строке 1 не читается \"начало 01,50.01\""},
       {start, "начало abc", "в строке 1 не читается \"начало abc\"", false, std::string::npos,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      // No date of the calendar: a month beyond 1..12, a day beyond its
+      // month or below its first, a year no date can carry.
+      {start, "начало 32,00.13.1801", "в строке 1 не читается \"начало 32,00.13.1801\""},
+      {start, "начало 01,50.0.1801", "в строке 1 не читается \"начало 01,50.0.1801\""},
+      {start, "начало 01,50.-1.1801", "в строке 1 не читается \"начало 01,50.-1.1801\""},
+      {start, "начало 1E300.01.1801", "в строке 1 не читается \"начало 1E300.01.1801\""},
+      {start, "начало -0,5.01.1801", "в строке 1 не читается \"начало -0,5.01.1801\""},
+      {start, "начало 32,50.01.1801", "в строке 1 не читается \"начало 32,50.01.1801\""},
+      {start, "начало 31,50.04.1801", "в строке 1 не читается \"начало 31,50.04.1801\""},
+      {start, "начало 01,50.01.18011801180118011801",
+       "в строке 1 не читается \"начало 01,50.01.18011801180118011801\""},
+      {start, "начало 01,50.01.40000", "в строке 1 не читается \"начало 01,50.01.40000\""},
+      {start, "начало 01,50.01.-0", "в строке 1 не читается \"начало 01,50.01.-0\""},
+      {start, "начало 32,00.13.1801", "в строке 1 не читается \"начало 32,00.13.1801\"", false, std::string::npos,
        {1, 2, 3, 4, 5, 6, 7, 8, 9}},
       {"", "", "в строке 3 нет \"VXsys=\"", false, 2},
       {"", "", "в строке 1 нет \"начало\"", false, 0},
@@ -502,18 +529,22 @@ TEST_F(ShiftsOfTheSeries, ADamagedSeriesHeaderIsNamedByFileLineAndField) {
     EXPECT_EQ(boxes.last().text, refusal);
   }
 
-  // Every start date as a run writes it, a year before year 1 included: the
-  // series are the plan's.
-  writeSeriesOfPlanRuns(1, 1);
-  for (int e = 1; e <= 9; ++e) {
-    const std::string series = "Plan1/Txt1/Celvan1Ras" + std::to_string(e) + ".txt";
-    std::vector<std::string> lines = readLines(series);
-    lines[0].replace(lines[0].find(start), start.size(), "начало 31,99.12.-0500");
-    writeLines(series, lines);
+  // Every start date as a run writes it, a year before year 1 included, and
+  // the last of the Egyptian calendar's five extra days, which the dates of
+  // the observation windows may leave in force: the series are the plan's.
+  for (const char* date : {"31,99.12.-0500", "35,50.12.2550"}) {
+    SCOPED_TRACE(date);
+    writeSeriesOfPlanRuns(1, 1);
+    for (int e = 1; e <= 9; ++e) {
+      const std::string series = "Plan1/Txt1/Celvan1Ras" + std::to_string(e) + ".txt";
+      std::vector<std::string> lines = readLines(series);
+      lines[0].replace(lines[0].find(start), start.size(), std::string("начало ") + date);
+      writeLines(series, lines);
+    }
+    boxes.clear();
+    writeShifts(true);
+    EXPECT_TRUE(criterionComputed()) << boxes.last().text;
   }
-  boxes.clear();
-  writeShifts(true);
-  EXPECT_TRUE(criterionComputed()) << boxes.last().text;
 }
 
 // The optimisation window opened again builds its default plan over X1 to

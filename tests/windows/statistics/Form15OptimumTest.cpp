@@ -107,19 +107,25 @@ TEST_F(Optimum, RegressionAndOptimumRecoverAKnownMinimum) {
   }
 }
 
-// Another plan run over the same plan number writes new series, and the
-// shift file is still of the series before: "4-2" refuses, and so do "5-"
-// and "6-". The optimum of the earlier series is not left in the boxes as
-// if it were this plan's, and "7-" has none to take.
+// Another plan run over the same plan number writes new series, its
+// levels loaded, and the shift file is still of the series before: "4-2"
+// refuses and changes nothing, "5-" and "6-" refuse for want of a criterion
+// and a fit of the plan loaded. The optimum of the earlier series is not
+// left in the boxes as if it were this plan's, and "7-" has none to take.
 TEST_F(Optimum, ARefusedCriterionLeavesNoOptimumOfTheRunsBefore) {
   Form15& form = findOptimum({{1, 2}, false, {1.0, 2.0}, {0.5, 0.25}, 1.2, 1.9, 0.5, 0.25});
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   ASSERT_NEAR(shown(form.Text15[1]), 1.2, 2e-6);
   writeSeriesOfPlanRuns(1, 1, [](int, PlanRunHeader& run) { run.endYear = 1911; });
-  const std::vector<std::pair<ui::CommandButton Form15::*, const char*>> refused{
-      {&Form15::Command10, "Смещения в файле"}, {&Form15::Command1, "Нет критерия"},
-      {&Form15::Command7, "Коэффициенты уравнения регрессии действующего плана не найдены"}};
-  for (const auto& [button, refusal] : refused) {
+  click(form.Command14);
+  const struct {
+    ui::CommandButton Form15::*button;
+    const char* refusal;
+    const char* optimumShown;  // after the refusal, in the boxes set to 0,5 and 1,5
+  } refused[] = {{&Form15::Command10, "Смещения в файле", "0,5|1,5"},
+                 {&Form15::Command1, "Нет критерия", "0|0"},
+                 {&Form15::Command7, "Коэффициенты уравнения регрессии действующего плана не найдены", "0|0"}};
+  for (const auto& [button, refusal, optimumShown] : refused) {
     SCOPED_TRACE(refusal);
     for (const int f : {1, 2}) {
       form.Text14[f].setText("0,5");
@@ -129,10 +135,7 @@ TEST_F(Optimum, ARefusedCriterionLeavesNoOptimumOfTheRunsBefore) {
     click(form.*button);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.find(refusal), 0u) << boxes.last().text;
-    for (const int f : {1, 2}) {
-      EXPECT_EQ(form.Text14[f].Text(), "0") << f;
-      EXPECT_EQ(form.Text15[f].Text(), "0") << f;
-    }
+    for (const int f : {1, 2}) EXPECT_EQ(form.Text14[f].Text() + "|" + form.Text15[f].Text(), optimumShown) << f;
   }
   const std::string zeroLevel = form.Text11[1].Text();
   click(form.Command9);
@@ -162,9 +165,9 @@ TEST_F(Optimum, GraphsDrawOrReportTheScale) {
 // A plan built anew starts with no criterion: with X2 ticked besides X1 and
 // X4, "5-" refuses to fit the earlier plan's nine criteria and zeros into
 // the new fifteen experiments, naming them, and "6-" has no fit to solve. A
-// "4-2" refused for want of observed shifts has set every coefficient to 1
-// first: "6-" does not solve those either.
-TEST_F(Form15Test, ARebuiltPlanOrARefusedCriterionLeavesNoFitToUse) {
+// "4-2" refused for want of observed shifts changes nothing: the fit of the
+// criteria before it stays, and "6-" solves that one.
+TEST_F(Form15Test, ARebuiltPlanLeavesNoFitToUseARefusedCriterionKeepsTheFit) {
   Form15& form = openOptimisationWindow();
   createPlan(form, {1, 4});
   click(form.Option5);  // "теста"
@@ -193,16 +196,15 @@ TEST_F(Form15Test, ARebuiltPlanOrARefusedCriterionLeavesNoFitToUse) {
   click(form.Command10);
   click(form.Command1);
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const auto fit = Stat.RegressionCoefficients;
   click(form.Option6);   // "модели", and no observed shifts loaded
   click(form.Command10);
-  const std::string optimumOfX2 = form.Text14[2].Text() + "|" + form.Text15[2].Text();
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Загрузите данные наблюдений", 0), 0u) << boxes.last().text;
+  EXPECT_TRUE(Stat.RegressionCoefficients == fit);
   click(form.Command7);
-  click(form.Command13);
-  ASSERT_EQ(boxes.count(), 3);
-  EXPECT_EQ(boxes.boxes()[0].text, "Загрузите данные наблюдений");
-  EXPECT_EQ(boxes.boxes()[1].text, noFit);
-  EXPECT_EQ(boxes.boxes()[2].text, noFit);
-  EXPECT_EQ(form.Text14[2].Text() + "|" + form.Text15[2].Text(), optimumOfX2);
+  EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
+  EXPECT_NE(form.Text14[2].Text(), "0");
 }
 
 }  // namespace

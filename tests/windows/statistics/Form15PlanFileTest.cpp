@@ -2,6 +2,8 @@
 // boxes as whole millionths cut toward zero and the weights; "2-Загрузить
 // параметры плана №" reads them back into the boxes; every failure has its
 // message.
+#include <memory>
+
 #include "tests/windows/statistics/Form15Fixture.h"
 
 namespace {
@@ -99,9 +101,10 @@ TEST_F(Form15Test, WeightsReadBackAsWritten) {
   EXPECT_DOUBLE_EQ(Stat.ShiftWeights(1, 1), 0);
 }
 
-// Each failure of the plan-file buttons gives its message and keeps what
-// was read before it: the factor rows of a file cut short stay read, a
-// refused save keeps the levels typed and writes no file.
+// Each failure of the plan-file buttons gives its message; a file that
+// cannot be read whole changes nothing (the factor rows of a file cut short
+// are not taken, the plan number stays), a refused save keeps the levels
+// typed and writes no file.
 TEST_F(Form15Test, PlanFileFailuresGiveTheirMessages) {
   Form15& form = openOptimisationWindow();
 
@@ -117,15 +120,19 @@ TEST_F(Form15Test, PlanFileFailuresGiveTheirMessages) {
             "плана 7.");
   EXPECT_EQ(boxes.last().title, "Celvan7m");
 
-  // A file cut after three factor rows: those rows are read and kept.
+  // A file cut after three factor rows.
   writeLines("Plan1/CelvanPlan1.dat",
              {"Уровни варьирования плана № 1", "Orto - для  2  факторов ", " 1000000  1  0  0 ", " 2000000  1  0  0 ",
               " 3000000  1  0  0 "});
   type(form.Text4, "1");
+  const auto before = std::make_unique<const StatModule>(Stat);
+  const int16_t plan = Main.PlanNumber;
   click(form.Command14);
   EXPECT_EQ(boxes.last().text, "Ошибка при чтении данных из файла \\Plan1\\CelvanPlan1.dat");
   EXPECT_EQ(boxes.last().title, "Celvan7m");
-  EXPECT_DOUBLE_EQ(Stat.ZeroLevels[3], 3);
+  EXPECT_NE(Stat.ZeroLevels[3], 3);
+  EXPECT_TRUE(Stat == *before) << "a value of Stat changed";
+  EXPECT_EQ(Main.PlanNumber, plan);
 
   type(form.Text4, "9");
   click(form.Command12);

@@ -790,6 +790,35 @@ TEST_F(PlanRuns, RunsOverAnotherSpanOrWithOtherMassesAreRefused) {
   EXPECT_TRUE(planstate::runsWithoutCriterion().empty());
 }
 
+// An experiment run again has no criterion until "4-2" computes one from
+// its new series, and the fit and the optimum found before go with the old
+// one: "5-" names the experiment, "6-" has nothing to solve and "7-"
+// nothing to take.
+TEST_F(PlanRuns, AnExperimentRunAgainKeepsNoCriterionOfItsSeriesBefore) {
+  openModelWindow();
+  Form15& form = planOverX1AndX6RunOnce();
+  fitThePlansShifts();
+  computeTheCriterion(form);
+  click(form.Command1);
+  click(form.Command7);
+  ASSERT_EQ(boxes.count(), 1) << boxes.last().text;  // the batch's first reading finds no shift file
+  ASSERT_TRUE(planstate::fitIsOfPlanInForce());
+  const std::string zeroLevel = form.Text11[1].Text();
+
+  runExperiments(form, 3, 3);
+  EXPECT_EQ(planstate::runsWithoutCriterion(), std::vector<int>{3});
+  EXPECT_FALSE(planstate::fitIsOfPlanInForce());
+  EXPECT_EQ(form.Text14[1].Text() + "|" + form.Text15[1].Text(), "0|0");
+  click(form.Command9);
+  EXPECT_EQ(form.Text11[1].Text(), zeroLevel);
+  boxes.clear();
+  click(form.Command1);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Нет критерия в эксперименте № 3: для действующего плана он не получен. Нажмите \"4-2- Рассчитать "
+            "критерий оптимизации по данным\" (форма 15)");
+}
+
 // Experiments run again join the finished series of the plan's other
 // experiments, which stay: a run to another end year, with another step,
 // backward, with another reduction of the step at the perihelion, or after
