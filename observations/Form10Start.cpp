@@ -166,9 +166,11 @@ void Form10::ReadObservationInputs() {
 
 // Command1_Click "Начать": the inputs checked, the counters, sums and
 // histogram cleared, the report files begun, and the loop entered at the
-// start epoch. A refused start leaves everything its inputs were read into
-// as it was, but for the stop flag: an observatory run needs its file
-// opened again after a run was stopped or refused.
+// start epoch. An observatory run needs its file opened again after a run
+// was stopped or ended by an error, which left it inside. A refused start
+// reads nothing of the file: it leaves everything its inputs were read
+// into as it was, the stop flag too, so that "Начать" runs once the input
+// is mended.
 void Form10::Command1_Click() {
   if (!tableSourceChosen() && Main.StopFlag == 1) {
     MsgBox(form10text::kOpenFileAgain, form10text::kReopenTitle);
@@ -178,7 +180,6 @@ void Form10::Command1_Click() {
   ReadObservationInputs();
   if (Main.StopFlag == 1) {
     asLeft.putBack();
-    Main.StopFlag = 1;
     return;
   }
   Stat.RunIndex = 0;

@@ -106,7 +106,8 @@ class Form13 : public ui::Form {
   // intervals from the template of the observed object's theory at the
   // observation window's date, or from the plan-experiment file; the boxes,
   // the observation window's dates, the caption of the plan and the
-  // levels' origin follow.
+  // levels' origin follow. A file written with the plan over the
+  // perturbations of "№1" or "№2" chooses that perturber and that plan.
   void Command1_Click();
   // Command2_Click "Записать план опыта в файл": the boxes into the plan
   // state, then the plan-experiment file written whole.
@@ -214,6 +215,7 @@ class Form13 : public ui::Form {
   // by the user's typing into its box.
   std::array<bool, 10> orbitElementLevel_{};
   void takeLevelsAsOrbitElements(bool orbitElements);
+  void choosePerturbationPlan(int perturber);
   void Text1_Change(int parameter);
 };
 
