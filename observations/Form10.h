@@ -512,6 +512,7 @@ class Form10 : public ui::Form {
 
   // --- Plan runs (Form10PlanRuns.cpp) ---
   void runPlanExperiments();
+  bool refusedForClosedPlanWindow();
   bool refusedForAnotherPlan();
   void runTestFunction();
   bool runExperiment(int run, int first);
@@ -569,7 +570,7 @@ class Form10 : public ui::Form {
   // epoch, and the start of that run.
   struct DateReached {
     bool shown = false;
-    double julianDay = 0;
+    RunStart where;
     RunStart start;
   };
   DateReached dateReached_;

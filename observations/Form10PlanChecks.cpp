@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Constants.h"
 #include "core/runtime/NumberText.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
@@ -29,17 +30,46 @@ constexpr double kSameDate = 1e-6;
 
 // The Julian Day box holds a date to four decimals (8,6 s) after
 // "DMY->JD", and "JD->DMY" brings that date back into the date boxes: a
-// date nearer than this (four decimals and the rounding of the two
-// conversions) is the date the boxes showed.
-constexpr double kSameShownDate = 1.01e-4;
+// date nearer than this many seconds (four decimals and the rounding of
+// the two conversions) is the date the boxes showed.
+constexpr double kSameShownSeconds = 9;
+constexpr double kSameShownDate = kSameShownSeconds / astro::kSecondsPerDay;
 
 // The object whose orbit alone takes the motions of the perigee and the
 // node (parameters 8 and 9) from the plan's levels.
 constexpr int kMoon = 11;
 constexpr int kFirstMoonMotion = 8;
+// The objects whose longitude takes the plan over the perturbations: the
+// Sun, through the Earth's perturbations ("+dLzl"), and the planets with a
+// series of their own ("+dLp").
+constexpr int kSun = 0;
+constexpr int kFirstPerturbedPlanet = 1;
+constexpr int kLastPerturbedPlanet = 4;
 
 bool sameDate(double a, double b) { return std::abs(a - b) < kSameDate; }
 bool sameShownDate(double a, double b) { return std::abs(a - b) < kSameShownDate; }
+
+// The switch of form 10 through which the plan over the perturbations
+// enters the runs over `object`; "" when no plan over the perturbations
+// enters them.
+std::string perturbationSwitch(int object) {
+  if (object == kSun) return "\"+dLzl\"";
+  if (object >= kFirstPerturbedPlanet && object <= kLastPerturbedPlanet) return "\"+dLp\"";
+  return "";
+}
+
+// What makes the factors of a plan enter the runs over `object`: the orbit
+// of "План" always, the plan over the perturbations where it enters.
+std::string howFactorsEnter(int object) {
+  const std::string plan =
+      "Факторы плана входят в эксперименты, когда параметры орбит планет берутся из \"План\" (форма 10): орбита "
+      "объекта из уровней плана (форма 13)";
+  const std::string perturbations = perturbationSwitch(object);
+  if (perturbations.empty())
+    return plan + "; план возмущений от планет в эксперименты над объектом № " + std::to_string(object) + " не входит.";
+  return plan + ", или когда отмечен \"план возмущений от планет №1 или №2\" (форма 13) вместе с " + perturbations +
+         " (форма 10).";
+}
 
 constexpr const char* kLoadLevels = "\"Загрузить параметры плана из\" (шаблона, форма 13)";
 
@@ -49,8 +79,11 @@ std::string Form10::RunStart::text() const { return Str(day) + "." + std::to_str
 
 Form10::RunStart Form10::runStart() { return {Main.JD0, Main.StartDay, Main.StartMonth, Main.StartYear}; }
 
-// Called by the loop each time it writes an epoch's date into the boxes.
-void Form10::noteDateReached() { dateReached_ = {true, epochJD_, runStart()}; }
+// Called by the loop each time it writes an epoch's date into the boxes,
+// which show it as the calendar date the loop left.
+void Form10::noteDateReached() {
+  dateReached_ = {true, {epochJD_, Main.CalendarDay, Main.CalendarMonth, Main.CalendarYear}, runStart()};
+}
 
 std::string Form10::planRunRefusal(const RunStart& previous) const {
   std::string refusal;
@@ -65,15 +98,18 @@ std::string Form10::planRunRefusal(const RunStart& previous) const {
 // "JD->DMY" leave it.
 bool Form10::isDateReached(double julianDay) const {
   const DateReached& reached = dateReached_;
-  return reached.shown && sameShownDate(julianDay, reached.julianDay) &&
-         !sameDate(reached.julianDay, reached.start.julianDay);
+  return reached.shown && sameShownDate(julianDay, reached.where.julianDay) &&
+         !sameDate(reached.where.julianDay, reached.start.julianDay);
 }
 
+// The date named is the one where the run stopped, as its loop showed it,
+// also when the boxes show it converted.
 std::string Form10::dateReachedRefusal(const RunStart& previous) const {
   if (!isDateReached(Main.JD0)) return "";
-  return "Эксперименты начались бы с даты " + shownDate() + ", на которой остановился прошлый прогон (начатый с " +
-         dateReached_.start.text() + "). " + startReturnAdvice(previous) +
-         "; дату, введенную вами, эксперименты примут." + levelsAdviceAfterDateReached(previous);
+  return "Эксперименты начались бы с даты " + dateReached_.where.text() +
+         ", на которой остановился прошлый прогон (начатый с " + dateReached_.start.text() + "). " +
+         startReturnAdvice(previous) + "; дату, введенную вами, эксперименты примут (дата ближе " +
+         Str(kSameShownSeconds) + " с к дате остановки прогона считается ею)." + levelsAdviceAfterDateReached(previous);
 }
 
 // "JD = JD0" brings back `previous`: after the template was loaded at the
@@ -92,7 +128,8 @@ std::string Form10::startReturnAdvice(const RunStart& previous) const {
 std::string Form10::levelsAdviceAfterDateReached(const RunStart& previous) const {
   if (!Option10.Value()) return "";
   const Form13::LevelsOrigin& levels = form13().levelsOrigin;
-  const bool loadedForPrevious = levels.object == Main.SelectedObject && sameDate(levels.julianDay, previous.julianDay);
+  const bool loadedForPrevious =
+      levels.object == Main.SelectedObject && sameShownDate(levels.julianDay, previous.julianDay);
   if (loadedForPrevious && !isDateReached(previous.julianDay))
     return " С \"План\" уровни плана (форма 13) загружены на дату " + previous.text() +
            "; на другую дату их загружает кнопка " + kLoadLevels + ".";
@@ -100,7 +137,9 @@ std::string Form10::levelsAdviceAfterDateReached(const RunStart& previous) const
 }
 
 // With "План" the experiments take the orbit from the plan's levels: they
-// must be the observed object's, loaded for the date the runs start from.
+// must be the observed object's, loaded for the date the runs start from
+// (or one within the boxes' precision of it, as "DMY->JD" and "JD->DMY"
+// leave the date the levels were loaded for).
 // Runs refused for starting from the date reached are told about the
 // levels with that refusal; the date of the levels is offered as a start
 // only when it is not the date reached.
@@ -112,7 +151,7 @@ std::string Form10::levelsRefusal() const {
     return "Уровни плана (форма 13) - параметры орбиты объекта № " + std::to_string(levels.object) +
            ", а на форме 10 задан объект № " + std::to_string(Main.SelectedObject) + ". Загрузите уровни объекта № " +
            std::to_string(Main.SelectedObject) + " кнопкой " + load + ".";
-  if (!sameDate(levels.julianDay, Main.JD0))
+  if (!sameShownDate(levels.julianDay, Main.JD0))
     return "Уровни плана (форма 13) загружены на дату " + levels.date + ", а эксперименты начались бы с даты " +
            shownDate() + ": средняя долгота плана относится к дате уровней. Загрузите уровни на дату " + shownDate() +
            " кнопкой " + load + (isDateReached(levels.julianDay) ? "" : " или задайте дату " + levels.date) + ".";
@@ -120,19 +159,27 @@ std::string Form10::levelsRefusal() const {
 }
 
 // Without "План" the orbit comes from a theory: only a plan over the
-// perturbations enters, through the perturbations of the longitude (of the
-// planet with "+dLp", of the Earth with "+dLzl" when the Sun is observed).
+// perturbations enters, through the perturbations of the longitude (of a
+// planet 1..4 with "+dLp", of the Earth with "+dLzl" when the Sun is
+// observed); none enters the runs over any other object, the Moon's
+// among them.
 std::string Form10::factorsRefusal() const {
   if (Option10.Value()) return "";
   const Form13& plan = form13();
   const bool perturbed = perturbationsTicked();
   if (plan.PerturbationPlan == 1 && perturbed) return "";
-  const std::string why = plan.PerturbationPlan == 1
-                              ? "план возмущений (форма 13) входит в расчет только с \"+dLp\", а он не отмечен"
-                              : "план возмущений от планет (форма 13) не отмечен";
+  const int object = Main.SelectedObject;
+  const std::string perturbations = perturbationSwitch(object);
+  std::string why = "план возмущений от планет (форма 13) не отмечен";
+  if (plan.PerturbationPlan == 1 && perturbations.empty())
+    why =
+        "план возмущений (форма 13) отмечен, но возмущения долготы входят в расчет только у Солнца (\"+dLzl\") "
+        "и планет № 1 - 4 (\"+dLp\")";
+  else if (plan.PerturbationPlan == 1)
+    why = "план возмущений (форма 13) входит в расчет только с " + perturbations + ", а он не отмечен";
   return std::string("Ни один фактор плана не войдет в эксперименты: орбита объекта берется из теории ") +
          (Option12.Value() ? "Ser0" : "JPL0") + ", " + why + ", и все эксперименты дали бы один и тот же критерий. " +
-         form10text::kHowFactorsEnter;
+         howFactorsEnter(object);
 }
 
 bool Form10::perturbationsTicked() const {
@@ -171,7 +218,7 @@ std::string Form10::equalCriteriaRefusal() const {
 // the node (rows 8 and 9) enter it only when the Moon is observed; every
 // other row enters the orbit of any object.
 std::string Form10::whyNoFactorEntered() const {
-  if (!Option10.Value()) return form10text::kHowFactorsEnter;
+  if (!Option10.Value()) return howFactorsEnter(Main.SelectedObject);
   const std::string number = "№ " + std::to_string(Main.SelectedObject);
   std::string idle;
   for (int i = 1; i <= Stat.Nf; ++i) {

@@ -47,6 +47,7 @@ void fillRunValues(int last) {
 }  // namespace
 
 void Form10::Command7_Click() {
+  if (refusedForClosedPlanWindow()) return;
   if (Check8.Value() == 1)
     runTestFunction();
   else
@@ -94,6 +95,16 @@ void Form10::runPlanExperiments() {
   if (!tableSourceChosen() && !observatoryFileReopened()) return;
   Command18_Click();
   if (Check30.Value() == 1) ui::playWaveFile(programPath("\\Arhiv\\tada.wav"));
+}
+
+// The plan window, once closed, has taken the plan it showed with it:
+// touched again it would open with the default plan and the template and
+// the experiments would run over a plan the user never made. Said, and
+// true; the window stays closed.
+bool Form10::refusedForClosedPlanWindow() {
+  if (ui::isFormLoaded<Form13>()) return false;
+  MsgBox(form10text::kPlanWindowClosed, form10text::kRunTitle);
+  return true;
 }
 
 // The plan in force is another window's (or none): said, and true.

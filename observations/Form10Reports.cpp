@@ -112,16 +112,19 @@ void Form10::appendRejectedEpoch() {
 // An accepted epoch: the observatory record line as read.
 void Form10::appendKeptRecord() { appendLine(GoodFilePath, {Main.ObservationLine}); }
 
-// The limit lines of the filter on the result picture.
+// The limit lines of the filter on the result picture; a line the picture
+// cannot place (a limit far beyond the plot's scale) is left out.
 void Form10::drawFilterLimits() {
   if (Check20.Value() != 1) return;
-  const int32_t green = RGB(0, 240, 0);
+  const auto limitLine = [this](double y) {
+    if (Picture4.places(0, y)) Picture4.Line(0, y, 20, y, RGB(0, 240, 0));
+  };
   const double offset = inputs_.plotOffsetY;
-  if (Option17.Value()) Picture4.Line(0, inputs_.filterLimit / inputs_.Mx + offset, 20, inputs_.filterLimit / inputs_.Mx + offset, green);
+  if (Option17.Value()) limitLine(inputs_.filterLimit / inputs_.Mx + offset);
   if (Option18.Value()) {
     const double half = inputs_.filterLimit / inputs_.MdAlfa;
-    Picture4.Line(0, 4 + half + offset, 20, 4 + half + offset, green);
-    Picture4.Line(0, 4 - half + offset, 20, 4 - half + offset, green);
+    limitLine(4 + half + offset);
+    limitLine(4 - half + offset);
   }
 }
 

@@ -25,12 +25,32 @@ constexpr int kLastPerturbedPlanet = 4;
 // whole program, which answers no button meanwhile ("Сделать 1 шаг" serves
 // a slower pace).
 constexpr double kLongestPauseMs = 10000;
+// The scales of the plots (years, degrees, arc seconds or thousand km per
+// picture unit) lie from a millionth to a million: beyond them a plot
+// lies within one pixel or off every picture.
+constexpr double kSmallestScale = 1e-6;
+constexpr double kLargestScale = 1e6;
+// The plots' offset lies within a thousand picture units (the result
+// picture is 48 high); the filter's limit within 10^9 thousand km (some
+// 6700 au) or arc seconds (some 800 turns), beyond which it passes every
+// deviation. The observer's longitude is east or west of Greenwich, in
+// either count, and the latitude within the poles.
+constexpr double kLargestPlotOffset = 1000;
+constexpr double kLargestFilterLimit = 1e9;
+constexpr double kLargestLongitude = 360;
+constexpr double kLargestLatitude = 90;
 
-double checkedPause(double milliseconds) {
-  if (!(milliseconds >= 0 && milliseconds <= kLongestPauseMs))
-    throw RuntimeError(ErrorCode::InvalidCall, "a pause the run cannot make");
-  return milliseconds;
+// A typed number that must lie from `least` to `largest`, the range of its
+// quantity: one beyond it (or no finite number) is refused before anything
+// is computed with it.
+double within(double value, double least, double largest) {
+  if (!(value >= least && value <= largest))
+    throw RuntimeError(ErrorCode::InvalidCall, "a value beyond the range of its quantity");
+  return value;
 }
+
+double checkedPause(double milliseconds) { return within(milliseconds, 0, kLongestPauseMs); }
+double checkedScale(double unitsPerPictureUnit) { return within(unitsPerPictureUnit, kSmallestScale, kLargestScale); }
 
 bool refuse(const char* message) {
   MsgBox(message, form10text::kRunTitle);
@@ -43,12 +63,12 @@ Form10::RunInputs Form10::readRunInputs() const {
   RunInputs in;
   in.step = checkedDayStep(CDbl(Text18.Text()));
   in.pauseMs = checkedPause(CDbl(Text17.Text()));
-  in.MT = CDbl(Text6.Text());
-  in.MAlfa = CDbl(Text19.Text());
-  in.MdAlfa = CDbl(Text20.Text());
-  in.Mx = CDbl(Text49.Text());
-  in.plotOffsetY = static_cast<float>(CDbl(Text53.Text()));
-  in.filterLimit = CDbl(Text50.Text());
+  in.MT = checkedScale(CDbl(Text6.Text()));
+  in.MAlfa = checkedScale(CDbl(Text19.Text()));
+  in.MdAlfa = checkedScale(CDbl(Text20.Text()));
+  in.Mx = checkedScale(CDbl(Text49.Text()));
+  in.plotOffsetY = static_cast<float>(within(CDbl(Text53.Text()), -kLargestPlotOffset, kLargestPlotOffset));
+  in.filterLimit = within(CDbl(Text50.Text()), -kLargestFilterLimit, kLargestFilterLimit);
   in.leastAltitude = CDbl(Text46.Text());
   in.greatestSunAltitude = CDbl(Text48.Text());
   return in;
@@ -94,8 +114,8 @@ void Form10::ReadObservationInputs() {
   const bool read = withErrorTrap(form10text::kBadData, form10text::kRunTitle, [&] {
     object = WholeNumberFromText(Text1.Text());
     in = readRunInputs();
-    observerL = CDbl(Text24.Text());
-    observerB = CDbl(Text25.Text());
+    observerL = within(CDbl(Text24.Text()), -kLargestLongitude, kLargestLongitude);
+    observerB = within(CDbl(Text25.Text()), -kLargestLatitude, kLargestLatitude);
     endYear = CLng(Text65.Text());
     if (object < 0 || object > kLastObject) throw RuntimeError(ErrorCode::InvalidCall, "object number");
     // The numbers that name the files of the run (the report files, the
@@ -146,9 +166,11 @@ void Form10::ReadObservationInputs() {
 
 // Command1_Click "Начать": the inputs checked, the counters, sums and
 // histogram cleared, the report files begun, and the loop entered at the
-// start epoch. A refused start leaves everything its inputs were read into
-// as it was, but for the stop flag: an observatory run needs its file
-// opened again after a run was stopped or refused.
+// start epoch. An observatory run needs its file opened again after a run
+// was stopped or ended by an error, which left it inside. A refused start
+// reads nothing of the file: it leaves everything its inputs were read
+// into as it was, the stop flag too, so that "Начать" runs once the input
+// is mended.
 void Form10::Command1_Click() {
   if (!tableSourceChosen() && Main.StopFlag == 1) {
     MsgBox(form10text::kOpenFileAgain, form10text::kReopenTitle);
@@ -158,7 +180,6 @@ void Form10::Command1_Click() {
   ReadObservationInputs();
   if (Main.StopFlag == 1) {
     asLeft.putBack();
-    Main.StopFlag = 1;
     return;
   }
   Stat.RunIndex = 0;

@@ -28,13 +28,12 @@ inline constexpr const char* kNoAcceptedEpochs =
 // table and in the plan-experiment file, and the regression's refusal,
 // which names the experiments ("Нет критерия в экспериментах № 3, 5: ...").
 inline constexpr const char* kNoCriterion = "нет критерия";
-// What makes the factors of a plan over observations enter its
-// experiments: the orbit of "План", or the plan over the perturbations with
-// the perturbations of the planet's longitude.
-inline constexpr const char* kHowFactorsEnter =
-    "Факторы плана входят в эксперименты, когда параметры орбит планет берутся из \"План\" (форма 10): орбита "
-    "объекта из уровней плана (форма 13), или когда отмечен \"план возмущений от планет №1 или №2\" (форма 13) "
-    "вместе с \"+dLp\" (форма 10).";
+// The plan window closed since its plan was made: the experiments would
+// run over the default plan it opens with.
+inline constexpr const char* kPlanWindowClosed =
+    "Окно плана (форма 13) было закрыто, и план, составленный в нем, закрыт вместе с ним: эксперименты шли бы по "
+    "плану, которого вы не составляли. Откройте окно плана кнопкой \"План * \" и составьте план снова "
+    "(\"Загрузить параметры плана из\", \"Создать план\").";
 inline constexpr const char* kTableNotFound = "Не найдена таблица";
 inline constexpr const char* kTableTitle = "Celvan6";
 inline constexpr const char* kTableFailed = "Ошибка вычислений в таблицах";

@@ -85,10 +85,11 @@ class Form13 : public ui::Form {
   // VariationIntervals, Xopt, XoptNatural of parameters 1..9 (row 1 in
   // metres), the velocity in m/s, the precession rate from the observation
   // window's "Прецессия, сек", the perturbation-plan switch and the
-  // planned perturber. Every box is read first: one that holds no number
-  // shows "Задайте правильно данные для плана: " and the box (as
-  // "интервал варьирования (+/-) AlfaP, град"), changes nothing and
-  // returns false.
+  // planned perturber. Every box is read first: one that holds no number,
+  // or a number beyond the range of its quantity, shows "Задайте правильно
+  // данные для плана: " and the box (as "интервал варьирования (+/-) AlfaP,
+  // град"), with the range when the number lies beyond it, changes nothing
+  // and returns false.
   bool ReadPlanBoxes();
   // ShowPlanBoxes: the plan state into the boxes: row 1 in thousand km cut
   // to whole km, the zero levels of rows 2..9 cut to nine decimals, the
@@ -105,7 +106,8 @@ class Form13 : public ui::Form {
   // intervals from the template of the observed object's theory at the
   // observation window's date, or from the plan-experiment file; the boxes,
   // the observation window's dates, the caption of the plan and the
-  // levels' origin follow.
+  // levels' origin follow. A file written with the plan over the
+  // perturbations of "№1" or "№2" chooses that perturber and that plan.
   void Command1_Click();
   // Command2_Click "Записать план опыта в файл": the boxes into the plan
   // state, then the plan-experiment file written whole.
@@ -185,10 +187,15 @@ class Form13 : public ui::Form {
   bool loadPlanExperimentFile(int plan, const std::string& experiment);
   void writePlanExperimentFile(int file, int plan, const std::string& experiment) const;
   void showPlanCaption();
-  // readPlanBox: the work that reads a box of the plan, under a trap whose
-  // message names the box after "Задайте правильно данные для плана: ";
-  // false when it held no number.
-  static bool readPlanBox(const std::string& what, const std::function<void()>& read);
+  // readPlanBox: a box of the plan read into `value` (in the units of the
+  // box) by `read`: false after the message "Задайте правильно данные для
+  // плана: " and `what`, the box, when it holds no number, or a number
+  // beyond `largest` in magnitude, the range of its quantity, which the
+  // message then names (" - число от -180 до 180").
+  static bool readPlanBox(const std::string& what, double largest, const std::function<double()>& read, double& value);
+  // The largest magnitude the zero level, the interval and the natural
+  // optimum of parameter i may have, in the units of its boxes.
+  static double largestOfRow(int parameter);
   // The optimum that "Оптимизировать отмеченные параметры" last solved: the
   // plan and the regression coefficients it was solved for, and the
   // parameters whose optimum boxes it filled. The boxes as the window
@@ -208,6 +215,7 @@ class Form13 : public ui::Form {
   // by the user's typing into its box.
   std::array<bool, 10> orbitElementLevel_{};
   void takeLevelsAsOrbitElements(bool orbitElements);
+  void choosePerturbationPlan(int perturber);
   void Text1_Change(int parameter);
 };
 

@@ -2,6 +2,7 @@
 // the copy of the boxes into the plan variables that the observation window
 // asks for before every run.
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,13 +10,14 @@
 #include "core/Constants.h"
 #include "core/runtime/Clock.h"
 #include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/stat/PlanState.h"
+#include "core/stat/ScaledNumbers.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "observations/Form13.h"
 #include "observations/Form13Texts.h"
-#include "core/stat/ScaledNumbers.h"
 
 namespace {
 
@@ -26,6 +28,33 @@ using astro::kMetresPerKilometre;
 // boxes: 10 thousand km, then 0.0001, 0.01 degree, 0.1 degree, 0.1 degree,
 // 0.001 radian per century, 0.01 degree, 0.1 and 0.1 radian per century.
 const char* const kDefaultIntervals[] = {"10", "0,0001", "0,01", "0,1", "0,1", "0,001", "0,01", "0,1", "0,1"};
+
+// The largest magnitude a number of each row may have, in the units of its
+// boxes: its zero level, its interval of variation and its natural optimum
+// alike. Beyond it the number is no value of the row's quantity, whether
+// an orbit element or (rows 2..9 of a plan over the perturbations) a
+// coefficient of the perturbations in degrees: a mean distance of 10^9
+// thousand km (some 6700 au, far beyond Pluto); an eccentricity of 1; an
+// inclination of 180 degrees; the longitudes of the perihelion, the node
+// and the mean longitude 10^9 degrees, as the theories give them with the
+// turns they have run through since their epochs (the Moon's mean
+// longitude runs 4.8 million degrees in ten centuries); a mean motion, or
+// a motion of the Moon's perigee or node, of 10^5 radians per century (one
+// revolution in 2.3 days: twelve times the Moon's). No coefficient of the
+// perturbations of a planet's longitude comes near a degree.
+constexpr double kLargestOfRow[] = {0, 1e9, 1, 180, 1e9, 1e9, 1e5, 1e9, 1e5, 1e5};
+// A coded optimum lies a million intervals from the zero level at most;
+// the velocity of the Solar System is below the speed of light (km/s); the
+// precession rate within 10^5 arc seconds per Julian century (twenty times
+// the general precession).
+constexpr double kLargestCodedOptimum = 1e6;
+constexpr double kLargestVelocity = 299792;
+constexpr double kLargestPrecession = 1e5;
+
+// The number typed in a box, read when it is asked for.
+std::function<double()> typedIn(const ui::TextBox& box) {
+  return [&box] { return CDbl(box.Text()); };
+}
 
 }  // namespace
 
@@ -80,8 +109,18 @@ void Form13::allowPerturbationPlan(bool allowed) {
   Check2.setEnabled(allowed);
 }
 
-bool Form13::readPlanBox(const std::string& what, const std::function<void()>& read) {
-  return withErrorTrap(std::string(form13text::kBadPlanData) + ": " + what, form13text::kTitle, read);
+double Form13::largestOfRow(int parameter) { return kLargestOfRow[parameter]; }
+
+bool Form13::readPlanBox(const std::string& what, double largest, const std::function<double()>& read, double& value) {
+  const std::string refusal = std::string(form13text::kBadPlanData) + ": " + what;
+  double typed = 0;
+  if (!withErrorTrap(refusal, form13text::kTitle, [&] { typed = read(); })) return false;
+  if (!(std::abs(typed) <= largest)) {
+    MsgBox(refusal + " - число от " + Str(-largest) + " до " + Str(largest), form13text::kTitle);
+    return false;
+  }
+  value = typed;
+  return true;
 }
 
 std::string Form13::rowName(int parameter) {
@@ -95,29 +134,31 @@ bool Form13::ReadPlanBoxes() {
   double vx = 0, vy = 0, vz = 0, rate = 0;
   bool read = true;
   for (int i = 1; i <= 9 && read; ++i) {
-    const double scale = i == 1 ? kMillion : 1;
+    const double largest = largestOfRow(i);
     const std::string row = rowName(i);
     const std::string optimum = "X" + std::to_string(i) + "opt=";
-    read = readPlanBox("нулевой уровень " + row, [&] { zero[i] = CDbl(Text1[i].Text()) * scale; }) &&
-           readPlanBox("интервал варьирования (+/-) " + row, [&] { interval[i] = CDbl(Text2[i].Text()) * scale; }) &&
-           readPlanBox("закодированный оптимум " + optimum + " " + row, [&] { coded[i] = CDbl(Text3[i].Text()); }) &&
-           readPlanBox("оптимум " + row + " (правее " + optimum + ")",
-                       [&] { natural[i] = CDbl(Text4[i].Text()) * scale; });
+    read = readPlanBox("нулевой уровень " + row, largest, typedIn(Text1[i]), zero[i]) &&
+           readPlanBox("интервал варьирования (+/-) " + row, largest, typedIn(Text2[i]), interval[i]) &&
+           readPlanBox("закодированный оптимум " + optimum + " " + row, kLargestCodedOptimum, typedIn(Text3[i]),
+                       coded[i]) &&
+           readPlanBox("оптимум " + row + " (правее " + optimum + ")", largest, typedIn(Text4[i]), natural[i]);
   }
-  read = read && readPlanBox("VXsys", [&] { vx = CDbl(Text5.Text()) * kMetresPerKilometre; }) &&
-         readPlanBox("VYsys", [&] { vy = CDbl(Text6.Text()) * kMetresPerKilometre; }) &&
-         readPlanBox("VZsys", [&] { vz = CDbl(Text7.Text()) * kMetresPerKilometre; }) &&
-         readPlanBox("\"Прецессия, сек\" (форма 10)", [&] { rate = form10().typedPrecessionRate(); });
+  read = read && readPlanBox("VXsys", kLargestVelocity, typedIn(Text5), vx) &&
+         readPlanBox("VYsys", kLargestVelocity, typedIn(Text6), vy) &&
+         readPlanBox("VZsys", kLargestVelocity, typedIn(Text7), vz) &&
+         readPlanBox(
+             "\"Прецессия, сек\" (форма 10)", kLargestPrecession, [] { return form10().typedPrecessionRate(); }, rate);
   if (read) {
     for (int i = 1; i <= 9; ++i) {
-      Stat.ZeroLevels[i] = zero[i];
-      Stat.VariationIntervals[i] = interval[i];
+      const double scale = i == 1 ? kMillion : 1;  // row 1: thousand km into metres
+      Stat.ZeroLevels[i] = zero[i] * scale;
+      Stat.VariationIntervals[i] = interval[i] * scale;
       Stat.Xopt[i] = coded[i];
-      Stat.XoptNatural[i] = natural[i];
+      Stat.XoptNatural[i] = natural[i] * scale;
     }
-    VXsys = vx;
-    VYsys = vy;
-    VZsys = vz;
+    VXsys = vx * kMetresPerKilometre;
+    VYsys = vy * kMetresPerKilometre;
+    VZsys = vz * kMetresPerKilometre;
     PrecessionRate = rate;
     PerturbationPlan = Check2.Value() == 1 ? 1 : 0;
     PlannedPerturber = Option6.Value() ? 2 : 1;

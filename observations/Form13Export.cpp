@@ -208,7 +208,8 @@ void Form13::Command7_Click() {
 // Notes:    every box is read first, and nothing changes on a refusal: an
 //           object beyond Mars, which has no coefficients, is refused as the
 //           observation window refuses its perturbation series; a box that
-//           is no number is named as the plan's reading names it; any other
+//           is no number, or a number beyond the range of its row, is named
+//           as the plan's reading names it; any other
 //           fault shows "Загрузите форму 22 (dLp)".
 void Form13::Command8_Click() {
   const int perturber = Option6.Value() ? 2 : 1;
@@ -220,7 +221,10 @@ void Form13::Command8_Click() {
   }
   std::array<double, kPerturbationTerms + 1> coefficient{};
   for (int t = 1; t <= kPerturbationTerms; ++t)
-    if (!readPlanBox("нулевой уровень " + rowName(t + 1), [&] { coefficient[t] = CDbl(Text1[t + 1].Text()); })) return;
+    if (!readPlanBox(
+            "нулевой уровень " + rowName(t + 1), largestOfRow(t + 1), [&] { return CDbl(Text1[t + 1].Text()); },
+            coefficient[t]))
+      return;
   withErrorTrap(form13text::kLoadForm22, kTitle, [&] {
     for (int t = 1; t <= kPerturbationTerms; ++t) {
       Main.PlanetPerturbationCoefficients(perturber, 10 * object + t) = coefficient[t];

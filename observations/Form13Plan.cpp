@@ -93,8 +93,19 @@ void Form13::Command1_Click() {
   levelsOrigin = {Main.SelectedObject, Main.JD0, form10().shownDate()};
   showPlanCaption();
   ShowPlanBoxes();
-  takeLevelsAsOrbitElements(Option2.Value() || !form13text::holdsCoefficients(Main.TextLines[2]));
+  const int perturber = Option2.Value() ? 0 : form13text::markedPerturber(Main.TextLines[2]);
+  takeLevelsAsOrbitElements(perturber == 0);
+  if (perturber != 0) choosePerturbationPlan(perturber);
   form10().requestPlanSummary();
+}
+
+// The levels just loaded are the coefficients of `perturber`: its plan
+// over the perturbations chosen, so that the runs take them as that
+// perturber's. The plan over the perturbations is ticked where it can be
+// (a theory, not "План", gives the orbit on the observation window).
+void Form13::choosePerturbationPlan(int perturber) {
+  (perturber == 2 ? Option6 : Option3).setValue(true);
+  if (Check2.Enabled()) Check2.setValue(1);
 }
 
 // The template: the observation window's date as the start, twenty years

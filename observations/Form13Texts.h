@@ -51,6 +51,13 @@ inline constexpr const char* kTemplateTitle = "шаблон файла данн�
 inline constexpr const char* kCoefficientsMark = " (уровни X2...X9 - коэффициенты возмущений от планеты №";
 inline std::string coefficientsMark(int perturber) { return kCoefficientsMark + std::to_string(perturber) + ")"; }
 inline bool holdsCoefficients(const std::string& title) { return title.find(kCoefficientsMark) != std::string::npos; }
+// The perturber (1 or 2) whose coefficients the title says the levels are;
+// 0 when it says none.
+inline int markedPerturber(const std::string& title) {
+  for (int perturber = 1; perturber <= 2; ++perturber)
+    if (title.find(coefficientsMark(perturber)) != std::string::npos) return perturber;
+  return 0;
+}
 
 // The text lines of the plan-experiment file.
 inline constexpr const char* kDatesLine = "Начальная дата оптимизации и год окончания";

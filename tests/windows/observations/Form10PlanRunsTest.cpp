@@ -282,9 +282,9 @@ TEST_F(Form10PlanRunsTest, ExperimentsStartFromTheDateSetForThePlan) {
   EXPECT_EQ(boxes.last().text,
             "Эксперименты начались бы с даты 26,9166666666667.12.2004, на которой остановился прошлый прогон "
             "(начатый с 1,5.1.2003). Дату начала возвращают кнопка \"JD = JD0\" (сейчас она вернет 1,5.1.2003) и "
-            "выбор обсерватории или таблицы заново; дату, введенную вами, эксперименты примут. С \"План\" уровни "
-            "плана (форма 13) загружены на дату 1,5.1.2003; на другую дату их загружает кнопка \"Загрузить параметры "
-            "плана из\" (шаблона, форма 13).");
+            "выбор обсерватории или таблицы заново; дату, введенную вами, эксперименты примут (дата ближе 9 с к дате "
+            "остановки прогона считается ею). С \"План\" уровни плана (форма 13) загружены на дату 1,5.1.2003; на "
+            "другую дату их загружает кнопка \"Загрузить параметры плана из\" (шаблона, форма 13).");
   for (int run = 1; run <= 2; ++run) EXPECT_EQ(Stat.Criterion[run], kNotRun) << run;
 
   click(form.Command18);  // "JD = JD0"
@@ -311,9 +311,9 @@ TEST_F(Form10PlanRunsTest, ExperimentsStartFromTheDateSetForThePlan) {
 
 // A press refused by the input check, for a box of the observation window
 // or of the plan window that holds no number, leaves the shared modules and
-// both windows as they were; so does "Начать" refused alike, but for the
-// stop flag that asks for the file to be opened again. With the box typed
-// right again the experiments run, and so does "Начать" after them.
+// both windows as they were; so does "Начать" refused alike, which has read
+// nothing of the observatory file. With the box typed right again
+// "Начать" runs over every record, and so do the experiments.
 TEST_F(Form10PlanRunsTest, ARefusedInputLeavesTheWindowsAndTheSharedValuesAsTheyWere) {
   Form10& form = preparePlan();
   Form13& plan = form13();
@@ -328,17 +328,20 @@ TEST_F(Form10PlanRunsTest, ARefusedInputLeavesTheWindowsAndTheSharedValuesAsThey
     const auto beforeStart = runWindowsState(form, plan);
     click(form.Command1);  // "Начать"
     ASSERT_EQ(boxes.count(), 2) << name;
-    EXPECT_EQ(Main.StopFlag, 1) << name;
-    beforeStart->main.StopFlag = 1;
     EXPECT_EQ(changedSince(*beforeStart, form), "") << name;
     type(*box, typed);
+    boxes.clear();
+    click(form.Command1);  // "Начать": over every record of the file, noting its empty line
+    ASSERT_EQ(boxes.count(), 1) << name;
+    EXPECT_EQ(boxes.last().text.rfind("Пропущено строк в файле наблюдений", 0), 0u)
+        << name << ": " << boxes.last().text;
+    EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords)) << name;
+    click(form.Command18);  // "JD = JD0"
     boxes.clear();
     runExperiments(form, 1, 2);
     EXPECT_EQ(boxes.count(), 0) << name << ": " << boxes.last().text;
     EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 1 по 2 (с 1,5.1.2003, наблюдений 146)") << name;
-    click(form.Command1);  // "Начать": over every record of the file
-    EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords)) << name;
-    click(form.Command18);  // "JD = JD0"
+    click(form.Command18);
   }
 
   // The plan window closed: both presses refused leave it closed, and the
@@ -353,16 +356,17 @@ TEST_F(Form10PlanRunsTest, ARefusedInputLeavesTheWindowsAndTheSharedValuesAsThey
   EXPECT_EQ(boxes.count(), 2);
   EXPECT_FALSE(ui::isFormLoaded<Form13>());
   EXPECT_TRUE(Stat == *stat);
-  main->StopFlag = 1;
   EXPECT_TRUE(Main == *main);
 }
 
 // A refused press leaves the date boxes and the Julian Day box showing the
 // date reached as the loop wrote them; neither "JD->DMY" after it nor
 // "DMY->JD" then "JD->DMY" (the Julian Day cut to four decimals, the date
-// 5,8 s earlier) makes that date one of the user's. A date typed a minute
-// before it is the user's start: with the levels loaded for it the runs go
-// over the last record alone.
+// 5,8 s earlier), nor that date typed to four decimals, makes that date
+// one of the user's: the refusal names the date where the run stopped as
+// the loop showed it, and says how near a date counts as that one. A date
+// typed a minute before it is the user's start: with the levels loaded for
+// it the runs go over the last record alone.
 TEST_F(Form10PlanRunsTest, NoConversionOfTheDateReachedGetsRoundTheStartCheck) {
   Form10& form = preparePlan();
   click(form.Command1);  // "Начать": to the last record, 22:00 of 26 December 2004
@@ -377,16 +381,20 @@ TEST_F(Form10PlanRunsTest, NoConversionOfTheDateReachedGetsRoundTheStartCheck) {
 
   const std::vector<std::pair<std::string, std::function<void()>>> conversions = {
       {"JD->DMY", [&] { click(form.Command3); }},
-      {"DMY->JD, JD->DMY", [&] {
+      {"DMY->JD, JD->DMY",
+       [&] {
          click(form.Command2);
          click(form.Command3);
-       }}};
+       }},
+      {"typed to four decimals", [&] { type(form.Text2, "26,9166"); }}};
   for (const auto& [name, convert] : conversions) {
     boxes.clear();
     convert();
     runExperiments(form, 1, 2);
     ASSERT_EQ(boxes.count(), 1) << name;
-    EXPECT_EQ(boxes.last().text.rfind("Эксперименты начались бы с даты 26,91", 0), 0u)
+    EXPECT_EQ(boxes.last().text.rfind("Эксперименты начались бы с даты " + reached + ", на которой", 0), 0u)
+        << name << ": " << boxes.last().text;
+    EXPECT_NE(boxes.last().text.find("(дата ближе 9 с к дате остановки прогона считается ею)"), std::string::npos)
         << name << ": " << boxes.last().text;
     for (int run = 1; run <= 2; ++run) EXPECT_EQ(Stat.Criterion[run], kNotRun) << name << " " << run;
   }
@@ -398,6 +406,27 @@ TEST_F(Form10PlanRunsTest, NoConversionOfTheDateReachedGetsRoundTheStartCheck) {
   EXPECT_EQ(boxes.last().text.rfind("Уровни плана (форма 13) загружены на дату 1,5.1.2003, а эксперименты начались бы с "
                                     "даты 26,9159.12.2004", 0), 0u) << boxes.last().text;
   runOneAndTwoAfterTheTemplate(form, "Выполнены эксперименты с 1 по 2 (с 26,9159.12.2004, наблюдений 1)");
+}
+
+// Levels loaded for a date typed to the second: "DMY->JD" and "JD->DMY"
+// (to look at the Julian Day, cut to four decimals) move it 4,9 s, within
+// the boxes' precision, and the date still counts as the levels' date:
+// the runs go.
+TEST_F(Form10PlanRunsTest, TheLevelsDateConvertedToTheJulianDayAndBackIsTheirDate) {
+  Form10& form = preparePlan();
+  type(form.Text2, "2,123456");
+  type(form.Text3, "3");
+  click(form13().Command1);  // the template at 2,123456 March 2003
+  type(form.Text65, "2004");
+  click(form13().Command4);
+  click(form.Command2);  // "DMY->JD"
+  click(form.Command3);  // "JD->DMY"
+  ASSERT_NE(form.Text2.Text(), "2,123456");
+  ASSERT_EQ(form.Text2.Text().rfind("2,1233", 0), 0u) << form.Text2.Text();
+  boxes.clear();
+  runExperiments(form, 1, 2);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  for (int run = 1; run <= 2; ++run) EXPECT_TRUE(planstate::hasCriterion(run)) << run;
 }
 
 // After "Начать" and the template loaded at the date reached, "JD = JD0"
@@ -412,8 +441,9 @@ TEST_F(Form10PlanRunsTest, TheDateRefusalOffersOnlyAWayOutThatEndsIt) {
   const std::string refusal =
       "Эксперименты начались бы с даты 26,9166666666667.12.2004, на которой остановился прошлый прогон (начатый с "
       "1,5.1.2003). Кнопка \"JD = JD0\" вернет эту же дату; дату начала возвращает выбор обсерватории или таблицы "
-      "заново; дату, введенную вами, эксперименты примут. С \"План\" затем загрузите уровни плана (форма 13) на эту "
-      "дату кнопкой \"Загрузить параметры плана из\" (шаблона, форма 13).";
+      "заново; дату, введенную вами, эксперименты примут (дата ближе 9 с к дате остановки прогона считается ею). С "
+      "\"План\" затем загрузите уровни плана (форма 13) на эту дату кнопкой \"Загрузить параметры плана из\" "
+      "(шаблона, форма 13).";
   runExperiments(form, 1, 2);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text, refusal);
@@ -486,6 +516,98 @@ TEST_F(Form10PlanRunsTest, RunsThatNoFactorEntersAreRefused) {
   runExperiments(form, 1, 5);
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   expectDifferentCriteria(5);
+}
+
+// The plan over the perturbations enters the runs through the
+// perturbations of the observed body's own longitude: of the Sun's (that
+// is, the Earth's) with "+dLzl", while the Moon has none. For the Moon the
+// runs are refused, saying so and naming "План" as the one way the factors
+// enter; with "План" and the template of the Moon they run. For the Sun
+// with "+dLzl" and rows 2..9 typed as coefficients they run. The records
+// of the Mars file serve as the observed places of either body.
+TEST_F(Form10PlanRunsTest, APlanOverThePerturbationsEntersTheSunsRunsButNotTheMoons) {
+  for (const char* copy : {"Obs/GREN11_G_100.txt", "Obs/GREN0_G_100.txt"})
+    std::filesystem::copy_file(programFile(kMarsFile), programFile(copy));
+  Form10& form = chooseGreenwich(11);
+  type(form.Text65, "2004");
+  setTicked(form.Check4, true);
+  setTicked(form.Check31, true);  // "+dLzl"
+  Form13& plan = form13();
+  setTicked(plan.Check2, true);
+  typeCoefficients(plan, 2, 9);
+  click(plan.Command4);  // the default plan over rows 2..5
+  for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  runExperiments(form, 1, 5);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Ни один фактор плана не войдет в эксперименты: орбита объекта берется из теории JPL0, план возмущений "
+            "(форма 13) отмечен, но возмущения долготы входят в расчет только у Солнца (\"+dLzl\") и планет № 1 - 4 "
+            "(\"+dLp\"), и все эксперименты дали бы один и тот же критерий. Факторы плана входят в эксперименты, когда "
+            "параметры орбит планет берутся из \"План\" (форма 10): орбита объекта из уровней плана (форма 13); план "
+            "возмущений от планет в эксперименты над объектом № 11 не входит.");
+  EXPECT_EQ(Stat.Criterion[1], kNotRun);
+
+  click(form.Option10);  // "План"
+  click(plan.Command1);  // the template of the Moon
+  type(form.Text65, "2004");
+  click(plan.Command4);
+  boxes.clear();
+  runExperiments(form, 1, 5);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  expectDifferentCriteria(5);
+
+  type(form.Text1, "0");
+  click(form.Option9[2]);  // PARI, which has no file here, then GREN again: the Sun's file
+  click(form.Option9[1]);
+  click(form.Option11);  // "JPL0"
+  setTicked(plan.Check2, true);
+  typeCoefficients(plan, 2, 9);
+  click(plan.Command4);
+  for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+  boxes.clear();
+  runExperiments(form, 1, 5);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  expectDifferentCriteria(5);
+}
+
+// A plan-experiment file written with the plan over the perturbations of
+// "№2", loaded while "№1" is chosen and that plan not ticked, chooses "№2"
+// and ticks the plan: its runs give the criteria the plan gave as it was
+// written, not those of "№1".
+TEST_F(Form10PlanRunsTest, APlanFileOfTheSecondPerturberRunsAsItsOwn) {
+  Form10& form = prepareMarsRun();
+  setTicked(form.Check4, true);
+  setTicked(form.Check27, true);  // "+dLp"
+  Form13& plan = form13();
+  std::filesystem::create_directories(programFile("Obs/Plan1"));
+  click(plan.Command4);  // the default plan over rows 2..5
+  typeCoefficients(plan, 2, 9);
+  setTicked(plan.Check2, true);
+  const auto criteriaWith = [&](ui::OptionButton& perturber) {
+    click(perturber);
+    runExperiments(form, 1, 5);
+    std::vector<double> criteria;
+    for (int run = 1; run <= 5; ++run) criteria.push_back(Stat.Criterion[run]);
+    return criteria;
+  };
+  const std::vector<double> first = criteriaWith(plan.Option3);
+  const std::vector<double> second = criteriaWith(plan.Option6);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  ASSERT_NE(first, second);
+  click(plan.Command2);  // written with "№2"
+
+  click(plan.Option3);  // "№1"
+  setTicked(plan.Check2, false);
+  click(plan.Option1);  // "файла"
+  click(plan.Command1);
+  EXPECT_TRUE(plan.Option6.Value());
+  EXPECT_EQ(plan.Check2.Value(), 1);
+  runExperiments(form, 1, 5);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  std::vector<double> loaded;
+  for (int run = 1; run <= 5; ++run) loaded.push_back(Stat.Criterion[run]);
+  EXPECT_EQ(loaded, second);
 }
 
 // The plan over the perturbations takes the zero levels of rows 2..9 of the
@@ -758,6 +880,88 @@ TEST_F(Form10PlanRunsTest, StopDuringExperimentSixEndsTheSeries) {
   EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords));
   EXPECT_NE(Stat.Criterion[7], kNotRun);
   EXPECT_EQ(played.size(), 1u);
+}
+
+// A box of the plan beyond the range of its quantity refuses the runs,
+// naming the box and the range, and leaves the shared modules and both
+// windows as they were: the precession of form 10 at 1E+308 (which
+// overflowed the summary's millionths after every check had passed) or
+// at -1E+300 (which the runs would have taken as a precession), a zero
+// level, an interval or an optimum far beyond any number of its row, an
+// eccentricity above 1, an inclination above 180 degrees, the velocity of
+// the Solar System above the speed of light. Typed back, the runs go.
+TEST_F(Form10PlanRunsTest, APlanBoxBeyondTheRangeOfItsQuantityIsRefused) {
+  Form10& form = preparePlan();
+  Form13& plan = form13();
+  const std::string billion = " - число от -1000000000 до 1000000000";
+  struct Case {
+    ui::TextBox* box;
+    const char* typed;
+    std::string named;
+  };
+  const Case cases[] = {
+      {&form.Text47, "1E+308", "\"Прецессия, сек\" (форма 10) - число от -100000 до 100000"},
+      {&form.Text47, "-1E+300", "\"Прецессия, сек\" (форма 10) - число от -100000 до 100000"},
+      {&plan.Text1[4], "1E+308", "нулевой уровень AlfaP, град" + billion},
+      {&plan.Text2[7], "-1E+308", "интервал варьирования (+/-) AlfaL0, град" + billion},
+      {&plan.Text1[1], "1E+300", "нулевой уровень Rsr, тыс.км." + billion},
+      {&plan.Text3[3], "1E+308", "закодированный оптимум X3opt= Betta, град - число от -1000000 до 1000000"},
+      {&plan.Text4[9], "-1E+308", "оптимум dU11,рад/век (правее X9opt=) - число от -100000 до 100000"},
+      {&plan.Text1[2], "1,5", "нулевой уровень Eks - число от -1 до 1"},
+      {&plan.Text2[3], "181", "интервал варьирования (+/-) Betta, град - число от -180 до 180"},
+      {&plan.Text5, "300000", "VXsys - число от -299792 до 299792"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " " + c.named);
+    const std::string typed = c.box->Text();
+    type(*c.box, c.typed);
+    boxes.clear();
+    expectRefusedLeavingAll(form, 1, 2);
+    EXPECT_EQ(boxes.last().text, "Задайте правильно данные для плана: " + c.named);
+    EXPECT_EQ(boxes.last().title, "Celvan7");
+    EXPECT_EQ(Stat.Criterion[1], kNotRun);
+    type(*c.box, typed);
+  }
+  boxes.clear();
+  runExperiments(form, 1, 2);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 1 по 2 (с 1,5.1.2003, наблюдений 146)");
+}
+
+// The plan window closed takes the plan it showed with it: "Выполнить
+// эксперименты с" is refused, saying so, rather than run over the default
+// plan that the window, opened again by the press, would make; the window
+// stays closed and the plan in force and its criteria stay as they were.
+// Opened again by "План * ", with a plan made there, the runs go.
+TEST_F(Form10PlanRunsTest, TheExperimentsRunNoPlanOfAPlanWindowClosed) {
+  Form10& form = preparePlan();  // over rows 4 and 7: nine experiments
+  runExperiments(form, 1, 3);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  ui::unloadForm<Form13>();
+  const auto stat = std::make_unique<const StatModule>(Stat);
+  for (const bool test : {false, true}) {
+    SCOPED_TRACE(test ? "использовать тест" : "the observations");
+    setTicked(form.Check8, test);
+    boxes.clear();
+    runExperiments(form, 1, 3);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              "Окно плана (форма 13) было закрыто, и план, составленный в нем, закрыт вместе с ним: эксперименты шли "
+              "бы по плану, которого вы не составляли. Откройте окно плана кнопкой \"План * \" и составьте план снова "
+              "(\"Загрузить параметры плана из\", \"Создать план\").");
+    EXPECT_EQ(boxes.last().title, "Celvan7.0");
+    EXPECT_FALSE(ui::isFormLoaded<Form13>());
+    EXPECT_TRUE(Stat == *stat);
+  }
+
+  setTicked(form.Check8, false);
+  click(form.Command9);  // "План * "
+  type(form.Text65, "2004");
+  click(form13().Command4);  // "Создать план"
+  boxes.clear();
+  runExperiments(form, 1, 3);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 1 по 3 (с 1,5.1.2003, наблюдений 146)");
 }
 
 // Numbers that name no experiment of the plan, a first experiment after

@@ -15,20 +15,24 @@ class Form10RunOutcomeTest : public Form10Test {
   static void reopenFile(Form10& form) { form.Option9[1].setValue(true); }
 };
 
-// A time scale of 0 ends the run at its first epoch with the loop's
+// An orbit of eccentricity 1, which no ellipse has, taken from the plan's
+// levels ("План"), ends the run at its first epoch with the loop's
 // message. The file is then half read: after the box is mended, a new
 // start asks for the file again, as after "Остановить", and the file
 // opened again gives every record.
 TEST_F(Form10RunOutcomeTest, RunEndedByAnErrorStartsAgainFromTheFirstRecord) {
   Form10& form = prepareMarsRun();
-  type(form.Text6, "0");  // "МТ, лет/см"
+  click(form.Option10);  // "План"
+  ui::TextBox& eccentricity = form13().Text1[2];
+  const std::string mended = eccentricity.Text();
+  type(eccentricity, "1");
   click(form.Command1);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text, "Ошибка решения уравнений");
   EXPECT_EQ(boxes.last().title, "Celvan7.0");
   EXPECT_LE(form.statistics.N, 1);
 
-  type(form.Text6, "1");
+  type(eccentricity, mended);
   click(form.Command18);  // "JD = JD0"
   click(form.Command1);
   ASSERT_EQ(boxes.count(), 2);

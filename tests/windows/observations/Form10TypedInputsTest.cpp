@@ -17,8 +17,12 @@ using Form10TypedInputsTest = Form10Test;
 // Each value is refused by "Начать" with the window's one message, and no
 // epoch is reduced: a step of zero, backwards or below anything the dates
 // can show (the run would never end), a step or a pause that overflows,
-// a pause that would hold the program for minutes, and an object number
-// with a fraction (it would round to another body).
+// a pause that would hold the program for minutes, an object number
+// with a fraction (it would round to another body), a scale of the plots
+// of zero, below zero or so small or large that no plot can be seen, an
+// offset of the plots, a limit of the filter or a place of the observer
+// beyond the range of its quantity (the offset taken in single precision,
+// which a number beyond 3,4E+38 overflows; a latitude past a pole).
 TEST_F(Form10TypedInputsTest, StartRefusesValuesItCannotUse) {
   Form10& form = prepareMarsRun();
   struct Case {
@@ -27,11 +31,12 @@ TEST_F(Form10TypedInputsTest, StartRefusesValuesItCannotUse) {
     const char* good;
   };
   const Case cases[] = {
-      {&Form10::Text18, "0", "1,28"},      {&Form10::Text18, "-1", "1,28"},
-      {&Form10::Text18, "1E-300", "1,28"}, {&Form10::Text18, "1E+308", "1,28"},
-      {&Form10::Text18, "-1E+308", "1,28"}, {&Form10::Text17, "1E+12", "1000"},
-      {&Form10::Text17, "1000000", "1000"}, {&Form10::Text17, "-5", "1000"},
-      {&Form10::Text1, "4,5", "4"},
+      {&Form10::Text18, "0", "1,28"},       {&Form10::Text18, "-1", "1,28"},      {&Form10::Text18, "1E-300", "1,28"},
+      {&Form10::Text18, "1E+308", "1,28"},  {&Form10::Text18, "-1E+308", "1,28"}, {&Form10::Text17, "1E+12", "1000"},
+      {&Form10::Text17, "1000000", "1000"}, {&Form10::Text17, "-5", "1000"},      {&Form10::Text1, "4,5", "4"},
+      {&Form10::Text6, "0", "1"},           {&Form10::Text19, "-90", "90"},       {&Form10::Text20, "1E-300", "100"},
+      {&Form10::Text49, "1E+308", "50"},    {&Form10::Text53, "1E+300", "0"},     {&Form10::Text53, "-1001", "0"},
+      {&Form10::Text50, "1E+308", "200"},   {&Form10::Text24, "361", "0"},        {&Form10::Text25, "-90,5", "51,477"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -45,6 +50,24 @@ TEST_F(Form10TypedInputsTest, StartRefusesValuesItCannotUse) {
     EXPECT_EQ(form.statistics.N, 0);
     type(form.*c.box, c.good);
   }
+}
+
+// Values at the edges of their ranges are taken, and the run goes over
+// every record, with only the note of the file's empty line: the filter's
+// limit of 10^9 thousand km, drawn at 50 thousand km per picture unit,
+// lies off the picture and is left out.
+TEST_F(Form10TypedInputsTest, ValuesAtTheEdgesOfTheirRangesAreTaken) {
+  Form10& form = prepareMarsRun();
+  setTicked(form.Check20, true);  // "+ dRmax, dLmax <="
+  type(form.Text50, "1E+9");
+  type(form.Text53, "-1000");
+  type(form.Text24, "-360");
+  type(form.Text25, "90");
+  type(form.Text6, "1E+6");
+  click(form.Command1);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Пропущено строк в файле наблюдений", 0), 0u) << boxes.last().text;
+  EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords));
 }
 
 // A day that carries a date past the last year a 32-bit number holds is

@@ -178,15 +178,13 @@ TEST_F(Form10Test, ButtonsShowTheOtherWindowsAndCloseTakesTheHelpersAlong) {
 }
 
 // A start without a source, or for the Earth, is refused with its message
-// and runs nothing.
+// and runs nothing. A refusal reads no file: the next start is refused for
+// what it lacks, not told to open a file again.
 TEST_F(Form10Test, StartIsRefusedWithoutASourceOrForTheEarth) {
   Form10& form = openWindow();
   click(form.Command1);
   EXPECT_EQ(boxes.last().text, "Выберете имитатор");
   click(form.Option2);
-  click(form.Command1);
-  EXPECT_EQ(boxes.last().text, "Надо открыть файл снова");  // the refusal left the run gate shut
-  Main.StopFlag = 0;
   click(form.Command1);
   EXPECT_EQ(boxes.last().text, "Выберете обсерваторию");
   std::filesystem::copy_file(programFile(kMarsFile), programFile("Obs/GREN3_G_100.txt"));

@@ -274,7 +274,8 @@ TEST_F(Form13ExportTest, RefusedExportLeavesTheSeriesFileAsItWas) {
 // the perturbation window's boxes, whether that window was open or is
 // loaded by the transfer (its load reloads the coefficient file, which
 // must not undo the transfer). An object without coefficients, and a zero
-// level that is no number, are refused saying so, and change nothing.
+// level that is no number or one beyond the range of its row, are refused
+// saying so, and change nothing.
 TEST_F(Form13ExportTest, PerturbationCoefficientsReachThePerturbationWindow) {
   struct Case {
     const char* name;
@@ -291,6 +292,8 @@ TEST_F(Form13ExportTest, PerturbationCoefficientsReachThePerturbationWindow) {
        "Периодические возмущения долготы (+dLp) заданы только для планет № 1 - 4"},
       {"a level that is no number", true, kMars, "пять",
        "Задайте правильно данные для плана: нулевой уровень AlfaU, град"},
+      {"a level beyond the range of its row", true, kMars, "-1E+308",
+       "Задайте правильно данные для плана: нулевой уровень AlfaU, град - число от -1000000000 до 1000000000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -320,29 +320,32 @@ TEST_F(Form13Test, RefusedLoadsAndWritesChangeNothing) {
 }
 
 // A box of the plan that holds no number is named, by its row and column,
-// when the plan-experiment file is written; the plan and the file are as
-// they were.
+// when the plan-experiment file is written, and so is one beyond the range
+// of its quantity, with that range (a precession of 1E+308 overflowed the
+// file's millionths); the plan and the file are as they were.
 TEST_F(Form13Test, ABoxThatHoldsNoNumberIsNamed) {
   chooseGreenwich(kMars);
   std::filesystem::create_directories(programFile("Obs/Plan1"));
   Form13& plan = form13();
   const struct {
     ui::TextBox& box;
+    const char* typed;
     const char* named;
   } cases[] = {
-      {plan.Text1[1], "нулевой уровень Rsr, тыс.км."},
-      {plan.Text2[3], "интервал варьирования (+/-) Betta, град"},
-      {plan.Text3[7], "закодированный оптимум X7opt= AlfaL0, град"},
-      {plan.Text4[9], "оптимум dU11,рад/век (правее X9opt=)"},
-      {plan.Text6, "VYsys"},
-      {form10().Text47, "\"Прецессия, сек\" (форма 10)"},
+      {plan.Text1[1], "1,2,3", "нулевой уровень Rsr, тыс.км."},
+      {plan.Text2[3], "1,2,3", "интервал варьирования (+/-) Betta, град"},
+      {plan.Text3[7], "1,2,3", "закодированный оптимум X7opt= AlfaL0, град"},
+      {plan.Text4[9], "1,2,3", "оптимум dU11,рад/век (правее X9opt=)"},
+      {plan.Text6, "1,2,3", "VYsys"},
+      {form10().Text47, "1,2,3", "\"Прецессия, сек\" (форма 10)"},
+      {form10().Text47, "1E+308", "\"Прецессия, сек\" (форма 10) - число от -100000 до 100000"},
   };
   const std::string before = planSnapshot(plan);
   const double zeroLevel = Stat.ZeroLevels[1];
   for (const auto& c : cases) {
     SCOPED_TRACE(c.named);
     const std::string typed = c.box.Text();
-    type(c.box, "1,2,3");
+    type(c.box, c.typed);
     boxes.clear();
     click(plan.Command2);
     ASSERT_EQ(boxes.count(), 1);

@@ -121,7 +121,12 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
            click(observations.Option2);
            click(observations.Option9[1]);  // GREN: its observation file is missing
          },
-         [](bool unformattable) { type(form13().Text1[2], unformattable ? "1E+303" : "0,5"); },
+         [](bool unformattable) {
+           if (unformattable)
+             Main.JDet2 = 1e303;  // the mean Julian Day of the observations: a million times it is beyond a Double
+           else
+             type(form13().Text1[2], "0,5");
+         },
          [] { click(form13().Command2); }, "Ошибка при записи данных в файл\r\n\\Obs\\Plan1\\GREN11_100_1.dat",
          "Ошибка при записи данных в файл\r\n\\Obs\\Plan1\\GREN11_100_1.dat", "Celvan7"},
         {"DLFile", "Dat/dL3.dat",
