@@ -3,6 +3,7 @@
 // listed on the picture, the six shifts of one experiment shown in the
 // planet's row of the grid, and the file written back with that experiment
 // corrected.
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,11 +32,18 @@ constexpr const char* kShiftLabels[kShiftCount + 1] = {
 constexpr const char* kShiftMasks[kShiftCount + 1] = {
     "", "0000.0000", "0000.0000", "000.00000", "000.00000", "0000.0000", "0000.0000"};
 
-// Two rows that a shift file writes alike, shift by shift in whole
-// millionths.
+// Shifts beyond this many units are compared as they are, not by their
+// millionths, whose product would leave the range of numbers.
+constexpr double kLargestShiftByMillionths = 1e12;
+
+// Two rows that a shift file writes alike: shift by shift the same value,
+// or the same whole millionths.
 bool sameMillionths(const ShiftRow& a, const ShiftRow& b) {
-  for (int s = 1; s <= kShiftCount; ++s)
+  for (int s = 1; s <= kShiftCount; ++s) {
+    if (a[s] == b[s]) continue;
+    if (!(std::fabs(a[s]) < kLargestShiftByMillionths && std::fabs(b[s]) < kLargestShiftByMillionths)) return false;
     if (wholeMillionths(a[s]) != wholeMillionths(b[s])) return false;
+  }
   return true;
 }
 
