@@ -62,9 +62,7 @@ constexpr double kTestFileMark = 88;
 
 // The body whose series a run of the object writes: the Moon (11) when
 // form 1 moves it apart from the Earth, otherwise the object.
-int16_t seriesBodyNumber(int32_t object) {
-  return Main.kodMoon == 1 ? int16_t{11} : static_cast<int16_t>(object);
-}
+int16_t seriesBodyNumber(int32_t object) { return Main.kodMoon == 1 ? int16_t{11} : static_cast<int16_t>(object); }
 
 // "dY, см", kept in single precision: a number beyond its range is refused
 // as a number that is no number is.
@@ -127,7 +125,7 @@ void Form2::Command1_Click() {
 // Every option and number of the start, read from the window and checked
 // in the order the start takes them. False after the message of a refusal;
 // a box that is no number throws for the start's trap. Nothing is set.
-bool Form2::readStartInputs(bool planExperiment, StartInputs& in) {
+bool Form2::readStartInputs(bool planExperiment, StartInputs& in) const {
   in.object = WholeNumberFromText(Text13.Text());
   if (in.object < 0 || in.object > 10) return refuse("номер объекта должен быть от 0 до 10", "Celvan7.0");
   return readStartOptions(in) && readStartNumbers(in) && keepsSeriesOfPlan(planExperiment, in) &&

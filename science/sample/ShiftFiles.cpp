@@ -77,13 +77,11 @@ enum class Placement { None, ByPlace, ByNumber, ByNumberInPlace };
 // around it takes no digest of a row's own line away.
 class SourceRecordReader {
  public:
-  explicit SourceRecordReader(int rows)
-      : rows_(std::max(rows, 0)), sources_(rows_ + 1), placements_(rows_ + 1) {}
+  explicit SourceRecordReader(int rows) : rows_(std::max(rows, 0)), sources_(rows_ + 1), placements_(rows_ + 1) {}
 
   void read(const std::string& line) {
     std::istringstream stream(line);
-    std::vector<std::string> words{std::istream_iterator<std::string>(stream),
-                                   std::istream_iterator<std::string>()};
+    std::vector<std::string> words{std::istream_iterator<std::string>(stream), std::istream_iterator<std::string>()};
     if (words.empty()) return;
     const std::optional<int> number = wholeNumberOf(words[0]);
     int row = 0;

@@ -57,9 +57,11 @@ class FailedReads : public Form15Test {
   // runs' values r + 0,5, of which the first `runs` are written.
   static std::string resultFileOfNineRuns(int runs) {
     std::string bytes =
-        utf8ToCp1251("эксперименты выполненные на форме 2 по тесту для  2 факторного   Orto   плана по факторам X1 X2") +
+        utf8ToCp1251(
+            "эксперименты выполненные на форме 2 по тесту для  2 факторного   Orto   плана по факторам X1 X2") +
         "\r\n 2             9             0 \r\n 1000000       500000 \r\n 2000000       250000 \r\n   \r\n";
-    for (int r = 1; r <= runs; ++r) bytes += " " + std::to_string(r) + "  " + std::to_string(r * 1000000 + 500000) + " \r\n";
+    for (int r = 1; r <= runs; ++r)
+      bytes += " " + std::to_string(r) + "  " + std::to_string(r * 1000000 + 500000) + " \r\n";
     return bytes;
   }
 };
@@ -126,7 +128,8 @@ TEST_F(FailedReads, LeaveWhatWasReadBeforeWholeOrNothingRead) {
        },
        "Не могу найти файл \\Plan3\\CelvanPlan3.dat\r\nЕго записывает кнопка \"Сохранить\" формы 15 с номером плана 3.",
        [](ui::Form&) { EXPECT_EQ(Main.PlanNumber, 1); }},
-      {"the experiments of a result file cut short", [this]() -> ui::Form& { return designerWithExperimentsFromTheFile(); },
+      {"the experiments of a result file cut short",
+       [this]() -> ui::Form& { return designerWithExperimentsFromTheFile(); },
        [this, designer](ui::Form& form) -> ui::CommandButton& {
          writeFileBytes("Dat/NabPlan2.txt", resultFileOfNineRuns(5));
          return designer(form).Command4;

@@ -169,9 +169,7 @@ TEST_F(ShiftView, TheSaveKeepsEverySourceItCanRead) {
     return line;
   };
   const std::string rowFour = sourceLine(" 4", 4, 6);
-  const auto damagedCopy = [&](int e) {
-    return sourceLine(" " + std::to_string(e), e, 5) + "  " + digest(e + 40, 6);
-  };
+  const auto damagedCopy = [&](int e) { return sourceLine(" " + std::to_string(e), e, 5) + "  " + digest(e + 40, 6); };
   std::string upperCase = rowFour;
   for (char& c : upperCase) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const char kBinary[] = "\x01\x00\xff\xfe 2 \x1a\x7f\x80";
@@ -188,8 +186,7 @@ TEST_F(ShiftView, TheSaveKeepsEverySourceItCanRead) {
       {"upper-case digests", "", upperCase, rowFour},
       {"row number 1E999", "", sourceLine(" 1E999", 4, 6), rowFour},
       {"row number missing", "", sourceLine("", 4, 6), rowFour},
-      {"the largest row number, then a line without one", " 2147483647\r\n" + sourceLine("", 9, 6), rowFour,
-       rowFour},
+      {"the largest row number, then a line without one", " 2147483647\r\n" + sourceLine("", 9, 6), rowFour, rowFour},
       {"row number -3", "", sourceLine(" -3", 4, 6), rowFour},
       {"row number 0, then a line without one", " 0\r\n" + sourceLine("", 9, 6), rowFour, rowFour},
       {"row number -3, then a line without one", " -3\r\n" + sourceLine("", 9, 6), rowFour, rowFour},
@@ -290,9 +287,9 @@ TEST_F(ShiftView, RefusedViewsAndSavesChangeNothing) {
   struct Case {
     const char* name;
     std::function<void(Form19&)> spoil;
-    bool save;            // the save pressed, else the view
+    bool save;  // the save pressed, else the view
     std::string message;
-    const char* count;    // what Text10 shows afterwards, nullptr when as before
+    const char* count;  // what Text10 shows afterwards, nullptr when as before
   };
   const Case cases[] = {
       {"a plan without the file",
@@ -301,8 +298,8 @@ TEST_F(ShiftView, RefusedViewsAndSavesChangeNothing) {
          click(f.Option9[1]);
        },
        false, "Не могу найти файл \\Plan3\\Celvan1Ras.dat", nullptr},
-      {"a plan number that is no number", [](Form19& f) { type(f.Text7, "пять"); }, false,
-       "Задайте правильно данные", nullptr},
+      {"a plan number that is no number", [](Form19& f) { type(f.Text7, "пять"); }, false, "Задайте правильно данные",
+       nullptr},
       {"a file cut short",
        [this](Form19& f) {
          writeModelShiftFile(2, 3, {rows_[0], rows_[1]}, 25, false);
@@ -317,12 +314,11 @@ TEST_F(ShiftView, RefusedViewsAndSavesChangeNothing) {
        false, unreadablePlan2, "30000"},
       {"an experiment that is no number", [](Form19& f) { type(f.Text8, "x"); }, false,
        "Ошибка при чтении данных из файла \\Plan1\\Celvan3Ras.dat", "25"},
-      {"a shift that is no number", [](Form19& f) { type(f.shiftBox(3, 6), "1.5"); }, true,
-       "Задайте правильно данные", nullptr},
+      {"a shift that is no number", [](Form19& f) { type(f.shiftBox(3, 6), "1.5"); }, true, "Задайте правильно данные",
+       nullptr},
       {"an experiment above 91", [](Form19& f) { type(f.Text8, "92"); }, true, "Задайте правильно данные", nullptr},
       {"an experiment the file does not hold", [](Form19& f) { type(f.Text8, "26"); }, true,
-       "Эксперимента № 26 нет в просмотренном файле \\Plan1\\Celvan3Ras.dat: в нем эксперименты с 1 по 25.",
-       nullptr},
+       "Эксперимента № 26 нет в просмотренном файле \\Plan1\\Celvan3Ras.dat: в нем эксперименты с 1 по 25.", nullptr},
   };
   const std::string file = fileBytes("Plan1/Celvan3Ras.dat");
   for (const Case& c : cases) {
