@@ -203,17 +203,38 @@ class Form2 : public ui::Form, public RunWindow {
   ui::MovingMarks viewMarks_{Picture1};
   ui::MovingMarks overviewMarks_{Picture2};
 
+  // What "Начать" reads from the window, all of it read and checked before
+  // any of it is set.
+  struct StartInputs {
+    int32_t object = 0;  // Text13
+    int16_t modelMode = 0, forceModel = 0, de405Imitator = 0, timeDirection = 1, finiteVgr = 0, testMode = 0;
+    double step = 0;                           // P00, s
+    int16_t outputSteps = 0, stepDivisor = 0;  // NC0, StepDivisor
+    double vgr = 0;                            // m/s
+    double distanceExponent = 0;
+    double angleScale = 0, timeScale = 0, distanceScale = 0;  // MdAlfa, MT, Mx
+    float plotOffset = 0;                                     // PlotOffsetY
+    int16_t fileNumber = 0;
+    int32_t endYear = 0;
+    double dAlfa = 0;  // with "Найти показатели планеты №" only
+  };
+
   void setDesignDefaults();
   void connectHandlers();
   void layoutControls();
-  // Steps of "Начать"; each returns false when the start is refused.
-  bool readStartOptions();
-  bool readStartNumbers();
-  bool keepsSeriesOfPlan(bool planExperiment);
+  // Steps of "Начать". The reading steps set nothing and return false when
+  // the start is refused; the later ones set the run up.
+  bool readStartInputs(bool planExperiment, StartInputs& in) const;
+  bool readStartOptions(StartInputs& in) const;
+  bool readStartNumbers(StartInputs& in) const;
+  bool keepsSeriesOfPlan(bool planExperiment, const StartInputs& in) const;
+  bool readEndAndFollowedOrbit(StartInputs& in) const;
+  bool sourceOfPositionsServes(const StartInputs& in) const;
+  void takeStartInputs(const StartInputs& in);
   bool agreesWithFinishedSeriesOfPlan(bool planExperiment);
-  void resetDisplaysAndClocks();
-  bool prepareFollowedOrbit();
-  bool chooseSourceOfPositions();
+  void resetDisplaysAndClocks(int32_t endYear);
+  void prepareFollowedOrbit(double dAlfa);
+  void chooseSourceOfPositions();
   void writeResultFileHeaders();
   bool planRunsByTest() const;
   void printRunTitle(const std::string& firstLine);

@@ -1,12 +1,14 @@
 // Command1_Click "Начать": the start of a computational experiment. It reads
-// the options and numbers of the window, refuses what cannot run, resets
-// the displays and clocks, prepares the followed orbit, the source of
+// the options and numbers of the window and refuses what cannot run, then
+// resets the displays and clocks, prepares the followed orbit, the source of
 // positions and the name of the run, sets the bodies up, writes the headers
 // of the result files and enters the run loop, which runs nested inside
-// this handler. A refusal shows its message and ends the handler; what was
-// set before it stays.
+// this handler. Every box is read and checked before anything is set, so a
+// refusal of what the window holds shows its message and changes nothing:
+// neither the shared state nor a box of the window.
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -16,6 +18,7 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
+#include "core/runtime/RuntimeError.h"
 #include "core/stat/TestPlanResultFile.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
@@ -57,15 +60,24 @@ std::string withNumber(const char* before, double number, const char* after = ""
 constexpr int kTestFileMarkSlot = 88;
 constexpr double kTestFileMark = 88;
 
-// The body whose series a run writes: the Moon (11) when form 1 moves it
-// apart from the Earth, otherwise the object of the run.
-int16_t seriesBodyNumber() { return Main.kodMoon == 1 ? int16_t{11} : Main.SelectedObject; }
+// The body whose series a run of the object writes: the Moon (11) when
+// form 1 moves it apart from the Earth, otherwise the object.
+int16_t seriesBodyNumber(int32_t object) { return Main.kodMoon == 1 ? int16_t{11} : static_cast<int16_t>(object); }
+
+// "dY, см", kept in single precision: a number beyond its range is refused
+// as a number that is no number is.
+float plotOffsetFromText(const std::string& text) {
+  const double offset = CDbl(text);
+  if (!(std::fabs(offset) <= std::numeric_limits<float>::max()))
+    throw RuntimeError(ErrorCode::Overflow, "dY beyond single precision");
+  return static_cast<float>(offset);
+}
 
 // The refusal of a run by hand whose series would replace the series at
 // path, that of the experiment FileNumber of the plan PlanNumber.
-std::string seriesOfPlanKept(const std::string& path) {
+std::string seriesOfPlanKept(const std::string& path, int16_t experiment) {
   const std::string folder = path.substr(0, path.rfind('\\'));
-  return "В файле " + path + " уже есть серия эксперимента № " + Str(Main.FileNumber) + " плана № " +
+  return "В файле " + path + " уже есть серия эксперимента № " + Str(experiment) + " плана № " +
          Str(Main.PlanNumber) + ".\r\nРасчет, начатый вручную, ее не заменяет: задайте рядом с " +
          "\"Записать параметры орбиты в файл\" номер, для которого файла в " + folder + " нет, или снимите этот флажок.";
 }
@@ -74,21 +86,24 @@ std::string seriesOfPlanKept(const std::string& path) {
 
 void Form2::Command1_Click() {
   const bool planExperiment = std::exchange(planExperimentRequested_, false);
+  StartInputs inputs;
+  bool accepted = false;
+  if (!withErrorTrap(kBadInput, kBadInputTitle, [&] { accepted = readStartInputs(planExperiment, inputs); }) ||
+      !accepted)
+    return;
   bool started = false;
   const bool noError = withErrorTrap(kBadInput, kBadInputTitle, [&] {
-    Main.SelectedObject = WholeNumberFromText(Text13.Text());
-    if (Main.SelectedObject < 0 || Main.SelectedObject > 10)
-      return static_cast<void>(refuse("номер объекта должен быть от 0 до 10", "Celvan7.0"));
-    if (!readStartOptions() || !readStartNumbers() || !keepsSeriesOfPlan(planExperiment)) return;
-    resetDisplaysAndClocks();
-    if (!prepareFollowedOrbit() || !chooseSourceOfPositions()) return;
+    takeStartInputs(inputs);
+    resetDisplaysAndClocks(inputs.endYear);
+    prepareFollowedOrbit(inputs.dAlfa);
+    chooseSourceOfPositions();
     if (Main.kodMoon == 1) {
       Main.Mass[3] = Main.Mass[13];
       Main.Mass[10] = Main.Mass[11];
     }
     if (Main.PlanNumber > 0) DrawOrbits();
     run_.setUpBodies(*this, Check12.Value() == 1);
-    Main.BodyNumber = seriesBodyNumber();
+    Main.BodyNumber = seriesBodyNumber(Main.SelectedObject);
     Main.Period = Main.SiderealPeriod[Main.BodyNumber];
     Text48.setText(Str(Main.Period));
     Text49.setText("0");
@@ -107,22 +122,27 @@ void Form2::Command1_Click() {
   run_.RunExperiment(*this);
 }
 
+// Every option and number of the start, read from the window and checked
+// in the order the start takes them. False after the message of a refusal;
+// a box that is no number throws for the start's trap. Nothing is set.
+bool Form2::readStartInputs(bool planExperiment, StartInputs& in) const {
+  in.object = WholeNumberFromText(Text13.Text());
+  if (in.object < 0 || in.object > 10) return refuse("номер объекта должен быть от 0 до 10", "Celvan7.0");
+  return readStartOptions(in) && readStartNumbers(in) && keepsSeriesOfPlan(planExperiment, in) &&
+         readEndAndFollowedOrbit(in) && sourceOfPositionsServes(in);
+}
+
 // The kind of run, the model, the imitator, the direction of time, the
 // finite speed of gravity and the test mode of a plan. An experiment of a
 // plan always runs with a finite speed of gravity: its box is ticked first.
-bool Form2::readStartOptions() {
-  Main.StopFlag = 0;
-  Main.NodeMeasuredFlag = 0;
-  Main.InPerihelionWindow = 0;
-  Main.StepReductionState = 2;
-  Main.ModelMode = Option3.Value() ? 1 : 0;
-  Main.ForceModel = Option8.Value() ? 1 : 0;
-  Main.DE405ImitatorFlag = Option6.Value() ? 1 : 0;
-  Main.TimeDirection = Option2.Value() ? -1 : 1;
-  Main.FiniteVgrFlag = Check13.Value() == 1 ? 1 : 0;
-  Main.TestMode = planRunsByTest() ? 1 : 0;
-  if (Main.ForceModel == 1 && Main.FiniteVgrFlag == 0)
-    return refuse("Надо задать скорость гравитации", "Celvan7mmm");
+bool Form2::readStartOptions(StartInputs& in) const {
+  in.modelMode = Option3.Value() ? 1 : 0;
+  in.forceModel = Option8.Value() ? 1 : 0;
+  in.de405Imitator = Option6.Value() ? 1 : 0;
+  in.timeDirection = Option2.Value() ? -1 : 1;
+  in.finiteVgr = Check13.Value() == 1 ? 1 : 0;
+  in.testMode = planRunsByTest() ? 1 : 0;
+  if (in.forceModel == 1 && in.finiteVgr == 0) return refuse("Надо задать скорость гравитации", "Celvan7mmm");
   return true;
 }
 
@@ -130,27 +150,28 @@ bool Form2::readStartOptions() {
 // other numbers. A step no run can take (ModelRun::isRunnableBaseStep), a
 // divisor that is not positive or a scale of the graphs the run cannot
 // divide by (isGraphScale) is refused as bad input; a step whose first
-// step from the start date leaves the calendar, with its own message.
-bool Form2::readStartNumbers() {
-  Main.P00 = CDbl(Text38.Text());
-  Main.Step = Main.P00;
-  Main.NC0 = CInt(Text37.Text());
-  Main.StepDivisor = CInt(Text39.Text());
-  Main.PrevStep = Main.Step;
-  if (!ModelRun::isRunnableBaseStep(Main.P00) || Main.StepDivisor <= 0) return refuse(kBadInput, kBadInputTitle);
-  if (!ModelRun::keepsTheDateNameable(Main.P00, Main.InitialDataJD, Main.TimeDirection))
+// step from the start date leaves the calendar, with its own message; so
+// is a speed of gravity and a step for which the traces of retardation DX3
+// would not fit their table (ModelRun::tracePoints throws).
+bool Form2::readStartNumbers(StartInputs& in) const {
+  in.step = CDbl(Text38.Text());
+  in.outputSteps = CInt(Text37.Text());
+  in.stepDivisor = CInt(Text39.Text());
+  if (!ModelRun::isRunnableBaseStep(in.step) || in.stepDivisor <= 0) return refuse(kBadInput, kBadInputTitle);
+  if (!ModelRun::keepsTheDateNameable(in.step, Main.InitialDataJD, in.timeDirection))
     return refuse(kStepBeyondTheCalendar, kBadInputTitle);
   const double gravitySpeed = CDbl(Text35.Text());
   if (gravitySpeed == 0) return refuse("Скорость гравитации не может быть равна нулю", "Celvan7mmm");
-  Main.Vgr = gravitySpeed * Main.Vsv;
-  Main.DistanceExponent = CDbl(Text45.Text());
-  Main.MdAlfa = CDbl(Text5.Text());
-  Main.MT = CDbl(Text9.Text());
-  Main.Mx = CDbl(Text21.Text());
-  if (!isGraphScale(Main.MdAlfa) || !isGraphScale(Main.MT) || !isGraphScale(Main.Mx))
+  in.vgr = gravitySpeed * Main.Vsv;
+  if (Main.kodDX == 3) ModelRun::tracePoints(in.vgr, in.step);
+  in.distanceExponent = CDbl(Text45.Text());
+  in.angleScale = CDbl(Text5.Text());
+  in.timeScale = CDbl(Text9.Text());
+  in.distanceScale = CDbl(Text21.Text());
+  if (!isGraphScale(in.angleScale) || !isGraphScale(in.timeScale) || !isGraphScale(in.distanceScale))
     return refuse(kBadInput, kBadInputTitle);
-  Main.PlotOffsetY = static_cast<float>(CDbl(Text36.Text()));
-  Main.FileNumber = CInt(Text8.Text());
+  in.plotOffset = plotOffsetFromText(Text36.Text());
+  in.fileNumber = CInt(Text8.Text());
   return true;
 }
 
@@ -160,13 +181,70 @@ bool Form2::readStartNumbers() {
 // started by the plan window, writes over it. A model run started by hand
 // that would write its series into such an existing file is refused, with
 // the file named and the way to another number.
-bool Form2::keepsSeriesOfPlan(bool planExperiment) {
-  if (planExperiment || Main.PlanNumber <= 0 || Check20.Value() != 1 || Main.TestMode != 0 || Main.ModelMode != 1)
+bool Form2::keepsSeriesOfPlan(bool planExperiment, const StartInputs& in) const {
+  if (planExperiment || Main.PlanNumber <= 0 || Check20.Value() != 1 || in.testMode != 0 || in.modelMode != 1)
     return true;
-  const std::string path = sample::modelSeriesPath(Main.PlanNumber, seriesBodyNumber(), Main.FileNumber);
+  const std::string path = sample::modelSeriesPath(Main.PlanNumber, seriesBodyNumber(in.object), in.fileNumber);
   std::error_code error;
   if (!std::filesystem::exists(programPath(path), error)) return true;
-  return refuse(seriesOfPlanKept(path), kBadInputTitle);
+  return refuse(seriesOfPlanKept(path, in.fileNumber), kBadInputTitle);
+}
+
+// The end year, and with "Найти показатели планеты №" the planet followed
+// (the Sun, object 0, has no orbit to follow) and the half-width of its
+// search windows.
+bool Form2::readEndAndFollowedOrbit(StartInputs& in) const {
+  in.endYear = CLng(Text40.Text());
+  if (Check4.Value() == 0) return true;
+  if (in.object < 1 || in.object > 10)
+    return refuse("Номер планеты для вычисления параметров должен быть от 1 до 10", "Celvan7");
+  in.dAlfa = CDbl(Text17.Text());
+  return true;
+}
+
+// An imitator takes the positions of a theory or of DE405: the objects and
+// the split of the Earth and the Moon it cannot follow are refused.
+bool Form2::sourceOfPositionsServes(const StartInputs& in) const {
+  if (in.modelMode == 1) return true;
+  if (Main.kodMoon == 1 && Check12.Value() == 1)
+    return refuse("В имитаторах энергия системы считается только для Луны вместе с Землей\r\n"
+                  "      (если надо то задайте на форме 1 движение Луны и Земли совместное)",
+                  "Celvan7.0");
+  if (in.de405Imitator == 0 && (Main.kodMoon == 1 || in.object == 0 || in.object == 10))
+    return refuse("     В имитаторах New0 и JPL0 не может быть номер объекта 0 или 10\r\n"
+                  "и не может быть задано на форме 1 отдельно движение Луны и Земли",
+                  "Celvan7");
+  if (in.de405Imitator == 1 && Main.kodMoon == 0 && in.object == 10)
+    return refuse("     В имитаторе JPL2 объектом 10 может быть только Луна\r\n"
+                  "(если надо то задайте на форме 1 отдельно движение Луны и Земли)",
+                  "Celvan7");
+  return true;
+}
+
+// The inputs of an accepted start into the shared state, and the run's
+// start flags.
+void Form2::takeStartInputs(const StartInputs& in) {
+  Main.SelectedObject = in.object;
+  Main.StopFlag = 0;
+  Main.NodeMeasuredFlag = 0;
+  Main.InPerihelionWindow = 0;
+  Main.StepReductionState = 2;
+  Main.ModelMode = in.modelMode;
+  Main.ForceModel = in.forceModel;
+  Main.DE405ImitatorFlag = in.de405Imitator;
+  Main.TimeDirection = in.timeDirection;
+  Main.FiniteVgrFlag = in.finiteVgr;
+  Main.TestMode = in.testMode;
+  Main.P00 = Main.Step = Main.PrevStep = in.step;
+  Main.NC0 = in.outputSteps;
+  Main.StepDivisor = in.stepDivisor;
+  Main.Vgr = in.vgr;
+  Main.DistanceExponent = in.distanceExponent;
+  Main.MdAlfa = in.angleScale;
+  Main.MT = in.timeScale;
+  Main.Mx = in.distanceScale;
+  Main.PlotOffsetY = in.plotOffset;
+  Main.FileNumber = in.fileNumber;
 }
 
 // The series of a plan's experiments are the plan's only when they all ran
@@ -186,7 +264,7 @@ bool Form2::agreesWithFinishedSeriesOfPlan(bool planExperiment) {
   return refusal.empty() || refuse(refusal, kBadInputTitle);
 }
 
-void Form2::resetDisplaysAndClocks() {
+void Form2::resetDisplaysAndClocks(int32_t endYear) {
   Main.RevolutionCount = 0;
   Text34.setText("0");
   Main.StepCounter = 0;
@@ -201,19 +279,18 @@ void Form2::resetDisplaysAndClocks() {
   Text44.setText(Str(Main.StartYear));
   Text43.setText(Str(Main.StartMonth));
   Text42.setText(Str(Main.StartDay));
-  Main.EndYear = CLng(Text40.Text());
+  Main.EndYear = endYear;
   Main.EphemerisJD = Main.JD;
   for (ui::TextBox* drift : {&Text25, &Text23, &Text16, &Text29, &Text10, &Text15}) drift->setText("0");
   Main.PrevRevolutionTime = Main.ModelTime = Main.ElapsedTime = Main.LastHistoryTime = 0;
 }
 
 // With "Найти показатели планеты №": the followed orbit's start values, its
-// centre and its search windows; without it they stay as they were.
-bool Form2::prepareFollowedOrbit() {
-  if (Check4.Value() == 0) return true;
-  if (Main.SelectedObject < 0.5 || Main.SelectedObject > 10.5)
-    return refuse("Номер планеты для вычисления параметров должен быть от 1 до 10", "Celvan7");
-  Main.dAlfa = CDbl(Text17.Text());
+// centre and its search windows of half-width dAlfa; without it they stay
+// as they were.
+void Form2::prepareFollowedOrbit(double dAlfa) {
+  if (Check4.Value() == 0) return;
+  Main.dAlfa = dAlfa;
   run_.prepareOrbitTracking(Check17.Value() == 1, Check19.Value() == 1);
   Text3.setText(Str(Main.AlfaPCurrent));
   Text4.setText("0");
@@ -225,30 +302,21 @@ bool Form2::prepareFollowedOrbit() {
   Text18.setText("0");
   Text46.setText(Str(Main.RadiusVector[Main.SelectedObject] / Main.MK));
   Text47.setText("0");
-  return true;
 }
 
 // The source of the positions and the name of the run: the model names
 // itself after its equations and the source of Form1's parameters; an
 // imitator takes the masses of its theory and names its series file.
-bool Form2::chooseSourceOfPositions() {
+void Form2::chooseSourceOfPositions() {
   if (Main.ModelMode == 1) {
     Main.TheoryName = Main.ForceModel == 1 ? "OTO  " : "КЛАССИКА  ";
     Main.TheoryName += form1().sourceLabels();
-    return true;
+    return;
   }
-  if (Main.kodMoon == 1 && Check12.Value() == 1)
-    return refuse("В имитаторах энергия системы считается только для Луны вместе с Землей\r\n"
-                  "      (если надо то задайте на форме 1 движение Луны и Земли совместное)",
-                  "Celvan7.0");
   SetMassesDE405();
-  Main.BodyNumber = seriesBodyNumber();
+  Main.BodyNumber = seriesBodyNumber(Main.SelectedObject);
   const std::string number = Str(Main.BodyNumber);
   if (Main.DE405ImitatorFlag == 0) {
-    if (Main.kodMoon == 1 || Main.SelectedObject == 0 || Main.SelectedObject == 10)
-      return refuse("     В имитаторах New0 и JPL0 не может быть номер объекта 0 или 10\r\n"
-                    "и не может быть задано на форме 1 отдельно движение Луны и Земли",
-                    "Celvan7");
     if (Option5.Value()) {
       SetMassesNew0();
       Main.TheoryName = "NEW_0";
@@ -258,17 +326,12 @@ bool Form2::chooseSourceOfPositions() {
       Main.TheoryName = "JPL_0";
       Main.RecordFilePath = "\\JPL\\Celvan" + number + "Nab.txt";
     }
-    return true;
+    return;
   }
-  if (Main.kodMoon == 0 && Main.SelectedObject == 10)
-    return refuse("     В имитаторе JPL2 объектом 10 может быть только Луна\r\n"
-                  "(если надо то задайте на форме 1 отдельно движение Луны и Земли)",
-                  "Celvan7");
   Main.TheoryName = "JPL_DE405 ";
   Main.RecordFilePath = "\\JPL\\Celvan" + number + "Nab.txt";
   closeDE405File();
   LoadDE405Block();
-  return true;
 }
 
 // The plan window's choice that the start reads: a plan run by the test

@@ -26,6 +26,7 @@
 #include "statistics/Form18.h"
 #include "statistics/Form18Texts.h"
 #include "statistics/Form8.h"
+#include "ui/KeptBeforeRun.h"
 
 namespace {
 
@@ -54,10 +55,12 @@ bool isPlanHere(const TestPlanOfFile& plan) {
 }
 
 // Why the experiments of a file whose title names planOfFile are not this
-// window's: the title names no plan, factors that no plan has, or another
-// plan than this window's; "" when they may be.
+// window's: the title names no plan, a factor it cannot read, factors that
+// no plan has, or another plan than this window's; "" when they may be.
 std::string refusalOfTitle(const std::optional<TestPlanOfFile>& planOfFile, const std::string& fileName) {
   if (!planOfFile) return form18text::fileMessage(form18text::kFileNamesNoPlan, fileName);
+  if (!planOfFile->unreadableFactor.empty())
+    return form18text::unreadableFactorMessage(planOfFile->unreadableFactor, fileName);
   if (!factorsCanBeOfAPlan(planOfFile->factors))
     return form18text::impossibleFactorsMessage(planOfFile->factors, fileName);
   if (!isPlanHere(*planOfFile))
@@ -86,14 +89,24 @@ double withoutMK(double item) {
 //           Stat.LastRun; the picture
 // Notes:    Refused, changing nothing, while another window's plan (or
 //           none) is in force. The runs have no criterion and the plan no
-//           fit until the criterion of every run is computed. Each message
-//           ends the click; what was stored before stays.
+//           fit until the criterion of every run is computed. Experiments
+//           refused (a level box that is no number, a test function that
+//           overflows or divides by X4 = 0, a file that cannot be read or is
+//           of another plan) leave Stat and Main as they were. A criterion
+//           that cannot be computed from the experiments ends the click with
+//           what was stored before it.
 void Form18::Command4_Click() {
   if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::PlanDesigner), form18text::kTitle)) return;
+  // The plan state and the values the experiments are computed in, put back
+  // when the experiments are refused.
+  ui::KeptBeforeRun asLeft({}, Stat, Main.X, Main.Z);
   planstate::forgetCriteria();
   planstate::forgetFit();
   const bool haveExperiments = Option7.Value() ? readTestPlanResultFile() : computeTestExperiments();
-  if (!haveExperiments) return;
+  if (!haveExperiments) {
+    asLeft.putBack();
+    return;
+  }
   withErrorTrap(form18text::kCriterionError, form18text::kTitle, [this] { turnExperimentsIntoCriterion(); });
 }
 
@@ -169,7 +182,7 @@ bool Form18::readTestPlanResultFile() {
   bool countsMatch = true;
   const bool read = withErrorTrap(form18text::fileMessage(form18text::kFileUnreadable, fileName),
                                   form18text::kTitle, [&] {
-    planOfFile = testPlanNamedByTitle(InputText(file));
+    planOfFile = testPlanNamedByTitle(LineInput(file));
     titleRefusal = refusalOfTitle(planOfFile, fileName);
     if (!titleRefusal.empty()) return;
     results.factorCount = InputNumber(file);

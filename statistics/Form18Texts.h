@@ -80,6 +80,13 @@ inline std::string impossibleFactorsMessage(const std::vector<int>& factors, con
          "\n(факторы плана - от X1 до X7, каждый не более одного раза)\n" + fileName;
 }
 
+// The title of a file names a factor in a form no plan writes ("x3",
+// "X3.5", "X03").
+inline std::string unreadableFactorMessage(const std::string& word, const std::string& fileName) {
+  return "В заголовке файла не читается фактор \"" + word + "\": факторы плана пишутся X1 ... X7, через пробел\n" +
+         fileName;
+}
+
 // A message about a file: the text, a line break and the file's name.
 inline std::string fileMessage(const char* text, const std::string& fileName) {
   return std::string(text) + "\n" + fileName;

@@ -16,7 +16,9 @@
 //   Form19Weights.cpp    Command4_Click, Command5_Click (weights)
 //   Form19ShiftView.cpp  Command1_Click, Command2_Click (model shift file)
 #include <string>
+#include <vector>
 
+#include "core/stat/ShiftFiles.h"
 #include "science/sample/OrbitSample.h"
 #include "ui/FormsRuntime.h"
 
@@ -81,6 +83,11 @@ class Form19 : public ui::Form {
     int count = 0;  // experiments
     std::string title;
     std::string columns;
+    // The shifts of experiments 1..count as the file holds them (slot 0
+    // unused): the rows a write-back does not correct are written from
+    // here, whatever other windows have read into the shared shift table
+    // since.
+    std::vector<ShiftRow> rows;
     // Which series each shift was fitted from, written back as it was read:
     // a corrected shift stays the shift of its experiment's series.
     sample::ShiftSources sources;
@@ -93,8 +100,8 @@ class Form19 : public ui::Form {
   // PictureScaleWidth, which other windows' pictures use as well).
   void setPictureExtents(double height, double width);
   void listWeights();
-  void readShiftView(int file);
-  void writeShiftView(int file);
+  void readShiftView(int file, ShiftView& view);
+  void listShiftView(const ShiftView& view);
   int selectedPlanet() const;
 
   double pictureHeight_ = 0;

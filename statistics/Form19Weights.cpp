@@ -12,6 +12,7 @@
 #include "core/stat/PlanFile.h"
 #include "core/runtime/ProgramFiles.h"
 #include "core/stat/ScaledNumbers.h"
+#include "ui/KeptBeforeRun.h"
 #include "ui/ScrolledPicture.h"
 
 namespace {
@@ -29,9 +30,16 @@ constexpr double kWeightsWidth = 30;
 // Writes:   Main.PlanNumber; what readPlanFile writes; the weight boxes
 // Notes:    Titles "Celvan7": "Задайте правильно данные" for a plan number
 //           that is no number; "Не могу найти файл \PlanN\CelvanPlanN.dat";
-//           "Ошибка при чтении данных из файла ..." with the values read kept.
+//           "Ошибка при чтении данных из файла ...". A load that fails
+//           leaves the plan, the weights, the lines kept of the last plan
+//           file and the plan number as they were: only a file read whole
+//           counts as the last plan file loaded.
 void Form19::Command4_Click() {
-  if (!loadPlanFile(Text7.Text(), form15text::kTitle7)) return;
+  ui::KeptBeforeRun asLeft({}, Stat, Main.PlanNumber);
+  if (!loadPlanFile(Text7.Text(), form15text::kTitle7)) {
+    asLeft.putBack();
+    return;
+  }
   setPictureExtents(kWeightsHeight, kWeightsWidth);
   listWeights();
   for (int p = 1; p <= 10; ++p)
@@ -53,15 +61,19 @@ void Form19::listWeights() {
 //           PlanFileWeightsTitle, lastPlanFileFactorRows()
 // Writes:   Stat.ShiftWeights(1..10, 1..6), Main.PlanNumber; the file
 // Notes:    Titles "Celvan7": "Задайте правильно данные" for a box that is no
-//           number (the boxes converted before it stay, no file is written);
+//           number (nothing is set, no file is written);
 //           "Ошибка при записи данных в файл \PlanN\CelvanPlanN.dat".
 void Form19::Command5_Click() {
+  auto weights = Stat.ShiftWeights;
+  int16_t plan = 0;
   const bool converted = withErrorTrap(form15text::kBadData, form15text::kTitle7, [&] {
     for (int p = 1; p <= 10; ++p)
-      for (int s = 1; s <= 6; ++s) Stat.ShiftWeights(p, s) = CDbl(weightBox(p, s).Text());
-    Main.PlanNumber = CInt(Text7.Text());
+      for (int s = 1; s <= 6; ++s) weights(p, s) = CDbl(weightBox(p, s).Text());
+    plan = CInt(Text7.Text());
   });
   if (!converted) return;
+  Stat.ShiftWeights = weights;
+  Main.PlanNumber = plan;
   const std::string name = planFileName(Main.PlanNumber);
   const std::string failed = "Ошибка при записи данных в файл " + name;
   const PlanFactorRows rows = lastPlanFileFactorRows();

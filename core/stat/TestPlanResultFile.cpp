@@ -20,11 +20,13 @@ constexpr int kLastParameter = 7;
 // parameter, and a long run of digits does not overflow.
 constexpr int kBeyondEveryParameter = 1000;
 
-// "X" & p for parameter p, and p for such a word (none for any other word).
+// "X" & p for parameter p, and p for such a word, written as factorWord
+// writes it: none for any other word ("x3", "X", "X3.5", "X-1", "X03").
 std::string factorWord(int p) { return "X" + std::to_string(p); }
 std::optional<int> factorOfWord(const std::string& word) {
   if (word.size() < 2 || word[0] != 'X' || word.find_first_not_of("0123456789", 1) != std::string::npos)
     return std::nullopt;
+  if (word[1] == '0' && word.size() > 2) return std::nullopt;
   int p = 0;
   for (std::size_t i = 1; i < word.size(); ++i) p = std::min(10 * p + (word[i] - '0'), kBeyondEveryParameter);
   return p;
@@ -49,12 +51,15 @@ std::optional<TestPlanOfFile> testPlanNamedByTitle(const std::string& title) {
     if (word == kRotatableWord) plan.planType = kRotatable;
     if (factorsFollow) {
       const std::optional<int> p = factorOfWord(word);
-      if (!p) break;
+      if (!p) {
+        plan.unreadableFactor = word;
+        break;
+      }
       plan.factors.push_back(*p);
     }
     if (word == kFactorsWord) factorsFollow = true;
   }
-  if (plan.planType == 0 || plan.factors.empty()) return std::nullopt;
+  if (plan.planType == 0 || (plan.factors.empty() && plan.unreadableFactor.empty())) return std::nullopt;
   return plan;
 }
 

@@ -20,10 +20,12 @@
 
 // The plan that a test-plan result file was written for: its type (1
 // orthogonal, 2 rotatable) and the parameters (1..7) that its plan columns
-// stand for, in their order.
+// stand for, in their order; or the first word in the place of a factor
+// that names none.
 struct TestPlanOfFile {
   int planType = 0;
   std::vector<int> factors;
+  std::string unreadableFactor;  // "" when every factor was read
 };
 
 // The title of the file for the plan in force (Stat.Nf, PlanType,
@@ -31,9 +33,11 @@ struct TestPlanOfFile {
 std::string testPlanResultTitle();
 
 // The plan that a title names, with every word "X" & digits after "по
-// факторам" as a factor (X0 and X12 included); none when it names no plan
-// type or no factor (a file written before the title named its factors, or
-// a file of one's own).
+// факторам" as a factor (X0 and X12 included, a leading zero not: "X03" is
+// no factor word); the first other word there is its unreadable factor,
+// and the factors after it are not read. None when it names no plan type
+// or nothing after "по факторам" (a file written before the title named
+// its factors, or a file of one's own).
 std::optional<TestPlanOfFile> testPlanNamedByTitle(const std::string& title);
 
 // factorsCanBeOfAPlan: the factors are parameters 1..7, as the plans that

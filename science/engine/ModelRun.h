@@ -64,6 +64,11 @@ class ModelRun {
   // Sun with "Xsol=0", 3 the Earth with "Xzem=0") and the four search
   // windows of half-width dAlfa.
   void prepareOrbitTracking(bool sunCentre, bool earthCentre);
+  // The records of the stored traces beyond the present one (HistoryPoints)
+  // at the speed of gravity vgr (m/s) and the base step (s): five
+  // light-hours back at vgr, at least 2.
+  // Notes:    a count beyond the 16-bit range throws RuntimeError(Overflow).
+  static int16_t tracePoints(double vgr, double step);
   // Records the series file is expected to hold (its count line): three per
   // expected revolution from StartYear to EndYear, with "dEsys, dMsys, %"
   // 1.1 times the expected output passes, and 32000 for Mercury.

@@ -55,7 +55,7 @@ void ModelRun::prepareOrbitTracking(bool sunCentre, bool earthCentre) {
 
 int32_t ModelRun::expectedRecordCount(bool energyBalance) {
   const int32_t years = Main.EndYear - Main.StartYear;
-  double count = Fix(static_cast<double>(years * 3) * 365.25 / Main.Period);
+  double count = Fix(years * 3.0 * 365.25 / Main.Period);
   if (energyBalance) count = Fix(years * 1.1 * 365.25 * 24 * 3600 / Main.P00 / Main.NC0);
   if (Main.BodyNumber == 1) count = 32000;
   return CLng(count);
@@ -115,13 +115,17 @@ void ModelRun::resetBodies() {
   }
 }
 
+int16_t ModelRun::tracePoints(double vgr, double step) {
+  const int16_t n = CInt(Main.Vsv * kHistoryReachLightSeconds / vgr / step);
+  return n < 2 ? int16_t{2} : n;
+}
+
 // The stored traces reach five light-hours back at the speed of gravity:
 // HistoryPoints + 1 records, P00 apart, extrapolated backwards along the
 // start velocities (at least 3 records; a count beyond the 16-bit range is
 // an overflow error).
 void ModelRun::fillHistory() {
-  int16_t n = CInt(Main.Vsv * kHistoryReachLightSeconds / Main.Vgr / Main.P00);
-  if (n < 2) n = 2;
+  const int16_t n = tracePoints(Main.Vgr, Main.P00);
   Main.HistoryPoints = n;
   for (auto* table : {&Main.PositionHistoryX, &Main.PositionHistoryY, &Main.PositionHistoryZ,
                       &Main.HistorySnapshotX, &Main.HistorySnapshotY, &Main.HistorySnapshotZ})

@@ -311,10 +311,13 @@ using ShiftSources = std::vector<ShiftSourceRow>;
 // at the relative path; every source "" when the file holds none (or cannot
 // be read), and a malformed entry is "". What can be read of a damaged line
 // is kept: its digests in upper case, the digests before one missing, and
-// those of a line whose number is missing or unreadable, which stands for
-// the row after that of the line before. A line of the record that cannot
-// be read (binary bytes, a line cut or run on) is passed over, and every
-// line after it still read.
+// those of a line whose number is missing, unreadable or no row's, which
+// stands for the row after that of the line before. A line of the record
+// that cannot be read (binary bytes, a line cut or run on) is passed over,
+// and every line after it still read. A row's own line, numbered and in its
+// place, keeps its digests: a copy of it, damaged or not, a line out of its
+// place and a line placed only by the lines around it give a shift only
+// the source that no surer line gave.
 ShiftSources readShiftSources(const std::string& relativePath, int rows);
 
 // Writers of a file open for output: the whole file from the shift tables.

@@ -2,12 +2,14 @@
 // writes them whole: the model file of one plan and body with a row per
 // experiment, the observed file of one folder with a row per body.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/runtime/NumberText.h"
@@ -55,33 +57,69 @@ std::optional<int> wholeNumberOf(const std::string& word) {
   return number;
 }
 
-// One line of the sources: the experiment's number and six digests or "-".
-// What can be read of it is taken: the row is its number, or, when the
-// number is missing or no whole number, the row after that of the line
-// before (the record holds the rows in their order); each digest of the
-// words that follow (up to six, in either case) stands for the shift of its
-// place. A line of a row beyond 1..rows gives nothing. The digests of a line
-// join those already read for its row: a line read twice, or a damaged copy
-// of it, takes none away. Returns the row of the line (that of the line
-// before for a line without words, 0 or rows for a row below or beyond).
-int readSourceLine(const std::string& line, int rowBefore, int rows, ShiftSources& sources) {
-  std::istringstream stream(line);
-  std::vector<std::string> words{std::istream_iterator<std::string>(stream), std::istream_iterator<std::string>()};
-  if (words.empty()) return rowBefore;
-  const std::optional<int> number = wholeNumberOf(words[0]);
-  const int experiment = number ? *number : rowBefore + 1;
-  // A row beyond 1..rows is passed on as the nearest of 0..rows, so that the
-  // row after it (rows + 1 at most) never passes the range of an int.
-  if (experiment < 1 || experiment > rows) return std::clamp(experiment, 0, rows);
-  // The digests follow the number, or stand first when it is missing.
-  const std::size_t firstDigest = !number && !digestOf(words[0]).empty() ? 0 : 1;
-  for (int s = 1; s <= kShiftCount; ++s) {
-    const std::size_t w = firstDigest + s - 1;
-    if (w >= words.size()) break;
-    if (std::string digest = digestOf(words[w]); !digest.empty()) sources[experiment][s] = digest;
+// How surely a line of the sources stands for its row, least first: only
+// by its place after the line of the row before (its number missing, no
+// whole number, or the number of no row), by its row's number out of its
+// place, or by its row's number right after the line of the row before.
+enum class Placement { None, ByPlace, ByNumber, ByNumberInPlace };
+
+// The lines of the sources, read one after the other into the sources of
+// rows 1..rows. Each line is one experiment's number and six digests or
+// "-"; what can be read of a damaged line is taken. A line stands for the
+// row its number names, or for the row after that of the line before (the
+// record holds the rows in their order); a line after one that stands for
+// no row (beyond the last row, or itself after such a line) stands for none
+// and gives nothing. Each digest of the words that follow the number (up
+// to six, also when the number is missing) is the source of the shift of
+// its place, unless a line that stands more surely for the row gave that
+// shift's source, or one that stands as surely came first: so a line put
+// out of its place, a damaged copy of a row or a line placed by the lines
+// around it takes no digest of a row's own line away.
+class SourceRecordReader {
+ public:
+  explicit SourceRecordReader(int rows) : rows_(std::max(rows, 0)), sources_(rows_ + 1), placements_(rows_ + 1) {}
+
+  void read(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words{std::istream_iterator<std::string>(stream), std::istream_iterator<std::string>()};
+    if (words.empty()) return;
+    const std::optional<int> number = wholeNumberOf(words[0]);
+    int row = 0;
+    Placement placement = Placement::None;
+    if (number && *number >= 1 && *number <= rows_) {
+      row = *number;
+      placement = rowBefore_ && *rowBefore_ + 1 == row ? Placement::ByNumberInPlace : Placement::ByNumber;
+    } else if (rowBefore_ && *rowBefore_ < rows_) {
+      row = *rowBefore_ + 1;
+      placement = Placement::ByPlace;
+    }
+    if (placement == Placement::None) {
+      rowBefore_.reset();
+      return;
+    }
+    rowBefore_ = row;
+    // The digests follow the number, or stand first when it is missing.
+    const std::size_t firstDigest = !number && !digestOf(words[0]).empty() ? 0 : 1;
+    for (int s = 1; s <= kShiftCount; ++s) {
+      const std::size_t w = firstDigest + s - 1;
+      if (w >= words.size()) break;
+      const std::string digest = digestOf(words[w]);
+      if (digest.empty() || placement <= placements_[row][s]) continue;
+      sources_[row][s] = digest;
+      placements_[row][s] = placement;
+    }
   }
-  return experiment;
-}
+
+  ShiftSources take() { return std::move(sources_); }
+
+ private:
+  int rows_;
+  // The row of the line before; none when that line stood for no row. The
+  // title of the record comes before row 1.
+  std::optional<int> rowBefore_ = 0;
+  ShiftSources sources_;
+  std::vector<std::array<Placement, kShiftCount + 1>> placements_;
+};
 
 void readRow(int file, ShiftFileContents& contents) {
   double number = 0;
@@ -110,19 +148,18 @@ void readObservedShiftFile(int fileNumber, ShiftFileContents& contents) {
 }
 
 ShiftSources readShiftSources(const std::string& relativePath, int rows) {
-  ShiftSources sources(std::max(rows, 0) + 1);
+  SourceRecordReader record(rows);
   try {
     const int file = FreeFile();
     Open(programPath(relativePath), OpenMode::Input, file);
     bool inSources = false;
-    int rowBefore = 0;
     try {
       while (!EndOfFile(file)) {
         const std::string line = LineInput(file);
         if (inSources) {
           // A line that is no line of the sources gives nothing, and the
           // lines after it still give theirs.
-          rowBefore = readSourceLine(line, rowBefore, rows, sources);
+          record.read(line);
         } else {
           inSources = line == kSourcesTitle;
         }
@@ -135,7 +172,7 @@ ShiftSources readShiftSources(const std::string& relativePath, int rows) {
   } catch (const std::exception&) {
     // What was read stands; an unreadable file says nothing of its sources.
   }
-  return sources;
+  return record.take();
 }
 
 void writeShiftSources(int fileNumber, const ShiftSources& sources, int rows) {

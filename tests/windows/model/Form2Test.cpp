@@ -9,6 +9,7 @@
 
 #include "model/Form23.h"
 #include "tests/windows/model/Form2Fixture.h"
+#include "windows/support/StateBeforePress.h"
 
 namespace {
 
@@ -66,18 +67,33 @@ void typeDrawnTimeScale(Form2& f, const char* scale) {
 
 class Form2Refusal : public Form2Test, public ::testing::WithParamInterface<Refusal> {};
 
-// "Начать" refuses what cannot run with its message, and the run loop is
-// not entered.
-TEST_P(Form2Refusal, StartShowsTheMessageAndRunsNothing) {
+// "Начать" refuses what cannot run with its message, the run loop is not
+// entered, and nothing changes: neither Main nor Stat nor a box of the
+// window.
+TEST_P(Form2Refusal, StartShowsTheMessageAndChangesNothing) {
   Form2& form = openModelWindow();
   GetParam().prepare(form);
   Main.StartTimer = -1;
+  const StateBeforePress before({&form});
   click(form.Command1);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text, GetParam().text);
   EXPECT_EQ(boxes.last().title, GetParam().title);
   EXPECT_EQ(Main.StartTimer, -1) << "the run did not start";
-  EXPECT_EQ(Main.ModelTime, 0);
+  EXPECT_EQ(before.changed(), "");
+}
+
+// The imitator chosen with its theory.
+void chooseImitator(Form2& f, ui::OptionButton& theory) {
+  ui::clickAsUser(f.Option4);
+  ui::clickAsUser(theory);
+}
+
+// Retardation by the stored traces (DX3), set on the options window.
+void retardByStoredTraces() {
+  Form23& options = form23();
+  ui::clickAsUser(options.Option11);
+  ui::clickAsUser(options.Command1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,6 +140,44 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"TimeScaleZero", [](Form2& f) { typeDrawnTimeScale(f, "0"); }, "Задайте правильно данные",
                 "Celvan7"},
         Refusal{"TimeScaleTiny", [](Form2& f) { typeDrawnTimeScale(f, "1E-300"); }, "Задайте правильно данные",
+                "Celvan7"},
+        // Boxes that are no numbers, wherever the start reads them.
+        Refusal{"OutputStepsNotANumber", [](Form2& f) { ui::typeAsUser(f.Text37, "x"); }, "Задайте правильно данные",
+                "Celvan7"},
+        Refusal{"ExponentNotANumber", [](Form2& f) { ui::typeAsUser(f.Text45, "два"); }, "Задайте правильно данные",
+                "Celvan7"},
+        Refusal{"ExperimentNotANumber", [](Form2& f) { ui::typeAsUser(f.Text8, "x"); }, "Задайте правильно данные",
+                "Celvan7"},
+        Refusal{"EndYearNotANumber", [](Form2& f) { ui::typeAsUser(f.Text40, "год"); }, "Задайте правильно данные",
+                "Celvan7"},
+        Refusal{"SearchWindowNotANumber", [](Form2& f) { ui::typeAsUser(f.Text17, "1,,5"); },
+                "Задайте правильно данные", "Celvan7"},
+        // "dY, см" is kept in single precision.
+        Refusal{"GraphOffsetBeyondSinglePrecision", [](Form2& f) { ui::typeAsUser(f.Text36, "1E+300"); },
+                "Задайте правильно данные", "Celvan7"},
+        // Five light-hours of traces at 1e-12 of the speed of light, an hour
+        // apart: 5e12 records, beyond their table of 32767.
+        Refusal{"TracesOfDX3BeyondTheirTable",
+                [](Form2& f) {
+                  retardByStoredTraces();
+                  ui::typeAsUser(f.Text35, "1E-12");
+                },
+                "Задайте правильно данные", "Celvan7"},
+        Refusal{"ImitatorNew0OfObject10",
+                [](Form2& f) {
+                  chooseImitator(f, f.Option5);
+                  ui::typeAsUser(f.Text13, "10");
+                },
+                "     В имитаторах New0 и JPL0 не может быть номер объекта 0 или 10\r\n"
+                "и не может быть задано на форме 1 отдельно движение Луны и Земли",
+                "Celvan7"},
+        Refusal{"ImitatorJPL2OfObject10WithoutTheMoon",
+                [](Form2& f) {
+                  chooseImitator(f, f.Option6);
+                  ui::typeAsUser(f.Text13, "10");
+                },
+                "     В имитаторе JPL2 объектом 10 может быть только Луна\r\n"
+                "(если надо то задайте на форме 1 отдельно движение Луны и Земли)",
                 "Celvan7"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,6 +2,7 @@
 // test at the natural factor values, the kinds of criterion, the nine test
 // functions of Form8 at known points, and the refusals.
 #include "Form18Fixture.h"
+#include "windows/support/StateBeforePress.h"
 
 namespace {
 
@@ -158,40 +159,52 @@ TEST_F(Form18Test, TestFunctionOfATwoFactorPlanTakesMissingFactorsAtTheirZeroLev
     EXPECT_NEAR(Stat.Criterion[r], Stat.PlanMatrix(1, r) + Stat.PlanMatrix(2, r) + 12, 1e-12);
 }
 
-TEST_F(Form18Test, TestFiveStopsAtTheFirstRunWithXFourZero) {
-  Form18& form = openDesigner();
-  click(form.Command14);
-  for (int r = 1; r <= 91; ++r) Stat.Criterion[r] = -1;
-  click(form.Option8);
-  click(form8().Option5);
-  click(form.Command4);  // zero levels 0, intervals 1: X4 = 0 first in the star runs of X1
-
-  ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Деление на ноль в эксперименте  17");
-  EXPECT_EQ(boxes.last().title, "Celvan7m");
-  // The core runs before it have their values X1 X2 X3 / X4^2 = +-1.
-  for (int r = 1; r <= 16; ++r) EXPECT_EQ(std::abs(Stat.Criterion[r]), 1);
-  EXPECT_EQ(Stat.Criterion[17], -1);
-  EXPECT_EQ(form.Text6.Text(), "100");  // no criterion was computed
-}
-
-TEST_F(Form18Test, LevelsThatAreNoNumbersAreRefused) {
+// Experiments refused change nothing: the criterion of the experiments
+// before, the plan's levels and the fit stay, and so do the window's
+// boxes. Refused are a level box that is no number (all six rows are read,
+// whatever the number of factors), a test function that overflows, and
+// test 5, which divides by X4, at the first run with X4 = 0 (with zero
+// levels 0 and intervals 1 the first star run of X1).
+TEST_F(Form18Test, RefusedExperimentsChangeNothing) {
+  const std::string badLevels = "Введите правильно нулевые уровни и интервалы";
   struct Case {
     const char* name;
-    int row;
-    bool interval;
+    void (*spoil)(Form18&);
+    std::string message;
   };
-  // All six rows are read, whatever the number of factors.
-  const Case cases[] = {{"zero level of X1", 1, false}, {"interval of X6", 6, true}};
+  const Case cases[] = {
+      {"zero level of X1 with a decimal point", [](Form18& f) { type(f.Text1[1], "1.5"); }, badLevels},
+      {"interval of X6 with a decimal point", [](Form18& f) { type(f.Text2[6], "1.5"); }, badLevels},
+      {"zero level of X2 beyond every number", [](Form18& f) { type(f.Text1[2], "1E400"); }, badLevels},
+      {"interval of X3 empty", [](Form18& f) { type(f.Text2[3], ""); }, badLevels},
+      {"a test function that overflows",
+       [](Form18& f) {
+         click(f.Option8);
+         click(form8().Option4);  // X1 * X2 * X3 * X4
+         for (int i = 1; i <= 4; ++i) type(f.Text1[i], "1E+100");
+       },
+       badLevels},
+      {"test 5 at X4 = 0",
+       [](Form18& f) {
+         click(f.Option8);
+         click(form8().Option5);  // X1 * X2 * X3 / X4^2
+       },
+       "Деление на ноль в эксперименте  17"},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Form18& form = openDesigner();
     click(form.Command14);
-    type(c.interval ? form.Text2[c.row] : form.Text1[c.row], "1.5");
+    click(form.Command4);  // the standard test's experiments and criterion
+    click(form.Command1);  // and their fit
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    c.spoil(form);
+    const StateBeforePress before({&form});
     click(form.Command4);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Введите правильно нулевые уровни и интервалы");
+    EXPECT_EQ(boxes.last().text, c.message);
     EXPECT_EQ(boxes.last().title, "Celvan7m");
+    EXPECT_EQ(before.changed(), "");
     boxes.clear();
     form.Unload();
     ui::destroyUnloadedForms();

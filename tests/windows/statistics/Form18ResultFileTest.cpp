@@ -108,13 +108,18 @@ TEST_F(Form18ResultFileTest, FileOfTheModelWindowGivesTheExperimentsAndTheirOpti
 // naming the plan of the file and the plan here, of the same plan with
 // other counts by its counts; so is a title that names no plan (as titles
 // were written before they named their factors) or factors that no plan has
-// (beyond X7, X0, one named twice). Nothing of the file is used.
+// (beyond X7, X0, one named twice) or a factor in a form no plan writes
+// ("x3", "X03", "X1,X2,X3"), which is named. Nothing of the file is used.
 TEST_F(Form18ResultFileTest, FileOfAnotherPlanIsRefusedAndChangesNothing) {
   const std::string otherPlan = "Эксперименты в файле выполнены по другому плану:\n";
   const std::string here = "здесь рототабельный план по факторам X1, X2, X3\n\\Dat\\NabPlan3.txt";
   const auto impossible = [](const std::string& factors) {
     return "В заголовке файла названы факторы, каких нет ни в одном плане: " + factors +
            "\n(факторы плана - от X1 до X7, каждый не более одного раза)\n\\Dat\\NabPlan3.txt";
+  };
+  const auto unreadable = [](const std::string& word) {
+    return "В заголовке файла не читается фактор \"" + word +
+           "\": факторы плана пишутся X1 ... X7, через пробел\n\\Dat\\NabPlan3.txt";
   };
   struct Case {
     const char* name;
@@ -136,6 +141,14 @@ TEST_F(Form18ResultFileTest, FileOfAnotherPlanIsRefusedAndChangesNothing) {
       {"a factor beyond X7", 2, 3, nullptr, titleOfFactors("X1 X2 X9"), impossible("X1, X2, X9")},
       {"a factor named three times", 2, 3, nullptr, titleOfFactors("X1 X1 X1"), impossible("X1, X1, X1")},
       {"a factor X0", 2, 3, nullptr, titleOfFactors("X1 X2 X0"), impossible("X1, X2, X0")},
+      // A factor in a form that no plan writes is named, whatever the
+      // factors before it.
+      {"a factor in lower case", 2, 3, nullptr, titleOfFactors("X1 X2 x3"), unreadable("x3")},
+      {"a factor without its number", 2, 3, nullptr, titleOfFactors("X1 X2 X"), unreadable("X")},
+      {"a factor with a fraction", 2, 3, nullptr, titleOfFactors("X1 X2 X3.5"), unreadable("X3.5")},
+      {"a factor with a sign", 2, 3, nullptr, titleOfFactors("X1 X2 X-1"), unreadable("X-1")},
+      {"factors joined by commas", 2, 3, nullptr, titleOfFactors("X1,X2,X3"), unreadable("X1,X2,X3")},
+      {"a factor with a leading zero", 2, 3, nullptr, titleOfFactors("X1 X2 X03"), unreadable("X03")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

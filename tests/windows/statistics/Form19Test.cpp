@@ -5,10 +5,13 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "statistics/Form6.h"
 #include "tests/windows/statistics/Form15Fixture.h"
+#include "windows/support/StateBeforePress.h"
 
 namespace {
 
@@ -144,13 +147,16 @@ TEST_F(ShiftView, ViewShowsOneExperimentAndTheWriteBackChangesOnlyIt) {
   EXPECT_EQ(form.shiftBox(3, 2).Text(), "-7,5");
 }
 
-// The record of which series each shift was fitted from survives damage:
-// a line that cannot be read after its first row (binary bytes, a line of
-// 200,000 characters), which holds none and is left out, and experiment
-// 4's line damaged by hand, of which the save keeps what it can read (five
-// digests, upper-case digests, its number unreadable or missing). A line
-// numbered far beyond every row, followed by one without a number, gives
-// no row. Every other experiment keeps its six sources.
+// The record of which series each shift was fitted from survives damage,
+// through a save of a corrected shift: a line that cannot be read after its
+// first row (binary bytes, a line of 200,000 characters), which holds none
+// and is left out, and experiment 4's line damaged by hand, of which the
+// save keeps what it can read (five digests, upper-case digests, its
+// number unreadable, missing or no row's). A line numbered beyond every row
+// or below the first, followed by one without a number, gives no row its
+// digests; nor does a damaged copy of a row (its last digest changed)
+// after that row's line or before it. Every other experiment keeps its six
+// sources.
 TEST_F(ShiftView, TheSaveKeepsEverySourceItCanRead) {
   const auto digest = [](int e, int s) {
     char text[17];
@@ -163,6 +169,7 @@ TEST_F(ShiftView, TheSaveKeepsEverySourceItCanRead) {
     return line;
   };
   const std::string rowFour = sourceLine(" 4", 4, 6);
+  const auto damagedCopy = [&](int e) { return sourceLine(" " + std::to_string(e), e, 5) + "  " + digest(e + 40, 6); };
   std::string upperCase = rowFour;
   for (char& c : upperCase) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const char kBinary[] = "\x01\x00\xff\xfe 2 \x1a\x7f\x80";
@@ -179,8 +186,12 @@ TEST_F(ShiftView, TheSaveKeepsEverySourceItCanRead) {
       {"upper-case digests", "", upperCase, rowFour},
       {"row number 1E999", "", sourceLine(" 1E999", 4, 6), rowFour},
       {"row number missing", "", sourceLine("", 4, 6), rowFour},
-      {"the largest row number, then a line without one", " 2147483647\r\n" + sourceLine("", 9, 6), rowFour,
-       rowFour},
+      {"the largest row number, then a line without one", " 2147483647\r\n" + sourceLine("", 9, 6), rowFour, rowFour},
+      {"row number -3", "", sourceLine(" -3", 4, 6), rowFour},
+      {"row number 0, then a line without one", " 0\r\n" + sourceLine("", 9, 6), rowFour, rowFour},
+      {"row number -3, then a line without one", " -3\r\n" + sourceLine("", 9, 6), rowFour, rowFour},
+      {"a damaged copy of row 1 after it", damagedCopy(1), rowFour, rowFour},
+      {"a damaged copy of row 4 before it", damagedCopy(4), rowFour, rowFour},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,12 +206,140 @@ TEST_F(ShiftView, TheSaveKeepsEverySourceItCanRead) {
     }
     writeFileBytes("Plan1/Celvan3Ras.dat", bytes);
     Form19& form = view(4);
+    type(form.shiftBox(3, 1), "7,5");
     click(form.Command2);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
     lines[32] = c.savedRowFour;
     const std::vector<std::string> written = readLines("Plan1/Celvan3Ras.dat");
     ASSERT_EQ(written.size(), lines.size());
     for (std::size_t i = 28; i < lines.size(); ++i) EXPECT_EQ(written[i], lines[i]) << "line " << i + 1;
+  }
+}
+
+// A save that corrects no shift leaves the file byte for byte as it was:
+// a file with LF line ends, one whose record of sources holds a line it
+// cannot read, and a shift typed again in another text of the same
+// millionths.
+TEST_F(ShiftView, ASaveWithoutACorrectionLeavesTheFileAsItWas) {
+  const std::string crlf = fileBytes("Plan1/Celvan3Ras.dat");
+  std::string lf;
+  for (char c : crlf)
+    if (c != '\r') lf += c;
+  const std::string recordTitleEnd = "рассчитано (- не по серии)";
+  std::string damaged = crlf;
+  damaged.insert(damaged.find(utf8ToCp1251(recordTitleEnd)) + utf8ToCp1251(recordTitleEnd).size() + 2,
+                 std::string("\x01\x00\xff 2 \x7f\r\n", 9));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* retyped;  // experiment 4's first shift typed again, or nullptr
+  };
+  const Case cases[] = {
+      {"LF line ends", lf, nullptr},
+      {"a record line it cannot read", damaged, nullptr},
+      {"a shift typed again", crlf, "4,0002490"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFileBytes("Plan1/Celvan3Ras.dat", c.bytes);
+    Form19& form = view(4);
+    if (c.retyped) type(form.shiftBox(3, 1), c.retyped);
+    click(form.Command2);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_EQ(fileBytes("Plan1/Celvan3Ras.dat"), c.bytes);
+  }
+}
+
+// The rows a save does not correct are written as the view read them,
+// though another window has read another plan's shifts of the planet into
+// the shared table since: the statistics window's "Смещение в файле =" on
+// plan 2.
+TEST_F(ShiftView, TheSaveWritesTheRowsItViewed) {
+  std::vector<ShiftRowMillionths> otherPlan(25, ShiftRowMillionths{-1, -1, -1, -1, -1, -1});
+  writeModelShiftFile(2, 3, otherPlan, -1, false);
+  Form19& form = view(4);
+  Form6& statistics = form6();
+  type(statistics.Text28, "2");
+  click(statistics.Option8);
+  click(statistics.Option3[3]);
+  click(statistics.Command4);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  ASSERT_EQ(Main.ModelShifts(3, 1, 1), -1e-6);
+
+  type(form.shiftBox(3, 2), "-7,5");
+  click(form.Command2);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::vector<std::string> written = readLines("Plan1/Celvan3Ras.dat");
+  for (int e = 1; e <= 25; ++e) {
+    if (e == 4) continue;
+    EXPECT_EQ(written[2 + e], original_[2 + e]) << "experiment " << e;
+  }
+}
+
+// A refused view or save changes nothing: neither Main nor Stat nor the
+// window (but the count of experiments a read file gives, which the window
+// shows as soon as it is read), and the file stays as it was. Refused are
+// a view of a plan without the planet's file, of a file that cannot be
+// read, with a plan or an experiment that is no number; a save of a shift
+// that is no number and of an experiment the viewed file does not hold.
+TEST_F(ShiftView, RefusedViewsAndSavesChangeNothing) {
+  const std::string unreadablePlan2 = "Ошибка при чтении данных из файла \\Plan2\\Celvan3Ras.dat";
+  struct Case {
+    const char* name;
+    std::function<void(Form19&)> spoil;
+    bool save;  // the save pressed, else the view
+    std::string message;
+    const char* count;  // what Text10 shows afterwards, nullptr when as before
+  };
+  const Case cases[] = {
+      {"a plan without the file",
+       [](Form19& f) {
+         type(f.Text7, "3");
+         click(f.Option9[1]);
+       },
+       false, "Не могу найти файл \\Plan3\\Celvan1Ras.dat", nullptr},
+      {"a plan number that is no number", [](Form19& f) { type(f.Text7, "пять"); }, false, "Задайте правильно данные",
+       nullptr},
+      {"a file cut short",
+       [this](Form19& f) {
+         writeModelShiftFile(2, 3, {rows_[0], rows_[1]}, 25, false);
+         type(f.Text7, "2");
+       },
+       false, unreadablePlan2, "25"},
+      {"a file of more rows than a plan has",
+       [this](Form19& f) {
+         writeModelShiftFile(2, 3, {rows_[0]}, 30000, false);
+         type(f.Text7, "2");
+       },
+       false, unreadablePlan2, "30000"},
+      {"an experiment that is no number", [](Form19& f) { type(f.Text8, "x"); }, false,
+       "Ошибка при чтении данных из файла \\Plan1\\Celvan3Ras.dat", "25"},
+      {"a shift that is no number", [](Form19& f) { type(f.shiftBox(3, 6), "1.5"); }, true, "Задайте правильно данные",
+       nullptr},
+      {"an experiment above 91", [](Form19& f) { type(f.Text8, "92"); }, true, "Задайте правильно данные", nullptr},
+      {"an experiment the file does not hold", [](Form19& f) { type(f.Text8, "26"); }, true,
+       "Эксперимента № 26 нет в просмотренном файле \\Plan1\\Celvan3Ras.dat: в нем эксперименты с 1 по 25.", nullptr},
+  };
+  const std::string file = fileBytes("Plan1/Celvan3Ras.dat");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form19& form = view(4);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    type(form.shiftBox(3, 1), "7,5");
+    c.spoil(form);
+    const std::string countShown = form.Text10.Text();
+    const StateBeforePress before({&form});
+    click(c.save ? form.Command2 : form.Command1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, c.message);
+    EXPECT_EQ(boxes.last().title, "Celvan7");
+    EXPECT_EQ(form.Text10.Text(), c.count ? c.count : countShown);
+    type(form.Text10, countShown);
+    EXPECT_EQ(before.changed(), "");
+    EXPECT_EQ(fileBytes("Plan1/Celvan3Ras.dat"), file);
+    boxes.clear();
+    form.Unload();
+    ui::destroyUnloadedForms();
   }
 }
 
