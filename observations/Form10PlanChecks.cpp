@@ -17,6 +17,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
+#include "core/theory/PlanetPerturbationSeries.h"
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
 #include "observations/Form13.h"
@@ -39,12 +40,9 @@ constexpr double kSameShownDate = kSameShownSeconds / astro::kSecondsPerDay;
 // node (parameters 8 and 9) from the plan's levels.
 constexpr int kMoon = 11;
 constexpr int kFirstMoonMotion = 8;
-// The objects whose longitude takes the plan over the perturbations: the
-// Sun, through the Earth's perturbations ("+dLzl"), and the planets with a
-// series of their own ("+dLp").
+// The Sun, whose place takes the plan over the perturbations through the
+// Earth's perturbations ("+dLzl").
 constexpr int kSun = 0;
-constexpr int kFirstPerturbedPlanet = 1;
-constexpr int kLastPerturbedPlanet = 4;
 
 bool sameDate(double a, double b) { return std::abs(a - b) < kSameDate; }
 bool sameShownDate(double a, double b) { return std::abs(a - b) < kSameShownDate; }
@@ -54,7 +52,7 @@ bool sameShownDate(double a, double b) { return std::abs(a - b) < kSameShownDate
 // enters them.
 std::string perturbationSwitch(int object) {
   if (object == kSun) return "\"+dLzl\"";
-  if (object >= kFirstPerturbedPlanet && object <= kLastPerturbedPlanet) return "\"+dLp\"";
+  if (hasPlanetPerturbationSeries(object)) return "\"+dLp\"";
   return "";
 }
 

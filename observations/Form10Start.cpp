@@ -9,6 +9,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
+#include "core/theory/PlanetPerturbationSeries.h"
 #include "core/time/TimeScales.h"
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
@@ -18,9 +19,6 @@ namespace {
 
 constexpr int kEarth = 3;
 constexpr int kLastObject = 11;
-// The planets whose longitude has a series of periodic perturbations.
-constexpr int kFirstPerturbedPlanet = 1;
-constexpr int kLastPerturbedPlanet = 4;
 // The longest pause between passes, milliseconds: the pause holds the
 // whole program, which answers no button meanwhile ("Сделать 1 шаг" serves
 // a slower pace).
@@ -133,7 +131,7 @@ void Form10::ReadObservationInputs() {
     if (!refusal.empty()) return static_cast<void>(refuse(refusal.c_str()));
   }
   if (object == kEarth) return static_cast<void>(refuse(form10text::kEarthNotObserved));
-  if (Check27.Value() == 1 && (object < kFirstPerturbedPlanet || object > kLastPerturbedPlanet))
+  if (Check27.Value() == 1 && !hasPlanetPerturbationSeries(object))
     return static_cast<void>(refuse(form10text::kNoPerturbationSeries));
   if (keptCopyWouldReplaceSource(keptPath)) {
     MsgBox(std::string(form10text::kKeptCopyIsSource) + "\r\n" + keptPath, form10text::kRunTitle);
