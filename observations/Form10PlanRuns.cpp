@@ -76,12 +76,7 @@ void Form10::runPlanExperiments() {
   const RunStart previous = runStart();
   KeptBeforeInputs asLeft = keptBeforeInputs();
   ReadObservationInputs();
-  const std::string refusal = Main.StopFlag == 1 ? "" : planRunRefusal(previous);
-  if (Main.StopFlag == 1 || !refusal.empty()) {
-    asLeft.putBack();
-    if (!refusal.empty()) MsgBox(refusal, form10text::kRunTitle);
-    return;
-  }
+  if (putBackIfRefused(asLeft, [&] { return planRunRefusal(previous); })) return;
   Stat.LastRun = static_cast<int16_t>(last);
   fillRunValues(last);
   // The criteria of another plan's runs stand where this plan's go: the
