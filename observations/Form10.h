@@ -513,7 +513,7 @@ class Form10 : public ui::Form {
 
   // --- Plan runs (Form10PlanRuns.cpp) ---
   void runPlanExperiments();
-  bool refusedForClosedPlanWindow();
+  bool refusedForClosedPlanWindow(const char* refusal);
   bool refusedForAnotherPlan();
   void runTestFunction();
   bool runExperiment(int run, int first);

@@ -165,17 +165,21 @@ void Form10::ReadObservationInputs() {
 // Command1_Click "Начать": the inputs checked, the counters, sums and
 // histogram cleared, the report files begun, and the loop entered at the
 // start epoch. An observatory run needs its file opened again after a run
-// was stopped or ended by an error, which left it inside. With "План" the
-// run takes the orbit from the plan's levels, and with the plan over the
-// perturbations its coefficients: it is refused when the levels do not
-// hold what the run would take them for. A refused start reads nothing of
-// the file: it leaves everything its inputs were read into as it was, the
-// stop flag too, so that "Начать" runs once the input is mended.
+// was stopped or ended by an error, which left it inside. The run takes
+// from the plan window the velocity of the Solar System and the plan over
+// the perturbations with its coefficients (reductionChoices), and with
+// "План" the orbit from the plan's levels: it is refused when that window
+// is not on the screen to hold the values the user set there, and when
+// its levels do not hold what the run would take them for. A refused start
+// reads nothing of the file: it leaves everything its inputs were read
+// into as it was, the stop flag too, so that "Начать" runs once the input
+// is mended.
 void Form10::Command1_Click() {
   if (!tableSourceChosen() && Main.StopFlag == 1) {
     MsgBox(form10text::kOpenFileAgain, form10text::kReopenTitle);
     return;
   }
+  if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart)) return;
   KeptBeforeInputs asLeft = keptBeforeInputs();
   ReadObservationInputs();
   if (putBackIfRefused(asLeft, [this] { return startRefusal(); })) return;

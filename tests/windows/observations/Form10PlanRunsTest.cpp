@@ -973,6 +973,72 @@ TEST_F(Form10PlanRunsTest, TheExperimentsRunNoPlanOfAPlanWindowClosed) {
   EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 1 по 3 (с 1,5.1.2003, наблюдений 146)");
 }
 
+// "Начать" takes from the plan window the velocity of the Solar System
+// and the plan over the perturbations, whatever gives the orbit, and with
+// "План" the orbit itself from the plan's levels. The window closed took
+// them with it, and opened again it would hold the default plan and the
+// template, over the plan in force: "Начать" is refused, saying so, and
+// leaves the window closed, the plan in force and Main as they were. A
+// choice of "параметры орбит планет" opens the window again unseen, with
+// that default plan and the template: "Начать" and the experiments are
+// refused alike, changing nothing. "План * " shows the window: "Начать"
+// runs over every record, and with the template and a plan made there the
+// experiments run.
+TEST_F(Form10PlanRunsTest, NoRunTakesWhatAPlanWindowClosedHeld) {
+  Form10& form = preparePlan();
+  runExperiments(form, 1, 3);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::string ran = "Выполнены эксперименты с 1 по 3 (с 1,5.1.2003, наблюдений 146)";
+  ui::unloadForm<Form13>();
+  const auto main = std::make_unique<const MainModule>(Main);
+  const auto stat = std::make_unique<const StatModule>(Stat);
+  const std::string startRefused =
+      "Окно плана (форма 13) было закрыто, и заданное в нем закрыто вместе с ним: прогон взял бы из окна, "
+      "открытого снова с планом по умолчанию и шаблоном, значения, которых вы не задавали (скорость Солнечной "
+      "системы, план возмущений от планет, а с \"План\" и орбиту объекта из уровней плана). Откройте окно плана "
+      "кнопкой \"План * \" и задайте их в нем снова.";
+  boxes.clear();
+  click(form.Command1);  // "Начать"
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, startRefused);
+  EXPECT_EQ(boxes.last().title, "Celvan7.0");
+  EXPECT_FALSE(ui::isFormLoaded<Form13>());
+  EXPECT_TRUE(Stat == *stat);
+  EXPECT_TRUE(Main == *main);
+
+  click(form.Option11);  // "JPL0": the plan window loaded again, not shown
+  click(form.Option10);  // "План"
+  ASSERT_TRUE(ui::isFormLoaded<Form13>());
+  type(form.Text26, "1");
+  type(form.Text27, "3");
+  const auto reopened = runWindowsState(form, form13());
+  boxes.clear();
+  click(form.Command1);
+  click(form.Command7);  // "Выполнить эксперименты с"
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_EQ(boxes.boxes()[0].text, startRefused);
+  EXPECT_EQ(boxes.last().text.rfind("Окно плана (форма 13) было закрыто, и план, составленный в нем, закрыт", 0), 0u)
+      << boxes.last().text;
+  EXPECT_EQ(changedSince(*reopened, form), "");
+  EXPECT_EQ(form.planRunsLine.Caption(), ran);
+
+  click(form.Command9);  // "План * "
+  boxes.clear();
+  click(form.Command1);  // over every record, noting the file's empty line
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Пропущено строк в файле наблюдений", 0), 0u) << boxes.last().text;
+  EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords));
+  click(form.Command18);     // "JD = JD0"
+  click(form13().Command1);  // the template of Mars
+  type(form.Text65, "2004");
+  click(form13().Command4);  // "Создать план"
+  boxes.clear();
+  runExperiments(form, 1, 3);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(form.planRunsLine.Caption(), ran);
+  for (int run = 1; run <= 3; ++run) EXPECT_TRUE(planstate::hasCriterion(run)) << run;
+}
+
 // A plan-experiment file written with the plan over the perturbations holds
 // coefficients in rows 2..9. Loaded while "План" is chosen, where that plan
 // cannot be ticked, its levels would be taken as the orbit of Mars: the
