@@ -35,6 +35,7 @@
 //   Form10PlanWindow.cpp  what the plan window reads and shows on this window
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -512,7 +513,7 @@ class Form10 : public ui::Form {
 
   // --- Plan runs (Form10PlanRuns.cpp) ---
   void runPlanExperiments();
-  bool refusedForClosedPlanWindow();
+  bool refusedForClosedPlanWindow(const char* refusal);
   bool refusedForAnotherPlan();
   void runTestFunction();
   bool runExperiment(int run, int first);
@@ -590,8 +591,16 @@ class Form10 : public ui::Form {
   std::string startReturnAdvice(const RunStart& previous) const;
   std::string levelsAdviceAfterDateReached(const RunStart& previous) const;
   std::string levelsRefusal() const;
+  std::string coefficientLevelsRefusal() const;
   std::string factorsRefusal() const;
   std::string perturbationLevelsRefusal() const;
+  // Why "Начать" may not start from the inputs just read ("" when it may):
+  // the plan's levels hold what the run would not take them for.
+  std::string startRefusal() const;
+  // After the inputs were read: a refused read, or a reason that `checks`
+  // gives against what was read ("" when none), puts back `asLeft`, all
+  // that the read changed, and the reason is said; true then.
+  bool putBackIfRefused(KeptBeforeInputs& asLeft, const std::function<std::string()>& checks);
   // The plan over the perturbations enters the runs: through "+dLp", or
   // "+dLzl" when the Sun is observed.
   bool perturbationsTicked() const;

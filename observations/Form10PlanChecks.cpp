@@ -3,20 +3,25 @@
 // one the user set for the plan, never from where an earlier run's loop
 // left the date boxes; with "План" the plan's levels are the orbit of the
 // observed object at that very date (its mean longitude refers to the date
-// the levels were loaded for); at least one factor of the plan can enter an
-// experiment, or all of them give one criterion; and a plan over the
-// perturbations holds coefficients, not orbit elements, in its rows. A
-// regression is not fitted to criteria that are all equal; its refusal says
-// why the factors entered none of them. A refusal names only ways out that
-// end it.
+// the levels were loaded for) and hold no coefficients of the
+// perturbations; at least one factor of the plan can enter an experiment,
+// or all of them give one criterion; and a plan over the perturbations
+// holds coefficients, not orbit elements, in its rows. "Начать" is checked
+// for what its run takes of the levels alike. A regression is not fitted
+// to criteria that are all equal; its refusal says why the factors entered
+// none of them. A refusal names only ways out that end it.
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "core/Constants.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
+#include "core/theory/PlanetPerturbationSeries.h"
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
 #include "observations/Form13.h"
@@ -39,12 +44,9 @@ constexpr double kSameShownDate = kSameShownSeconds / astro::kSecondsPerDay;
 // node (parameters 8 and 9) from the plan's levels.
 constexpr int kMoon = 11;
 constexpr int kFirstMoonMotion = 8;
-// The objects whose longitude takes the plan over the perturbations: the
-// Sun, through the Earth's perturbations ("+dLzl"), and the planets with a
-// series of their own ("+dLp").
+// The Sun, whose place takes the plan over the perturbations through the
+// Earth's perturbations ("+dLzl").
 constexpr int kSun = 0;
-constexpr int kFirstPerturbedPlanet = 1;
-constexpr int kLastPerturbedPlanet = 4;
 
 bool sameDate(double a, double b) { return std::abs(a - b) < kSameDate; }
 bool sameShownDate(double a, double b) { return std::abs(a - b) < kSameShownDate; }
@@ -54,8 +56,14 @@ bool sameShownDate(double a, double b) { return std::abs(a - b) < kSameShownDate
 // enters them.
 std::string perturbationSwitch(int object) {
   if (object == kSun) return "\"+dLzl\"";
-  if (object >= kFirstPerturbedPlanet && object <= kLastPerturbedPlanet) return "\"+dLp\"";
+  if (hasPlanetPerturbationSeries(object)) return "\"+dLp\"";
   return "";
+}
+
+// The plan over the perturbations ticked together with `perturbations`,
+// the switch through which it enters.
+std::string perturbationPlanWith(const std::string& perturbations) {
+  return "\"план возмущений от планет №1 или №2\" (форма 13) вместе с " + perturbations + " (форма 10)";
 }
 
 // What makes the factors of a plan enter the runs over `object`: the orbit
@@ -67,8 +75,24 @@ std::string howFactorsEnter(int object) {
   const std::string perturbations = perturbationSwitch(object);
   if (perturbations.empty())
     return plan + "; план возмущений от планет в эксперименты над объектом № " + std::to_string(object) + " не входит.";
-  return plan + ", или когда отмечен \"план возмущений от планет №1 или №2\" (форма 13) вместе с " + perturbations +
-         " (форма 10).";
+  return plan + ", или когда отмечен " + perturbationPlanWith(perturbations) + ".";
+}
+
+// Rows of the plan window as a message names them: "X2 (Eks), X3 (Betta,
+// град)".
+std::string rowsText(const std::vector<int>& rows) {
+  std::string text;
+  for (const int row : rows)
+    text += (text.empty() ? "" : ", ") + ("X" + std::to_string(row) + " (" + Form13::rowName(row) + ")");
+  return text;
+}
+
+// The reasons given, one line each; "" when there is none.
+std::string joinedReasons(std::initializer_list<std::string> reasons) {
+  std::string joined;
+  for (const std::string& reason : reasons)
+    if (!reason.empty()) joined += (joined.empty() ? "" : "\r\n") + reason;
+  return joined;
 }
 
 constexpr const char* kLoadLevels = "\"Загрузить параметры плана из\" (шаблона, форма 13)";
@@ -85,12 +109,24 @@ void Form10::noteDateReached() {
   dateReached_ = {true, {epochJD_, Main.CalendarDay, Main.CalendarMonth, Main.CalendarYear}, runStart()};
 }
 
+bool Form10::putBackIfRefused(KeptBeforeInputs& asLeft, const std::function<std::string()>& checks) {
+  const std::string refusal = Main.StopFlag == 1 ? "" : checks();
+  if (Main.StopFlag != 1 && refusal.empty()) return false;
+  asLeft.putBack();
+  if (!refusal.empty()) MsgBox(refusal, form10text::kRunTitle);
+  return true;
+}
+
 std::string Form10::planRunRefusal(const RunStart& previous) const {
-  std::string refusal;
-  for (const std::string& reason :
-       {dateReachedRefusal(previous), levelsRefusal(), factorsRefusal(), perturbationLevelsRefusal()})
-    if (!reason.empty()) refusal += (refusal.empty() ? "" : "\r\n") + reason;
-  return refusal;
+  return joinedReasons({dateReachedRefusal(previous), levelsRefusal(), coefficientLevelsRefusal(), factorsRefusal(),
+                        perturbationLevelsRefusal()});
+}
+
+// "Начать" takes the plan's levels too, as the experiments do: as the
+// orbit with "План", as the coefficients of the plan over the
+// perturbations where that plan enters.
+std::string Form10::startRefusal() const {
+  return joinedReasons({coefficientLevelsRefusal(), perturbationLevelsRefusal()});
 }
 
 // The epoch where a run's loop stopped (and not the date that run started
@@ -158,6 +194,27 @@ std::string Form10::levelsRefusal() const {
   return "";
 }
 
+// With "План" the orbit of the observed object is the plan's levels: rows
+// that the file of a plan over the perturbations loaded hold coefficients,
+// which the orbit would take for its elements. Those coefficients enter the
+// runs where a plan over the perturbations does: with a theory, through the
+// switch of the observed object.
+std::string Form10::coefficientLevelsRefusal() const {
+  if (!Option10.Value()) return "";
+  const std::string rows = rowsText(form13().coefficientRows());
+  if (rows.empty()) return "";
+  std::string refusal =
+      "С \"План\" (форма 10) орбита объекта берется из нулевых уровней плана (форма 13), а в строках " + rows +
+      " стоят коэффициенты возмущений (файла плана опыта, записанного с планом возмущений). Загрузите параметры "
+      "орбиты кнопкой \"Загрузить параметры плана из\" (шаблона или файла плана по орбите, форма 13) или введите их "
+      "в эти строки";
+  const std::string perturbations = perturbationSwitch(Main.SelectedObject);
+  if (!perturbations.empty())
+    refusal += "; чтобы варьировать эти коэффициенты, выберите \"JPL0\" или \"Ser0\" (форма 10) и отметьте " +
+               perturbationPlanWith(perturbations);
+  return refusal + ".";
+}
+
 // Without "План" the orbit comes from a theory: only a plan over the
 // perturbations enters, through the perturbations of the longitude (of a
 // planet 1..4 with "+dLp", of the Earth with "+dLzl" when the Sun is
@@ -193,9 +250,7 @@ bool Form10::perturbationsTicked() const {
 std::string Form10::perturbationLevelsRefusal() const {
   const Form13& plan = form13();
   if (Option10.Value() || plan.PerturbationPlan != 1 || !perturbationsTicked()) return "";
-  std::string rows;
-  for (const int row : plan.orbitElementRows())
-    rows += (rows.empty() ? "" : ", ") + ("X" + std::to_string(row) + " (" + Form13::rowName(row) + ")");
+  const std::string rows = rowsText(plan.orbitElementRows());
   if (rows.empty()) return "";
   return "План возмущений (форма 13) берет нулевые уровни строк X2...X9, факторов плана и остальных, за коэффициенты "
          "dL3, dL4, dL7, dL5, dL8, dL9, dL10, dL21 возмущений от планеты №" +

@@ -47,7 +47,7 @@ void fillRunValues(int last) {
 }  // namespace
 
 void Form10::Command7_Click() {
-  if (refusedForClosedPlanWindow()) return;
+  if (refusedForClosedPlanWindow(form10text::kPlanWindowClosed)) return;
   if (Check8.Value() == 1)
     runTestFunction();
   else
@@ -76,12 +76,7 @@ void Form10::runPlanExperiments() {
   const RunStart previous = runStart();
   KeptBeforeInputs asLeft = keptBeforeInputs();
   ReadObservationInputs();
-  const std::string refusal = Main.StopFlag == 1 ? "" : planRunRefusal(previous);
-  if (Main.StopFlag == 1 || !refusal.empty()) {
-    asLeft.putBack();
-    if (!refusal.empty()) MsgBox(refusal, form10text::kRunTitle);
-    return;
-  }
+  if (putBackIfRefused(asLeft, [&] { return planRunRefusal(previous); })) return;
   Stat.LastRun = static_cast<int16_t>(last);
   fillRunValues(last);
   // The criteria of another plan's runs stand where this plan's go: the
@@ -97,13 +92,15 @@ void Form10::runPlanExperiments() {
   if (Check30.Value() == 1) ui::playWaveFile(programPath("\\Arhiv\\tada.wav"));
 }
 
-// The plan window, once closed, has taken the plan it showed with it:
-// touched again it would open with the default plan and the template and
-// the experiments would run over a plan the user never made. Said, and
-// true; the window stays closed.
-bool Form10::refusedForClosedPlanWindow() {
-  if (ui::isFormLoaded<Form13>()) return false;
-  MsgBox(form10text::kPlanWindowClosed, form10text::kRunTitle);
+// The plan window on the screen holds the plan and the values the user
+// set there. Once closed it has taken them with it: touched again it loads
+// with the default plan and the template, and it loads hidden when a choice
+// of "параметры орбит планет" touches it, so that the user never saw what it
+// then holds. A press that would take them is refused with `refusal`, and
+// true; the window stays as it is.
+bool Form10::refusedForClosedPlanWindow(const char* refusal) {
+  if (ui::isFormLoaded<Form13>() && form13().Visible()) return false;
+  MsgBox(refusal, form10text::kRunTitle);
   return true;
 }
 

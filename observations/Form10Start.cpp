@@ -9,6 +9,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
+#include "core/theory/PlanetPerturbationSeries.h"
 #include "core/time/TimeScales.h"
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
@@ -18,9 +19,6 @@ namespace {
 
 constexpr int kEarth = 3;
 constexpr int kLastObject = 11;
-// The planets whose longitude has a series of periodic perturbations.
-constexpr int kFirstPerturbedPlanet = 1;
-constexpr int kLastPerturbedPlanet = 4;
 // The longest pause between passes, milliseconds: the pause holds the
 // whole program, which answers no button meanwhile ("Сделать 1 шаг" serves
 // a slower pace).
@@ -133,7 +131,7 @@ void Form10::ReadObservationInputs() {
     if (!refusal.empty()) return static_cast<void>(refuse(refusal.c_str()));
   }
   if (object == kEarth) return static_cast<void>(refuse(form10text::kEarthNotObserved));
-  if (Check27.Value() == 1 && (object < kFirstPerturbedPlanet || object > kLastPerturbedPlanet))
+  if (Check27.Value() == 1 && !hasPlanetPerturbationSeries(object))
     return static_cast<void>(refuse(form10text::kNoPerturbationSeries));
   if (keptCopyWouldReplaceSource(keptPath)) {
     MsgBox(std::string(form10text::kKeptCopyIsSource) + "\r\n" + keptPath, form10text::kRunTitle);
@@ -167,7 +165,12 @@ void Form10::ReadObservationInputs() {
 // Command1_Click "Начать": the inputs checked, the counters, sums and
 // histogram cleared, the report files begun, and the loop entered at the
 // start epoch. An observatory run needs its file opened again after a run
-// was stopped or ended by an error, which left it inside. A refused start
+// was stopped or ended by an error, which left it inside. The run takes
+// from the plan window the velocity of the Solar System and the plan over
+// the perturbations with its coefficients (reductionChoices), and with
+// "План" the orbit from the plan's levels: it is refused when that window
+// is not on the screen to hold the values the user set there, and when
+// its levels do not hold what the run would take them for. A refused start
 // reads nothing of the file: it leaves everything its inputs were read
 // into as it was, the stop flag too, so that "Начать" runs once the input
 // is mended.
@@ -176,12 +179,10 @@ void Form10::Command1_Click() {
     MsgBox(form10text::kOpenFileAgain, form10text::kReopenTitle);
     return;
   }
+  if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart)) return;
   KeptBeforeInputs asLeft = keptBeforeInputs();
   ReadObservationInputs();
-  if (Main.StopFlag == 1) {
-    asLeft.putBack();
-    return;
-  }
+  if (putBackIfRefused(asLeft, [this] { return startRefusal(); })) return;
   Stat.RunIndex = 0;
   for (int p = 1; p <= 9; ++p) Stat.RunValues(p, 0) = Stat.ZeroLevels[p];
   clearRunStatistics();

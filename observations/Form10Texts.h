@@ -34,6 +34,13 @@ inline constexpr const char* kPlanWindowClosed =
     "Окно плана (форма 13) было закрыто, и план, составленный в нем, закрыт вместе с ним: эксперименты шли бы по "
     "плану, которого вы не составляли. Откройте окно плана кнопкой \"План * \" и составьте план снова "
     "(\"Загрузить параметры плана из\", \"Создать план\").";
+// The plan window closed since its values were set: "Начать" would take
+// those of the window opened again.
+inline constexpr const char* kPlanWindowClosedAtStart =
+    "Окно плана (форма 13) было закрыто, и заданное в нем закрыто вместе с ним: прогон взял бы из окна, открытого "
+    "снова с планом по умолчанию и шаблоном, значения, которых вы не задавали (скорость Солнечной системы, план "
+    "возмущений от планет, а с \"План\" и орбиту объекта из уровней плана). Откройте окно плана кнопкой \"План * \" "
+    "и задайте их в нем снова.";
 inline constexpr const char* kTableNotFound = "Не найдена таблица";
 inline constexpr const char* kTableTitle = "Celvan6";
 inline constexpr const char* kTableFailed = "Ошибка вычислений в таблицах";

@@ -162,6 +162,12 @@ class Form13 : public ui::Form {
   // planned perturber's eight coefficients: a level the user typed, or one
   // that the file of such a plan loaded, is a coefficient.
   std::vector<int> orbitElementRows() const;
+  // The rows among 2..9 whose zero level is a coefficient of the
+  // perturbations as the file of a plan over them loaded it. With "План"
+  // the observation window takes the levels of rows 1..9 as the orbit of
+  // the observed object: a level the user typed, or one that the template
+  // or the file of a plan over the orbit loaded, is an orbit element.
+  std::vector<int> coefficientRows() const;
   // The caption of parameter i's row, as a message names it ("Betta, град").
   static std::string rowName(int parameter);
 
@@ -210,11 +216,13 @@ class Form13 : public ui::Form {
   // The parameters of the solved optimum while its plan and its regression
   // are still in force; none otherwise.
   std::optional<std::vector<int>> parametersOfOptimumInForce() const;
-  // Whether the zero level of each row is an orbit element (see
-  // orbitElementRows): set for rows 2..9 by the loads, cleared for a row
-  // by the user's typing into its box.
-  std::array<bool, 10> orbitElementLevel_{};
-  void takeLevelsAsOrbitElements(bool orbitElements);
+  // What the zero level of each row 2..9 holds (see orbitElementRows and
+  // coefficientRows): set by the loads, a value of the user's once he typed
+  // into its box.
+  enum class LevelKind { Typed, OrbitElement, Coefficient };
+  std::array<LevelKind, 10> levelKind_{};
+  void takeLevelsAs(LevelKind kind);
+  std::vector<int> rowsHolding(LevelKind kind) const;
   void choosePerturbationPlan(int perturber);
   void Text1_Change(int parameter);
 };

@@ -79,21 +79,25 @@ void Form13::Form_Load() {
 
 void Form13::Text16_Change() { ReadPlanBoxes(); }
 
-// A level typed by the user is theirs: no longer the orbit element a load
-// put there. The program's own writes fire this too; the loads set the
+// A level typed by the user is theirs: no longer the orbit element or the
+// coefficient a load put there. The program's own writes fire this too; the loads set the
 // kind of their levels after writing them.
-void Form13::Text1_Change(int parameter) { orbitElementLevel_[parameter] = false; }
+void Form13::Text1_Change(int parameter) { levelKind_[parameter] = LevelKind::Typed; }
 
-void Form13::takeLevelsAsOrbitElements(bool orbitElements) {
-  for (int i = 2; i <= 9; ++i) orbitElementLevel_[i] = orbitElements;
+void Form13::takeLevelsAs(LevelKind kind) {
+  for (int i = 2; i <= 9; ++i) levelKind_[i] = kind;
 }
 
-std::vector<int> Form13::orbitElementRows() const {
+std::vector<int> Form13::rowsHolding(LevelKind kind) const {
   std::vector<int> rows;
   for (int i = 2; i <= 9; ++i)
-    if (orbitElementLevel_[i]) rows.push_back(i);
+    if (levelKind_[i] == kind) rows.push_back(i);
   return rows;
 }
+
+std::vector<int> Form13::orbitElementRows() const { return rowsHolding(LevelKind::OrbitElement); }
+
+std::vector<int> Form13::coefficientRows() const { return rowsHolding(LevelKind::Coefficient); }
 
 void Form13::requestPlanBoxesRead() { Text16.setText(TimeText() + " " + Str(Timer())); }
 

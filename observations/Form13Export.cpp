@@ -14,6 +14,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
+#include "core/theory/PlanetPerturbationSeries.h"
 #include "observations/Form10Texts.h"
 #include "observations/Form13.h"
 #include "observations/Form13Texts.h"
@@ -29,9 +30,6 @@ constexpr const char* kCrLf = "\r\n";
 
 constexpr int kEarth = 3;
 constexpr int kLastObject = 11;
-// Objects with perturbation coefficients: Mercury .. Mars.
-constexpr int kLastPerturbedObject = 4;
-constexpr int kPerturbationTerms = 8;
 constexpr double kThousand = 1000;
 
 // The object the plan is about: the one chosen on the observation window,
@@ -215,18 +213,18 @@ void Form13::Command8_Click() {
   const int perturber = Option6.Value() ? 2 : 1;
   const int object = planObject();
   Form22& perturbations = form22();
-  if (object < 1 || object > kLastPerturbedObject) {
+  if (!hasPlanetPerturbationSeries(object)) {
     MsgBox(form10text::kNoPerturbationSeries, kTitle);
     return;
   }
-  std::array<double, kPerturbationTerms + 1> coefficient{};
-  for (int t = 1; t <= kPerturbationTerms; ++t)
+  std::array<double, kPlanetPerturbationTerms + 1> coefficient{};
+  for (int t = 1; t <= kPlanetPerturbationTerms; ++t)
     if (!readPlanBox(
             "нулевой уровень " + rowName(t + 1), largestOfRow(t + 1), [&] { return CDbl(Text1[t + 1].Text()); },
             coefficient[t]))
       return;
   withErrorTrap(form13text::kLoadForm22, kTitle, [&] {
-    for (int t = 1; t <= kPerturbationTerms; ++t) {
+    for (int t = 1; t <= kPlanetPerturbationTerms; ++t) {
       Main.PlanetPerturbationCoefficients(perturber, 10 * object + t) = coefficient[t];
       for (int p = 1; p <= 2; ++p) perturbations.showPlanetCoefficient(p, object, t);
     }

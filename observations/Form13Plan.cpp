@@ -94,7 +94,7 @@ void Form13::Command1_Click() {
   showPlanCaption();
   ShowPlanBoxes();
   const int perturber = Option2.Value() ? 0 : form13text::markedPerturber(Main.TextLines[2]);
-  takeLevelsAsOrbitElements(perturber == 0);
+  takeLevelsAs(perturber == 0 ? LevelKind::OrbitElement : LevelKind::Coefficient);
   if (perturber != 0) choosePerturbationPlan(perturber);
   form10().requestPlanSummary();
 }

@@ -10,6 +10,7 @@
 // Numbers are kept as whole numbers: parameter 1 in km, the zero levels of
 // parameters 2..9 in billionths (parameter 7, the mean longitude, in
 // millionths of a degree), every other value in millionths.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -159,9 +160,14 @@ void Form13::writePlanExperimentFile(int file, int plan, const std::string& expe
   std::string title = "план № " + std::to_string(plan) + " опыт № " + experiment + " по планете № " +
                       std::to_string(Main.SelectedObject) + " для " + observations.sourceName() + " в эпохе " + epoch +
                       " по " + criterion + " от " + DateText();
-  // A plan over the perturbations whose rows 2..9 all hold coefficients
-  // says so in the title: a load of the file then takes them as such.
-  if (PerturbationPlan == 1 && orbitElementRows().empty()) title += form13text::coefficientsMark(PlannedPerturber);
+  // Rows 2..9 that all hold coefficients say so in the title, and a load of
+  // the file then takes them as such: those of a plan over the
+  // perturbations with no orbit element left, or those the file of such a
+  // plan loaded, also while "План" keeps that plan unticked.
+  const bool loadedAsCoefficients = std::all_of(levelKind_.begin() + 2, levelKind_.end(),
+                                                [](LevelKind kind) { return kind == LevelKind::Coefficient; });
+  const bool coefficients = (PerturbationPlan == 1 && orbitElementRows().empty()) || loadedAsCoefficients;
+  if (coefficients) title += form13text::coefficientsMark(PlannedPerturber);
   PrintZones(file, {title});
   PrintZones(file, {form13text::kDatesLine});
   PrintZones(file, {whole(Main.StartDay * mk), Main.StartMonth, Main.StartYear, Main.EndYear,

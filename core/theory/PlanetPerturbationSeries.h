@@ -6,6 +6,10 @@
 // Terms of the series of one perturber, each a coefficient in degrees.
 inline constexpr int kPlanetPerturbationTerms = 8;
 
+// The objects whose longitude has a series: the planets Mercury (1) to
+// Mars (4).
+inline constexpr bool hasPlanetPerturbationSeries(int object) { return object >= 1 && object <= 4; }
+
 // copyPlanetPerturbationTerms: the planet's eight terms of each perturber q
 // into the working rows.
 // Reads:    Main.PlanetPerturbationCoefficients(q, 10 planet + k), degrees

@@ -615,9 +615,11 @@ TEST_F(Form10PlanRunsTest, APlanFileOfTheSecondPerturberRunsAsItsOwn) {
 // The window opens with the template's orbit elements of the Moon there,
 // the template of Mars puts Mars's back, and rows 6..9 keep them when only
 // the factors' rows are typed: each time the runs are refused, naming the
-// rows still holding an orbit element, and the refusal leaves the criteria,
-// the windows' boxes and the coefficients as they were. Rows 2..9 typed as
-// coefficients run: five experiments, five criteria, no message.
+// rows still holding an orbit element, and so is "Начать", which takes
+// the zero levels as the coefficients alike; the refusals leave the
+// criteria, the windows' boxes and the coefficients as they were. Rows
+// 2..9 typed as coefficients run: five experiments, five criteria, no
+// message, and "Начать" over every record.
 TEST_F(Form10PlanRunsTest, APlanOverThePerturbationsRunsOverCoefficientsOnly) {
   Form10& form = prepareMarsRun();
   setTicked(form.Check4, true);
@@ -643,6 +645,9 @@ TEST_F(Form10PlanRunsTest, APlanOverThePerturbationsRunsOverCoefficientsOnly) {
                   " стоят параметры орбиты (шаблона или файла плана по орбите). Введите в эти строки коэффициенты: "
                   "нулевые уровни в градусах (например 0) и интервалы варьирования факторов (например 0,01), или "
                   "загрузите файл плана опыта, записанный с планом возмущений.");
+    click(form.Command1);  // "Начать"
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, boxes.boxes()[0].text);
     for (int run = 1; run <= 5; ++run) EXPECT_EQ(Stat.Criterion[run], kNotRun) << run;
     EXPECT_EQ(form.planRunsLine.Caption(), "");
     EXPECT_EQ(levelBoxes(plan), planBoxes);
@@ -671,6 +676,10 @@ TEST_F(Form10PlanRunsTest, APlanOverThePerturbationsRunsOverCoefficientsOnly) {
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   expectDifferentCriteria(5);
   EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 1 по 5 (с 1,5.1.2003, наблюдений 146)");
+  click(form.Command1);  // "Начать", noting the file's empty line
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Пропущено строк в файле наблюдений", 0), 0u) << boxes.last().text;
+  EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords));
 }
 
 // "Задать нулевые уровни = X(i)opt" moves an optimum of the kind of the
@@ -962,6 +971,155 @@ TEST_F(Form10PlanRunsTest, TheExperimentsRunNoPlanOfAPlanWindowClosed) {
   runExperiments(form, 1, 3);
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 1 по 3 (с 1,5.1.2003, наблюдений 146)");
+}
+
+// "Начать" takes from the plan window the velocity of the Solar System
+// and the plan over the perturbations, whatever gives the orbit, and with
+// "План" the orbit itself from the plan's levels. The window closed took
+// them with it, and opened again it would hold the default plan and the
+// template, over the plan in force: "Начать" is refused, saying so, and
+// leaves the window closed, the plan in force and Main as they were. A
+// choice of "параметры орбит планет" opens the window again unseen, with
+// that default plan and the template: "Начать" and the experiments are
+// refused alike, changing nothing. "План * " shows the window: "Начать"
+// runs over every record, and with the template and a plan made there the
+// experiments run.
+TEST_F(Form10PlanRunsTest, NoRunTakesWhatAPlanWindowClosedHeld) {
+  Form10& form = preparePlan();
+  runExperiments(form, 1, 3);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::string ran = "Выполнены эксперименты с 1 по 3 (с 1,5.1.2003, наблюдений 146)";
+  ui::unloadForm<Form13>();
+  const auto main = std::make_unique<const MainModule>(Main);
+  const auto stat = std::make_unique<const StatModule>(Stat);
+  const std::string startRefused =
+      "Окно плана (форма 13) было закрыто, и заданное в нем закрыто вместе с ним: прогон взял бы из окна, "
+      "открытого снова с планом по умолчанию и шаблоном, значения, которых вы не задавали (скорость Солнечной "
+      "системы, план возмущений от планет, а с \"План\" и орбиту объекта из уровней плана). Откройте окно плана "
+      "кнопкой \"План * \" и задайте их в нем снова.";
+  boxes.clear();
+  click(form.Command1);  // "Начать"
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, startRefused);
+  EXPECT_EQ(boxes.last().title, "Celvan7.0");
+  EXPECT_FALSE(ui::isFormLoaded<Form13>());
+  EXPECT_TRUE(Stat == *stat);
+  EXPECT_TRUE(Main == *main);
+
+  click(form.Option11);  // "JPL0": the plan window loaded again, not shown
+  click(form.Option10);  // "План"
+  ASSERT_TRUE(ui::isFormLoaded<Form13>());
+  type(form.Text26, "1");
+  type(form.Text27, "3");
+  const auto reopened = runWindowsState(form, form13());
+  boxes.clear();
+  click(form.Command1);
+  click(form.Command7);  // "Выполнить эксперименты с"
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_EQ(boxes.boxes()[0].text, startRefused);
+  EXPECT_EQ(boxes.last().text.rfind("Окно плана (форма 13) было закрыто, и план, составленный в нем, закрыт", 0), 0u)
+      << boxes.last().text;
+  EXPECT_EQ(changedSince(*reopened, form), "");
+  EXPECT_EQ(form.planRunsLine.Caption(), ran);
+
+  click(form.Command9);  // "План * "
+  boxes.clear();
+  click(form.Command1);  // over every record, noting the file's empty line
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Пропущено строк в файле наблюдений", 0), 0u) << boxes.last().text;
+  EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords));
+  click(form.Command18);     // "JD = JD0"
+  click(form13().Command1);  // the template of Mars
+  type(form.Text65, "2004");
+  click(form13().Command4);  // "Создать план"
+  boxes.clear();
+  runExperiments(form, 1, 3);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(form.planRunsLine.Caption(), ran);
+  for (int run = 1; run <= 3; ++run) EXPECT_TRUE(planstate::hasCriterion(run)) << run;
+}
+
+// A plan-experiment file written with the plan over the perturbations holds
+// coefficients in rows 2..9. Loaded while "План" is chosen, where that plan
+// cannot be ticked, its levels would be taken as the orbit of Mars: the
+// experiments and "Начать" are refused, naming the rows and what they
+// hold, and change nothing; the file written again says what its rows
+// hold. Each way out the refusal names lets the runs go: the template, the
+// file of a plan over the orbit, the orbit typed into those rows, or
+// "JPL0" with the plan over the perturbations and "+dLp".
+TEST_F(Form10PlanRunsTest, ThePlanRunsTakeNoCoefficientsForAnOrbit) {
+  Form10& form = prepareMarsRun();
+  setTicked(form.Check4, true);
+  Form13& plan = form13();
+  std::filesystem::create_directories(programFile("Obs/Plan1"));
+  click(plan.Command1);  // the template of Mars
+  const std::vector<std::string> orbit = levelBoxes(plan);
+  type(plan.Text27, "3");
+  click(plan.Command2);  // experiment 3: the orbit of Mars
+  setTicked(plan.Check2, true);
+  typeCoefficients(plan, 2, 9);
+  type(plan.Text27, "2");
+  click(plan.Command2);  // experiment 2: the coefficients of "№1"
+  click(plan.Command4);  // the default plan over rows 2..5
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const auto loadCoefficients = [&] {
+    click(form.Option10);  // "План": the plan over the perturbations unticked and closed
+    setTicked(form.Check27, false);
+    click(plan.Option1);  // "файла"
+    type(plan.Text27, "2");
+    click(plan.Command1);
+  };
+  loadCoefficients();
+  ASSERT_FALSE(plan.Check2.Enabled());
+  const std::string refusal =
+      "С \"План\" (форма 10) орбита объекта берется из нулевых уровней плана (форма 13), а в строках X2 (Eks), X3 "
+      "(Betta, град), X4 (AlfaP, град), X5 (AlfaU, град), X6 (Wsr, рад/век), X7 (AlfaL0, град), X8 (dP11,рад/век), "
+      "X9 (dU11,рад/век) стоят коэффициенты возмущений (файла плана опыта, записанного с планом возмущений). "
+      "Загрузите параметры орбиты кнопкой \"Загрузить параметры плана из\" (шаблона или файла плана по орбите, "
+      "форма 13) или введите их в эти строки; чтобы варьировать эти коэффициенты, выберите \"JPL0\" или \"Ser0\" "
+      "(форма 10) и отметьте \"план возмущений от планет №1 или №2\" (форма 13) вместе с \"+dLp\" (форма 10).";
+  boxes.clear();
+  expectRefusedLeavingAll(form, 1, 5);
+  EXPECT_EQ(boxes.last().text, refusal);
+  const auto beforeStart = runWindowsState(form, plan);
+  click(form.Command1);  // "Начать"
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_EQ(boxes.last().text, refusal);
+  EXPECT_EQ(changedSince(*beforeStart, form), "");
+  type(plan.Text27, "4");
+  click(plan.Command2);
+  EXPECT_NE(fileLines("Obs/Plan1/GREN4_100_4.dat")[0].find(" (уровни X2...X9 - коэффициенты возмущений от планеты №1)"),
+            std::string::npos);
+
+  const std::vector<std::pair<std::string, std::function<void()>>> waysOut = {
+      {"the template",
+       [&] {
+         click(plan.Option2);  // "шаблона"
+         click(plan.Command1);
+       }},
+      {"the file of a plan over the orbit",
+       [&] {
+         type(plan.Text27, "3");
+         click(plan.Command1);
+       }},
+      {"the orbit typed", [&] {
+         for (int i = 2; i <= 9; ++i) type(plan.Text1[i], orbit[2 * (i - 1)]);
+       }},
+      {"JPL0 and the plan over the perturbations", [&] {
+         click(form.Option11);
+         setTicked(plan.Check2, true);
+         setTicked(form.Check27, true);  // "+dLp"
+       }}};
+  for (const auto& [name, takeWayOut] : waysOut) {
+    SCOPED_TRACE(name);
+    loadCoefficients();
+    takeWayOut();
+    for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+    boxes.clear();
+    runExperiments(form, 1, 5);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    expectDifferentCriteria(5);
+  }
 }
 
 // Numbers that name no experiment of the plan, a first experiment after
