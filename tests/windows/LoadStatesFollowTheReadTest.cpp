@@ -97,6 +97,19 @@ class LoadStates : public Form15Test {
     return statistics;
   }
 
+  // The model shift file of Mercury in plan 1, three experiments, read on
+  // the statistics window with experiment 3 shown.
+  Form6& readModelShiftsOfPlanOne() const {
+    writeModelShiftFile(1, 1, {{11, 12, 13, 14, 15, 16}, {21, 22, 23, 24, 25, 26}, {31, 32, 33, 34, 35, 36}}, -1,
+                        false);
+    Form6& statistics = form6();
+    statistics.Show();
+    type(statistics.Text28, "1");
+    type(statistics.Text10, "3");
+    click(statistics.Command4);
+    return statistics;
+  }
+
   // The model shift file of the Earth in plan 1, viewed on the weights
   // window.
   Form19& viewPlanOne() const {
@@ -160,6 +173,14 @@ class LoadStates : public Form15Test {
   }
 
   static std::string sampleState() { return "kind " + Str(Main.FileState) + " of " + Main.FilePath2; }
+
+  // The kind of the sample and Mercury's model shifts of experiments 1..3.
+  static std::string modelShiftsState() {
+    std::string state = sampleState() + ", shifts";
+    for (int e = 1; e <= 3; ++e)
+      for (int s = 1; s <= 6; ++s) state += " " + Str(Main.ModelShifts(1, s, e));
+    return state;
+  }
 
   static std::string observatoryState() {
     return "file state " + Str(form10().ObsFileState) + ", stop " + Str(Main.StopFlag);
@@ -271,6 +292,26 @@ TEST_F(LoadStates, EveryLoadCountsOnlyAWholeRead) {
          return form13().Command7;
        },
        "Не могу найти файл\r\n\\Ser\\Plan1\\Celvan", sampleState},
+      // The shift of the last fit written after the failed read goes into
+      // the whole file read before: its other rows are those of that file,
+      // not the rows the failed read got as far as.
+      {"the statistics window's model shifts, their file cut short",
+       [this]() -> ui::Form& { return readModelShiftsOfPlanOne(); },
+       [this, statistics](ui::Form& form) -> ui::Control& {
+         writeModelShiftFile(1, 1, {{91, 92, 93, 94, 95, 96}, {81, 82, 83, 84, 85, 86}}, 3, false);
+         return statistics(form).Command4;
+       },
+       "Ошибка чтения данных из файла\r\n\\Plan1\\Celvan1Ras.dat", modelShiftsState, "",
+       [this, statistics](ui::Form& form) {
+         type(statistics(form).Text24, "0,5");
+         click(statistics(form).Command5);
+         EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+         const std::vector<std::string> lines = readLines("Plan1/Celvan1Ras.dat");
+         ASSERT_GE(lines.size(), 6u);
+         EXPECT_EQ(form6test::numbersOfLine(lines[3]), (std::vector<double>{1, 11, 12, 13, 14, 15, 16}));
+         EXPECT_EQ(form6test::numbersOfLine(lines[4]), (std::vector<double>{2, 21, 22, 23, 24, 25, 26}));
+         EXPECT_EQ(form6test::numbersOfLine(lines[5]), (std::vector<double>{3, 500000, 32, 33, 34, 35, 36}));
+       }},
       {"the observation window's observatory file, its header cut short",
        []() -> ui::Form& {
          Form10& observations = form10();
