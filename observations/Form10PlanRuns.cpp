@@ -81,6 +81,7 @@ void Form10::runPlanExperiments() {
     if (!refusal.empty()) MsgBox(refusal, form10text::kRunTitle);
     return;
   }
+  asLeft.goesAhead();
   Stat.LastRun = static_cast<int16_t>(last);
   fillRunValues(last);
   // The criteria of another plan's runs stand where this plan's go: the

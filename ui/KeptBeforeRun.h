@@ -6,7 +6,18 @@
 //
 //   ui::KeptBeforeRun asLeft({this, &form13()}, Main, Stat, inputs_);
 //   ...                          // the press reads its boxes
-//   if (refused) asLeft.putBack();
+//   if (refused) {
+//     asLeft.putBack();
+//     return;
+//   }
+//   asLeft.goesAhead();          // then the run draws
+//
+// A window is kept whole, its pictures' images too, since a press may draw
+// before it is refused (the model window's start draws its views before
+// its last checks). An image is kept without a copy; the picture copies it
+// at the first figure drawn on it while it is kept. A press that goes ahead
+// therefore lets go of what it kept (goesAhead) before its run draws:
+// otherwise the run copies each picture it draws on, once.
 //
 // Main holds the state of open files: the file numbers DataFileHandle (the
 // parameter, coordinate, observation and two-body files) and
@@ -40,10 +51,16 @@ class KeptBeforeRun {
     for (Form* window : windows) windows_.emplace_back(window, stateOf(*window));
   }
   // The windows as they were kept, their controls put back quietly (no
-  // handler runs), and the values.
+  // handler runs), and the values. Nothing after goesAhead.
   void putBack() {
     for (const auto& [window, state] : windows_) ui::putBack(*window, state);
-    putBackValues(std::index_sequence_for<Values...>{});
+    if (kept_) putBackValues(std::index_sequence_for<Values...>{});
+  }
+  // The press goes ahead: nothing is put back any more, and what was kept
+  // goes at once.
+  void goesAhead() {
+    windows_.clear();
+    kept_.reset();
   }
 
  private:
