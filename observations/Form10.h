@@ -437,11 +437,12 @@ class Form10 : public ui::Form {
   // its run's inputs and options, and the plan window with the values read
   // from its boxes, or, when the plan window is not loaded, that it is not.
   // Kept before the inputs are read, put back when the run they are for is
-  // refused.
+  // refused; let go when the run goes ahead, before it draws.
   struct KeptBeforeInputs {
     ui::KeptBeforeRun<MainModule, StatModule, RunInputs, std::string, int, double> observations;
     std::optional<ui::KeptBeforeRun<double, double, double, double, int, int, bool>> plan;
     void putBack();
+    void goesAhead();
   };
   KeptBeforeInputs keptBeforeInputs();
 

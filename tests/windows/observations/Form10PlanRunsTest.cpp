@@ -359,6 +359,28 @@ TEST_F(Form10PlanRunsTest, ARefusedInputLeavesTheWindowsAndTheSharedValuesAsThey
   EXPECT_TRUE(Main == *main);
 }
 
+// The plan window closed after a run to the last record: the press loads
+// it again, and its load draws the plan's summary on the result picture
+// before the press is refused. The refusal leaves the observation window,
+// its pictures too, Main and Stat as they were, and the plan window closed.
+TEST_F(Form10PlanRunsTest, APressRefusedAfterThePlanWindowDrewLeavesThePicturesAsTheyWere) {
+  Form10& form = preparePlan();
+  click(form.Command1);  // "Начать": the date boxes at the date reached
+  ui::unloadForm<Form13>();
+  type(form.Text26, "1");
+  type(form.Text27, "2");
+  const ui::FormState window = ui::stateOf(form);
+  const auto main = std::make_unique<const MainModule>(Main);
+  const auto stat = std::make_unique<const StatModule>(Stat);
+  boxes.clear();
+  click(form.Command7);
+  EXPECT_EQ(boxes.count(), 1);
+  EXPECT_FALSE(ui::isFormLoaded<Form13>());
+  EXPECT_TRUE(ui::stateOf(form) == window) << "the observation window changed";
+  EXPECT_TRUE(Main == *main);
+  EXPECT_TRUE(Stat == *stat);
+}
+
 // A refused press leaves the date boxes and the Julian Day box showing the
 // date reached as the loop wrote them; neither "JD->DMY" after it nor
 // "DMY->JD" then "JD->DMY" (the Julian Day cut to four decimals, the date
