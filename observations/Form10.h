@@ -437,11 +437,12 @@ class Form10 : public ui::Form {
   // its run's inputs and options, and the plan window with the values read
   // from its boxes, or, when the plan window is not loaded, that it is not.
   // Kept before the inputs are read, put back when the run they are for is
-  // refused.
+  // refused; let go when the run goes ahead, before it draws.
   struct KeptBeforeInputs {
     ui::KeptBeforeRun<MainModule, StatModule, RunInputs, std::string, int, double> observations;
     std::optional<ui::KeptBeforeRun<double, double, double, double, int, int, bool>> plan;
     void putBack();
+    void goesAhead();
   };
   KeptBeforeInputs keptBeforeInputs();
 
@@ -590,12 +591,20 @@ class Form10 : public ui::Form {
   // with "План" the levels for that date.
   std::string startReturnAdvice(const RunStart& previous) const;
   std::string levelsAdviceAfterDateReached(const RunStart& previous) const;
+  // With "План": levels of another object, or loaded for another date
+  // than the one the experiments (levelsRefusal) or "Начать"
+  // (startLevelsRefusal) would start from. `wouldStart` names what starts
+  // in the refusal; `levelsDateOffered`: whether it offers the levels' date
+  // as a start.
   std::string levelsRefusal() const;
+  std::string startLevelsRefusal() const;
+  std::string levelsRefusalFor(const std::string& wouldStart, bool levelsDateOffered) const;
   std::string coefficientLevelsRefusal() const;
   std::string factorsRefusal() const;
   std::string perturbationLevelsRefusal() const;
   // Why "Начать" may not start from the inputs just read ("" when it may):
-  // the plan's levels hold what the run would not take them for.
+  // the plan's levels hold what the run would not take them for, or (with
+  // "План") are another object's or another date's.
   std::string startRefusal() const;
   // After the inputs were read: a refused read, or a reason that `checks`
   // gives against what was read ("" when none), puts back `asLeft`, all

@@ -123,10 +123,11 @@ std::string Form10::planRunRefusal(const RunStart& previous) const {
 }
 
 // "Начать" takes the plan's levels too, as the experiments do: as the
-// orbit with "План", as the coefficients of the plan over the
-// perturbations where that plan enters.
+// orbit with "План", of the observed object at the date the run starts
+// from; as the coefficients of the plan over the perturbations where that
+// plan enters.
 std::string Form10::startRefusal() const {
-  return joinedReasons({coefficientLevelsRefusal(), perturbationLevelsRefusal()});
+  return joinedReasons({startLevelsRefusal(), coefficientLevelsRefusal(), perturbationLevelsRefusal()});
 }
 
 // The epoch where a run's loop stopped (and not the date that run started
@@ -172,26 +173,39 @@ std::string Form10::levelsAdviceAfterDateReached(const RunStart& previous) const
   return std::string(" С \"План\" затем загрузите уровни плана (форма 13) на эту дату кнопкой ") + kLoadLevels + ".";
 }
 
-// With "План" the experiments take the orbit from the plan's levels: they
-// must be the observed object's, loaded for the date the runs start from
-// (or one within the boxes' precision of it, as "DMY->JD" and "JD->DMY"
-// leave the date the levels were loaded for).
-// Runs refused for starting from the date reached are told about the
-// levels with that refusal; the date of the levels is offered as a start
-// only when it is not the date reached.
+// With "План" a run takes the orbit from the plan's levels: they must be
+// the observed object's, loaded for the date the run starts from (or one
+// within the boxes' precision of it, as "DMY->JD" and "JD->DMY" leave the
+// date the levels were loaded for).
+// The experiments, refused for starting from the date reached, are told
+// about the levels with that refusal; the date of the levels is offered as
+// their start only when it is not the date reached.
 std::string Form10::levelsRefusal() const {
-  if (!Option10.Value() || isDateReached(Main.JD0)) return "";
+  if (isDateReached(Main.JD0)) return "";
+  return levelsRefusalFor("эксперименты начались бы", !isDateReached(form13().levelsOrigin.julianDay));
+}
+
+// "Начать" may start from any date, the one where a run stopped among
+// them: there too the levels' mean longitude refers to the date they were
+// loaded for, and the refusal names that date as the one where the run
+// stopped.
+std::string Form10::startLevelsRefusal() const { return levelsRefusalFor("прогон начался бы", true); }
+
+std::string Form10::levelsRefusalFor(const std::string& wouldStart, bool levelsDateOffered) const {
+  if (!Option10.Value()) return "";
   const Form13::LevelsOrigin& levels = form13().levelsOrigin;
   const std::string load = kLoadLevels;
   if (levels.object != Main.SelectedObject)
     return "Уровни плана (форма 13) - параметры орбиты объекта № " + std::to_string(levels.object) +
            ", а на форме 10 задан объект № " + std::to_string(Main.SelectedObject) + ". Загрузите уровни объекта № " +
            std::to_string(Main.SelectedObject) + " кнопкой " + load + ".";
-  if (!sameShownDate(levels.julianDay, Main.JD0))
-    return "Уровни плана (форма 13) загружены на дату " + levels.date + ", а эксперименты начались бы с даты " +
-           shownDate() + ": средняя долгота плана относится к дате уровней. Загрузите уровни на дату " + shownDate() +
-           " кнопкой " + load + (isDateReached(levels.julianDay) ? "" : " или задайте дату " + levels.date) + ".";
-  return "";
+  if (sameShownDate(levels.julianDay, Main.JD0)) return "";
+  const bool reached = isDateReached(Main.JD0);
+  const std::string start = reached ? dateReached_.where.text() : shownDate();
+  return "Уровни плана (форма 13) загружены на дату " + levels.date + ", а " + wouldStart + " с даты " + start +
+         (reached ? ", на которой остановился прошлый прогон" : "") +
+         ": средняя долгота плана относится к дате уровней. Загрузите уровни на дату " + start + " кнопкой " + load +
+         (levelsDateOffered ? " или задайте дату " + levels.date : "") + ".";
 }
 
 // With "План" the orbit of the observed object is the plan's levels: rows

@@ -77,6 +77,7 @@ void Form10::runPlanExperiments() {
   KeptBeforeInputs asLeft = keptBeforeInputs();
   ReadObservationInputs();
   if (putBackIfRefused(asLeft, [&] { return planRunRefusal(previous); })) return;
+  asLeft.goesAhead();
   Stat.LastRun = static_cast<int16_t>(last);
   fillRunValues(last);
   // The criteria of another plan's runs stand where this plan's go: the

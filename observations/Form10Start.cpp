@@ -102,6 +102,11 @@ void Form10::KeptBeforeInputs::putBack() {
     ui::unloadForm<Form13>();
 }
 
+void Form10::KeptBeforeInputs::goesAhead() {
+  observations.goesAhead();
+  if (plan) plan->goesAhead();
+}
+
 void Form10::ReadObservationInputs() {
   Main.StopFlag = 1;
   int object = 0;
@@ -183,6 +188,7 @@ void Form10::Command1_Click() {
   KeptBeforeInputs asLeft = keptBeforeInputs();
   ReadObservationInputs();
   if (putBackIfRefused(asLeft, [this] { return startRefusal(); })) return;
+  asLeft.goesAhead();
   Stat.RunIndex = 0;
   for (int p = 1; p <= 9; ++p) Stat.RunValues(p, 0) = Stat.ZeroLevels[p];
   clearRunStatistics();

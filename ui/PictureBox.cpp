@@ -462,8 +462,13 @@ void PictureBox::Refresh() {
   surface_->repaint();
 }
 
+// A picture given the size it has keeps its image as it is: a window that
+// sizes its picture before every drawing makes no new image each time.
 void PictureBox::resizeImage(int width, int height) {
-  QImage resized(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (image_.width() == width && image_.height() == height) return;
+  QImage resized(width, height, QImage::Format_RGB32);
   resized.fill(colourOf(backColor_));
   drawKeptFigures();
   if (!image_.isNull()) {

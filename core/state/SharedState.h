@@ -1133,3 +1133,14 @@ inline MainModule Main;
 inline StatModule Stat;
 
 void resetSharedState();
+
+// Main as it was kept, but for what belongs to files open in the run-time's
+// file table, which stays as it is now: the file numbers DataFileHandle and
+// RecordFileHandle, and the DE405 reader (FileState, DE405FileHandle, the
+// file's year and blocks, the block read last and its JDs, DE405Buffer).
+// These follow the files opened and closed meanwhile: a number put back
+// could name a file closed since, or another file, and a reader put back
+// would read on from where its file no longer stands. (FileState doubles
+// as the kind of the statistics window's sample, which therefore stays too.)
+// Stat holds no file state.
+void putBackButOpenFiles(MainModule& main, const MainModule& kept);

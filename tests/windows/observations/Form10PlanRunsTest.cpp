@@ -202,6 +202,38 @@ class Form10PlanRunsTest : public Form10Test {
     return form;
   }
 
+  static void typeDate(Form10& form, const char* day, const char* month, const char* year) {
+    type(form.Text2, day);
+    type(form.Text3, month);
+    type(form.Text4, year);
+  }
+
+  // "Начать" runs over the last `records` records of the file, noting its
+  // empty line, and places Mars within a minute of arc of the places the
+  // file holds (ERFA's): the orbit of another object, or one whose mean
+  // longitude is of another date, misses them by degrees.
+  void expectStartRunsOver(Form10& form, int records, const std::string& name) {
+    boxes.clear();
+    click(form.Command1);
+    ASSERT_EQ(boxes.count(), 1) << name;
+    EXPECT_EQ(boxes.last().text.rfind("Пропущено строк в файле наблюдений", 0), 0u)
+        << name << ": " << boxes.last().text;
+    EXPECT_EQ(form.Text23.Text(), std::to_string(records)) << name;
+    EXPECT_LT(form.statistics.cell(2, 1), 60) << name;  // mean |dL|, arc seconds
+  }
+
+  // "Начать" refused with `refusal`, leaving the shared modules and both
+  // windows as they were.
+  void expectStartRefused(Form10& form, const std::string& refusal, const std::string& name) {
+    const auto before = runWindowsState(form, form13());
+    boxes.clear();
+    click(form.Command1);
+    ASSERT_EQ(boxes.count(), 1) << name;
+    EXPECT_EQ(boxes.last().text, refusal) << name;
+    EXPECT_EQ(boxes.last().title, "Celvan7.0") << name;
+    EXPECT_EQ(changedSince(*before, form), "") << name;
+  }
+
   std::string endSound() const { return programPath("\\Arhiv\\tada.wav"); }
 
   std::vector<std::string> played;
@@ -359,6 +391,28 @@ TEST_F(Form10PlanRunsTest, ARefusedInputLeavesTheWindowsAndTheSharedValuesAsThey
   EXPECT_TRUE(Main == *main);
 }
 
+// The plan window closed after a run to the last record: the press loads
+// it again, and its load draws the plan's summary on the result picture
+// before the press is refused. The refusal leaves the observation window,
+// its pictures too, Main and Stat as they were, and the plan window closed.
+TEST_F(Form10PlanRunsTest, APressRefusedAfterThePlanWindowDrewLeavesThePicturesAsTheyWere) {
+  Form10& form = preparePlan();
+  click(form.Command1);  // "Начать": the date boxes at the date reached
+  ui::unloadForm<Form13>();
+  type(form.Text26, "1");
+  type(form.Text27, "2");
+  const ui::FormState window = ui::stateOf(form);
+  const auto main = std::make_unique<const MainModule>(Main);
+  const auto stat = std::make_unique<const StatModule>(Stat);
+  boxes.clear();
+  click(form.Command7);
+  EXPECT_EQ(boxes.count(), 1);
+  EXPECT_FALSE(ui::isFormLoaded<Form13>());
+  EXPECT_TRUE(ui::stateOf(form) == window) << "the observation window changed";
+  EXPECT_TRUE(Main == *main);
+  EXPECT_TRUE(Stat == *stat);
+}
+
 // A refused press leaves the date boxes and the Julian Day box showing the
 // date reached as the loop wrote them; neither "JD->DMY" after it nor
 // "DMY->JD" then "JD->DMY" (the Julian Day cut to four decimals, the date
@@ -411,7 +465,7 @@ TEST_F(Form10PlanRunsTest, NoConversionOfTheDateReachedGetsRoundTheStartCheck) {
 // Levels loaded for a date typed to the second: "DMY->JD" and "JD->DMY"
 // (to look at the Julian Day, cut to four decimals) move it 4,9 s, within
 // the boxes' precision, and the date still counts as the levels' date:
-// the runs go.
+// the runs go, and so does "Начать".
 TEST_F(Form10PlanRunsTest, TheLevelsDateConvertedToTheJulianDayAndBackIsTheirDate) {
   Form10& form = preparePlan();
   type(form.Text2, "2,123456");
@@ -427,6 +481,9 @@ TEST_F(Form10PlanRunsTest, TheLevelsDateConvertedToTheJulianDayAndBackIsTheirDat
   runExperiments(form, 1, 2);
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   for (int run = 1; run <= 2; ++run) EXPECT_TRUE(planstate::hasCriterion(run)) << run;
+  // "Начать" from the date converted: the twelve records of January and
+  // February lie before it.
+  expectStartRunsOver(form, kMarsRecords - 12, "\"Начать\" from the date converted");
 }
 
 // After "Начать" and the template loaded at the date reached, "JD = JD0"
@@ -833,6 +890,81 @@ TEST_F(Form10PlanRunsTest, LevelsOfAnotherObjectAreRefused) {
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_NE(Stat.Criterion[1], kNotRun);
   EXPECT_NE(Stat.Criterion[1], Stat.Criterion[2]);
+}
+
+// "Начать" with "План" takes the orbit of the observed object from the
+// plan's levels, as the experiments do. The plan window opens with the
+// levels of the observation window's default object, the Moon: with Mars
+// observed "Начать" is refused, naming both objects and the button that
+// loads the right levels, and changes nothing; after the template of Mars
+// it runs. A theory ("JPL0", "Ser0") gives the orbit whatever the plan
+// window holds: with the Moon's levels there those runs go, and a second
+// one goes on from the date reached.
+TEST_F(Form10PlanRunsTest, StartWithThePlanTakesNoLevelsOfAnotherObject) {
+  Form10& form = prepareMarsRun();
+  setTicked(form.Check4, true);
+  const std::vector<std::pair<std::string, ui::OptionButton*>> theories = {{"JPL0", &form.Option11},
+                                                                           {"Ser0", &form.Option12}};
+  for (const auto& [name, theory] : theories) {
+    click(*theory);
+    typeDate(form, "1,5", "1", "2003");
+    expectStartRunsOver(form, kMarsRecords, name);
+    expectStartRunsOver(form, 1, name + " from the date reached");
+  }
+
+  click(form.Option10);  // "План"
+  typeDate(form, "1,5", "1", "2003");
+  expectStartRefused(form,
+                     "Уровни плана (форма 13) - параметры орбиты объекта № 11, а на форме 10 задан объект № 4. "
+                     "Загрузите уровни объекта № 4 кнопкой \"Загрузить параметры плана из\" (шаблона, форма 13).",
+                     "the Moon's levels");
+  click(form13().Command1);  // the template of Mars at the file's start
+  type(form.Text65, "2004");
+  expectStartRunsOver(form, kMarsRecords, "the template of Mars");
+}
+
+// Levels loaded for a date hold the mean longitude of that date. "Начать"
+// with "План" from another date, the one where the run before stopped or
+// one typed, is refused, naming both dates (the first as where the run
+// stopped) and two ways out, and changes nothing. Each way out runs: the
+// date of the levels set again, over every record from it; the template
+// loaded for the start, over the records after it.
+TEST_F(Form10PlanRunsTest, StartWithThePlanTakesNoLevelsOfAnotherDate) {
+  Form10& form = preparePlan();
+  const std::string levelsAt = "Уровни плана (форма 13) загружены на дату 1,5.1.2003, а прогон начался бы с даты ";
+  const std::string wayOut = ": средняя долгота плана относится к дате уровней. Загрузите уровни на дату ";
+  const std::string button =
+      " кнопкой \"Загрузить параметры плана из\" (шаблона, форма 13) или задайте дату 1,5.1.2003.";
+  const std::string reached = "26,9166666666667.12.2004";  // 22:00, the last record
+  struct Case {
+    std::string name;
+    std::function<void()> setStart;
+    std::string refusal;
+    int recordsAfterStart;
+  };
+  const std::vector<Case> cases = {
+      {"the date reached", [] {},
+       levelsAt + reached + ", на которой остановился прошлый прогон" + wayOut + reached + button, 1},
+      {"a date typed", [&] { typeDate(form, "1,5", "7", "2003"); },
+       levelsAt + "1,5.7.2003" + wayOut + "1,5.7.2003" + button, 109}};
+  for (const Case& c : cases) {
+    typeDate(form, "1,5", "1", "2003");
+    click(form13().Command1);  // the levels of Mars at the file's start
+    type(form.Text65, "2004");
+    expectStartRunsOver(form, kMarsRecords, c.name + ": from the levels' date");
+    ASSERT_EQ(dateShown(form), reached);
+
+    c.setStart();
+    expectStartRefused(form, c.refusal, c.name);
+    typeDate(form, "1,5", "1", "2003");
+    expectStartRunsOver(form, kMarsRecords, c.name + ": the levels' date set again");
+
+    c.setStart();
+    expectStartRefused(form, c.refusal, c.name + ", again");
+    click(form13().Command1);
+    type(form.Text65, "2004");
+    expectStartRunsOver(form, c.recordsAfterStart, c.name + ": the template at the start");
+  }
 }
 
 // The road that works: GREN for Mars, "План", the template of Mars at the

@@ -16,13 +16,15 @@ class Form10RunOutcomeTest : public Form10Test {
 };
 
 // An orbit of eccentricity 1, which no ellipse has, taken from the plan's
-// levels ("План"), ends the run at its first epoch with the loop's
-// message. The file is then half read: after the box is mended, a new
+// levels ("План", the template of Mars with its eccentricity typed over),
+// ends the run at its first epoch with the loop's message. The file is then half read: after the box is mended, a new
 // start asks for the file again, as after "Остановить", and the file
 // opened again gives every record.
 TEST_F(Form10RunOutcomeTest, RunEndedByAnErrorStartsAgainFromTheFirstRecord) {
   Form10& form = prepareMarsRun();
   click(form.Option10);  // "План"
+  click(form13().Command1);  // the template of Mars
+  type(form.Text65, "2004");
   ui::TextBox& eccentricity = form13().Text1[2];
   const std::string mended = eccentricity.Text();
   type(eccentricity, "1");
