@@ -229,6 +229,7 @@ class Form2 : public ui::Form, public RunWindow {
   bool readStartNumbers(StartInputs& in) const;
   bool keepsSeriesOfPlan(bool planExperiment, const StartInputs& in) const;
   bool readEndAndFollowedOrbit(StartInputs& in) const;
+  bool recordCountFits(const StartInputs& in) const;
   bool sourceOfPositionsServes(const StartInputs& in) const;
   void takeStartInputs(const StartInputs& in);
   bool agreesWithFinishedSeriesOfPlan(bool planExperiment);
@@ -238,6 +239,10 @@ class Form2 : public ui::Form, public RunWindow {
   void writeResultFileHeaders();
   bool planRunsByTest() const;
   void printRunTitle(const std::string& firstLine);
+  // "dY, см", the offset of the graphs, kept in single precision: a box
+  // that is no number, or a number beyond single precision, throws
+  // RuntimeError for the caller's trap.
+  float plotOffset() const;
   // Helpers of the displays
   double graphTime() const;
   void plotCoordinates(double x, double y, double z);

@@ -11,7 +11,7 @@
 // options and of the test criterion (a new load restores them, whatever the
 // options window or a plan set before).
 void Form2::Form_Load() {
-  Main.PlotOffsetY = static_cast<float>(CDbl(Text36.Text()));
+  Main.PlotOffsetY = plotOffset();
   Main.OverviewScale = Main.MK * 1.8 * Main.MK;
   Picture2.Scale(-3.9, 3.9, 3.9, -3.9);
   for (int i = 0; i <= Main.LastObjectIndex; ++i) {

@@ -49,7 +49,7 @@ void Form2::rereadRunParameters() {
   Main.MT = CDbl(Text9.Text());
   Main.Mx = CDbl(Text21.Text());
   Main.FileNumber = CInt(Text8.Text());
-  Main.PlotOffsetY = static_cast<float>(CDbl(Text36.Text()));
+  Main.PlotOffsetY = plotOffset();
   Main.FiniteVgrFlag = Check13.Value() == 1 ? 1 : 0;
 }
 

@@ -8,7 +8,6 @@
 // neither the shared state nor a box of the window.
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -18,7 +17,6 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
-#include "core/runtime/RuntimeError.h"
 #include "core/stat/TestPlanResultFile.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
@@ -64,13 +62,16 @@ constexpr double kTestFileMark = 88;
 // form 1 moves it apart from the Earth, otherwise the object.
 int16_t seriesBodyNumber(int32_t object) { return Main.kodMoon == 1 ? int16_t{11} : static_cast<int16_t>(object); }
 
-// "dY, см", kept in single precision: a number beyond its range is refused
-// as a number that is no number is.
-float plotOffsetFromText(const std::string& text) {
-  const double offset = CDbl(text);
-  if (!(std::fabs(offset) <= std::numeric_limits<float>::max()))
-    throw RuntimeError(ErrorCode::Overflow, "dY beyond single precision");
-  return static_cast<float>(offset);
+// The refusal of a run whose series would expect more records than its
+// count line holds: the boxes to change.
+std::string tooManyRecords(int32_t startYear, bool energyBalance) {
+  std::string text = "Расчет до этого года даст в файле серии больше записей, чем можно записать в ее заголовок. "
+                     "Задайте год ближе к году начала (" +
+                     Str(startYear) + ") в поле \"эксперимент закончить в ... году\"";
+  if (energyBalance)
+    text += ", больший шаг в поле \"Шаг решения, с\" или больше шагов в поле \"с выводом через ... шагов\" "
+            "(с \"dEsys, dMsys, %\" записи идут с каждым выводом)";
+  return text + ".";
 }
 
 // The refusal of a run by hand whose series would replace the series at
@@ -129,7 +130,7 @@ bool Form2::readStartInputs(bool planExperiment, StartInputs& in) const {
   in.object = WholeNumberFromText(Text13.Text());
   if (in.object < 0 || in.object > 10) return refuse("номер объекта должен быть от 0 до 10", "Celvan7.0");
   return readStartOptions(in) && readStartNumbers(in) && keepsSeriesOfPlan(planExperiment, in) &&
-         readEndAndFollowedOrbit(in) && sourceOfPositionsServes(in);
+         readEndAndFollowedOrbit(in) && recordCountFits(in) && sourceOfPositionsServes(in);
 }
 
 // The kind of run, the model, the imitator, the direction of time, the
@@ -170,7 +171,7 @@ bool Form2::readStartNumbers(StartInputs& in) const {
   in.distanceScale = CDbl(Text21.Text());
   if (!isGraphScale(in.angleScale) || !isGraphScale(in.timeScale) || !isGraphScale(in.distanceScale))
     return refuse(kBadInput, kBadInputTitle);
-  in.plotOffset = plotOffsetFromText(Text36.Text());
+  in.plotOffset = plotOffset();
   in.fileNumber = CInt(Text8.Text());
   return true;
 }
@@ -200,6 +201,21 @@ bool Form2::readEndAndFollowedOrbit(StartInputs& in) const {
     return refuse("Номер планеты для вычисления параметров должен быть от 1 до 10", "Celvan7");
   in.dAlfa = CDbl(Text17.Text());
   return true;
+}
+
+// The records the series is expected to hold, as the start will count them
+// for its count line from the year of the initial data to the end year:
+// a count beyond the line's 32 bits is refused, naming the boxes it comes
+// from (with "dEsys, dMsys, %" the step and the output passes too).
+bool Form2::recordCountFits(const StartInputs& in) const {
+  const int32_t startYear = calendarDateOf(Main.InitialDataJD).year;
+  const int body = seriesBodyNumber(in.object);
+  const bool energyBalance = Check12.Value() == 1;
+  const double records = ModelRun::expectedRecords({static_cast<double>(in.endYear) - startYear,
+                                                    Main.SiderealPeriod[body], in.step,
+                                                    static_cast<double>(in.outputSteps), energyBalance, body});
+  if (ModelRun::fitsRecordCount(records)) return true;
+  return refuse(tooManyRecords(startYear, energyBalance), kBadInputTitle);
 }
 
 // An imitator takes the positions of a theory or of DE405: the objects and

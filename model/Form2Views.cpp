@@ -3,11 +3,13 @@
 // overview Picture2, on which a box marks the area of the orbit view; the
 // scale bar and the pan by a click on the overview.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
+#include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
 #include "model/Form2.h"
 #include "ui/EventDispatch.h"
@@ -57,9 +59,10 @@ void Form2::DrawOrbits() {
 
 // The grid of the orbit view and its reference lines (the graphs' zero at
 // "dY, см", the plane view's axes and the side view's line) between the
-// heights bottom and top.
+// heights bottom and top. A zero of the graphs too far off the view for the
+// picture to place is not drawn: it would not show.
 void Form2::drawGrid(double bottom, double top) {
-  const auto within = [&](double y) { return y >= bottom && y <= top; };
+  const auto within = [&](double y) { return y >= bottom && y <= top && Picture1.places(0, y); };
   for (int y = -10; y <= 12; ++y)
     if (within(y)) Picture1.Line(-10, y, 10, y, kGridColour);
   if (bottom <= 12 && top >= -12)
@@ -101,16 +104,22 @@ void Form2::DrawOverview() {
 
 // HScroll1_Change: the scale of the orbit view, value × 10^8 metres per
 // unit, shown in millions of km per unit; then both views are redrawn. A
-// "dY, см" that is no number is refused before anything is redrawn.
+// "dY, см" that is no number, or beyond single precision, is refused
+// before anything is redrawn.
 void Form2::HScroll1_Change() {
   Main.ScratchText = "Масштаб = " + Str(HScroll1.Value() / 10.0) + " млн.км/см";
   Label1.setCaption(Main.ScratchText);
   Main.ImageScale = HScroll1.Value() * 1e5 * 1e3;
-  if (!withErrorTrap("Задайте правильно данные", "Celvan7",
-                     [this] { Main.PlotOffsetY = static_cast<float>(CDbl(Text36.Text())); }))
-    return;
+  if (!withErrorTrap("Задайте правильно данные", "Celvan7", [this] { Main.PlotOffsetY = plotOffset(); })) return;
   DrawOrbits();
   DrawOverview();
+}
+
+float Form2::plotOffset() const {
+  const double offset = CDbl(Text36.Text());
+  if (!(std::fabs(offset) <= std::numeric_limits<float>::max()))
+    throw RuntimeError(ErrorCode::Overflow, "dY beyond single precision");
+  return static_cast<float>(offset);
 }
 
 // Picture2_MouseDown: a left click centres the orbit view on the point of

@@ -92,22 +92,21 @@ double withoutMK(double item) {
 //           fit until the criterion of every run is computed. Experiments
 //           refused (a level box that is no number, a test function that
 //           overflows or divides by X4 = 0, a file that cannot be read or is
-//           of another plan) leave Stat and Main as they were. A criterion
-//           that cannot be computed from the experiments ends the click with
-//           what was stored before it.
+//           of another plan) and a criterion that cannot be computed from
+//           the experiments ("Ошибка при расчетах": a zero Yopt to divide
+//           by, the same criterion in every run) leave this window, Stat
+//           and Main as they were: the criteria and the fit before stay.
 void Form18::Command4_Click() {
   if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::PlanDesigner), form18text::kTitle)) return;
-  // The plan state and the values the experiments are computed in, put back
-  // when the experiments are refused.
-  ui::KeptBeforeRun asLeft({}, Stat, Main.X, Main.Z);
+  // The window, the plan state and the values the experiments and the
+  // criterion are computed in, put back when the press fails.
+  ui::KeptBeforeRun asLeft({this}, Stat, Main.X, Main.Z, Main.MinValue, Main.MaxValue, Main.MP);
   planstate::forgetCriteria();
   planstate::forgetFit();
   const bool haveExperiments = Option7.Value() ? readTestPlanResultFile() : computeTestExperiments();
-  if (!haveExperiments) {
+  if (!haveExperiments ||
+      !withErrorTrap(form18text::kCriterionError, form18text::kTitle, [this] { turnExperimentsIntoCriterion(); }))
     asLeft.putBack();
-    return;
-  }
-  withErrorTrap(form18text::kCriterionError, form18text::kTitle, [this] { turnExperimentsIntoCriterion(); });
 }
 
 // Option8_Click "доп. тестов": the window of the test functions comes up

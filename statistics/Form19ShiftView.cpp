@@ -47,6 +47,13 @@ bool sameMillionths(const ShiftRow& a, const ShiftRow& b) {
   return true;
 }
 
+// An experiment of Text8 that a model shift file of `count` experiments
+// does not hold; file names it ("файле \Plan1\Celvan3Ras.dat").
+std::string experimentNotIn(int e, const std::string& file, int count) {
+  return "Эксперимента № " + Str(e) + " нет в " + file + ": " +
+         (count > 0 ? "в нем эксперименты с 1 по " + Str(count) + "." : std::string("в нем нет экспериментов."));
+}
+
 std::string viewedRowLine(int r, const ShiftRow& shifts) {
   std::string line = (r > 9 ? " " : "   ") + Str(r);
   for (int s = 1; s <= kShiftCount; ++s) line += kShiftLabels[s] + Format(shifts[s], kShiftMasks[s]);
@@ -71,10 +78,12 @@ int Form19::selectedPlanet() const {
 //           that is no number; "Не могу найти файл \PlanN\CelvanpRas.dat";
 //           "Ошибка при чтении данных из файла ..." for a read that fails or
 //           an experiment in Text8 that is no number or above 91, with
-//           Text10 showing the number of experiments line 2 gives. The file
-//           is read whole before anything else is set: a view that fails
-//           changes neither Main nor Stat, nor the listing and the grid,
-//           and leaves no view to write back.
+//           Text10 showing the number of experiments line 2 gives; an
+//           experiment in Text8 that the file does not hold, a message
+//           naming its experiments, with Text10 as it was. The file is read
+//           whole before anything else is set: a view that fails changes
+//           neither Main nor Stat, nor the listing and the grid, and leaves
+//           no view to write back.
 void Form19::Command1_Click() {
   int16_t plan = 0;
   if (!withErrorTrap(form15text::kBadData, form15text::kTitle7, [&] { plan = CInt(Text7.Text()); })) return;
@@ -86,6 +95,7 @@ void Form19::Command1_Click() {
   view.plan = plan;
   view.planet = p;
   int e = 0;
+  const std::string countBefore = Text10.Text();
   if (!readProgramFile(name,
                        {"Не могу найти файл " + name, "Ошибка при чтении данных из файла " + name, form15text::kTitle7},
                        [&](int file) {
@@ -94,6 +104,13 @@ void Form19::Command1_Click() {
                          checkIndex(e, 0, kMostPlanExperiments);
                        }))
     return;
+  // The grid shows the shifts of an experiment of the file, never what the
+  // shared table holds beyond its rows.
+  if (e < 1 || e > view.count) {
+    Text10.setText(countBefore);
+    MsgBox(experimentNotIn(e, "файле " + name, view.count), form15text::kTitle7);
+    return;
+  }
   Main.PlanNumber = plan;
   Main.SelectedObject = p;
   Main.FilePath = "\\Celvan" + Str(p) + "Ras.dat";
@@ -165,9 +182,7 @@ void Form19::Command2_Click() {
   if (!converted) return;
   const std::string name = modelShiftFileName(view_.plan, p);
   if (e < 1 || e > view_.count) {
-    MsgBox("Эксперимента № " + Str(e) + " нет в просмотренном файле " + name + ": в нем эксперименты с 1 по " +
-               Str(view_.count) + ".",
-           form15text::kTitle7);
+    MsgBox(experimentNotIn(e, "просмотренном файле " + name, view_.count), form15text::kTitle7);
     return;
   }
   for (int s = 1; s <= kShiftCount; ++s) Main.ModelShifts(p, s, e) = corrected[s];

@@ -12,7 +12,6 @@
 #include "core/stat/PlanFile.h"
 #include "core/runtime/ProgramFiles.h"
 #include "core/stat/ScaledNumbers.h"
-#include "ui/KeptBeforeRun.h"
 #include "ui/ScrolledPicture.h"
 
 namespace {
@@ -30,16 +29,10 @@ constexpr double kWeightsWidth = 30;
 // Writes:   Main.PlanNumber; what readPlanFile writes; the weight boxes
 // Notes:    Titles "Celvan7": "Задайте правильно данные" for a plan number
 //           that is no number; "Не могу найти файл \PlanN\CelvanPlanN.dat";
-//           "Ошибка при чтении данных из файла ...". A load that fails
-//           leaves the plan, the weights, the lines kept of the last plan
-//           file and the plan number as they were: only a file read whole
-//           counts as the last plan file loaded.
+//           "Ошибка при чтении данных из файла ...". The file is read whole
+//           before any of it is taken: a load that fails changes nothing.
 void Form19::Command4_Click() {
-  ui::KeptBeforeRun asLeft({}, Stat, Main.PlanNumber);
-  if (!loadPlanFile(Text7.Text(), form15text::kTitle7)) {
-    asLeft.putBack();
-    return;
-  }
+  if (!loadPlanFile(Text7.Text(), form15text::kTitle7)) return;
   setPictureExtents(kWeightsHeight, kWeightsWidth);
   listWeights();
   for (int p = 1; p <= 10; ++p)

@@ -212,7 +212,9 @@ class Form6 : public ui::Form {
   void drawTrendBand(const sample::Trend& trend, double epochJD, int32_t lastPoint);
   void printTrendText(const sample::Trend& trend, double shift, double twoSigma, sample::TrendKind kind);
   // Shift files (Form6Shifts.cpp)
-  void listModelShifts(const sample::ShiftFileContents& contents, int body);
+  void readModelShifts(int16_t plan, int body, int s, int16_t e);
+  void readObservedShifts(int body, int s);
+  void listModelShifts(const sample::ShiftFileContents& contents);
   void listObservedShifts(const sample::ShiftFileContents& contents);
   bool refusedForThePlanInForce(int16_t planNumber, int body, sample::PlanSeriesCheck& check);
   struct BatchOutcome;

@@ -88,58 +88,91 @@ std::string Form6::chosenShiftFile(int16_t plan, int body) const {
 
 // Command4_Click "Смещение в файле =": the file of the choice is the one
 // "Изменить смещение в файле" may write, also when it cannot be read (a
-// file still to be made); the sample counts as a shift file read only once
-// the whole file was read, and keeps its kind otherwise.
+// file still to be made). The whole file is read before any of it is
+// taken: a file that cannot be read whole is listed as far as it was read
+// and changes no shift, and the sample keeps its kind; read whole, its rows
+// go into the shift tables and the sample counts as a shift file read. The
+// experiment box of a model file is read before anything is set, and an
+// experiment the file does not hold is named instead of a shift shown.
 void Form6::Command4_Click() {
   const int body = chosenPlanet(), s = chosenShiftParameter();
-  int16_t plan = 0;
+  const bool model = !Option7.Value();
+  int16_t plan = 0, e = 0;
   if (!withErrorTrap(kBadData, kTitle, [&] { plan = CInt(Text28.Text()); })) return;
+  if (model && !withErrorTrap(kBadExperimentBox, kTitle, [&] { e = CInt(Text10.Text()); })) return;
   Main.PlanNumber = plan;
   shiftFileRead_ = chosenShiftFile(plan, body);
   shiftFileRows_ = -1;
   shiftSources_.clear();
-  if (!Option7.Value()) {
-    Main.MsgBoxAnswer = 1;
-    const std::string path = modelShiftFileName(plan, body);
-    const bool read = readProgramFile(path, readingMessages(path), [&](int file) {
-      sample::ShiftFileContents contents;
-      try {
-        sample::readModelShiftFile(file, contents);
-      } catch (...) {
-        listModelShifts(contents, body);
-        throw;
-      }
-      listModelShifts(contents, body);
-      shiftSources_ = sample::readShiftSources(path, contents.declaredRows);
-      Stat.RunIndex = CInt(Text10.Text());
-      Text25.setText(Str(Main.ModelShifts(body, s, Stat.RunIndex)));
-    });
-    if (read) Main.FileState = sample::kModelShiftsRead;
+  Main.MsgBoxAnswer = 1;
+  if (model) {
+    readModelShifts(plan, body, s, e);
   } else {
-    Main.ImitatorFolder = chosenImitatorFolder();
-    Main.PictureHeight = 20;
-    Main.PictureScaleWidth = 42;
-    DrawSampleFrame();
-    Main.MsgBoxAnswer = 1;
-    const std::string path = observedShiftFileName(Main.ImitatorFolder);
-    const bool read = readProgramFile(path, readingMessages(path), [&](int file) {
-      sample::ShiftFileContents contents;
-      try {
-        sample::readObservedShiftFile(file, contents);
-      } catch (...) {
-        listObservedShifts(contents);
-        throw;
-      }
-      listObservedShifts(contents);
-      Text25.setText(Str(Main.ObservedShifts(body, s)));
-    });
-    if (read) Main.FileState = sample::kObservedShiftsRead;
+    readObservedShifts(body, s);
   }
 }
 
-// The rows of a model shift file read so far into ModelShifts(body, 1..6,
-// experiment) and listed, one line per experiment numbered by its place.
-void Form6::listModelShifts(const sample::ShiftFileContents& contents, int body) {
+namespace {
+
+// A shift file open on file read whole into contents by read; what was read
+// is listed by list, also when the read fails (then the error goes on).
+void readListing(int file, sample::ShiftFileContents& contents,
+                 void (*read)(int, sample::ShiftFileContents&), const std::function<void()>& list) {
+  try {
+    read(file, contents);
+  } catch (...) {
+    list();
+    throw;
+  }
+  list();
+}
+
+}  // namespace
+
+// The model shift file of the plan and the body: read whole, its rows into
+// ModelShifts(body, 1..6, experiment), the sources of its shifts kept, and
+// the shift s of experiment e shown.
+void Form6::readModelShifts(int16_t plan, int body, int s, int16_t e) {
+  const std::string path = modelShiftFileName(plan, body);
+  sample::ShiftFileContents contents;
+  const bool read = readProgramFile(path, readingMessages(path), [&](int file) {
+    readListing(file, contents, sample::readModelShiftFile, [&] { listModelShifts(contents); });
+    for (std::size_t i = 0; i < contents.rows.size(); ++i)
+      for (int c = 1; c <= kShiftCount; ++c) Main.ModelShifts(body, c, static_cast<int>(i) + 1) = contents.rows[i][c];
+    shiftSources_ = sample::readShiftSources(path, contents.declaredRows);
+    Stat.RunIndex = e;
+    if (e < 1 || e > contents.declaredRows) {
+      MsgBox(experimentNotInShiftFile(e, path, contents.declaredRows), kTitle);
+      return;
+    }
+    Text25.setText(Str(Main.ModelShifts(body, s, e)));
+  });
+  if (read) Main.FileState = sample::kModelShiftsRead;
+}
+
+// The observed shift file of the imitator folder chosen: read whole, its
+// rows into ObservedShifts(body, 1..6) with the folder they came from, and
+// the shift s of the body shown.
+void Form6::readObservedShifts(int body, int s) {
+  const std::string folder = chosenImitatorFolder();
+  Main.PictureHeight = 20;
+  Main.PictureScaleWidth = 42;
+  DrawSampleFrame();
+  const std::string path = observedShiftFileName(folder);
+  sample::ShiftFileContents contents;
+  const bool read = readProgramFile(path, readingMessages(path), [&](int file) {
+    readListing(file, contents, sample::readObservedShiftFile, [&] { listObservedShifts(contents); });
+    Main.ImitatorFolder = folder;
+    for (std::size_t i = 0; i < contents.rows.size(); ++i)
+      for (int c = 1; c <= kShiftCount; ++c) Main.ObservedShifts(static_cast<int>(i) + 1, c) = contents.rows[i][c];
+    Text25.setText(Str(Main.ObservedShifts(body, s)));
+  });
+  if (read) Main.FileState = sample::kObservedShiftsRead;
+}
+
+// The rows of a model shift file read so far listed, one line per
+// experiment numbered by its place.
+void Form6::listModelShifts(const sample::ShiftFileContents& contents) {
   if (contents.declaredRows < 0) return;
   shiftFileRows_ = static_cast<int16_t>(contents.declaredRows);
   Main.PictureHeight = contents.declaredRows / 2.0 + 10;
@@ -150,21 +183,18 @@ void Form6::listModelShifts(const sample::ShiftFileContents& contents, int body)
   if (contents.titleLines.size() > 1) scrolled::printAt(Picture1, 1.6, height - 1, contents.titleLines[1]);
   for (std::size_t i = 0; i < contents.rows.size(); ++i) {
     const int e = static_cast<int>(i) + 1;
-    Stat.RunIndex = static_cast<int16_t>(e);
-    for (int s = 1; s <= 6; ++s) Main.ModelShifts(body, s, e) = contents.rows[i][s];
     scrolled::printAt(Picture1, 1.5, height - 1 - e / 2.0, listingLine(e, contents.rows[i], kModelListing));
   }
 }
 
-// The rows of an observed shift file read so far into ObservedShifts(body,
-// 1..6) and listed, each with the number written in it.
+// The rows of an observed shift file read so far listed, each with the
+// number written in it.
 void Form6::listObservedShifts(const sample::ShiftFileContents& contents) {
   const double height = Main.PictureHeight;
   for (std::size_t i = 0; i < contents.titleLines.size(); ++i)
     scrolled::printAt(Picture1, 1.6, height - 0.5 * (i + 1), contents.titleLines[i]);
   for (std::size_t i = 0; i < contents.rows.size(); ++i) {
     const int b = static_cast<int>(i) + 1;
-    for (int s = 1; s <= 6; ++s) Main.ObservedShifts(b, s) = contents.rows[i][s];
     scrolled::printAt(Picture1, 1, height - 1 - b / 2.0, listingLine(contents.rows[i][0], contents.rows[i], kObservedListing));
   }
 }
@@ -186,7 +216,9 @@ struct Form6::BatchOutcome {
 // hold its rows, so with another plan, body, kind or imitator folder chosen
 // since, nothing is written and the message says which file is in memory.
 // A model shift written from the last fit keeps the series that fit was
-// made from as its source; any other value written has none.
+// made from as its source; any other value written has none. An experiment
+// in "эксперимент №" that is no row of the model file is named, and
+// nothing is written.
 void Form6::Command5_Click() {
   const int body = chosenPlanet(), s = chosenShiftParameter();
   int16_t plan = 0;
@@ -213,16 +245,24 @@ void Form6::Command5_Click() {
     rows = Stat.RunCount;
   }
   if (!Option7.Value()) {
+    const std::string path = modelShiftFileName(plan, body);
+    bool inTheFile = true;
     if (!withErrorTrap(kBadData, kTitle, [&] {
           const int16_t e = CInt(Text10.Text());
+          // A shift is written only into a row of the file.
+          inTheFile = e >= 1 && e <= rows;
+          if (!inTheFile) {
+            MsgBox(experimentNotInShiftFile(e, path, rows), kTitle);
+            return;
+          }
           // The last experiment of a batch that was not fitted keeps its
           // empty shift, not the fit shown from the one before.
           if (outcome.leftOut(e)) return;
           Main.ModelShifts(body, s, e) = CDbl(Text24.Text());
           keepShiftSource(e, s, sourceOfFit(plan, body, e, s));
-        }))
+        }) ||
+        !inTheFile)
       return;
-    const std::string path = modelShiftFileName(plan, body);
     writeProgramFile(path, writingMessages(path),
                      [&](int file) { sample::writeModelShiftFile(file, plan, body, rows, shiftSources_); });
   } else {

@@ -43,6 +43,18 @@ inline std::string noShiftFileReadForTheBatch(int plan, int body) {
          ", в который пишутся смещения; затем снова \"Изменить смещение в файле\".";
 }
 
+// The experiment box "эксперимент №" of a model shift file holds no whole
+// number.
+inline constexpr const char* kBadExperimentBox =
+    "Задайте правильно данные\r\nВ поле \"эксперимент №\" должен стоять номер эксперимента - целое число";
+// An experiment of the box "эксперимент №" that the model shift file at
+// path, of `rows` experiments, does not hold.
+inline std::string experimentNotInShiftFile(int experiment, const std::string& path, int rows) {
+  return std::string("Эксперимента № ") + std::to_string(experiment) + " (поле \"эксперимент №\") нет в файле " +
+         path + kCrLf +
+         (rows > 0 ? "В нем эксперименты с 1 по " + std::to_string(rows) : std::string("В нем нет экспериментов"));
+}
+
 // The batch "все из плана": the experiments it left out, one line per
 // cause, their shifts left empty, and their count at the end.
 inline std::string notLoadedSeries(const std::string& experiments) {

@@ -53,18 +53,16 @@ double egyptianDays(double julianDay) { return julianDay + 0.5 - Main.DayStartHo
 // The years of the era before the day, with their fraction.
 double egyptianYears(double days) { return (days - 1.0) / kEgyptianYearDays; }
 
-void egyptianDate(double julianDay) {
+CalendarDate egyptianDate(double julianDay) {
   const double days = egyptianDays(julianDay);
   const double year = checkedWholeDays(egyptianYears(days));
   const double dayOfYear = days - kEgyptianYearDays * year;  // 1.0 up to 366
   const double month =
       std::min(Int((dayOfYear - 1.0) / kEgyptianMonthDays) + 1.0, double{kEgyptianMonths});
-  Main.CalendarDay = dayOfYear - kEgyptianMonthDays * (month - 1.0);
-  Main.CalendarMonth = static_cast<int32_t>(month);
-  Main.CalendarYear = static_cast<int32_t>(year);
+  return {dayOfYear - kEgyptianMonthDays * (month - 1.0), static_cast<int32_t>(month), static_cast<int32_t>(year)};
 }
 
-void calendarDate(double julianDay) {
+CalendarDate calendarDate(double julianDay) {
   const double wholeDay = checkedWholeDays(julianDay + 0.5);
   const double dayFraction = julianDay + 0.5 - wholeDay;
   double a = wholeDay;
@@ -77,9 +75,8 @@ void calendarDate(double julianDay) {
   const double d = Int(365.25 * c);
   const double e = Int((b - d) / 30.6001);
   const double month = e < 13.5 ? e - 1.0 : e - 13.0;
-  Main.CalendarDay = b - d - Int(30.6001 * e) + dayFraction - Main.DayStartHour / 24.0;
-  Main.CalendarMonth = static_cast<int32_t>(month);
-  Main.CalendarYear = static_cast<int32_t>(month > 2.5 ? c - 4716.0 : c - 4715.0);
+  return {b - d - Int(30.6001 * e) + dayFraction - Main.DayStartHour / 24.0, static_cast<int32_t>(month),
+          static_cast<int32_t>(month > 2.5 ? c - 4716.0 : c - 4715.0)};
 }
 
 }  // namespace
@@ -88,12 +85,16 @@ bool isNameableJulianDay(double julianDay) {
   return wholePartFits(Main.CalendarMode == 2 ? egyptianYears(egyptianDays(julianDay)) : julianDay + 0.5);
 }
 
+CalendarDate calendarDateOf(double julianDay) {
+  return Main.CalendarMode == 2 ? egyptianDate(julianDay) : calendarDate(julianDay);
+}
+
 void DateFromJulianDay(double julianDay) {
   const bool converted = withErrorTrap(kBadJulianDayMessage, kDateMessageTitle, [&] {
-    if (Main.CalendarMode == 2)
-      egyptianDate(julianDay);
-    else
-      calendarDate(julianDay);
+    const CalendarDate date = calendarDateOf(julianDay);
+    Main.CalendarDay = date.day;
+    Main.CalendarMonth = date.month;
+    Main.CalendarYear = date.year;
   });
   if (!converted) Main.DateErrorFlag = 1;
 }

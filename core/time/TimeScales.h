@@ -14,6 +14,17 @@
 double JulianDayFromDate(double day, int32_t month, int32_t year);
 // DateFromJulianDay.cpp
 void DateFromJulianDay(double julianDay);
+// calendarDateOf: the date DateFromJulianDay gives, returned instead of set.
+// Reads:    Main.CalendarMode, Main.DayStartHour
+// Returns:  the day of the month with its fraction, the month, the year
+// Notes:    throws RuntimeError(Overflow), with no message, for a Julian Day
+//           that isNameableJulianDay says cannot be named.
+struct CalendarDate {
+  double day = 0;
+  int32_t month = 0;
+  int32_t year = 0;
+};
+CalendarDate calendarDateOf(double julianDay);
 // isNameableJulianDay: whether DateFromJulianDay names the date of the
 // Julian Day in the calendar in force, rather than showing its message of
 // a Julian Day it cannot convert.

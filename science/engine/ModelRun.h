@@ -70,9 +70,23 @@ class ModelRun {
   // Notes:    a count beyond the 16-bit range throws RuntimeError(Overflow).
   static int16_t tracePoints(double vgr, double step);
   // Records the series file is expected to hold (its count line): three per
-  // expected revolution from StartYear to EndYear, with "dEsys, dMsys, %"
-  // 1.1 times the expected output passes, and 32000 for Mercury.
-  // Reads EndYear, StartYear, Period (days), P00, NC0, BodyNumber.
+  // expected revolution over the years of the run, with "dEsys, dMsys, %"
+  // 1.1 times the expected output passes, and 32000 for Mercury (body 1).
+  // Given:    the years from the start year to the end year, the period of
+  //           the body (days), the base step (s), the steps per output pass
+  //           NC0, the body whose series it is
+  // Returns:  a whole number, which may lie beyond the count line's 32 bits
+  //           (fitsRecordCount), or be no number (a zero step or NC0)
+  struct RecordCountInputs {
+    double years = 0, periodDays = 0, step = 0, outputSteps = 0;
+    bool energyBalance = false;
+    int body = 0;
+  };
+  static double expectedRecords(const RecordCountInputs& in);
+  // Whether a number of records fits the count line (32 bits).
+  static bool fitsRecordCount(double records);
+  // expectedRecords of the run set up: EndYear, StartYear, Period, P00,
+  // NC0, BodyNumber; a count beyond 32 bits throws RuntimeError(Overflow).
   static int32_t expectedRecordCount(bool energyBalance);
 
   // Bodies, state vector and start quantities.

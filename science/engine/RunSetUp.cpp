@@ -3,9 +3,13 @@
 // initial data, the stored traces, the state vector, the start energy and
 // angular momentum, and the expected number of records.
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
+#include "core/Constants.h"
 #include "core/coordinates/Coordinates.h"
 #include "core/runtime/NumberText.h"
+#include "core/runtime/RuntimeError.h"
 #include "core/state/BodyState.h"
 #include "core/state/SharedState.h"
 #include "science/engine/ModelRun.h"
@@ -24,6 +28,14 @@ constexpr double kHistoryReachLightSeconds = 5 * 3600;
 // to either side of the start longitudes. It is the run's own constant; the
 // plan constants of the regression are no part of a run.
 constexpr double kSearchWindowFactor = 1.0;
+
+// The expected records of a series: three per revolution of the body over
+// the years of the run; with the energy check 1.1 per output pass;
+// Mercury's series are counted 32000 whatever the run.
+constexpr double kRecordsPerRevolution = 3;
+constexpr double kRecordsPerEnergyPass = 1.1;
+constexpr int kMercury = 1;
+constexpr double kMercuryRecords = 32000;
 
 }  // namespace
 
@@ -53,12 +65,23 @@ void ModelRun::prepareOrbitTracking(bool sunCentre, bool earthCentre) {
   Main.DescendingNodeWindowLow = belowFullTurn(Main.AlfaUCurrent + 180 - w);
 }
 
+double ModelRun::expectedRecords(const RecordCountInputs& in) {
+  if (in.body == kMercury) return kMercuryRecords;
+  if (in.energyBalance)
+    return Fix(in.years * kRecordsPerEnergyPass * astro::kDaysPerJulianYear * astro::kHoursPerDay *
+               astro::kSecondsPerHour / in.step / in.outputSteps);
+  return Fix(in.years * kRecordsPerRevolution * astro::kDaysPerJulianYear / in.periodDays);
+}
+
+bool ModelRun::fitsRecordCount(double records) {
+  return records >= std::numeric_limits<int32_t>::min() && records <= std::numeric_limits<int32_t>::max();
+}
+
 int32_t ModelRun::expectedRecordCount(bool energyBalance) {
-  const int32_t years = Main.EndYear - Main.StartYear;
-  double count = Fix(years * 3.0 * 365.25 / Main.Period);
-  if (energyBalance) count = Fix(years * 1.1 * 365.25 * 24 * 3600 / Main.P00 / Main.NC0);
-  if (Main.BodyNumber == 1) count = 32000;
-  return CLng(count);
+  const double records = expectedRecords({static_cast<double>(Main.EndYear) - Main.StartYear, Main.Period, Main.P00,
+                                          static_cast<double>(Main.NC0), energyBalance, Main.BodyNumber});
+  if (!fitsRecordCount(records)) throw RuntimeError(ErrorCode::Overflow, "expected records beyond 32 bits");
+  return static_cast<int32_t>(records);
 }
 
 void ModelRun::setUpBodies(RunWindow& window, bool energyBalance) {

@@ -1,7 +1,10 @@
 // A state that says a file was read follows the read: a press whose file
 // cannot be opened or read whole leaves what was loaded before loaded, with
 // the file it came from, or leaves nothing counted as loaded; never a file
-// read in part, nor a file that was not read, counted as loaded.
+// read in part, nor a file that was not read, counted as loaded. What
+// relies on the read (a save, the experiments, a fit) then acts on the
+// whole file read before, or refuses; never on the part of the failed one.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,33 +15,34 @@
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "observations/Form13.h"
+#include "setup/Form1.h"
 #include "statistics/Form15.h"
+#include "statistics/Form18.h"
+#include "statistics/Form19.h"
 #include "statistics/Form6.h"
+#include "tests/windows/statistics/Form15Fixture.h"
 #include "windows/statistics/Form6Fixture.h"
+#include "windows/support/StateBeforePress.h"
 
 namespace {
 
-using form6test::Point;
-
 constexpr double kJ2000 = 2451545.0;
 
-class LoadStates : public form6test::Form6Test {
+// The first `count` of the lines, as a file cut short holds them.
+std::vector<std::string> firstLines(std::vector<std::string> lines, std::size_t count) {
+  lines.resize(std::min(count, lines.size()));
+  return lines;
+}
+
+class LoadStates : public Form15Test {
  protected:
   void SetUp() override {
-    Form6Test::SetUp();
-    std::filesystem::create_directories(path("Obs"));
+    Form15Test::SetUp();
+    for (const char* folder : {"Obs", "Ser/Plan1"}) std::filesystem::create_directories(programFile(folder));
     const std::filesystem::path fixtures(CELVAN_FIXTURES_DIR);
-    std::filesystem::copy_file(fixtures / ".." / ".." / "data" / "Dat" / "dL1.dat", path("Dat/dL1.dat"));
-    std::filesystem::copy_file(fixtures / "observations" / "GREN4_G_100.txt", path("Obs/GREN4_G_100.txt"));
-  }
-
-  // Lines written in Windows-1251 with CR LF; the first `kept` of them when
-  // given, as a file cut short.
-  void writeLines(const std::string& relative, const std::vector<std::string>& lines,
-                  std::size_t kept = std::string::npos) const {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size() && i < kept; ++i) text += lines[i] + "\r\n";
-    writeFileBytes(relative, utf8ToCp1251(text));
+    std::filesystem::copy_file(fixtures / ".." / ".." / "data" / "Dat" / "dL1.dat", programFile("Dat/dL1.dat"));
+    std::filesystem::copy_file(fixtures / "observations" / "GREN4_G_100.txt", programFile("Obs/GREN4_G_100.txt"));
+    form1().Show();
   }
 
   // An observed shift file of a folder: Mercury's perihelion shift (whole
@@ -50,23 +54,26 @@ class LoadStates : public form6test::Form6Test {
     return lines;
   }
 
-  // A plan file of plan 1: the zero level of factor i `level` times i,
+  // A plan file of plan N: the zero level of factor i `level` times i,
   // intervals 1, every weight `weight` per cent.
-  static std::vector<std::string> planFileLines(int level, const std::string& weight) {
-    std::vector<std::string> lines{"Уровни варьирования плана № 1", "Orto - для  2  факторов "};
-    for (int i = 1; i <= 7; ++i) lines.push_back(" " + std::to_string(level * i) + "000000  1000000  0  0 ");
+  static std::vector<std::string> planFileLines(int plan, int level, const std::string& weight) {
+    std::vector<std::string> lines{"Уровни варьирования плана № " + std::to_string(plan), "Orto - для  2  факторов "};
+    for (int i = 1; i <= 7; ++i) lines.push_back(" " + std::to_string(level * i * 1000000LL) + "  1000000  0  0 ");
     lines.push_back("весовые коэффициенты смещений параметров орбит планет");
-    for (int p = 1; p <= 10; ++p)
-      lines.push_back(" " + weight + "  " + weight + "  " + weight + "  " + weight + "  " + weight + "  " + weight +
-                      " ");
+    for (int p = 1; p <= 10; ++p) {
+      std::string row;
+      for (int s = 1; s <= 6; ++s) row += " " + weight + " ";
+      lines.push_back(row);
+    }
     return lines;
   }
 
-  // Mercury's imitated series of JPL: ten points four years apart.
-  void writeImitatedSeries(const std::string& relative) const {
-    std::vector<Point> points;
+  // Mercury's imitated series: ten points four years apart.
+  static std::vector<std::string> imitatedSeriesLines() {
+    std::vector<std::string> lines = form6test::kSeriesHeader;
+    lines.push_back(form6test::printed(10) + form6test::printed(kJ2000 * 100));
     for (int k = 0; k < 10; ++k) {
-      Point p;
+      form6test::Point p;
       p.dT = k * 1461.0;
       p.alfaP = 77.4 + 0.0016 * k;
       p.alfaU = 48.3;
@@ -74,18 +81,82 @@ class LoadStates : public form6test::Form6Test {
       p.eks = 0.2056;
       p.rsr = 57.9;
       p.w0 = 2608.8;
-      points.push_back(p);
+      lines.push_back(form6test::recordLine(k + 1, p, false));
     }
-    writeSeries(relative, kJ2000, points);
+    return lines;
   }
 
-  // That series loaded on the statistics window ("имитаторе", "JPL").
-  void loadImitatedSeries() const {
-    writeImitatedSeries("JPL/Celvan1Nab.txt");
-    Form6& statistics = openStatistics();
+  // That series of JPL loaded on the statistics window ("имитаторе", "JPL").
+  Form6& loadImitatedSeries() const {
+    writeLines("JPL/Celvan1Nab.txt", imitatedSeriesLines());
+    Form6& statistics = form6();
+    statistics.Show();
     click(statistics.Option7);
     click(statistics.Option14);
     click(statistics.Command6);
+    return statistics;
+  }
+
+  // The model shift file of Mercury in plan 1, three experiments, read on
+  // the statistics window with experiment 3 shown.
+  Form6& readModelShiftsOfPlanOne() const {
+    writeModelShiftFile(1, 1, {{11, 12, 13, 14, 15, 16}, {21, 22, 23, 24, 25, 26}, {31, 32, 33, 34, 35, 36}}, -1,
+                        false);
+    Form6& statistics = form6();
+    statistics.Show();
+    type(statistics.Text28, "1");
+    type(statistics.Text10, "3");
+    click(statistics.Command4);
+    return statistics;
+  }
+
+  // The model shift file of the Earth in plan 1, viewed on the weights
+  // window.
+  Form19& viewPlanOne() const {
+    writeModelShiftFile(1, 3, std::vector<ShiftRowMillionths>(25, ShiftRowMillionths{1, 2, 3, 4, 5, 6}));
+    Form19& form = form19();
+    form.Show();
+    type(form.Text7, "1");
+    click(form.Option9[3]);
+    click(form.Command1);
+    return form;
+  }
+
+  // The weights of plan 1's file loaded on the weights window.
+  Form19& weightsOfPlanOne() const {
+    writeLines("Plan1/CelvanPlan1.dat", planFileLines(1, 0, "100"));
+    Form19& form = form19();
+    form.Show();
+    type(form.Text7, "1");
+    click(form.Command4);
+    return form;
+  }
+
+  // The plan designer's orthogonal plan of X1 and X2 (9 runs) with its
+  // experiments from a test-plan result file of that plan.
+  Form18& designerWithExperimentsFromTheFile() const {
+    writeFileBytes("Dat/NabPlan2.txt", resultFileOfNineRuns(9));
+    Form18& form = form18();
+    form.Show();
+    click(form.Option12);
+    for (int i = 3; i <= 6; ++i)
+      if (form.Check3[i].Value() == 1) click(form.Check3[i]);
+    click(form.Command14);
+    click(form.Option7);
+    click(form.Command4);
+    return form;
+  }
+
+  // A test-plan result file of the orthogonal plan of X1 and X2, its nine
+  // runs' values r + 0,5, of which the first `runs` are written.
+  static std::string resultFileOfNineRuns(int runs) {
+    std::string bytes =
+        utf8ToCp1251(
+            "эксперименты выполненные на форме 2 по тесту для  2 факторного   Orto   плана по факторам X1 X2") +
+        "\r\n 2             9             0 \r\n 1000000       500000 \r\n 2000000       250000 \r\n   \r\n";
+    for (int r = 1; r <= runs; ++r)
+      bytes += " " + std::to_string(r) + "  " + std::to_string(r * 1000000 + 500000) + " \r\n";
+    return bytes;
   }
 
   static std::string observedShiftsState() {
@@ -103,123 +174,234 @@ class LoadStates : public form6test::Form6Test {
 
   static std::string sampleState() { return "kind " + Str(Main.FileState) + " of " + Main.FilePath2; }
 
+  // The kind of the sample and Mercury's model shifts of experiments 1..3.
+  static std::string modelShiftsState() {
+    std::string state = sampleState() + ", shifts";
+    for (int e = 1; e <= 3; ++e)
+      for (int s = 1; s <= 6; ++s) state += " " + Str(Main.ModelShifts(1, s, e));
+    return state;
+  }
+
   static std::string observatoryState() {
     return "file state " + Str(form10().ObsFileState) + ", stop " + Str(Main.StopFlag);
   }
 };
 
-// Each press whose file cannot be read whole, after a whole load: what
-// says a file is loaded stays as that load left it, or (stateAfter) says
-// that nothing is.
+// Each press whose file cannot be read whole, after a whole read: the
+// message; what says a file was read (state) stays as the whole read left
+// it, or (stateAfter) says that nothing is; a row without such a state
+// changes neither Main nor Stat nor its window at all. Then what relies on
+// the whole read acts on it.
 TEST_F(LoadStates, EveryLoadCountsOnlyAWholeRead) {
+  // The whole read (the window that read), the read that fails (the files
+  // and boxes it reads; the button that reads them), the failure's message
+  // (it begins so), what says a file was read, and what relies on the whole
+  // read with its check.
   struct Row {
     const char* name;
-    std::function<void()> loadWhole;
-    std::function<void()> failToLoad;
-    std::string message;  // the failure's message begins so
-    std::function<std::string()> state;
-    std::string stateAfter = "";  // "" when the state must stay as loadWhole left it
+    std::function<ui::Form&()> readWhole;
+    std::function<ui::Control&(ui::Form&)> failToRead;
+    std::string message;
+    std::function<std::string()> state = {};
+    std::string stateAfter = "";  // "" when the state must stay as readWhole left it
+    std::function<void(ui::Form&)> useWhatWasRead = {};
   };
-  const auto loadJPLShifts = [this] {
+  const auto statistics = [](ui::Form& form) -> Form6& { return static_cast<Form6&>(form); };
+  const auto weights = [](ui::Form& form) -> Form19& { return static_cast<Form19&>(form); };
+  const auto designer = [](ui::Form& form) -> Form18& { return static_cast<Form18&>(form); };
+  const auto loadJPLShifts = [this]() -> ui::Form& {
     writeLines("JPL/CelvanNab.dat", observedShiftLines("JPL", 10000000));
-    Form15& form = form15();
+    Form15& form = openOptimisationWindow();
     click(form.Option11);
     click(form.Command4);
+    return form;
   };
-  const auto loadPlanFile = [this] {
-    writeLines("Plan1/CelvanPlan1.dat", planFileLines(1, "100"));
-    type(form15().Text4, "1");
-    click(form15().Command14);
+  const auto loadPlanFile = [this]() -> ui::Form& {
+    writeLines("Plan1/CelvanPlan1.dat", planFileLines(1, 1, "100"));
+    Form15& form = openOptimisationWindow();
+    type(form.Text4, "1");
+    click(form.Command14);
+    return form;
+  };
+  const auto imitatedSeries = [this]() -> ui::Form& { return loadImitatedSeries(); };
+  const auto saveRefusedWithout = [this, weights](const std::string& file) {
+    return [this, weights, file](ui::Form& form) {
+      const std::string bytes = fileBytes(file);
+      click(weights(form).Command2);
+      EXPECT_EQ(boxes.last().text, "Сначала просмотрите данные моделирования по одной планете");
+      EXPECT_EQ(fileBytes(file), bytes);
+    };
   };
   const Row rows[] = {
       {"the optimisation window's observed shifts, another source's file missing", loadJPLShifts,
-       [] {
+       [](ui::Form&) -> ui::Control& {
          click(form15().Option9);
-         click(form15().Command4);
+         return form15().Command4;
        },
        "Не могу найти файл \\NEW\\CelvanNab.dat", observedShiftsState},
       {"the optimisation window's observed shifts, their file cut short", loadJPLShifts,
-       [&] {
-         writeLines("JPL/CelvanNab.dat", observedShiftLines("JPL", 20000000), 5);
-         click(form15().Command4);
+       [this](ui::Form&) -> ui::Control& {
+         writeLines("JPL/CelvanNab.dat", firstLines(observedShiftLines("JPL", 20000000), 5));
+         return form15().Command4;
        },
        "Ошибка при чтении данных из файла \\JPL\\CelvanNab.dat", observedShiftsState},
       {"the plan file, cut short", loadPlanFile,
-       [&] {
-         writeLines("Plan1/CelvanPlan1.dat", planFileLines(2, "50"), 19);
-         click(form15().Command14);
+       [this](ui::Form&) -> ui::Control& {
+         writeLines("Plan1/CelvanPlan1.dat", firstLines(planFileLines(1, 2, "50"), 19));
+         return form15().Command14;
        },
        "Ошибка при чтении данных из файла \\Plan1\\CelvanPlan1.dat", planFileState},
       {"the plan file, another plan's missing", loadPlanFile,
-       [] {
+       [](ui::Form&) -> ui::Control& {
          type(form15().Text4, "7");
-         click(form15().Command14);
+         return form15().Command14;
        },
        "Не могу найти файл \\Plan7\\CelvanPlan7.dat", planFileState},
-      {"the statistics window's sample, a model shift file missing", [&] { loadImitatedSeries(); },
-       [] {
-         Form6& statistics = form6();
-         click(statistics.Option8);
-         type(statistics.Text28, "1");
-         click(statistics.Command4);
+      {"the statistics window's sample, a model shift file missing", imitatedSeries,
+       [statistics](ui::Form& form) -> ui::Control& {
+         click(statistics(form).Option8);
+         type(statistics(form).Text28, "1");
+         return statistics(form).Command4;
        },
        "Не могу найти файл\r\n\\Plan1\\Celvan1Ras.dat", sampleState},
-      {"the statistics window's sample, an observed shift file cut short", [&] { loadImitatedSeries(); },
-       [&] {
-         writeLines("JPL/CelvanNab.dat", observedShiftLines("JPL", 10000000), 6);
-         click(form6().Command4);
+      {"the statistics window's sample, an observed shift file cut short", imitatedSeries,
+       [this, statistics](ui::Form& form) -> ui::Control& {
+         writeLines("JPL/CelvanNab.dat", firstLines(observedShiftLines("JPL", 10000000), 6));
+         return statistics(form).Command4;
        },
        "Ошибка чтения данных из файла\r\n\\JPL\\CelvanNab.dat", sampleState},
-      {"the statistics window's sample, another series missing", [&] { loadImitatedSeries(); },
-       [] {
-         click(form6().Option13);
-         click(form6().Command6);
+      {"the statistics window's sample, another series missing", imitatedSeries,
+       [statistics](ui::Form& form) -> ui::Control& {
+         click(statistics(form).Option13);
+         return statistics(form).Command6;
        },
        "Не могу найти файл\r\n\\NEW\\Celvan1Nab.txt", sampleState},
-      {"the statistics window's sample, another series cut short", [&] { loadImitatedSeries(); },
-       [&] {
-         writeImitatedSeries("NEW/Celvan1Nab.txt");
-         std::vector<std::string> lines = fileLines("NEW/Celvan1Nab.txt");
+      {"the statistics window's sample, another series cut short", imitatedSeries,
+       [this, statistics](ui::Form& form) -> ui::Control& {
+         std::vector<std::string> lines = imitatedSeriesLines();
          lines.back() = " 10  1314  7740 ";
          writeLines("NEW/Celvan1Nab.txt", lines);
-         click(form6().Option13);
-         click(form6().Command6);
+         click(statistics(form).Option13);
+         return statistics(form).Command6;
        },
        "Ошибка чтения данных из файла\r\n\\NEW\\Celvan1Nab.txt", sampleState, "kind 0 of \\NEW\\Celvan1Nab.txt"},
-      {"the statistics window's sample, the observed series of a plan missing for an optimum",
-       [&] { loadImitatedSeries(); },
-       [] {
+      {"the statistics window's sample, the observed series of a plan missing for an optimum", imitatedSeries,
+       [](ui::Form&) -> ui::Control& {
          form10().Show();
          type(form13().Text26, "1");
-         click(form13().Command7);
+         return form13().Command7;
        },
        "Не могу найти файл\r\n\\Ser\\Plan1\\Celvan", sampleState},
+      // The shift of the last fit written after the failed read goes into
+      // the whole file read before: its other rows are those of that file,
+      // not the rows the failed read got as far as.
+      {"the statistics window's model shifts, their file cut short",
+       [this]() -> ui::Form& { return readModelShiftsOfPlanOne(); },
+       [this, statistics](ui::Form& form) -> ui::Control& {
+         writeModelShiftFile(1, 1, {{91, 92, 93, 94, 95, 96}, {81, 82, 83, 84, 85, 86}}, 3, false);
+         return statistics(form).Command4;
+       },
+       "Ошибка чтения данных из файла\r\n\\Plan1\\Celvan1Ras.dat", modelShiftsState, "",
+       [this, statistics](ui::Form& form) {
+         type(statistics(form).Text24, "0,5");
+         click(statistics(form).Command5);
+         EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+         const std::vector<std::string> lines = readLines("Plan1/Celvan1Ras.dat");
+         ASSERT_GE(lines.size(), 6u);
+         EXPECT_EQ(form6test::numbersOfLine(lines[3]), (std::vector<double>{1, 11, 12, 13, 14, 15, 16}));
+         EXPECT_EQ(form6test::numbersOfLine(lines[4]), (std::vector<double>{2, 21, 22, 23, 24, 25, 26}));
+         EXPECT_EQ(form6test::numbersOfLine(lines[5]), (std::vector<double>{3, 500000, 32, 33, 34, 35, 36}));
+       }},
       {"the observation window's observatory file, its header cut short",
-       [] {
+       []() -> ui::Form& {
          Form10& observations = form10();
          observations.Show();
          click(observations.Option2);
          type(observations.Text1, "4");
          click(observations.Option9[1]);
+         return observations;
        },
-       [&] {
-         writeLines("Obs/GREN4_G_100.txt", fileLines("Obs/GREN4_G_100.txt"), 3);
-         click(form10().Option9[0]);
-         click(form10().Option9[1]);
+       [this](ui::Form& form) -> ui::Control& {
+         writeLines("Obs/GREN4_G_100.txt", firstLines(readLines("Obs/GREN4_G_100.txt"), 3));
+         Form10& observations = static_cast<Form10&>(form);
+         click(observations.Option9[0]);
+         return observations.Option9[1];
        },
        "", observatoryState, "file state 0, stop 1"},
+      {"the weights window's view of a plan without the file", [this]() -> ui::Form& { return viewPlanOne(); },
+       [weights](ui::Form& form) -> ui::Control& {
+         type(weights(form).Text7, "2");
+         return weights(form).Command1;
+       },
+       "Не могу найти файл \\Plan2\\Celvan3Ras.dat", {}, "", saveRefusedWithout("Plan1/Celvan3Ras.dat")},
+      {"the weights window's view of a file cut short", [this]() -> ui::Form& { return viewPlanOne(); },
+       [this, weights](ui::Form& form) -> ui::Control& {
+         writeModelShiftFile(2, 3, {{7, 7, 7, 7, 7, 7}, {7, 7, 7, 7, 7, 7}}, 25, false);
+         type(weights(form).Text7, "2");
+         return weights(form).Command1;
+       },
+       "Ошибка при чтении данных из файла \\Plan2\\Celvan3Ras.dat", {}, "", saveRefusedWithout("Plan2/Celvan3Ras.dat")},
+      {"the weights of a plan file cut short after its factor rows",
+       [this]() -> ui::Form& { return weightsOfPlanOne(); },
+       [this, weights](ui::Form& form) -> ui::Control& {
+         writeLines("Plan2/CelvanPlan2.dat", firstLines(planFileLines(2, 5, "50"), 11));
+         type(weights(form).Text7, "2");
+         return weights(form).Command4;
+       },
+       "Ошибка при чтении данных из файла \\Plan2\\CelvanPlan2.dat", {}, "",
+       [this, weights](ui::Form& form) {
+         // The weights saved into plan 1 keep plan 1's lines and levels.
+         const std::vector<std::string> before = readLines("Plan1/CelvanPlan1.dat");
+         type(weights(form).Text7, "1");
+         click(weights(form).Command5);
+         EXPECT_EQ(readLines("Plan1/CelvanPlan1.dat"), before);
+       }},
+      {"the weights of a plan without its file", [this]() -> ui::Form& { return weightsOfPlanOne(); },
+       [weights](ui::Form& form) -> ui::Control& {
+         type(weights(form).Text7, "3");
+         return weights(form).Command4;
+       },
+       "Не могу найти файл \\Plan3\\CelvanPlan3.dat\r\nЕго записывает кнопка \"Сохранить\" формы 15 с номером плана 3.",
+       {}, "", [](ui::Form&) { EXPECT_EQ(Main.PlanNumber, 1); }},
+      {"the plan designer's experiments of a result file cut short",
+       [this]() -> ui::Form& { return designerWithExperimentsFromTheFile(); },
+       [this, designer](ui::Form& form) -> ui::Control& {
+         writeFileBytes("Dat/NabPlan2.txt", resultFileOfNineRuns(5));
+         return designer(form).Command4;
+       },
+       "Ошибка чтения данных из файла\n\\Dat\\NabPlan2.txt", {}, "",
+       [this, designer](ui::Form& form) {
+         // The experiments of the whole file are fitted.
+         click(designer(form).Command1);
+         EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+         for (int r = 1; r <= 9; ++r) EXPECT_EQ(Stat.Criterion[r], r + 0.5) << "run " << r;
+       }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    row.loadWhole();
+    ui::Form& form = row.readWhole();
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
-    const std::string loaded = row.state();
-    row.failToLoad();
+    const std::string loaded = row.state ? row.state() : "";
+    ui::Control& read = row.failToRead(form);
+    const StateBeforePress before({&form});
+    click(read);
     ASSERT_GE(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.rfind(row.message, 0), 0u) << boxes.last().text;
-    EXPECT_EQ(row.state(), row.stateAfter.empty() ? loaded : row.stateAfter);
-    ui::unloadAllForms();
+    if (row.state) {
+      EXPECT_EQ(row.state(), row.stateAfter.empty() ? loaded : row.stateAfter);
+    } else {
+      EXPECT_EQ(boxes.count(), 1);
+      EXPECT_EQ(boxes.last().text, row.message);
+      EXPECT_EQ(before.changed(), "");
+    }
+    if (row.useWhatWasRead) {
+      boxes.clear();
+      row.useWhatWasRead(form);
+    }
     boxes.clear();
+    ui::unloadAllForms();
+    ui::destroyUnloadedForms();
+    form1().Show();
   }
 }
 

@@ -138,6 +138,32 @@ TEST_F(OrbitSampleFile, ARefusedCountRewriteKeepsEveryRecord) {
   for (std::size_t i = 0; i < series.records.size(); ++i) EXPECT_GT(series.records[i][5], 0) << i;
 }
 
+// The count line of a series: three records per revolution of the body
+// over the years of the run, with the energy check 1.1 per output pass,
+// Mercury's always 32000; a count is kept in 32 bits. Mars from 1801 to
+// 2000: Fix(597 * 365.25 / 686.9796) = 317. 199 years at 3600 s a step and
+// 1000 steps a pass: Fix(199 * 1.1 * 365.25 * 86400 / 3600 / 1000) = 1918.
+TEST(ExpectedRecords, ThreeARevolutionOrOneAnEnergyPassInThirtyTwoBits) {
+  struct Row {
+    const char* name;
+    ModelRun::RecordCountInputs in;
+    double records;
+  };
+  const Row rows[] = {
+      {"Mars, 1801 to 2000", {199, 686.9796, 3600, 1000, false, 4}, 317},
+      {"Mars with the energy check", {199, 686.9796, 3600, 1000, true, 4}, 1918},
+      {"Mercury, whatever the years", {2147483647.0 + 1801, 87.96926, 1, 1, true, 1}, 32000},
+      {"backwards in time", {-199, 686.9796, 3600, 1000, false, 4}, -317},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ModelRun::expectedRecords(row.in), row.records);
+  }
+  for (const double fits : {2147483647.0, -2147483648.0, 0.0}) EXPECT_TRUE(ModelRun::fitsRecordCount(fits)) << fits;
+  for (const double beyond : {2147483648.0, -2147483649.0, std::nan("")})
+    EXPECT_FALSE(ModelRun::fitsRecordCount(beyond)) << beyond;
+}
+
 INSTANTIATE_TEST_SUITE_P(Directions, OrbitSampleFile, ::testing::Values(1, -1),
                          [](const auto& info) { return std::string(info.param > 0 ? "Forward" : "Backward"); });
 

@@ -46,6 +46,30 @@ TEST_F(Form2Test, ScaleBarSetsTheScaleOfTheOrbitView) {
   EXPECT_EQ(form.Label1.Caption(), "Масштаб = 0,1 млн.км/см");
 }
 
+// The offset of the graphs "dY, см" is kept in single precision: the scale
+// bar takes a number within it and refuses one beyond it, or no number,
+// before anything is redrawn, keeping the offset it had.
+TEST_F(Form2Test, ScaleBarTakesOnlyAnOffsetOfSinglePrecision) {
+  Form2& form = openModelWindow();
+  struct Case {
+    const char* offset;
+    float kept;  // PlotOffsetY afterwards
+    bool refused;
+  };
+  for (const Case& c : {Case{"3,5", 3.5f, false}, Case{"1E+300", 3.5f, true}, Case{"-1E+39", 3.5f, true},
+                        Case{"dY", 3.5f, true}, Case{"-3E+38", -3e38f, false}}) {
+    SCOPED_TRACE(c.offset);
+    boxes.clear();
+    type(form.Text36, c.offset);
+    ui::stepAsUser(form.HScroll1, 1);
+    EXPECT_EQ(boxes.count(), c.refused ? 1 : 0);
+    if (boxes.count() > 0) {
+      EXPECT_EQ(boxes.last().text, "Задайте правильно данные");
+    }
+    EXPECT_EQ(Main.PlotOffsetY, c.kept);
+  }
+}
+
 struct Refusal {
   const char* name;
   void (*prepare)(Form2&);
@@ -58,6 +82,14 @@ void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
 constexpr const char* kStepBeyondTheCalendar =
     "Шаг решения слишком велик: первый же шаг от начальной даты уводит расчет за пределы календаря программы. "
     "Задайте шаг меньше.";
+
+constexpr const char* kTooManyRecords =
+    "Расчет до этого года даст в файле серии больше записей, чем можно записать в ее заголовок. Задайте год ближе "
+    "к году начала (1801) в поле \"эксперимент закончить в ... году\".";
+constexpr const char* kTooManyRecordsWithTheEnergyCheck =
+    "Расчет до этого года даст в файле серии больше записей, чем можно записать в ее заголовок. Задайте год ближе "
+    "к году начала (1801) в поле \"эксперимент закончить в ... году\", больший шаг в поле \"Шаг решения, с\" или "
+    "больше шагов в поле \"с выводом через ... шагов\" (с \"dEsys, dMsys, %\" записи идут с каждым выводом).";
 
 // A scale of the time axis typed, with "X, тыс.км" drawn against the time.
 void typeDrawnTimeScale(Form2& f, const char* scale) {
@@ -155,6 +187,32 @@ INSTANTIATE_TEST_SUITE_P(
         // "dY, см" is kept in single precision.
         Refusal{"GraphOffsetBeyondSinglePrecision", [](Form2& f) { ui::typeAsUser(f.Text36, "1E+300"); },
                 "Задайте правильно данные", "Celvan7"},
+        // The records the Earth's series expects from 1801 on, three a
+        // revolution (or 1.1 an output pass with "dEsys, dMsys, %"), must
+        // fit the 32 bits of its count line: to the year 2^31 - 1 they are
+        // about 6,4E+9, to -2^31 about -6,4E+9; with the energy check, a
+        // step of 1 s and 1000 steps a pass, to the year 100000 about
+        // 3,4E+9, where three a revolution would be 294591.
+        Refusal{"EndYearBeyondTheRecordsOfASeries",
+                [](Form2& f) {
+                  ui::typeAsUser(f.Text13, "3");
+                  ui::typeAsUser(f.Text40, "2147483647");
+                },
+                kTooManyRecords, "Celvan7"},
+        Refusal{"EndYearBeforeTheRecordsOfASeries",
+                [](Form2& f) {
+                  ui::typeAsUser(f.Text13, "3");
+                  ui::typeAsUser(f.Text40, "-2147483648");
+                },
+                kTooManyRecords, "Celvan7"},
+        Refusal{"OneSecondStepWithTheEnergyCheckBeyondTheRecordsOfASeries",
+                [](Form2& f) {
+                  ui::typeAsUser(f.Text13, "3");
+                  ui::typeAsUser(f.Text40, "100000");
+                  ui::typeAsUser(f.Text38, "1");
+                  ui::clickAsUser(f.Check12);
+                },
+                kTooManyRecordsWithTheEnergyCheck, "Celvan7"},
         // Five light-hours of traces at 1e-12 of the speed of light, an hour
         // apart: 5e12 records, beyond their table of 32767.
         Refusal{"TracesOfDX3BeyondTheirTable",

@@ -159,12 +159,15 @@ TEST_F(Form18Test, TestFunctionOfATwoFactorPlanTakesMissingFactorsAtTheirZeroLev
     EXPECT_NEAR(Stat.Criterion[r], Stat.PlanMatrix(1, r) + Stat.PlanMatrix(2, r) + 12, 1e-12);
 }
 
-// Experiments refused change nothing: the criterion of the experiments
-// before, the plan's levels and the fit stay, and so do the window's
-// boxes. Refused are a level box that is no number (all six rows are read,
+// Experiments refused, and a criterion that cannot be computed from them,
+// change nothing: the criterion of the experiments before, the plan's
+// levels and the fit stay, and so do the window's boxes and picture.
+// Refused are a level box that is no number (all six rows are read,
 // whatever the number of factors), a test function that overflows, and
 // test 5, which divides by X4, at the first run with X4 = 0 (with zero
-// levels 0 and intervals 1 the first star run of X1).
+// levels 0 and intervals 1 the first star run of X1); the criterion fails
+// when every run has the same one (intervals 0), which gives its plot no
+// scale.
 TEST_F(Form18Test, RefusedExperimentsChangeNothing) {
   const std::string badLevels = "Введите правильно нулевые уровни и интервалы";
   struct Case {
@@ -190,6 +193,8 @@ TEST_F(Form18Test, RefusedExperimentsChangeNothing) {
          click(form8().Option5);  // X1 * X2 * X3 / X4^2
        },
        "Деление на ноль в эксперименте  17"},
+      {"the same criterion in every run",
+       [](Form18& f) { typeLevels(f, {"1", "1", "1", "1"}, {"0", "0", "0", "0"}); }, "Ошибка при расчетах"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -209,22 +214,6 @@ TEST_F(Form18Test, RefusedExperimentsChangeNothing) {
     form.Unload();
     ui::destroyUnloadedForms();
   }
-}
-
-// Every run with the same criterion: the values are printed and the scale
-// shows 0, then the plot cannot be scaled.
-TEST_F(Form18Test, EqualCriterionInEveryRunEndsInTheCalculationMessage) {
-  Form18& form = openDesigner();
-  click(form.Command14);
-  typeLevels(form, {"1", "1", "1", "1"}, {"0", "0", "0", "0"});
-  click(form.Command4);
-
-  ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Ошибка при расчетах");
-  EXPECT_EQ(boxes.last().title, "Celvan7m");
-  EXPECT_EQ(form.Text20.Text(), "0");
-  EXPECT_EQ(shown(form.Text7), 15);
-  EXPECT_EQ(pixelsOfColour(form.Picture1, RGB(0, 0, 250)), 0);
 }
 
 // The criterion's range sets the plot even when every value lies beyond the

@@ -8,6 +8,7 @@
 #include "core/runtime/TextFile.h"
 #include "science/engine/ModelRun.h"
 #include "science/engine/RunFileIO.h"
+#include "windows/support/StateBeforePress.h"
 
 namespace {
 
@@ -263,7 +264,7 @@ TEST_F(Form18ResultFileTest, UnreadableFileChangesNothing) {
 }
 
 // The model's file says Yopt = 0: "Y" and "dY= Y - Yopt" give the same
-// criterion, and dividing by Yopt is refused.
+// criterion, and dividing by Yopt is refused, changing nothing.
 TEST_F(Form18ResultFileTest, ZeroYoptOfTheFile) {
   Form18& form = designerWithPlan(2, 2);
   writeResultFile({0, 0}, {1, 1}, [](const std::vector<double>& x) { return 3 + x[0] - x[1] * x[1]; });
@@ -277,10 +278,11 @@ TEST_F(Form18ResultFileTest, ZeroYoptOfTheFile) {
   EXPECT_EQ(asY, asDeviation);
 
   click(form.Check4);
+  const StateBeforePress before({&form});
   click(form.Command4);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text, "Ошибка при расчетах");
-  EXPECT_EQ(form.Text6.Text(), "0");
+  EXPECT_EQ(before.changed(), "");
 }
 
 // A negative Yopt divides with its sign: the order of the runs' criterion

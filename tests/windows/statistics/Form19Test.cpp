@@ -280,8 +280,9 @@ TEST_F(ShiftView, TheSaveWritesTheRowsItViewed) {
 // window (but the count of experiments a read file gives, which the window
 // shows as soon as it is read), and the file stays as it was. Refused are
 // a view of a plan without the planet's file, of a file that cannot be
-// read, with a plan or an experiment that is no number; a save of a shift
-// that is no number and of an experiment the viewed file does not hold.
+// read, with a plan or an experiment that is no number, or with an
+// experiment the file does not hold; a save of a shift that is no number
+// and of an experiment the viewed file does not hold.
 TEST_F(ShiftView, RefusedViewsAndSavesChangeNothing) {
   const std::string unreadablePlan2 = "Ошибка при чтении данных из файла \\Plan2\\Celvan3Ras.dat";
   struct Case {
@@ -314,6 +315,11 @@ TEST_F(ShiftView, RefusedViewsAndSavesChangeNothing) {
        false, unreadablePlan2, "30000"},
       {"an experiment that is no number", [](Form19& f) { type(f.Text8, "x"); }, false,
        "Ошибка при чтении данных из файла \\Plan1\\Celvan3Ras.dat", "25"},
+      // The grid would show what the shared table holds beyond the file.
+      {"an experiment the file does not hold, viewed", [](Form19& f) { type(f.Text8, "26"); }, false,
+       "Эксперимента № 26 нет в файле \\Plan1\\Celvan3Ras.dat: в нем эксперименты с 1 по 25.", nullptr},
+      {"experiment 0, viewed", [](Form19& f) { type(f.Text8, "0"); }, false,
+       "Эксперимента № 0 нет в файле \\Plan1\\Celvan3Ras.dat: в нем эксперименты с 1 по 25.", nullptr},
       {"a shift that is no number", [](Form19& f) { type(f.shiftBox(3, 6), "1.5"); }, true, "Задайте правильно данные",
        nullptr},
       {"an experiment above 91", [](Form19& f) { type(f.Text8, "92"); }, true, "Задайте правильно данные", nullptr},

@@ -8,6 +8,7 @@
 
 #include "statistics/Form15.h"
 #include "tests/windows/statistics/Form6Fixture.h"
+#include "windows/support/StateBeforePress.h"
 
 namespace form6test {
 namespace {
@@ -224,11 +225,60 @@ INSTANTIATE_TEST_SUITE_P(
                      "Ошибка чтения данных из файла\r\n\\Plan1\\Celvan3Ras.dat"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Form6Shifts, RowsBeforeAFaultStayInTheTable) {
-  writeFileBytes(kModelShifts, kTitles + " 2 \r\n" + kTitles + " 1  1000000  2  3  4  5  6 \r\n 2  1  2 \r\n");
-  Form6& form = openOnEarth();
-  click(form.Command4);
-  EXPECT_EQ(Main.ModelShifts(3, 1, 1), 1);
+// The experiment box of a model shift file: a box that is no whole number
+// is named before anything is read or set; an experiment the file does not
+// hold (beyond its rows, or 0) is named with the file's experiments instead
+// of a shift shown from the table, the file read whole all the same; and
+// "Изменить смещение в файле" writes nothing for such an experiment.
+TEST_F(Form6Shifts, ExperimentBoxNamesTheExperimentsOfTheFile) {
+  writeFileBytes(kModelShifts, modelShiftFile());
+  const std::string file = fileBytes(kModelShifts);
+  const auto notInTheFile = [](const char* e) {
+    return std::string("Эксперимента № ") + e +
+           " (поле \"эксперимент №\") нет в файле \\Plan1\\Celvan3Ras.dat\r\nВ нем эксперименты с 1 по 3";
+  };
+  struct Case {
+    const char* name;
+    const char* experiment;
+    bool save;       // "Изменить смещение в файле" after a read, else the read
+    bool fileTaken;  // the file read whole into the table, else nothing changes
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no number, read", "x", false, false,
+       "Задайте правильно данные\r\nВ поле \"эксперимент №\" должен стоять номер эксперимента - целое число"},
+      {"beyond the file, read", "4", false, true, notInTheFile("4")},
+      {"0, read", "0", false, true, notInTheFile("0")},
+      {"beyond the file, written", "4", true, false, notInTheFile("4")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form6& form = openOnEarth();
+    if (c.save) {
+      click(form.Command4);
+      ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+      type(form.Text24, "1");
+    }
+    type(form.Text10, c.experiment);
+    const std::string shown = form.Text25.Text();
+    const StateBeforePress before({&form});
+    click(c.save ? form.Command5 : form.Command4);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, c.message);
+    EXPECT_EQ(boxes.last().title, "Celvan7");
+    EXPECT_EQ(form.Text25.Text(), shown);
+    EXPECT_EQ(fileBytes(kModelShifts), file);
+    if (c.fileTaken) {
+      EXPECT_EQ(Main.FileState, sample::kModelShiftsRead);
+      EXPECT_DOUBLE_EQ(Main.ModelShifts(3, 1, 3), 12.5);
+    } else {
+      EXPECT_EQ(before.changed(), "");
+    }
+    boxes.clear();
+    ui::unloadAllForms();
+    resetSharedState();
+    form1().Show();
+  }
 }
 
 // "AlfaL0" has no shift slot: the file is read and listed, then the read
