@@ -514,7 +514,7 @@ class Form10 : public ui::Form {
 
   // --- Plan runs (Form10PlanRuns.cpp) ---
   void runPlanExperiments();
-  bool refusedForClosedPlanWindow(const char* refusal);
+  bool refusedForClosedPlanWindow(const char* refusal, const char* title);
   bool refusedForAnotherPlan();
   void runTestFunction();
   bool runExperiment(int run, int first);

@@ -184,7 +184,7 @@ void Form10::Command1_Click() {
     MsgBox(form10text::kOpenFileAgain, form10text::kReopenTitle);
     return;
   }
-  if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart)) return;
+  if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
   KeptBeforeInputs asLeft = keptBeforeInputs();
   ReadObservationInputs();
   if (putBackIfRefused(asLeft, [this] { return startRefusal(); })) return;
