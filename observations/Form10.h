@@ -376,10 +376,17 @@ class Form10 : public ui::Form {
   // The date the date boxes show, as "day.month.year".
   std::string shownDate() const;
   // The precession rate of "Прецессия, сек", arc seconds per Julian
-  // century: read (RuntimeError when it is no number), shown cut to six
-  // decimals.
+  // century: read (RuntimeError when it is no number).
   double typedPrecessionRate() const;
-  void showPrecessionRate(double arcSecondsPerCentury);
+  // The precession rate of the plan over the observations, arc seconds per
+  // Julian century, as the plan window last read it from "Прецессия, сек"
+  // or loaded it (template, plan-experiment file): the runs and the Prec*
+  // correction of a table take it. It is kept here, beside its box, so that
+  // it outlives the plan window, which a table's choice then need not touch.
+  double precessionRate() const { return precessionRate_; }
+  void takePrecessionRate(double arcSecondsPerCentury) { precessionRate_ = arcSecondsPerCentury; }
+  // The rate taken shown in "Прецессия, сек", cut to six decimals.
+  void showPrecessionRate();
   // The plan's run count offered as the last experiment to run.
   void showLastExperiment(int run);
   // The criterion of the runs as the plan-experiment file names it: "Sigma"
@@ -434,13 +441,14 @@ class Form10 : public ui::Form {
   // box that holds no number.
   RunInputs readRunInputs() const;
   // What reading the inputs of a run writes: Main, Stat, this window with
-  // its run's inputs and options, and the plan window with the values read
-  // from its boxes, or, when the plan window is not loaded, that it is not.
-  // Kept before the inputs are read, put back when the run they are for is
-  // refused; let go when the run goes ahead, before it draws.
+  // its run's inputs and options and the precession rate, and the plan
+  // window with the values read from its boxes, or, when the plan window is
+  // not loaded, that it is not. Kept before the inputs are read, put back
+  // when the run they are for is refused; let go when the run goes ahead,
+  // before it draws.
   struct KeptBeforeInputs {
-    ui::KeptBeforeRun<MainModule, StatModule, RunInputs, std::string, int, double> observations;
-    std::optional<ui::KeptBeforeRun<double, double, double, double, int, int, bool>> plan;
+    ui::KeptBeforeRun<MainModule, StatModule, RunInputs, std::string, int, double, double> observations;
+    std::optional<ui::KeptBeforeRun<double, double, double, int, int, bool>> plan;
     void putBack();
     void goesAhead();
   };
@@ -521,6 +529,9 @@ class Form10 : public ui::Form {
   // The plan whose experiment runs: its criterion is kept for that plan
   // only, and the series of experiments ends when another is in force.
   planstate::Ticket experimentPlan_;
+  // See precessionRate(): the plan window's template sets it as this window
+  // loads.
+  double precessionRate_ = 0;
   // The plan whose summary the result picture shows (PrintPlanSummary),
   // and the title of its levels, as the plan window loaded them.
   planstate::Ticket summaryPlan_;

@@ -111,7 +111,7 @@ void Form10::PrintPlanSummary() {
   scrolled::printAt(Picture4, 0, top - 9,
                     Str(Fix(plan.VXsys) / kMetresPerKilometre) + gap + Str(Fix(plan.VYsys) / kMetresPerKilometre) +
                         gap + Str(Fix(plan.VZsys) / kMetresPerKilometre) + gap +
-                        Str(cutToMillionths(plan.PrecessionRate)) + gap + Str(cutToMillionths(Stat.ZeroLevels[10])));
+                        Str(cutToMillionths(precessionRate_)) + gap + Str(cutToMillionths(Stat.ZeroLevels[10])));
   scrolled::printAt(Picture4, 0, top - 10, "Номер эксперимента, уровни и значение критерия (экспериментальное и расчетное)");
   const int factors = Stat.Nf >= 1 && Stat.Nf <= 6 ? Stat.Nf : 0;
   for (int run = 1; run <= Stat.RunCount; ++run) {

@@ -83,12 +83,13 @@ bool Form10::keptCopyWouldReplaceSource(const std::string& keptPath) const {
 }
 
 Form10::KeptBeforeInputs Form10::keptBeforeInputs() {
-  KeptBeforeInputs kept{ui::KeptBeforeRun({this}, Main, Stat, inputs_, GoodFilePath, runCalendarMode, runDayStartHour),
-                        std::nullopt};
+  KeptBeforeInputs kept{
+      ui::KeptBeforeRun({this}, Main, Stat, inputs_, GoodFilePath, runCalendarMode, runDayStartHour, precessionRate_),
+      std::nullopt};
   if (ui::isFormLoaded<Form13>()) {
     Form13& plan = form13();
     kept.plan.emplace(std::initializer_list<ui::Form*>{&plan}, plan.VXsys, plan.VYsys, plan.VZsys,
-                      plan.PrecessionRate, plan.PerturbationPlan, plan.PlannedPerturber, plan.PlanBoxesRead);
+                      plan.PerturbationPlan, plan.PlannedPerturber, plan.PlanBoxesRead);
   }
   return kept;
 }

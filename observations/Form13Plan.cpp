@@ -159,7 +159,7 @@ void Form13::loadTemplate() {
     Stat.XoptNatural[i] = zero[i];
   }
   VXsys = VYsys = VZsys = 0;
-  PrecessionRate = kTemplatePrecession;
+  form10().takePrecessionRate(kTemplatePrecession);
   Stat.ZeroLevels[10] = 1;  // the weight of the data point
 }
 

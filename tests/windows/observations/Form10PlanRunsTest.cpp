@@ -61,16 +61,16 @@ struct RunWindowsState {
   MainModule main = Main;
   StatModule stat = Stat;
   ui::FormState observations, plan;
-  std::tuple<std::string, int, double> runOptions;
-  std::tuple<double, double, double, double, int, int, bool> planValues;
+  std::tuple<std::string, int, double, double> runOptions;
+  std::tuple<double, double, double, int, int, bool> planValues;
 };
 
 std::unique_ptr<RunWindowsState> runWindowsState(const Form10& form, const Form13& plan) {
   auto state = std::make_unique<RunWindowsState>();
   state->observations = ui::stateOf(form);
   state->plan = ui::stateOf(plan);
-  state->runOptions = {form.GoodFilePath, form.runCalendarMode, form.runDayStartHour};
-  state->planValues = {plan.VXsys,           plan.VYsys,       plan.VZsys,       plan.PrecessionRate,
+  state->runOptions = {form.GoodFilePath, form.runCalendarMode, form.runDayStartHour, form.precessionRate()};
+  state->planValues = {plan.VXsys,           plan.VYsys,           plan.VZsys,
                        plan.PerturbationPlan, plan.PlannedPerturber, plan.PlanBoxesRead};
   return state;
 }
