@@ -37,7 +37,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -442,16 +441,13 @@ class Form10 : public ui::Form {
   RunInputs readRunInputs() const;
   // What reading the inputs of a run writes: Main, Stat, this window with
   // its run's inputs and options and the precession rate, and the plan
-  // window with the values read from its boxes, or, when the plan window is
-  // not loaded, that it is not. Kept before the inputs are read, put back
-  // when the run they are for is refused; let go when the run goes ahead,
-  // before it draws.
-  struct KeptBeforeInputs {
-    ui::KeptBeforeRun<MainModule, StatModule, RunInputs, std::string, int, double, double> observations;
-    std::optional<ui::KeptBeforeRun<double, double, double, int, int, bool>> plan;
-    void putBack();
-    void goesAhead();
-  };
+  // window with the values read from its boxes. Kept before the inputs are
+  // read, put back when the run they are for is refused; let go when the
+  // run goes ahead, before it draws. Both presses that read the inputs
+  // ("Начать", "Выполнить эксперименты с") are refused first unless the
+  // plan window is on the screen.
+  using KeptBeforeInputs = ui::KeptBeforeRun<MainModule, StatModule, RunInputs, std::string, int, double, double,
+                                             double, double, double, int, int, bool>;
   KeptBeforeInputs keptBeforeInputs();
 
   // --- Sources (Form10Sources.cpp) ---

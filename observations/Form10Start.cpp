@@ -1,7 +1,6 @@
 // Form10's run: the input check, "Начать", and the run control
 // "Остановить", "Продолжить", "Сделать 1 шаг".
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 
 #include "core/runtime/ErrorTrap.h"
@@ -83,29 +82,10 @@ bool Form10::keptCopyWouldReplaceSource(const std::string& keptPath) const {
 }
 
 Form10::KeptBeforeInputs Form10::keptBeforeInputs() {
-  KeptBeforeInputs kept{
-      ui::KeptBeforeRun({this}, Main, Stat, inputs_, GoodFilePath, runCalendarMode, runDayStartHour, precessionRate_),
-      std::nullopt};
-  if (ui::isFormLoaded<Form13>()) {
-    Form13& plan = form13();
-    kept.plan.emplace(std::initializer_list<ui::Form*>{&plan}, plan.VXsys, plan.VYsys, plan.VZsys,
-                      plan.PerturbationPlan, plan.PlannedPerturber, plan.PlanBoxesRead);
-  }
-  return kept;
-}
-
-// A plan window that reading the inputs loaded is unloaded again.
-void Form10::KeptBeforeInputs::putBack() {
-  observations.putBack();
-  if (plan)
-    plan->putBack();
-  else
-    ui::unloadForm<Form13>();
-}
-
-void Form10::KeptBeforeInputs::goesAhead() {
-  observations.goesAhead();
-  if (plan) plan->goesAhead();
+  Form13& plan = form13();
+  return KeptBeforeInputs({this, &plan}, Main, Stat, inputs_, GoodFilePath, runCalendarMode, runDayStartHour,
+                          precessionRate_, plan.VXsys, plan.VYsys, plan.VZsys, plan.PerturbationPlan,
+                          plan.PlannedPerturber, plan.PlanBoxesRead);
 }
 
 void Form10::ReadObservationInputs() {
