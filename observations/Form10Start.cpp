@@ -187,13 +187,18 @@ void Form10::Command1_Click() {
 void Form10::Command4_Click() { Main.StopFlag = 1; }
 
 // Command5_Click "Продолжить": on from the epoch after the last one.
+// Every pass takes the plan window's values (reductionChoices): refused,
+// as "Начать" is, while that window is not on the screen.
 void Form10::Command5_Click() {
+  if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
   Main.StopFlag = 0;
   ReduceObservations();
 }
 
-// Command6_Click "Сделать 1 шаг": exactly one pass.
+// Command6_Click "Сделать 1 шаг": exactly one pass; refused as
+// "Продолжить" is.
 void Form10::Command6_Click() {
+  if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
   Main.StopFlag = 1;
   ReduceObservations();
 }

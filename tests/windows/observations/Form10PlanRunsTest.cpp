@@ -1171,6 +1171,37 @@ TEST_F(Form10PlanRunsTest, NoRunTakesWhatAPlanWindowClosedHeld) {
   for (int run = 1; run <= 3; ++run) EXPECT_TRUE(planstate::hasCriterion(run)) << run;
 }
 
+// "Продолжить" and "Сделать 1 шаг" go on with a run, whose every pass
+// takes the plan window's values. With the window closed they would load
+// it again hidden, with its default plan in force over the user's: both
+// are refused as "Начать" is, changing nothing. Shown again by "План * ",
+// the window lets a step run.
+TEST_F(Form10PlanRunsTest, TheRunGoesOnWithNothingOfAPlanWindowClosed) {
+  Form10& form = preparePlan();
+  click(form.Command1);  // "Начать", to the end of the file
+  ui::unloadForm<Form13>();
+  const auto main = std::make_unique<const MainModule>(Main);
+  const auto stat = std::make_unique<const StatModule>(Stat);
+  const ui::FormState window = ui::stateOf(form);
+  for (ui::CommandButton* press : {&form.Command5, &form.Command6}) {
+    boxes.clear();
+    click(*press);
+    ASSERT_EQ(boxes.count(), 1) << press->Caption();
+    EXPECT_EQ(boxes.last().text.rfind("Окно плана (форма 13) было закрыто, и заданное в нем закрыто", 0), 0u)
+        << boxes.last().text;
+    EXPECT_FALSE(ui::isFormLoaded<Form13>());
+    EXPECT_TRUE(Stat == *stat);
+    EXPECT_TRUE(Main == *main);
+    EXPECT_TRUE(ui::stateOf(form) == window) << press->Caption();
+  }
+
+  click(form.Command9);  // "План * "
+  boxes.clear();
+  click(form.Command6);  // one pass: the file's first record, counted on
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords + 1));
+}
+
 // The response plots take the coded optima from the plan window and go
 // over the plan it made. Closed, the window took both with it: touched
 // again it would load with the default plan in force over the plan fitted
