@@ -53,6 +53,10 @@
 #include "ui/KeptBeforeRun.h"
 #include "ui/MovingMarks.h"
 
+// General precession, arc seconds per Julian century: the precession rate
+// of the plan template.
+inline constexpr double kTemplatePrecessionRate = 5029;
+
 class Form10 : public ui::Form {
  public:
   Form10();
@@ -526,8 +530,9 @@ class Form10 : public ui::Form {
   // only, and the series of experiments ends when another is in force.
   planstate::Ticket experimentPlan_;
   // See precessionRate(): the plan window's template sets it as this window
-  // loads.
-  double precessionRate_ = 0;
+  // loads; a window loaded while the plan window stayed open starts from the
+  // template's rate too.
+  double precessionRate_ = kTemplatePrecessionRate;
   // The plan whose summary the result picture shows (PrintPlanSummary),
   // and the title of its levels, as the plan window loaded them.
   planstate::Ticket summaryPlan_;

@@ -31,7 +31,7 @@ constexpr double kMoonPerigeeRate = 4069.037111;
 constexpr double kMoonNodeRate = -1934.136185;
 // General precession used to refer the rates to J2000, arc seconds per
 // Julian century, and the template's precession rate.
-constexpr double kTemplatePrecession = 5029;
+constexpr double kTemplatePrecession = kTemplatePrecessionRate;
 using astro::kArcSecondsPerDegree;
 constexpr double kKilometresPerInterval = 10;  // thousand km of parameter 1's interval
 
