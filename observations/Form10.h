@@ -37,7 +37,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +52,10 @@
 #include "ui/FormsRuntime.h"
 #include "ui/KeptBeforeRun.h"
 #include "ui/MovingMarks.h"
+
+// General precession, arc seconds per Julian century: the precession rate
+// of the plan template.
+inline constexpr double kTemplatePrecessionRate = 5029;
 
 class Form10 : public ui::Form {
  public:
@@ -376,10 +379,17 @@ class Form10 : public ui::Form {
   // The date the date boxes show, as "day.month.year".
   std::string shownDate() const;
   // The precession rate of "Прецессия, сек", arc seconds per Julian
-  // century: read (RuntimeError when it is no number), shown cut to six
-  // decimals.
+  // century: read (RuntimeError when it is no number).
   double typedPrecessionRate() const;
-  void showPrecessionRate(double arcSecondsPerCentury);
+  // The precession rate of the plan over the observations, arc seconds per
+  // Julian century, as the plan window last read it from "Прецессия, сек"
+  // or loaded it (template, plan-experiment file): the runs and the Prec*
+  // correction of a table take it. It is kept here, beside its box, so that
+  // it outlives the plan window, which a table's choice then need not touch.
+  double precessionRate() const { return precessionRate_; }
+  void takePrecessionRate(double arcSecondsPerCentury) { precessionRate_ = arcSecondsPerCentury; }
+  // The rate taken shown in "Прецессия, сек", cut to six decimals.
+  void showPrecessionRate();
   // The plan's run count offered as the last experiment to run.
   void showLastExperiment(int run);
   // The criterion of the runs as the plan-experiment file names it: "Sigma"
@@ -434,16 +444,14 @@ class Form10 : public ui::Form {
   // box that holds no number.
   RunInputs readRunInputs() const;
   // What reading the inputs of a run writes: Main, Stat, this window with
-  // its run's inputs and options, and the plan window with the values read
-  // from its boxes, or, when the plan window is not loaded, that it is not.
-  // Kept before the inputs are read, put back when the run they are for is
-  // refused; let go when the run goes ahead, before it draws.
-  struct KeptBeforeInputs {
-    ui::KeptBeforeRun<MainModule, StatModule, RunInputs, std::string, int, double> observations;
-    std::optional<ui::KeptBeforeRun<double, double, double, double, int, int, bool>> plan;
-    void putBack();
-    void goesAhead();
-  };
+  // its run's inputs and options and the precession rate, and the plan
+  // window with the values read from its boxes. Kept before the inputs are
+  // read, put back when the run they are for is refused; let go when the
+  // run goes ahead, before it draws. Both presses that read the inputs
+  // ("Начать", "Выполнить эксперименты с") are refused first unless the
+  // plan window is on the screen.
+  using KeptBeforeInputs = ui::KeptBeforeRun<MainModule, StatModule, RunInputs, std::string, int, double, double,
+                                             double, double, double, int, int, bool>;
   KeptBeforeInputs keptBeforeInputs();
 
   // --- Sources (Form10Sources.cpp) ---
@@ -514,13 +522,17 @@ class Form10 : public ui::Form {
 
   // --- Plan runs (Form10PlanRuns.cpp) ---
   void runPlanExperiments();
-  bool refusedForClosedPlanWindow(const char* refusal);
+  bool refusedForClosedPlanWindow(const char* refusal, const char* title);
   bool refusedForAnotherPlan();
   void runTestFunction();
   bool runExperiment(int run, int first);
   // The plan whose experiment runs: its criterion is kept for that plan
   // only, and the series of experiments ends when another is in force.
   planstate::Ticket experimentPlan_;
+  // See precessionRate(): the plan window's template sets it as this window
+  // loads; a window loaded while the plan window stayed open starts from the
+  // template's rate too.
+  double precessionRate_ = kTemplatePrecessionRate;
   // The plan whose summary the result picture shows (PrintPlanSummary),
   // and the title of its levels, as the plan window loaded them.
   planstate::Ticket summaryPlan_;

@@ -121,7 +121,7 @@ ReductionChoices Form10::reductionChoices() {
   c.systemVX = plan.VXsys;
   c.systemVY = plan.VYsys;
   c.systemVZ = plan.VZsys;
-  c.precessionRate = plan.PrecessionRate;
+  c.precessionRate = precessionRate_;
   c.plannedPerturber = plan.PerturbationPlan == 1 ? plan.PlannedPerturber : 0;
   if (Check13.Value() == 1) c.trace = [this](const std::string& label) { writeReductionTraceLine(label); };
   return c;

@@ -47,7 +47,7 @@ void fillRunValues(int last) {
 }  // namespace
 
 void Form10::Command7_Click() {
-  if (refusedForClosedPlanWindow(form10text::kPlanWindowClosed)) return;
+  if (refusedForClosedPlanWindow(form10text::kPlanWindowClosed, form10text::kRunTitle)) return;
   if (Check8.Value() == 1)
     runTestFunction();
   else
@@ -97,11 +97,11 @@ void Form10::runPlanExperiments() {
 // set there. Once closed it has taken them with it: touched again it loads
 // with the default plan and the template, and it loads hidden when a choice
 // of "параметры орбит планет" touches it, so that the user never saw what it
-// then holds. A press that would take them is refused with `refusal`, and
-// true; the window stays as it is.
-bool Form10::refusedForClosedPlanWindow(const char* refusal) {
+// then holds. A press that would take them is refused with `refusal`
+// under `title`, and true; the window stays as it is.
+bool Form10::refusedForClosedPlanWindow(const char* refusal, const char* title) {
   if (ui::isFormLoaded<Form13>() && form13().Visible()) return false;
-  MsgBox(refusal, form10text::kRunTitle);
+  MsgBox(refusal, title);
   return true;
 }
 

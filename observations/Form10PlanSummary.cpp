@@ -111,7 +111,7 @@ void Form10::PrintPlanSummary() {
   scrolled::printAt(Picture4, 0, top - 9,
                     Str(Fix(plan.VXsys) / kMetresPerKilometre) + gap + Str(Fix(plan.VYsys) / kMetresPerKilometre) +
                         gap + Str(Fix(plan.VZsys) / kMetresPerKilometre) + gap +
-                        Str(cutToMillionths(plan.PrecessionRate)) + gap + Str(cutToMillionths(Stat.ZeroLevels[10])));
+                        Str(cutToMillionths(precessionRate_)) + gap + Str(cutToMillionths(Stat.ZeroLevels[10])));
   scrolled::printAt(Picture4, 0, top - 10, "Номер эксперимента, уровни и значение критерия (экспериментальное и расчетное)");
   const int factors = Stat.Nf >= 1 && Stat.Nf <= 6 ? Stat.Nf : 0;
   for (int run = 1; run <= Stat.RunCount; ++run) {
@@ -192,11 +192,15 @@ void Form10::blankRegressionColumns() {
 // "Abs(dL)") and raised by "dY, см". Nothing is cleared first.
 // Reads:    Text53, Text49 or Text20; the plan window's Text3 of each factor
 // Writes:   Stat.RunIndex; Picture4 (the model's bodies are put back)
-// Notes:    refused, drawing nothing, unless the regression is the fit of
-//           the plan window's plan in force; every box is read first; one
+// Notes:    refused, drawing nothing, while the plan window is not on the
+//           screen (its optima went with it, and touched again it would
+//           load with the default plan in force over the plan fitted), and
+//           unless the regression is the fit of the plan window's plan in
+//           force; every box is read first; one
 //           that holds no number, a scale of 0 or no plan of 2..6 factors
 //           shows "Ошибка при построение графиков" and draws nothing.
 void Form10::Command12_Click() {
+  if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtPlots, kTitle)) return;
   if (planstate::refused(planstate::refusalOfOptimum(planstate::Builder::ObservationPlan), kTitle)) return;
   const auto modelBodies = keepModelBodies();
   withErrorTrap(kPlotError, kTitle, [this] {

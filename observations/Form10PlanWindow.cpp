@@ -30,8 +30,8 @@ std::string Form10::shownDate() const { return Text2.Text() + "." + Text3.Text()
 
 double Form10::typedPrecessionRate() const { return CDbl(Text47.Text()); }
 
-void Form10::showPrecessionRate(double arcSecondsPerCentury) {
-  Text47.setText(Str(cutToMillionths(arcSecondsPerCentury)));
+void Form10::showPrecessionRate() {
+  Text47.setText(Str(cutToMillionths(precessionRate_)));
 }
 
 void Form10::showLastExperiment(int run) { Text27.setText(Str(run)); }

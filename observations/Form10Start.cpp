@@ -1,7 +1,6 @@
 // Form10's run: the input check, "Начать", and the run control
 // "Остановить", "Продолжить", "Сделать 1 шаг".
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 
 #include "core/runtime/ErrorTrap.h"
@@ -83,28 +82,10 @@ bool Form10::keptCopyWouldReplaceSource(const std::string& keptPath) const {
 }
 
 Form10::KeptBeforeInputs Form10::keptBeforeInputs() {
-  KeptBeforeInputs kept{ui::KeptBeforeRun({this}, Main, Stat, inputs_, GoodFilePath, runCalendarMode, runDayStartHour),
-                        std::nullopt};
-  if (ui::isFormLoaded<Form13>()) {
-    Form13& plan = form13();
-    kept.plan.emplace(std::initializer_list<ui::Form*>{&plan}, plan.VXsys, plan.VYsys, plan.VZsys,
-                      plan.PrecessionRate, plan.PerturbationPlan, plan.PlannedPerturber, plan.PlanBoxesRead);
-  }
-  return kept;
-}
-
-// A plan window that reading the inputs loaded is unloaded again.
-void Form10::KeptBeforeInputs::putBack() {
-  observations.putBack();
-  if (plan)
-    plan->putBack();
-  else
-    ui::unloadForm<Form13>();
-}
-
-void Form10::KeptBeforeInputs::goesAhead() {
-  observations.goesAhead();
-  if (plan) plan->goesAhead();
+  Form13& plan = form13();
+  return KeptBeforeInputs({this, &plan}, Main, Stat, inputs_, GoodFilePath, runCalendarMode, runDayStartHour,
+                          precessionRate_, plan.VXsys, plan.VYsys, plan.VZsys, plan.PerturbationPlan,
+                          plan.PlannedPerturber, plan.PlanBoxesRead);
 }
 
 void Form10::ReadObservationInputs() {
@@ -184,7 +165,7 @@ void Form10::Command1_Click() {
     MsgBox(form10text::kOpenFileAgain, form10text::kReopenTitle);
     return;
   }
-  if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart)) return;
+  if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
   KeptBeforeInputs asLeft = keptBeforeInputs();
   ReadObservationInputs();
   if (putBackIfRefused(asLeft, [this] { return startRefusal(); })) return;
@@ -206,13 +187,18 @@ void Form10::Command1_Click() {
 void Form10::Command4_Click() { Main.StopFlag = 1; }
 
 // Command5_Click "Продолжить": on from the epoch after the last one.
+// Every pass takes the plan window's values (reductionChoices): refused,
+// as "Начать" is, while that window is not on the screen.
 void Form10::Command5_Click() {
+  if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
   Main.StopFlag = 0;
   ReduceObservations();
 }
 
-// Command6_Click "Сделать 1 шаг": exactly one pass.
+// Command6_Click "Сделать 1 шаг": exactly one pass; refused as
+// "Продолжить" is.
 void Form10::Command6_Click() {
+  if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
   Main.StopFlag = 1;
   ReduceObservations();
 }

@@ -12,7 +12,6 @@
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
-#include "observations/Form13.h"
 
 namespace {
 
@@ -78,7 +77,7 @@ void Form10::Option4_Click(int Index) {
   ReadAncientTable();
   Main.SavedPrecession = Main.GeneralPrecession;
   if (sourceName_ == "AlKhwarizmi" && Check19.Value() == 1)
-    Main.SavedPrecession -= form13().PrecessionRate * kAlKhwarizmiYears / 100 / 3600;
+    Main.SavedPrecession -= precessionRate_ * kAlKhwarizmiYears / 100 / 3600;
   Main.StopFlag = 0;
   Main.DateErrorFlag = 0;
 }

@@ -41,6 +41,14 @@ inline constexpr const char* kPlanWindowClosedAtStart =
     "снова с планом по умолчанию и шаблоном, значения, которых вы не задавали (скорость Солнечной системы, план "
     "возмущений от планет, а с \"План\" и орбиту объекта из уровней плана). Откройте окно плана кнопкой \"План * \" "
     "и задайте их в нем снова.";
+// The plan window closed since its plan was fitted: the plots would take
+// their optima from the window opened again, and its default plan would
+// replace the one fitted.
+inline constexpr const char* kPlanWindowClosedAtPlots =
+    "Окно плана (форма 13) было закрыто, и план, составленный в нем, закрыт вместе с ним: графики строились бы по "
+    "плану, которого вы не составляли. Откройте окно плана кнопкой \"План * \", составьте план снова "
+    "(\"Загрузить параметры плана из\", \"Создать план\"), выполните его эксперименты (\"Выполнить эксперименты "
+    "с\") и найдите коэффициенты уравнения регрессии, затем стройте графики.";
 inline constexpr const char* kTableNotFound = "Не найдена таблица";
 inline constexpr const char* kTableTitle = "Celvan6";
 inline constexpr const char* kTableFailed = "Ошибка вычислений в таблицах";

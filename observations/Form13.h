@@ -11,10 +11,10 @@
 // ReadPlanBoxes copies the boxes into the plan state.
 //
 // The plan's own values that are not plan arrays (the velocity of the Solar
-// System, the precession rate, the perturbation-plan switch and its
-// perturber) stay here, so that the model's system velocity and force model
-// are not touched: the observation window hands them to the reduction in
-// its choices.
+// System, the perturbation-plan switch and its perturber) stay here, so that
+// the model's system velocity and force model are not touched: the
+// observation window hands them to the reduction in its choices. The
+// precession rate, which the observation window shows, is kept there.
 //
 //   Form13.cpp          captions, defaults, handler wiring, layout, accessor
 //   Form13Boxes.cpp     Form_Load, ReadPlanBoxes, ShowPlanBoxes, Text16_Change
@@ -84,18 +84,17 @@ class Form13 : public ui::Form {
   // ReadPlanBoxes: the boxes into the plan state: ZeroLevels,
   // VariationIntervals, Xopt, XoptNatural of parameters 1..9 (row 1 in
   // metres), the velocity in m/s, the precession rate from the observation
-  // window's "Прецессия, сек", the perturbation-plan switch and the
-  // planned perturber. Every box is read first: one that holds no number,
-  // or a number beyond the range of its quantity, shows "Задайте правильно
-  // данные для плана: " and the box (as "интервал варьирования (+/-) AlfaP,
-  // град"), with the range when the number lies beyond it, changes nothing
-  // and returns false.
+  // window's "Прецессия, сек" into that window, the perturbation-plan
+  // switch and the planned perturber. Every box is read first: one that
+  // holds no number, or a number beyond the range of its quantity, shows
+  // "Задайте правильно данные для плана: " and the box (as "интервал
+  // варьирования (+/-) AlfaP, град"), with the range when the number lies
+  // beyond it, changes nothing and returns false.
   bool ReadPlanBoxes();
   // ShowPlanBoxes: the plan state into the boxes: row 1 in thousand km cut
   // to whole km, the zero levels of rows 2..9 cut to nine decimals, the
   // optima to six, the intervals and the velocity (km/s) in full; the
-  // precession rate, cut to six decimals, into the observation window's
-  // "Прецессия, сек".
+  // observation window's precession rate shown in its "Прецессия, сек".
   void ShowPlanBoxes();
   // Command4_Click "Создать план": the plan of the chosen type ("Orto",
   // "Roto") over the ticked parameters, in ascending order; its run count
@@ -133,10 +132,9 @@ class Form13 : public ui::Form {
   void Command8_Click();
 
   // The plan's values beside the plan arrays, as ReadPlanBoxes last read
-  // them: the velocity of the Solar System (m/s), the precession rate (arc
-  // seconds per Julian century) and the perturbation-plan switch (0 or 1).
+  // them: the velocity of the Solar System (m/s) and the perturbation-plan
+  // switch (0 or 1).
   double VXsys = 0, VYsys = 0, VZsys = 0;
-  double PrecessionRate = 5029;
   int PerturbationPlan = 0;
   // The perturbing planet (1 or 2) whose eight coefficients a plan over the
   // perturbations varies.

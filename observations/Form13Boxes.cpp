@@ -163,7 +163,7 @@ bool Form13::ReadPlanBoxes() {
     VXsys = vx * kMetresPerKilometre;
     VYsys = vy * kMetresPerKilometre;
     VZsys = vz * kMetresPerKilometre;
-    PrecessionRate = rate;
+    form10().takePrecessionRate(rate);
     PerturbationPlan = Check2.Value() == 1 ? 1 : 0;
     PlannedPerturber = Option6.Value() ? 2 : 1;
   }
@@ -187,5 +187,5 @@ void Form13::ShowPlanBoxes() {
   Text5.setText(Str(VXsys / kMetresPerKilometre));
   Text6.setText(Str(VYsys / kMetresPerKilometre));
   Text7.setText(Str(VZsys / kMetresPerKilometre));
-  form10().showPrecessionRate(PrecessionRate);
+  form10().showPrecessionRate();
 }

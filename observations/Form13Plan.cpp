@@ -31,7 +31,7 @@ constexpr double kMoonPerigeeRate = 4069.037111;
 constexpr double kMoonNodeRate = -1934.136185;
 // General precession used to refer the rates to J2000, arc seconds per
 // Julian century, and the template's precession rate.
-constexpr double kTemplatePrecession = 5029;
+constexpr double kTemplatePrecession = kTemplatePrecessionRate;
 using astro::kArcSecondsPerDegree;
 constexpr double kKilometresPerInterval = 10;  // thousand km of parameter 1's interval
 
@@ -159,7 +159,7 @@ void Form13::loadTemplate() {
     Stat.XoptNatural[i] = zero[i];
   }
   VXsys = VYsys = VZsys = 0;
-  PrecessionRate = kTemplatePrecession;
+  form10().takePrecessionRate(kTemplatePrecession);
   Stat.ZeroLevels[10] = 1;  // the weight of the data point
 }
 

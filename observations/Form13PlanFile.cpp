@@ -124,7 +124,7 @@ bool Form13::loadPlanExperimentFile(int plan, const std::string& experiment) {
   VXsys = head.vx;
   VYsys = head.vy;
   VZsys = head.vz;
-  PrecessionRate = head.precession;
+  form10().takePrecessionRate(head.precession);
   Stat.ZeroLevels[10] = head.weight;
 
   Form10& observations = form10();
@@ -180,7 +180,7 @@ void Form13::writePlanExperimentFile(int file, int plan, const std::string& expe
     PrintZones(file, {i, whole(Stat.ZeroLevels[i] * zeroLevelScale(i) * mk), whole(mk * Stat.VariationIntervals[i]),
                       whole(mk * Stat.Xopt[i]), whole(mk * Stat.XoptNatural[i])});
   PrintZones(file, {form13text::kVelocityLine});
-  PrintZones(file, {whole(VXsys), whole(VYsys), whole(VZsys), whole(PrecessionRate * mk),
+  PrintZones(file, {whole(VXsys), whole(VYsys), whole(VZsys), whole(form10().precessionRate() * mk),
                     whole(mk * Stat.ZeroLevels[10])});
   PrintZones(file, {form13text::kRunsLine});
   // The computed criteria and the coefficients are written only when they

@@ -61,16 +61,16 @@ struct RunWindowsState {
   MainModule main = Main;
   StatModule stat = Stat;
   ui::FormState observations, plan;
-  std::tuple<std::string, int, double> runOptions;
-  std::tuple<double, double, double, double, int, int, bool> planValues;
+  std::tuple<std::string, int, double, double> runOptions;
+  std::tuple<double, double, double, int, int, bool> planValues;
 };
 
 std::unique_ptr<RunWindowsState> runWindowsState(const Form10& form, const Form13& plan) {
   auto state = std::make_unique<RunWindowsState>();
   state->observations = ui::stateOf(form);
   state->plan = ui::stateOf(plan);
-  state->runOptions = {form.GoodFilePath, form.runCalendarMode, form.runDayStartHour};
-  state->planValues = {plan.VXsys,           plan.VYsys,       plan.VZsys,       plan.PrecessionRate,
+  state->runOptions = {form.GoodFilePath, form.runCalendarMode, form.runDayStartHour, form.precessionRate()};
+  state->planValues = {plan.VXsys,           plan.VYsys,           plan.VZsys,
                        plan.PerturbationPlan, plan.PlannedPerturber, plan.PlanBoxesRead};
   return state;
 }
@@ -1169,6 +1169,85 @@ TEST_F(Form10PlanRunsTest, NoRunTakesWhatAPlanWindowClosedHeld) {
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_EQ(form.planRunsLine.Caption(), ran);
   for (int run = 1; run <= 3; ++run) EXPECT_TRUE(planstate::hasCriterion(run)) << run;
+}
+
+// "Продолжить" and "Сделать 1 шаг" go on with a run, whose every pass
+// takes the plan window's values. With the window closed they would load
+// it again hidden, with its default plan in force over the user's: both
+// are refused as "Начать" is, changing nothing. Shown again by "План * ",
+// the window lets a step run.
+TEST_F(Form10PlanRunsTest, TheRunGoesOnWithNothingOfAPlanWindowClosed) {
+  Form10& form = preparePlan();
+  click(form.Command1);  // "Начать", to the end of the file
+  ui::unloadForm<Form13>();
+  const auto main = std::make_unique<const MainModule>(Main);
+  const auto stat = std::make_unique<const StatModule>(Stat);
+  const ui::FormState window = ui::stateOf(form);
+  for (ui::CommandButton* press : {&form.Command5, &form.Command6}) {
+    boxes.clear();
+    click(*press);
+    ASSERT_EQ(boxes.count(), 1) << press->Caption();
+    EXPECT_EQ(boxes.last().text.rfind("Окно плана (форма 13) было закрыто, и заданное в нем закрыто", 0), 0u)
+        << boxes.last().text;
+    EXPECT_FALSE(ui::isFormLoaded<Form13>());
+    EXPECT_TRUE(Stat == *stat);
+    EXPECT_TRUE(Main == *main);
+    EXPECT_TRUE(ui::stateOf(form) == window) << press->Caption();
+  }
+
+  click(form.Command9);  // "План * "
+  boxes.clear();
+  click(form.Command6);  // one pass: the file's first record, counted on
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords + 1));
+}
+
+// The response plots take the coded optima from the plan window and go
+// over the plan it made. Closed, the window took both with it: touched
+// again it would load with the default plan in force over the plan fitted
+// and draw the old regression with its own optima. "Построить графики" is
+// refused, saying so, and leaves the window closed, the picture, Stat and
+// Main as they were. The way out it names, the window shown by "План * ",
+// the plan made, run and fitted again, draws the plots.
+TEST_F(Form10PlanRunsTest, ThePlotsTakeNothingOfAPlanWindowClosed) {
+  Form10& form = preparePlan();  // over rows 4 and 7: nine experiments
+  const auto runAndFit = [&] {
+    runExperiments(form, 1, 9);
+    click(form.Command10);  // "Найти коэффициенты уравнения регрессии"
+  };
+  runAndFit();
+  click(form.Command12);  // "Построить графики при X(i)=X(i)opt"
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  ui::unloadForm<Form13>();
+  const auto main = std::make_unique<const MainModule>(Main);
+  const auto stat = std::make_unique<const StatModule>(Stat);
+  const ui::FormState window = ui::stateOf(form);
+  click(form.Command12);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Окно плана (форма 13) было закрыто, и план, составленный в нем, закрыт вместе с ним: графики строились "
+            "бы по плану, которого вы не составляли. Откройте окно плана кнопкой \"План * \", составьте план снова "
+            "(\"Загрузить параметры плана из\", \"Создать план\"), выполните его эксперименты (\"Выполнить "
+            "эксперименты с\") и найдите коэффициенты уравнения регрессии, затем стройте графики.");
+  EXPECT_EQ(boxes.last().title, "Celvan7");
+  EXPECT_FALSE(ui::isFormLoaded<Form13>());
+  EXPECT_TRUE(Stat == *stat);
+  EXPECT_TRUE(Main == *main);
+  EXPECT_TRUE(ui::stateOf(form) == window) << "the observation window changed";
+
+  click(form.Command9);  // "План * "
+  Form13& plan = form13();
+  click(plan.Command1);  // the template of Mars
+  type(form.Text65, "2004");
+  for (int i = 1; i <= 9; ++i) setTicked(plan.Check1[i], i == 4 || i == 7);
+  click(plan.Command4);  // "Создать план"
+  boxes.clear();
+  runAndFit();
+  const QImage fitted = form.Picture4.image();
+  click(form.Command12);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_NE(form.Picture4.image(), fitted) << "no plot drawn";
 }
 
 // A plan-experiment file written with the plan over the perturbations holds

@@ -14,9 +14,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/stat/PlanState.h"
 #include "core/state/SharedState.h"
 #include "core/support/ChildProcesses.h"
 #include "tools/Form16.h"
@@ -251,6 +253,46 @@ TEST_F(Form10TablesTest, ClosingTheWindowWhileTheSpreadsheetStarts) {
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(childProcesses(), children);
+}
+
+// "+/-прецесс Tab*" with AlKhwarizmi: the table's precession at its start
+// date (the workbook's own cell) less the precession of fifteen years at
+// the plan's rate, which the plan window last read from "Прецессия, сек",
+// is what the runs count from. A run over the Sun then sees the table's
+// apparent longitude that much behind the program's Sun. A plan window
+// closed meanwhile stays closed when the table is chosen again, and the
+// rate and the plan in force stay as they were.
+TEST_F(Form10TablesTest, AlKhwarizmisPrecessionTakesThePlanRateAndLeavesAClosedPlanWindowClosed) {
+  constexpr double kRate = 5025;  // arc seconds per Julian century
+  constexpr double kFifteenYears = kRate * 15 / 100 / kArcSecondsPerDegree;
+  fs::create_directories(programFile("Tab/Plan1"));
+  Form10& form = chooseTable(1, 0);
+  type(form.Text47, "5025");
+  click(form13().Command2);  // "Записать план опыта в файл" reads the plan's boxes
+  setTicked(form.Check19, true);
+  click(form.Option4[3]);  // AlKhwarizmi
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const auto startPrecession = [&] { return form.TableSheet()[0].readNumber("C22"); };
+  EXPECT_NEAR(Main.SavedPrecession, startPrecession() - kFifteenYears, 1e-12);
+
+  type(form.Text18, "10");
+  type(form.Text65, "801");
+  setTicked(form.Check4, true);
+  click(form.Command1);  // "Начать"
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  ASSERT_GT(form.statistics.N, 36);
+  EXPECT_NEAR(form.statistics.sumDL / form.statistics.N, kFifteenYears, 0.03);
+
+  click(form.Option4[1]);
+  ui::unloadForm<Form13>();
+  const planstate::Ticket plan = planstate::inForce();
+  const auto stat = std::make_unique<const StatModule>(Stat);
+  click(form.Option4[3]);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_FALSE(ui::isFormLoaded<Form13>());
+  EXPECT_TRUE(planstate::isInForce(plan));
+  EXPECT_TRUE(Stat == *stat);
+  EXPECT_NEAR(Main.SavedPrecession, startPrecession() - kFifteenYears, 1e-12);
 }
 
 // A body the table does not give is refused before the run, which would
