@@ -167,10 +167,15 @@ TEST_F(FormsTest, TheProcessEndsWhenTheLastShownWindowGoesHiddenOnesDoNotKeepItA
     eventLog().push_back("loaded after the hand-over: " + std::to_string(ui::loadedFormCount()));
     ui::closeAsUser(demoForm<5>());
   });
-  QTimer::singleShot(5000, [&] {
+  // Ends the loop if the program does not end by itself. The timer goes
+  // with the test, so that it never fires in a later one.
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&timedOut] {
     timedOut = true;
     QCoreApplication::exit(1);
   });
+  watchdog.start(5000);
   EXPECT_EQ(QApplication::exec(), 0);
   ui::endProcessWithLastForm(false);
   EXPECT_FALSE(timedOut);

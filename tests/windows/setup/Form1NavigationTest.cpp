@@ -117,10 +117,15 @@ TEST_F(Form1Test, WindowsClosedByTheirTitleBarsLeaveNothingLoadedAndTheProgramEn
   form16();  // a window loaded and never shown does not keep the program alive
   bool timedOut = false;
   QTimer::singleShot(0, [&form] { ui::closeAsUser(form); });
-  QTimer::singleShot(10000, [&timedOut] {
+  // Ends the loop if the program does not end by itself. The timer goes
+  // with the test, so that it never fires in a later one.
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&timedOut] {
     timedOut = true;
     QCoreApplication::exit(1);
   });
+  watchdog.start(10000);
   const int ended = QApplication::exec();
   ui::endProcessWithLastForm(false);
   EXPECT_EQ(ended, 0);
