@@ -28,6 +28,7 @@
 #include "ui/ScrolledPicture.h"
 #include "ui/Runtime.h"
 #include "windows/observations/Form10Fixture.h"
+#include "windows/support/StateBeforePress.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ class Form10PlanRunsTest : public Form10Test {
     for (int i = 1; i <= 9; ++i) setTicked(plan.Check1[i], i == 4 || i == 7);
     click(plan.Command4);
     type(form.Text65, "2004");  // after the template, which sets twenty years
-    for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+    markNoCriteria();
     boxes.clear();
     return form;
   }
@@ -141,6 +142,11 @@ class Form10PlanRunsTest : public Form10Test {
       texts.push_back(plan.Text2[i].Text());
     }
     return texts;
+  }
+  // Every experiment without a criterion, so that a criterion seen after a
+  // press is one that press computed.
+  static void markNoCriteria() {
+    for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
   }
   // Experiments 1..last each have a criterion, all different.
   static void expectDifferentCriteria(int last) {
@@ -401,16 +407,12 @@ TEST_F(Form10PlanRunsTest, APressRefusedAfterThePlanWindowDrewLeavesThePicturesA
   ui::unloadForm<Form13>();
   type(form.Text26, "1");
   type(form.Text27, "2");
-  const ui::FormState window = ui::stateOf(form);
-  const auto main = std::make_unique<const MainModule>(Main);
-  const auto stat = std::make_unique<const StatModule>(Stat);
+  const StateBeforePress before({&form});
   boxes.clear();
   click(form.Command7);
   EXPECT_EQ(boxes.count(), 1);
   EXPECT_FALSE(ui::isFormLoaded<Form13>());
-  EXPECT_TRUE(ui::stateOf(form) == window) << "the observation window changed";
-  EXPECT_TRUE(Main == *main);
-  EXPECT_TRUE(Stat == *stat);
+  EXPECT_EQ(before.changed(), "");
 }
 
 // A refused press leaves the date boxes and the Julian Day box showing the
@@ -549,7 +551,7 @@ TEST_F(Form10PlanRunsTest, RunsThatNoFactorEntersAreRefused) {
   setTicked(form.Check4, true);
   Form13& plan = form13();
   click(plan.Command4);  // the default plan over parameters 2..5
-  for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+  markNoCriteria();
   const std::string enter =
       " и все эксперименты дали бы один и тот же критерий. Факторы плана входят в эксперименты, когда параметры "
       "орбит планет берутся из \"План\" (форма 10): орбита объекта из уровней плана (форма 13), или когда отмечен "
@@ -593,7 +595,7 @@ TEST_F(Form10PlanRunsTest, APlanOverThePerturbationsEntersTheSunsRunsButNotTheMo
   setTicked(plan.Check2, true);
   typeCoefficients(plan, 2, 9);
   click(plan.Command4);  // the default plan over rows 2..5
-  for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+  markNoCriteria();
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   runExperiments(form, 1, 5);
   ASSERT_EQ(boxes.count(), 1);
@@ -621,7 +623,7 @@ TEST_F(Form10PlanRunsTest, APlanOverThePerturbationsEntersTheSunsRunsButNotTheMo
   setTicked(plan.Check2, true);
   typeCoefficients(plan, 2, 9);
   click(plan.Command4);
-  for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+  markNoCriteria();
   boxes.clear();
   runExperiments(form, 1, 5);
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
@@ -684,7 +686,7 @@ TEST_F(Form10PlanRunsTest, APlanOverThePerturbationsRunsOverCoefficientsOnly) {
   Form13& plan = form13();
   setTicked(plan.Check2, true);  // "№1" as the window opens
   click(plan.Command4);          // the default plan over rows 2..5
-  for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+  markNoCriteria();
   const auto coefficients = Main.PlanetPerturbationCoefficients;
   const std::string everyRow =
       "X2 (Eks), X3 (Betta, град), X4 (AlfaP, град), X5 (AlfaU, град), X6 (Wsr, рад/век), X7 (AlfaL0, град), "
@@ -804,7 +806,7 @@ TEST_F(Form10PlanRunsTest, APlanFileGivesItsLevelsBackOfTheirKind) {
   click(plan.Option1);  // "файла"
   for (const char* experiment : {"2", "3"}) {
     SCOPED_TRACE(experiment);
-    for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+    markNoCriteria();
     boxes.clear();
     type(plan.Text27, experiment);
     click(plan.Command1);
@@ -875,7 +877,7 @@ TEST_F(Form10PlanRunsTest, LevelsOfAnotherObjectAreRefused) {
   setTicked(form.Check4, true);
   Form13& plan = form13();
   click(plan.Command4);
-  for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+  markNoCriteria();
   runExperiments(form, 1, 2);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text, "Уровни плана (форма 13) - параметры орбиты объекта № 11, а на форме 10 задан объект "
@@ -1122,8 +1124,7 @@ TEST_F(Form10PlanRunsTest, NoRunTakesWhatAPlanWindowClosedHeld) {
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   const std::string ran = "Выполнены эксперименты с 1 по 3 (с 1,5.1.2003, наблюдений 146)";
   ui::unloadForm<Form13>();
-  const auto main = std::make_unique<const MainModule>(Main);
-  const auto stat = std::make_unique<const StatModule>(Stat);
+  const StateBeforePress before({});
   const std::string startRefused =
       "Окно плана (форма 13) было закрыто, и заданное в нем закрыто вместе с ним: прогон взял бы из окна, "
       "открытого снова с планом по умолчанию и шаблоном, значения, которых вы не задавали (скорость Солнечной "
@@ -1135,8 +1136,7 @@ TEST_F(Form10PlanRunsTest, NoRunTakesWhatAPlanWindowClosedHeld) {
   EXPECT_EQ(boxes.last().text, startRefused);
   EXPECT_EQ(boxes.last().title, "Celvan7.0");
   EXPECT_FALSE(ui::isFormLoaded<Form13>());
-  EXPECT_TRUE(Stat == *stat);
-  EXPECT_TRUE(Main == *main);
+  EXPECT_EQ(before.changed(), "");
 
   click(form.Option11);  // "JPL0": the plan window loaded again, not shown
   click(form.Option10);  // "План"
@@ -1180,9 +1180,7 @@ TEST_F(Form10PlanRunsTest, TheRunGoesOnWithNothingOfAPlanWindowClosed) {
   Form10& form = preparePlan();
   click(form.Command1);  // "Начать", to the end of the file
   ui::unloadForm<Form13>();
-  const auto main = std::make_unique<const MainModule>(Main);
-  const auto stat = std::make_unique<const StatModule>(Stat);
-  const ui::FormState window = ui::stateOf(form);
+  const StateBeforePress before({&form});
   for (ui::CommandButton* press : {&form.Command5, &form.Command6}) {
     boxes.clear();
     click(*press);
@@ -1190,9 +1188,7 @@ TEST_F(Form10PlanRunsTest, TheRunGoesOnWithNothingOfAPlanWindowClosed) {
     EXPECT_EQ(boxes.last().text.rfind("Окно плана (форма 13) было закрыто, и заданное в нем закрыто", 0), 0u)
         << boxes.last().text;
     EXPECT_FALSE(ui::isFormLoaded<Form13>());
-    EXPECT_TRUE(Stat == *stat);
-    EXPECT_TRUE(Main == *main);
-    EXPECT_TRUE(ui::stateOf(form) == window) << press->Caption();
+    EXPECT_EQ(before.changed(), "") << press->Caption();
   }
 
   click(form.Command9);  // "План * "
@@ -1220,9 +1216,7 @@ TEST_F(Form10PlanRunsTest, ThePlotsTakeNothingOfAPlanWindowClosed) {
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
 
   ui::unloadForm<Form13>();
-  const auto main = std::make_unique<const MainModule>(Main);
-  const auto stat = std::make_unique<const StatModule>(Stat);
-  const ui::FormState window = ui::stateOf(form);
+  const StateBeforePress before({&form});
   click(form.Command12);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text,
@@ -1232,9 +1226,7 @@ TEST_F(Form10PlanRunsTest, ThePlotsTakeNothingOfAPlanWindowClosed) {
             "эксперименты с\") и найдите коэффициенты уравнения регрессии, затем стройте графики.");
   EXPECT_EQ(boxes.last().title, "Celvan7");
   EXPECT_FALSE(ui::isFormLoaded<Form13>());
-  EXPECT_TRUE(Stat == *stat);
-  EXPECT_TRUE(Main == *main);
-  EXPECT_TRUE(ui::stateOf(form) == window) << "the observation window changed";
+  EXPECT_EQ(before.changed(), "");
 
   click(form.Command9);  // "План * "
   Form13& plan = form13();
@@ -1325,7 +1317,7 @@ TEST_F(Form10PlanRunsTest, ThePlanRunsTakeNoCoefficientsForAnOrbit) {
     SCOPED_TRACE(name);
     loadCoefficients();
     takeWayOut();
-    for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+    markNoCriteria();
     boxes.clear();
     runExperiments(form, 1, 5);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
@@ -1511,7 +1503,7 @@ TEST_F(Form10PlanRunsTest, PerturbationPlanLeavesTheModelAlone) {
   click(plan.Command4);
   setTicked(plan.Check2, true);
   click(plan.Option6);  // "№2"
-  for (int run = 0; run <= 91; ++run) Stat.Criterion[run] = kNotRun;
+  markNoCriteria();
   runExperiments(form, 1, 2);
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_NE(Stat.Criterion[1], kNotRun);
