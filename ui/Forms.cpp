@@ -4,8 +4,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -66,6 +68,30 @@ class FormWindow : public QWidget {
   explicit FormWindow(Form* form) : form_(form) {}
   void forgetForm() { form_ = nullptr; }
 
+  // Under X11 a window manager that is still starting can take the request
+  // to map a window and hold it until some later event reaches it; on a
+  // display where nothing else happens (a virtual one, before any input)
+  // none comes, and the window never appears. Until the window is on the
+  // screen, or hidden again, it is raised every quarter second: the raise
+  // is a request that goes to the window manager, and with it the window
+  // manager handles the one it held. Only the first showing is looked
+  // after: a window shown again was on the screen before.
+  void askAgainUntilOnScreen() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* timer = new QTimer(this);
+    timer->setInterval(kAskAgainMilliseconds);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+      if (isVisible() && !isOnScreen()) {
+        raise();
+        QGuiApplication::sync();  // sent now, not when the next event comes
+        return;
+      }
+      timer->stop();
+      timer->deleteLater();
+    });
+    timer->start();
+  }
+
  protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();  // the widget stays; Unload hides it
@@ -82,6 +108,10 @@ class FormWindow : public QWidget {
   }
 
  private:
+  static constexpr int kAskAgainMilliseconds = 250;
+
+  bool isOnScreen() const { return windowHandle() != nullptr && windowHandle()->isExposed(); }
+
   // The window system may report several activations in a row (each window
   // that was shown); only the one that is still active when they have all
   // arrived counts.
@@ -126,10 +156,12 @@ void Form::setCaption(const std::string& caption) {
 
 void Form::Show() {
   if (!loaded_) return;
+  const bool firstShowing = !window_->testAttribute(Qt::WA_WState_Created);
   placeOnScreen(*window_);  // its first showing only
   window_->show();
   window_->raise();
   window_->activateWindow();
+  if (firstShowing) static_cast<FormWindow*>(window_)->askAgainUntilOnScreen();
   FormLifecycle::activate(*this);
 }
 
