@@ -95,8 +95,8 @@ class ModelRun {
   // measures the followed body from the centre of its orbit there
   // (FollowedRelativeZ: the side of the ecliptic it starts on), fills the
   // stored traces (kodDX = 3), the state vector, E0sys, M0sys, SystemMass
-  // and the centre of mass; under a law of gravity pressure the pair
-  // kinematics of the start state.
+  // and the centre of mass, with no balance yet (Esys and MKDsys 0); under
+  // a law of gravity pressure the pair kinematics of the start state.
   // Reads:    X0..VZ0, VXsys..VZsys (km/s), TimeDirection, ObjectIncluded,
   //           PairIncluded, Mass, gamma, Vsv, Vgr, P00, kodDX, ModelMode,
   //           SelectedObject, SecondObject, PreciseEnergyFlag

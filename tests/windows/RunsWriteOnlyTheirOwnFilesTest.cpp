@@ -2,7 +2,8 @@
 // on: a run stopped, then another window reading a file (or refusing to) and
 // naming that file, its number or the object in the shared state, then the
 // run continued, leaves every file of the program folder as it was but the
-// run's own outputs, which grow.
+// run's own outputs, which grow. And a run stopped and continued with
+// nothing between writes the same bytes as one never stopped.
 #include <QTimer>
 
 #include <filesystem>
@@ -313,5 +314,46 @@ TEST_P(TwoBodyRunFiles, AStoppedRunContinuesIntoItsOwnFilesOnly) {
 INSTANTIATE_TEST_SUITE_P(Disturbances, TwoBodyRunFiles,
                          ::testing::ValuesIn(RunFiles::disturbancesOf(RunFiles::kTwoBodyRun)),
                          [](const auto& info) { return info.param.name; });
+
+// A run stopped at its first output pass and continued with nothing between
+// writes the same bytes as the same run never stopped: the model run to
+// the end of its year, the observation run to the end of the file.
+TEST_F(RunFiles, AStopAndContinueWithNothingBetweenWriteTheSameBytes) {
+  struct Road {
+    const char* name;
+    std::function<ui::CommandButton&()> prepare;  // gives "Остановить"
+    std::function<void()> start, goOn;
+    std::vector<RunOutput> outputs;
+  };
+  const std::vector<Road> roads = {
+      {"model", []() -> ui::CommandButton& { return prepareModelRun("1801").Command4; },
+       [] { click(form2().Command1); }, [] { click(form2().Command5); }, kModelOutputs},
+      {"observation", [this]() -> ui::CommandButton& { return prepareObservationRun().Command4; },
+       [] { click(form10().Command1); }, [] { click(form10().Command5); }, kObservationOutputs},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    const auto outputBytes = [&] {
+      std::vector<std::string> bytes;
+      for (const RunOutput& output : road.outputs) bytes.push_back(fileBytes(output.path));
+      return bytes;
+    };
+    road.prepare();
+    road.start();
+    const std::vector<std::string> whole = outputBytes();
+    ASSERT_FALSE(whole.front().empty());
+    ui::unloadAllForms();
+    form1().Show();
+
+    ui::CommandButton& stop = road.prepare();
+    pressAtNextPass(stop);
+    road.start();
+    ASSERT_LT(fileBytes(road.outputs.front().path).size(), whole.front().size()) << "stopped before its end";
+    road.goOn();
+    EXPECT_EQ(outputBytes(), whole);
+    ui::unloadAllForms();
+    form1().Show();
+  }
+}
 
 }  // namespace
