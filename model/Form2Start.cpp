@@ -360,20 +360,22 @@ bool Form2::planRunsByTest() const { return ui::isFormLoaded<Form15>() && form15
 // result file (a plan run by the test criterion: always that file, its
 // header at the plan's first run, naming the plan in force: its type and
 // factors, whatever option the plan window shows now) and the coordinate
-// file.
+// file. The run writes into these files only, until a start names others;
+// the shared RecordFilePath and FilePath get the paths too.
 void Form2::writeResultFileHeaders() {
   const std::string body = Str(Main.BodyNumber);
   const std::string experiment = Str(Main.FileNumber);
-  run_.forgetOrbitSampleFile();
+  run_.forgetResultFiles();
   if (Check20.Value() == 1 && Main.TestMode == 0) {
     if (Main.ModelMode == 1)
       Main.RecordFilePath = sample::modelSeriesPath(Main.PlanNumber, Main.BodyNumber, Main.FileNumber);
-    run_.writeOrbitSampleHeader(Check12.Value() == 1);
+    run_.writeOrbitSampleHeader(Main.RecordFilePath, Check12.Value() == 1);
     printRunTitle(Main.TheoryName + "      План №  " + Str(Main.PlanNumber) + "       Эксперимент №  " + experiment +
                   "   kodDX=  " + Str(Main.kodDX) + "   kodPgr=  " + Str(Main.kodPgr));
   }
   if (Main.TestMode == 1) {
     Main.RecordFilePath = "\\Dat\\NabPlan" + Str(Stat.Nf) + ".txt";
+    run_.keepTestPlanResultFile(Main.RecordFilePath);
     if (Main.Y[kTestFileMarkSlot] != kTestFileMark) {
       run_.writeTestPlanHeader();
       printTitleLine(-9, 10, testPlanResultTitle());
@@ -383,7 +385,7 @@ void Form2::writeResultFileHeaders() {
   }
   if (Check2.Value() == 1) {
     Main.FilePath = "\\Dat\\Celvan" + body + "XYZ" + experiment + ".txt";
-    run_.writeTrajectoryHeader();
+    run_.writeTrajectoryHeader(Main.FilePath);
   }
 }
 

@@ -450,8 +450,20 @@ class Form10 : public ui::Form {
   // run goes ahead, before it draws. Both presses that read the inputs
   // ("Начать", "Выполнить эксперименты с") are refused first unless the
   // plan window is on the screen.
-  using KeptBeforeInputs = ui::KeptBeforeRun<MainModule, StatModule, RunInputs, std::string, int, double, double,
-                                             double, double, double, int, int, bool>;
+  // The report files of the run whose inputs were read last, named then
+  // after its source, its object and "файл Obs №": the run, however often
+  // it is stopped and continued, and "++Статистика" over its statistics
+  // write into these only and name that source and object, whatever this
+  // window or another names meanwhile (the shared SelectedObject among
+  // them). The kept-records copy is GoodFilePath.
+  struct RunReports {
+    std::string source;
+    int object = 0;
+    std::string rejected, trace, statistics;
+  };
+  RunReports runReports_;
+  using KeptBeforeInputs = ui::KeptBeforeRun<MainModule, StatModule, RunInputs, std::string, RunReports, int, double,
+                                             double, double, double, double, int, int, bool>;
   KeptBeforeInputs keptBeforeInputs();
 
   // --- Sources (Form10Sources.cpp) ---
@@ -637,7 +649,8 @@ class Form10 : public ui::Form {
   void writeObservedTraceLine();
   void appendRejectedEpoch();
   void appendKeptRecord();
-  std::string reportName(const std::string& prefix) const;
+  std::string reportName(const std::string& prefix, int object) const;
+  RunReports runReports(int object) const;
   std::string keptRecordsPath(int object) const;
   void drawFilterLimits();
   bool keptCopyWouldReplaceSource(const std::string& keptPath) const;

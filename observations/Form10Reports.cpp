@@ -39,18 +39,24 @@ std::string traceText(double longitude, double latitude, const char* afterLatitu
          "  JD= " + Str(Main.JD);
 }
 
-std::string planetAndObservatoryHead(const std::string& source) {
-  return std::string("\r\n") + form10text::kPlanetHead + std::to_string(Main.SelectedObject) +
-         form10text::kObservatoryHead + source + "\r\n";
+std::string planetAndObservatoryHead(const std::string& source, int object) {
+  return std::string("\r\n") + form10text::kPlanetHead + std::to_string(object) + form10text::kObservatoryHead +
+         source + "\r\n";
 }
 
 }  // namespace
 
 // "\Dat\" & prefix & code & object & "_" & the file number of "файл Obs №"
 // & ".txt", the code that of the source this window chose.
-std::string Form10::reportName(const std::string& prefix) const {
-  return programPath("\\Dat\\" + prefix + sourceName_ + std::to_string(Main.SelectedObject) + "_" +
-                     observationFileNumber() + ".txt");
+std::string Form10::reportName(const std::string& prefix, int object) const {
+  return programPath("\\Dat\\" + prefix + sourceName_ + std::to_string(object) + "_" + observationFileNumber() +
+                     ".txt");
+}
+
+// The report files of a run of the object over the source chosen now.
+Form10::RunReports Form10::runReports(int object) const {
+  return {sourceName_, object, reportName("Bad_data", object), reportName("Ras_data_", object),
+          reportName("Stat", object)};
 }
 
 // "\Obs\" & code & object & "_G_" & the copy's number & "LB" (criterion
@@ -75,14 +81,14 @@ bool Form10::writeRunFileHeaders() {
                            PrintJoined(file, {Main.StartYear, Main.EndYear});
                          }});
     headers.push_back(
-        {reportName("Bad_data"), [this](int file) {
-           PrintJoined(file, {planetAndObservatoryHead(sourceName_)});
+        {runReports_.rejected, [this](int file) {
+           PrintJoined(file, {planetAndObservatoryHead(runReports_.source, runReports_.object)});
            PrintJoined(file, {std::string("\r\n") + form10text::kRejectedHead1 + form10text::kRejectedHead2 + "\r\n"});
          }});
   }
   if (Check13.Value() == 1)
-    headers.push_back({reportName("Ras_data_"), [this](int file) {
-                         PrintJoined(file, {planetAndObservatoryHead(sourceName_)});
+    headers.push_back({runReports_.trace, [this](int file) {
+                         PrintJoined(file, {planetAndObservatoryHead(runReports_.source, runReports_.object)});
                          PrintJoined(file, {std::string("\r\n") + form10text::kTraceHead + "\r\n"});
                        }});
   return saveTextFilesTogether(headers, runFileMessages(form10text::kBadData));
@@ -92,21 +98,19 @@ bool Form10::writeRunFileHeaders() {
 // coordinates and the stage's label.
 void Form10::writeReductionTraceLine(const std::string& label) {
   const int object = Main.CurrentObject;
-  appendLine(reportName("Ras_data_"), {traceText(Main.LonL[object], Main.LatB[object], "   ") + label});
+  appendLine(runReports_.trace, {traceText(Main.LonL[object], Main.LatB[object], "   ") + label});
 }
 
 // The observed place of the epoch after its stages, and an empty line.
 void Form10::writeObservedTraceLine() {
-  appendLine(reportName("Ras_data_"),
-             {traceText(Lnab, Bnab, "  ") + form10text::kObservedTraceLabel + "\r\n"});
+  appendLine(runReports_.trace, {traceText(Lnab, Bnab, "  ") + form10text::kObservedTraceLabel + "\r\n"});
 }
 
 // A rejected epoch: its date, dL and dB in arc seconds, dR in thousand km.
 void Form10::appendRejectedEpoch() {
-  appendLine(reportName("Bad_data"),
-             {Fix(kMillion * Main.ObsDayWithTime) / kMillion, Main.ObsMonth, Main.ObsYear,
-              Fix(dL * 1000 * kArcSecondsPerDegree) / 1000, Fix(dB * 1000 * kArcSecondsPerDegree) / 1000,
-              Fix(dR * 10) / 10});
+  appendLine(runReports_.rejected, {Fix(kMillion * Main.ObsDayWithTime) / kMillion, Main.ObsMonth, Main.ObsYear,
+                                    Fix(dL * 1000 * kArcSecondsPerDegree) / 1000,
+                                    Fix(dB * 1000 * kArcSecondsPerDegree) / 1000, Fix(dR * 10) / 10});
 }
 
 // An accepted epoch: the observatory record line as read.
@@ -145,12 +149,12 @@ void Form10::Command15_Click() {
     scrolled::printAt(Picture4, 10, 6, "dRpl");
     for (int i = 41; i <= 59; ++i) Picture4.Line(i - 41, C[i - 1] / S, i - 40, C[i] / S);
     if (Check21.Value() != 1) return;
-    const std::string text = deviationStatisticsText(histogram, statistics, sourceName_, Main.SelectedObject);
+    const std::string text = deviationStatisticsText(histogram, statistics, runReports_.source, runReports_.object);
     if (text.empty()) {
       MsgBox(form10text::kNoAcceptedEpochs, form10text::kRunTitle);
       return;
     }
-    saveTextFile(reportName("Stat"), runFileMessages(form10text::kBadScale),
+    saveTextFile(runReports_.statistics, runFileMessages(form10text::kBadScale),
                  [&](int file) { PrintJoined(file, {text}); });
   });
 }

@@ -83,8 +83,8 @@ bool Form10::keptCopyWouldReplaceSource(const std::string& keptPath) const {
 
 Form10::KeptBeforeInputs Form10::keptBeforeInputs() {
   Form13& plan = form13();
-  return KeptBeforeInputs({this, &plan}, Main, Stat, inputs_, GoodFilePath, runCalendarMode, runDayStartHour,
-                          precessionRate_, plan.VXsys, plan.VYsys, plan.VZsys, plan.PerturbationPlan,
+  return KeptBeforeInputs({this, &plan}, Main, Stat, inputs_, GoodFilePath, runReports_, runCalendarMode,
+                          runDayStartHour, precessionRate_, plan.VXsys, plan.VYsys, plan.VZsys, plan.PerturbationPlan,
                           plan.PlannedPerturber, plan.PlanBoxesRead);
 }
 
@@ -95,6 +95,7 @@ void Form10::ReadObservationInputs() {
   double observerL = 0, observerB = 0;
   int endYear = 0;
   std::string keptPath;
+  RunReports reports;
   const bool read = withErrorTrap(form10text::kBadData, form10text::kRunTitle, [&] {
     object = WholeNumberFromText(Text1.Text());
     in = readRunInputs();
@@ -107,6 +108,7 @@ void Form10::ReadObservationInputs() {
     // anything is written.
     observationFileNumber();
     keptPath = keptRecordsPath(object);
+    reports = runReports(object);
   });
   if (!read) return;
 
@@ -130,6 +132,7 @@ void Form10::ReadObservationInputs() {
   Main.StopFlag = 0;
   Main.SelectedObject = object;
   GoodFilePath = keptPath;
+  runReports_ = reports;
   inputs_ = in;
   Main.ObsL = observerL;
   Main.ObsB = observerB;

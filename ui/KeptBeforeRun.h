@@ -20,10 +20,10 @@
 // otherwise the run copies each picture it draws on, once.
 //
 // Main holds the state of open files: the file numbers DataFileHandle (the
-// parameter, coordinate, observation and two-body files) and
-// RecordFileHandle (the series file), and the DE405 reader (FileState,
-// DE405FileHandle, DE405FileYear, DE405RecordsInFile, DE405RecordNumber,
-// DE405BlockStartJD, DE405BlockEndJD, DE405Buffer). Main is put back but
+// parameter and observation files) and RecordFileHandle (a record file),
+// and the DE405 reader (FileState, DE405FileHandle, DE405FileYear,
+// DE405RecordsInFile, DE405RecordNumber, DE405BlockStartJD,
+// DE405BlockEndJD, DE405Buffer). Main is put back but
 // for these (putBackButOpenFiles): they stay as the files opened and
 // closed meanwhile left them, so that a file the refused press opened or
 // closed is still known to be open or closed, and the reader reads on from

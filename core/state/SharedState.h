@@ -594,6 +594,7 @@ struct MainModule {
   // files, report lines of Form16, result lines of Stat.
   Table1<std::string, 20> TextLines;
   // Relative paths (appended to the program folder) of the data or result files being opened.
+  // A model run keeps the path of its coordinate file to itself: it never reads this one back.
   std::string FilePath{};
   std::string FilePath2{};
   // Name of the source of positions or data of a run or a processing (theory, imitator, ancient
@@ -609,8 +610,8 @@ struct MainModule {
   // file, Form2's experiment number, Form25); in other windows the file handle of the file being
   // read or written.
   int16_t FileNumber{};
-  // Handle of the parameter file while Form1 reads or writes it, of Form2's coordinate file, of
-  // Form10's observation file and of Form25's files.
+  // Handle of the parameter file while Form1 reads or writes it, and of Form10's observation
+  // file (shown; the window reads its file on a number of its own).
   int16_t DataFileHandle{};
 
   // --- Drawing ---
@@ -789,9 +790,11 @@ struct MainModule {
 
   // --- Record file ---
   // Path, relative to the program folder, of the file the run appends its records to: the orbit-
-  // parameter series of a model or imitator run, or the test-plan result file in test mode.
+  // parameter series of a model or imitator run, or the test-plan result file in test mode, as
+  // the start of the run names it. The run keeps the path (and its file numbers) to itself and
+  // never reads this one back.
   std::string RecordFilePath{};
-  // Free file number taken for each append to RecordFilePath.
+  // File number of a record file; the model run takes numbers of its own.
   int16_t RecordFileHandle{};
   // Continuous node longitude of the followed orbit in degrees (whole turns times 360 plus the
   // measured value), the fourth field of an orbit record; with Check12 "dEsys, dMsys, %" the

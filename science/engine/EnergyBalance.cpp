@@ -55,7 +55,8 @@ void ModelRun::balanceEnergy(RunWindow& window, bool draw) {
 
 // The test criterion of a plan experiment: the sum of |δ| and δ² over the
 // seven factors, δ = (value − reference) / reference; 0 at the references;
-// kept as the criterion of the experiment for the plan in force.
+// kept as the criterion of the experiment for the plan in force, and
+// appended to the run's test-plan result file.
 void ModelRun::evaluateTestCriterion() {
   Sleep(1000);
   Main.Y[88] = 88;
@@ -67,6 +68,8 @@ void ModelRun::evaluateTestCriterion() {
   for (int p = 1; p <= 7; ++p) criterion += std::fabs(deviation[p]);
   for (int p = 1; p <= 7; ++p) criterion += deviation[p] * deviation[p];
   planstate::keepCriterion(planstate::inForce(), r, criterion);
-  appendToRunFile(Main.RecordFilePath, Main.RecordFileHandle,
-                  [&](int file) { PrintZones(file, {Stat.RunIndex, Fix(Main.MK * criterion)}); });
+  if (testPlanFile_.empty()) return;
+  appendToRunFile(testPlanFile_, testPlanHandle_, [&](int file) {
+    PrintZones(file, {Stat.RunIndex, Fix(Main.MK * criterion)});
+  });
 }

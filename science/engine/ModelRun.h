@@ -95,8 +95,8 @@ class ModelRun {
   // measures the followed body from the centre of its orbit there
   // (FollowedRelativeZ: the side of the ecliptic it starts on), fills the
   // stored traces (kodDX = 3), the state vector, E0sys, M0sys, SystemMass
-  // and the centre of mass; under a law of gravity pressure the pair
-  // kinematics of the start state.
+  // and the centre of mass, with no balance yet (Esys and MKDsys 0); under
+  // a law of gravity pressure the pair kinematics of the start state.
   // Reads:    X0..VZ0, VXsys..VZsys (km/s), TimeDirection, ObjectIncluded,
   //           PairIncluded, Mass, gamma, Vsv, Vgr, P00, kodDX, ModelMode,
   //           SelectedObject, SecondObject, PreciseEnergyFlag
@@ -127,28 +127,39 @@ class ModelRun {
   void chooseTimeDirection(int direction);
 
   // --- Result files ---
-  // Header and count line of the orbit-parameter series at RecordFilePath;
-  // the run then rewrites the count line with the number of records
-  // written whenever its loop ends. A series into a plan's folder also
-  // records its end year, masses and plan, and how the run ended
-  // (core/stat/SeriesHeader.h).
-  void writeOrbitSampleHeader(bool energyBalance);
+  // A run writes only into the files its start named (paths relative to
+  // the program folder, as RecordFilePath and FilePath hold them), for as
+  // long as it goes on ("Продолжить", "NC0 шагов"): the run keeps them and
+  // its file numbers here, so that a path, file number or name that another
+  // window puts into the shared state meanwhile (a shift file read, a
+  // file number typed) never moves its output. A file the start did not
+  // name gets nothing: a box ticked during the run names no file of it.
+  // Forgets the files of the run before (a start names its own next).
+  void forgetResultFiles();
+  // Header and count line of the orbit-parameter series at `path`, which
+  // the run's orbit and energy records then go to; the run rewrites the
+  // count line with the number of records written whenever its loop ends.
+  // A series into a plan's folder also records its end year, masses and
+  // plan, and how the run ended (core/stat/SeriesHeader.h).
+  void writeOrbitSampleHeader(const std::string& path, bool energyBalance);
   // The four header lines that writeOrbitSampleHeader writes now.
   static std::vector<std::string> orbitSampleHeaderLines(bool energyBalance);
-  // Header of the coordinate file at FilePath.
-  void writeTrajectoryHeader();
-  // Header and factor lines of the test-plan result file at RecordFilePath,
-  // for the plan in force (core/stat/TestPlanResultFile.h).
+  // Header of the coordinate file at `path`, which the run's coordinate
+  // lines then go to.
+  void writeTrajectoryHeader(const std::string& path);
+  // The test-plan result file of a plan run "по тесту", whose header the
+  // plan's first run writes: the criterion of the experiment goes there.
+  void keepTestPlanResultFile(const std::string& path) { testPlanFile_ = path; }
+  // Header and factor lines of the test-plan result file kept, for the
+  // plan in force (core/stat/TestPlanResultFile.h).
   void writeTestPlanHeader();
   // WriteOrbitRecord: one record of the series (the perihelion and node
   // longitudes made continuous against the JPL0 theory, or the energy
-  // percentages with "dEsys, dMsys, %"), appended to RecordFilePath.
+  // percentages with "dEsys, dMsys, %"), appended to the run's series.
   void WriteOrbitRecord();
-  // WriteXYZLine: one line of the coordinate file, appended to FilePath.
+  // WriteXYZLine: one line of the coordinate file, appended to the run's
+  // coordinate file.
   void WriteXYZLine();
-  // Forgets the series file whose count the run keeps true (a start that
-  // writes no series file).
-  void forgetOrbitSampleFile() { orbitSampleFile_.clear(); }
 
  private:
   nbody::Interaction interaction_;
@@ -157,7 +168,14 @@ class ModelRun {
   double integratedStep_ = 0;      // step of the last Runge-Kutta step, s
   double endYearJulianDay_ = 0;    // JD at which the end year is passed
   double dayOfZeroElapsedTime_ = 0;  // JD at which ElapsedTime was 0
+  // The files of this run (empty: none named) and the file numbers of
+  // their last opening.
   std::string orbitSampleFile_;    // series whose header this run wrote
+  std::string trajectoryFile_;     // coordinate file whose header it wrote
+  std::string testPlanFile_;       // test-plan result file of its plan
+  int16_t orbitSampleHandle_ = 0;
+  int16_t trajectoryHandle_ = 0;
+  int16_t testPlanHandle_ = 0;
   // The rates of the pair kinematics kept at the last step come from a
   // difference over a step of this run (not from the start), so that rates
   // of rates may be taken from them.

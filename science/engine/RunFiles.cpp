@@ -136,29 +136,36 @@ std::vector<std::string> ModelRun::orbitSampleHeaderLines(bool energyBalance) {
   return {first, stepLine(" "), third, kOrbitColumnTitles};
 }
 
-void ModelRun::writeOrbitSampleHeader(bool energyBalance) {
+void ModelRun::forgetResultFiles() {
+  orbitSampleFile_.clear();
+  trajectoryFile_.clear();
+  testPlanFile_.clear();
+}
+
+void ModelRun::writeOrbitSampleHeader(const std::string& path, bool energyBalance) {
   const std::vector<std::string> lines = orbitSampleHeaderLines(energyBalance);
-  writeRunFile(Main.RecordFilePath, OpenMode::Output, Main.RecordFileHandle, [&](int file) {
+  writeRunFile(path, OpenMode::Output, orbitSampleHandle_, [&](int file) {
     for (const std::string& line : lines) PrintJoined(file, {line});
     PrintZones(file, {Main.RecordCount, Fix(Main.SeriesStartJD * 100)});
   });
-  orbitSampleFile_ = Main.RecordFilePath;
+  orbitSampleFile_ = path;
 }
 
-void ModelRun::writeTrajectoryHeader() {
-  writeRunFile(Main.FilePath, OpenMode::Output, Main.DataFileHandle, [&](int file) {
+void ModelRun::writeTrajectoryHeader(const std::string& path) {
+  writeRunFile(path, OpenMode::Output, trajectoryHandle_, [&](int file) {
     PrintJoined(file, {experimentLine(" от  ", " плоскость эклиптики в эпоху J2000    начало ")});
     PrintJoined(file, {stepLine("  ")});
     PrintJoined(file, {systemVelocityText("             VXsys=  ", "    Vgr= ")});
     PrintJoined(file, {kTrajectoryColumnTitles});
     PrintJoined(file, {""});
   });
+  trajectoryFile_ = path;
 }
 
 // The level lines are those of the plan's columns: column m stands for
 // parameter FactorIndex(m), whose zero level and interval it varies.
 void ModelRun::writeTestPlanHeader() {
-  writeRunFile(Main.RecordFilePath, OpenMode::Output, Main.RecordFileHandle, [&](int file) {
+  writeRunFile(testPlanFile_, OpenMode::Output, testPlanHandle_, [&](int file) {
     PrintJoined(file, {testPlanResultTitle()});
     PrintZones(file, {Stat.Nf, Stat.RunCount, int16_t{0}});
     for (int m = 1; m <= Stat.Nf; ++m) {
@@ -170,6 +177,7 @@ void ModelRun::writeTestPlanHeader() {
 }
 
 void ModelRun::WriteOrbitRecord() {
+  if (orbitSampleFile_.empty()) return;
   const int s = Main.SelectedObject;
   Main.JD = Fix(Main.ElapsedTime * 100 / Main.SecondsPerDay) / 100 + Main.SeriesStartJD;
   Main.CurrentObject = static_cast<int16_t>(Main.kodMoon == 1 && s == 10 ? 11 : s);
@@ -183,7 +191,7 @@ void ModelRun::WriteOrbitRecord() {
     Main.Period = std::pow(Main.MK, 5);
   }
   const double scale = 100 * Main.MK;
-  appendToRunFile(Main.RecordFilePath, Main.RecordFileHandle, [&](int file) {
+  appendToRunFile(orbitSampleFile_, orbitSampleHandle_, [&](int file) {
     PrintZones(file, {Main.RevolutionCount, Fix(Main.ElapsedTime * 100 / Main.SecondsPerDay),
                       Fix(Main.AlfaPTurns * scale), Fix(Main.AlfaUTurns * scale),
                       Fix(Main.BettaCurrent * Main.kUgol * scale), Fix(Main.EksCurrent * scale),
@@ -192,6 +200,7 @@ void ModelRun::WriteOrbitRecord() {
 }
 
 void ModelRun::WriteXYZLine() {
+  if (trajectoryFile_.empty()) return;
   const int s = Main.SelectedObject;
   const double mk = Main.MK, energyUnit = std::pow(Main.MK, 5);
   const char* const length = "000000000.000";
@@ -204,7 +213,7 @@ void ModelRun::WriteXYZLine() {
                      "____VZ= " + Format(Main.VZ[s], speed) + "____Vpl= " + Format(Main.Vpl, speed) +
                      "____Esys= " + Format(Main.Esys / energyUnit, length) + "____MKDsys= " +
                      Format(Main.MKDsys / energyUnit, length);
-  appendToRunFile(Main.FilePath, Main.DataFileHandle, [&](int file) { PrintJoined(file, {Main.ScratchText}); });
+  appendToRunFile(trajectoryFile_, trajectoryHandle_, [&](int file) { PrintJoined(file, {Main.ScratchText}); });
 }
 
 // The count line of the series written by this run's start holds the
@@ -224,7 +233,7 @@ void ModelRun::rewriteRecordCount(seriesheader::RunState how) {
   const double startDays = Val(startTimes);
   const std::string first =
       seriesheader::withRunEnd(lines[0], seriesheader::runEndText(Main.EndYear, Main.TimeDirection, how));
-  writeRunFile(orbitSampleFile_, OpenMode::Output, Main.RecordFileHandle, [&](int file) {
+  writeRunFile(orbitSampleFile_, OpenMode::Output, orbitSampleHandle_, [&](int file) {
     PrintJoined(file, {first});
     for (int i = 1; i < kSeriesHeaderLines; ++i) PrintJoined(file, {lines[i]});
     PrintZones(file, {records, startDays});

@@ -99,6 +99,10 @@ void ModelRun::setUpBodies(RunWindow& window, bool energyBalance) {
     Main.FollowedRelativeZ = Main.PairDZ(Main.SecondObject, Main.SelectedObject);
   }
   fillStateAndSums();
+  // No balance of this run is made yet: the coordinate lines before its
+  // first one (every line without "dEsys, dMsys, %") carry 0, not what the
+  // run before or another window's orbit check left.
+  Main.Esys = Main.MKDsys = 0;
   if (Main.ModelMode == 1 && Main.kodPgr != 0) primePairKinematics();
   if (!energyBalance) return;
   if (Main.PreciseEnergyFlag == 1) addPreciseEnergy();

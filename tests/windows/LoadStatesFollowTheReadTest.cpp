@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr double kJ2000 = 2451545.0;
-
 // The first `count` of the lines, as a file cut short holds them.
 std::vector<std::string> firstLines(std::vector<std::string> lines, std::size_t count) {
   lines.resize(std::min(count, lines.size()));
@@ -68,27 +66,9 @@ class LoadStates : public Form15Test {
     return lines;
   }
 
-  // Mercury's imitated series: ten points four years apart.
-  static std::vector<std::string> imitatedSeriesLines() {
-    std::vector<std::string> lines = form6test::kSeriesHeader;
-    lines.push_back(form6test::printed(10) + form6test::printed(kJ2000 * 100));
-    for (int k = 0; k < 10; ++k) {
-      form6test::Point p;
-      p.dT = k * 1461.0;
-      p.alfaP = 77.4 + 0.0016 * k;
-      p.alfaU = 48.3;
-      p.betta = 7.0;
-      p.eks = 0.2056;
-      p.rsr = 57.9;
-      p.w0 = 2608.8;
-      lines.push_back(form6test::recordLine(k + 1, p, false));
-    }
-    return lines;
-  }
-
   // That series of JPL loaded on the statistics window ("имитаторе", "JPL").
   Form6& loadImitatedSeries() const {
-    writeLines("JPL/Celvan1Nab.txt", imitatedSeriesLines());
+    writeLines("JPL/Celvan1Nab.txt", form6test::mercuryImitatedSeriesLines());
     Form6& statistics = form6();
     statistics.Show();
     click(statistics.Option7);
@@ -278,7 +258,7 @@ TEST_F(LoadStates, EveryLoadCountsOnlyAWholeRead) {
        "Не могу найти файл\r\n\\NEW\\Celvan1Nab.txt", sampleState},
       {"the statistics window's sample, another series cut short", imitatedSeries,
        [this, statistics](ui::Form& form) -> ui::Control& {
-         std::vector<std::string> lines = imitatedSeriesLines();
+         std::vector<std::string> lines = form6test::mercuryImitatedSeriesLines();
          lines.back() = " 10  1314  7740 ";
          writeLines("NEW/Celvan1Nab.txt", lines);
          click(statistics(form).Option13);

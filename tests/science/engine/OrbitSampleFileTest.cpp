@@ -58,7 +58,7 @@ void startMercuryRun(solar::Experiment& experiment, int direction) {
   experiment.start();
   Main.RecordFilePath = "\\Plan0\\Txt1\\Celvan1Ras1.txt";
   Main.RecordCount = ModelRun::expectedRecordCount(false);
-  experiment.run.writeOrbitSampleHeader(false);
+  experiment.run.writeOrbitSampleHeader(Main.RecordFilePath, false);
 }
 
 class OrbitSampleFile : public ::testing::TestWithParam<int> {

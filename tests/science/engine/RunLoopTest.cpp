@@ -176,7 +176,7 @@ TEST(TestPlanRun, AppendsTheCriterionOfTheExperimentAndHandsOver) {
   } window;
   ModelRun run;
   Main.TestMode = 1;
-  Main.RecordFilePath = "\\Dat\\NabPlan3.txt";
+  run.keepTestPlanResultFile("\\Dat\\NabPlan3.txt");
   // The runs of a plan of the optimisation window.
   planstate::startPlan(planstate::Builder::OptimisationPlan);
   for (int experiment = 1; experiment <= 2; ++experiment) {

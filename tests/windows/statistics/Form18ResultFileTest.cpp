@@ -24,7 +24,9 @@ class Form18ResultFileTest : public Form18Test {
       Stat.VariationIntervals[i] = intervals[i - 1];
     }
     Main.RecordFilePath = "\\Dat\\NabPlan" + Str(Stat.Nf) + ".txt";
-    ModelRun().writeTestPlanHeader();
+    ModelRun run;
+    run.keepTestPlanResultFile(Main.RecordFilePath);
+    run.writeTestPlanHeader();
     for (int r = 1; r <= Stat.RunCount; ++r) {
       std::vector<double> x;
       for (int i = 1; i <= Stat.Nf; ++i) x.push_back(zeroLevels[i - 1] + Stat.PlanMatrix(i, r) * intervals[i - 1]);

@@ -63,6 +63,26 @@ inline std::string recordLine(int number, const Point& p, bool observed) {
   return line;
 }
 
+// Mercury's series of an imitator from J2000: ten points four years apart,
+// its perihelion drifting.
+inline std::vector<std::string> mercuryImitatedSeriesLines() {
+  constexpr double kJ2000 = 2451545.0;
+  std::vector<std::string> lines = kSeriesHeader;
+  lines.push_back(printed(10) + printed(kJ2000 * 100));
+  for (int k = 0; k < 10; ++k) {
+    Point p;
+    p.dT = k * 1461.0;
+    p.alfaP = 77.4 + 0.0016 * k;
+    p.alfaU = 48.3;
+    p.betta = 7.0;
+    p.eks = 0.2056;
+    p.rsr = 57.9;
+    p.w0 = 2608.8;
+    lines.push_back(recordLine(k + 1, p, false));
+  }
+  return lines;
+}
+
 // The numbers of a line of blank-separated numbers.
 inline std::vector<double> numbersOfLine(const std::string& line) {
   std::istringstream in(line);

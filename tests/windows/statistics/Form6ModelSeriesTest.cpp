@@ -18,7 +18,7 @@ TEST_F(Form6Test, SeriesWrittenByAModelRunLoadsWithTheElementsOfItsOrbit) {
   experiment.start();
   Main.RecordFilePath = "\\Plan1\\Txt1\\Celvan1Ras1.txt";
   Main.RecordCount = ModelRun::expectedRecordCount(false);
-  experiment.run.writeOrbitSampleHeader(false);
+  experiment.run.writeOrbitSampleHeader(Main.RecordFilePath, false);
   experiment.runYears(2, 1000);
 
   Form6& form = openStatistics();
