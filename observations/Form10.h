@@ -368,6 +368,9 @@ class Form10 : public ui::Form {
   bool observatoryChosen() const { return Option2.Value(); }
   // True with "J2000": the plan's elements are of J2000, not of the date.
   bool elementsOfJ2000() const { return Option13.Value(); }
+  // True with "План": the runs take the orbit of the object from the
+  // plan's zero levels.
+  bool orbitFromPlan() const { return Option10.Value(); }
   // The date typed in the date boxes into Main.ObsYear, ObsMonth and
   // ObsDayWithTime, in that order; throws RuntimeError at the first box
   // that holds no number.
@@ -378,6 +381,9 @@ class Form10 : public ui::Form {
   void showStartDate(int year, int month, double day);
   // The date the date boxes show, as "day.month.year".
   std::string shownDate() const;
+  // The calendar chosen in the options, as Main.CalendarMode numbers the
+  // calendars: the date boxes hold a date of it.
+  int16_t chosenCalendar() const;
   // The precession rate of "Прецессия, сек", arc seconds per Julian
   // century: read (RuntimeError when it is no number).
   double typedPrecessionRate() const;

@@ -17,10 +17,13 @@
 // The calendar and the hour at which the day starts, from the options, into
 // the shared settings the date procedures read.
 void Form10::readCalendarChoice() {
-  Main.CalendarMode = 0;
-  if (Option6.Value()) Main.CalendarMode = 1;
-  if (Option7.Value()) Main.CalendarMode = 2;
+  Main.CalendarMode = chosenCalendar();
   Main.DayStartHour = Option16.Value() ? 12 : 0;
+}
+
+int16_t Form10::chosenCalendar() const {
+  if (Option7.Value()) return 2;
+  return Option6.Value() ? 1 : 0;
 }
 
 // The run's own calendar and day start into the shared settings, before a

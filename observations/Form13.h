@@ -20,6 +20,7 @@
 //   Form13Boxes.cpp     Form_Load, ReadPlanBoxes, ShowPlanBoxes, Text16_Change
 //   Form13Plan.cpp      "Создать план", "Загрузить параметры плана из" (template)
 //   Form13PlanFile.cpp  the plan-experiment file: its path, reading, writing
+//   Form13Ranges.cpp    what each number of the boxes and the file can be
 //   Form13Optimum.cpp   Command3_Click, Command5_Click, Command6_Click
 //   Form13Export.cpp    Form_Activate, Command7_Click, Command8_Click
 #include <array>
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "core/stat/PlanState.h"
+#include "observations/Form13Ranges.h"
 #include "ui/FormsRuntime.h"
 
 class Form13 : public ui::Form {
@@ -86,10 +88,12 @@ class Form13 : public ui::Form {
   // metres), the velocity in m/s, the precession rate from the observation
   // window's "Прецессия, сек" into that window, the perturbation-plan
   // switch and the planned perturber. Every box is read first: one that
-  // holds no number, or a number beyond the range of its quantity, shows
-  // "Задайте правильно данные для плана: " and the box (as "интервал
-  // варьирования (+/-) AlfaP, град"), with the range when the number lies
-  // beyond it, changes nothing and returns false.
+  // holds no number, or a number beyond the range of its quantity
+  // (Form13Ranges.h; a zero level plus and minus its interval, as far as
+  // the runs of the plan take it, as well), shows "Задайте правильно
+  // данные для плана: " and the box (as "интервал варьирования (+/-)
+  // AlfaP, град"), with the range when the number lies beyond it, changes
+  // nothing and returns false.
   bool ReadPlanBoxes();
   // ShowPlanBoxes: the plan state into the boxes: row 1 in thousand km cut
   // to whole km, the zero levels of rows 2..9 cut to nine decimals, the
@@ -168,6 +172,19 @@ class Form13 : public ui::Form {
   std::vector<int> coefficientRows() const;
   // The caption of parameter i's row, as a message names it ("Betta, град").
   static std::string rowName(int parameter);
+  // What the boxes of a row take, and what a message names them by; the
+  // load of the plan-experiment file takes the same.
+  // Why a number read is refused ("число от -1 до 1"), "" when it is taken.
+  using ValueCheck = std::function<std::string(double)>;
+  static ValueCheck within(const planrange::Range& range);
+  // Why the levels of the runs, the zero level of row i plus and minus its
+  // interval as far as the runs of the plan in force take it (codedReach),
+  // are no values of the row's quantity (planrange::levelRange); "" when
+  // every one is.
+  static std::string levelsBeyondRange(int parameter, planrange::LevelUse use, double level, double interval);
+  // The boxes of row i as a refusal names them: the zero level ("нулевой
+  // уровень Eks"), the interval, the coded and the natural optimum.
+  static std::array<std::string, 4> rowBoxNames(int parameter);
 
  protected:
   void Form_Load() override;
@@ -176,30 +193,48 @@ class Form13 : public ui::Form {
  private:
   void setCaptions();
   void layoutControls();
-  // The plan, experiment and object numbers as typed; false after the
-  // message when the plan or the object is no whole number, the experiment
-  // no plain run of digits (kept as typed, "007" naming "..._007.dat"), or
-  // (with "Obs") the observation file's number none that can name the
-  // plan-experiment file.
-  bool readExperimentNumbers(const char* refusal, int& plan, std::string& experiment);
+  // The plan, experiment and object numbers as typed, read without taking
+  // them; false after the message when the plan or the object is no whole
+  // number, the experiment no plain run of digits (kept as typed, "007"
+  // naming "..._007.dat"), or (with "Obs") the observation file's number
+  // none that can name the plan-experiment file.
+  bool readExperimentNumbers(const char* refusal, int& plan, std::string& experiment, int& object);
+  // The plan and object numbers read taken: the shared plan number and
+  // selected object.
+  static void takeExperimentNumbers(int plan, int object);
   // "План №" as a whole number of 16 bits; throws RuntimeError on anything
   // else ("1,5" is no plan 2).
   int16_t typedPlanNumber() const;
   // The template of the observed object at the observation window's date.
   void loadTemplate();
-  // The plan-experiment file read whole; false after the message.
-  bool loadPlanExperimentFile(int plan, const std::string& experiment);
+  // The plan-experiment file of the object read whole, every number of its
+  // head checked as the boxes check it and the start date against the
+  // calendar, then taken; false after the message, which names the file,
+  // the line and the field refused, and nothing taken.
+  bool loadPlanExperimentFile(int plan, const std::string& experiment, int object);
   void writePlanExperimentFile(int file, int plan, const std::string& experiment) const;
   void showPlanCaption();
   // readPlanBox: a box of the plan read into `value` (in the units of the
   // box) by `read`: false after the message "Задайте правильно данные для
   // плана: " and `what`, the box, when it holds no number, or a number
-  // beyond `largest` in magnitude, the range of its quantity, which the
-  // message then names (" - число от -180 до 180").
-  static bool readPlanBox(const std::string& what, double largest, const std::function<double()>& read, double& value);
-  // The largest magnitude the zero level, the interval and the natural
-  // optimum of parameter i may have, in the units of its boxes.
-  static double largestOfRow(int parameter);
+  // that `check` refuses, with the reason (" - число от -180 до 180").
+  static bool readPlanBox(const std::string& what, const std::function<double()>& read, const ValueCheck& check,
+                          double& value);
+  // What the zero level of each row 2..9 holds (see orbitElementRows and
+  // coefficientRows): set by the loads, a value of the user's once he typed
+  // into its box.
+  enum class LevelKind { Typed, OrbitElement, Coefficient };
+  std::array<LevelKind, 10> levelKind_{};
+  // What the runs take the zero level of row i for, the level being of
+  // `kind`: a coefficient of the perturbations in rows 2..9 loaded as one,
+  // or typed while the plan over the perturbations is ticked (which takes
+  // the rows the user typed as its coefficients); otherwise an orbit
+  // element with "План" on the observation window, nothing without it.
+  planrange::LevelUse levelUse(int parameter, LevelKind kind) const;
+  // How many intervals from its zero level the runs of the plan in force
+  // take parameter i: as far as its star points when it is a factor of
+  // this window's plan, one interval otherwise.
+  static double codedReach(int parameter);
   // The optimum that "Оптимизировать отмеченные параметры" last solved: the
   // plan and the regression coefficients it was solved for, and the
   // parameters whose optimum boxes it filled. The boxes as the window
@@ -214,11 +249,6 @@ class Form13 : public ui::Form {
   // The parameters of the solved optimum while its plan and its regression
   // are still in force; none otherwise.
   std::optional<std::vector<int>> parametersOfOptimumInForce() const;
-  // What the zero level of each row 2..9 holds (see orbitElementRows and
-  // coefficientRows): set by the loads, a value of the user's once he typed
-  // into its box.
-  enum class LevelKind { Typed, OrbitElement, Coefficient };
-  std::array<LevelKind, 10> levelKind_{};
   void takeLevelsAs(LevelKind kind);
   std::vector<int> rowsHolding(LevelKind kind) const;
   void choosePerturbationPlan(int perturber);

@@ -1,6 +1,7 @@
 // Form13's boxes and the plan state: the defaults the window opens with and
 // the copy of the boxes into the plan variables that the observation window
 // asks for before every run.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "observations/Form13.h"
+#include "observations/Form13Ranges.h"
 #include "observations/Form13Texts.h"
 
 namespace {
@@ -28,28 +30,6 @@ using astro::kMetresPerKilometre;
 // boxes: 10 thousand km, then 0.0001, 0.01 degree, 0.1 degree, 0.1 degree,
 // 0.001 radian per century, 0.01 degree, 0.1 and 0.1 radian per century.
 const char* const kDefaultIntervals[] = {"10", "0,0001", "0,01", "0,1", "0,1", "0,001", "0,01", "0,1", "0,1"};
-
-// The largest magnitude a number of each row may have, in the units of its
-// boxes: its zero level, its interval of variation and its natural optimum
-// alike. Beyond it the number is no value of the row's quantity, whether
-// an orbit element or (rows 2..9 of a plan over the perturbations) a
-// coefficient of the perturbations in degrees: a mean distance of 10^9
-// thousand km (some 6700 au, far beyond Pluto); an eccentricity of 1; an
-// inclination of 180 degrees; the longitudes of the perihelion, the node
-// and the mean longitude 10^9 degrees, as the theories give them with the
-// turns they have run through since their epochs (the Moon's mean
-// longitude runs 4.8 million degrees in ten centuries); a mean motion, or
-// a motion of the Moon's perigee or node, of 10^5 radians per century (one
-// revolution in 2.3 days: twelve times the Moon's). No coefficient of the
-// perturbations of a planet's longitude comes near a degree.
-constexpr double kLargestOfRow[] = {0, 1e9, 1, 180, 1e9, 1e9, 1e5, 1e9, 1e5, 1e5};
-// A coded optimum lies a million intervals from the zero level at most;
-// the velocity of the Solar System is below the speed of light (km/s); the
-// precession rate within 10^5 arc seconds per Julian century (twenty times
-// the general precession).
-constexpr double kLargestCodedOptimum = 1e6;
-constexpr double kLargestVelocity = 299792;
-constexpr double kLargestPrecession = 1e5;
 
 // The number typed in a box, read when it is asked for.
 std::function<double()> typedIn(const ui::TextBox& box) {
@@ -113,18 +93,55 @@ void Form13::allowPerturbationPlan(bool allowed) {
   Check2.setEnabled(allowed);
 }
 
-double Form13::largestOfRow(int parameter) { return kLargestOfRow[parameter]; }
-
-bool Form13::readPlanBox(const std::string& what, double largest, const std::function<double()>& read, double& value) {
+bool Form13::readPlanBox(const std::string& what, const std::function<double()>& read, const ValueCheck& check,
+                         double& value) {
   const std::string refusal = std::string(form13text::kBadPlanData) + ": " + what;
   double typed = 0;
   if (!withErrorTrap(refusal, form13text::kTitle, [&] { typed = read(); })) return false;
-  if (!(std::abs(typed) <= largest)) {
-    MsgBox(refusal + " - число от " + Str(-largest) + " до " + Str(largest), form13text::kTitle);
+  const std::string beyond = check(typed);
+  if (!beyond.empty()) {
+    MsgBox(refusal + " - " + beyond, form13text::kTitle);
     return false;
   }
   value = typed;
   return true;
+}
+
+Form13::ValueCheck Form13::within(const planrange::Range& range) {
+  return [range](double value) { return range.holds(value) ? "" : range.text(); };
+}
+
+planrange::LevelUse Form13::levelUse(int parameter, LevelKind kind) const {
+  const bool row2to9 = parameter >= 2;
+  if (row2to9 && (kind == LevelKind::Coefficient || (kind == LevelKind::Typed && Check2.Value() == 1)))
+    return planrange::LevelUse::Coefficient;
+  return form10().orbitFromPlan() ? planrange::LevelUse::OrbitElement : planrange::LevelUse::None;
+}
+
+// A factor of this window's plan in force reaches as far as its star
+// points; any other row one interval either way.
+double Form13::codedReach(int parameter) {
+  double reach = 1;
+  if (planstate::builder() != planstate::Builder::ObservationPlan) return reach;
+  const std::vector<int> factors = planstate::factorsInForce();
+  for (std::size_t j = 0; j < factors.size(); ++j)
+    if (factors[j] == parameter)
+      for (int run = 1; run <= Stat.RunCount; ++run)
+        reach = std::max(reach, std::abs(Stat.PlanMatrix(static_cast<int>(j) + 1, run)));
+  return reach;
+}
+
+std::string Form13::levelsBeyondRange(int parameter, planrange::LevelUse use, double level, double interval) {
+  const planrange::Range range = planrange::levelRange(parameter, use);
+  const double reach = codedReach(parameter);
+  const double swing = reach * std::abs(interval);
+  if (range.holds(level - swing) && range.holds(level + swing)) return "";
+  const std::string arms = reach == 1 ? Str(std::abs(interval))
+                                      : Str(reach) + " × " + Str(std::abs(interval)) +
+                                            " (звездные точки плана отстоят от нулевого уровня на " + Str(reach) +
+                                            " интервала)";
+  return "уровни плана " + Str(level) + " ± " + arms + " выходят за пределы " + rowName(parameter) + ": " +
+         range.text();
 }
 
 std::string Form13::rowName(int parameter) {
@@ -133,25 +150,32 @@ std::string Form13::rowName(int parameter) {
   return caption;
 }
 
+std::array<std::string, 4> Form13::rowBoxNames(int parameter) {
+  const std::string row = rowName(parameter);
+  const std::string optimum = "X" + std::to_string(parameter) + "opt=";
+  return {"нулевой уровень " + row, "интервал варьирования (+/-) " + row,
+          "закодированный оптимум " + optimum + " " + row, "оптимум " + row + " (правее " + optimum + ")"};
+}
+
 bool Form13::ReadPlanBoxes() {
   std::array<double, 10> zero{}, interval{}, coded{}, natural{};
   double vx = 0, vy = 0, vz = 0, rate = 0;
   bool read = true;
   for (int i = 1; i <= 9 && read; ++i) {
-    const double largest = largestOfRow(i);
-    const std::string row = rowName(i);
-    const std::string optimum = "X" + std::to_string(i) + "opt=";
-    read = readPlanBox("нулевой уровень " + row, largest, typedIn(Text1[i]), zero[i]) &&
-           readPlanBox("интервал варьирования (+/-) " + row, largest, typedIn(Text2[i]), interval[i]) &&
-           readPlanBox("закодированный оптимум " + optimum + " " + row, kLargestCodedOptimum, typedIn(Text3[i]),
-                       coded[i]) &&
-           readPlanBox("оптимум " + row + " (правее " + optimum + ")", largest, typedIn(Text4[i]), natural[i]);
+    const planrange::LevelUse use = levelUse(i, levelKind_[i]);
+    const std::array<std::string, 4> box = rowBoxNames(i);
+    const auto levelsWithin = [&](double typed) { return levelsBeyondRange(i, use, zero[i], typed); };
+    read = readPlanBox(box[0], typedIn(Text1[i]), within(planrange::levelRange(i, use)), zero[i]) &&
+           readPlanBox(box[1], typedIn(Text2[i]), levelsWithin, interval[i]) &&
+           readPlanBox(box[2], typedIn(Text3[i]), within(planrange::codedOptimumRange()), coded[i]) &&
+           readPlanBox(box[3], typedIn(Text4[i]), within(planrange::optimumRange(i)), natural[i]);
   }
-  read = read && readPlanBox("VXsys", kLargestVelocity, typedIn(Text5), vx) &&
-         readPlanBox("VYsys", kLargestVelocity, typedIn(Text6), vy) &&
-         readPlanBox("VZsys", kLargestVelocity, typedIn(Text7), vz) &&
+  const ValueCheck velocity = within(planrange::velocityRange());
+  read = read && readPlanBox("VXsys", typedIn(Text5), velocity, vx) &&
+         readPlanBox("VYsys", typedIn(Text6), velocity, vy) && readPlanBox("VZsys", typedIn(Text7), velocity, vz) &&
          readPlanBox(
-             "\"Прецессия, сек\" (форма 10)", kLargestPrecession, [] { return form10().typedPrecessionRate(); }, rate);
+             form13text::kPrecessionBox, [] { return form10().typedPrecessionRate(); },
+             within(planrange::precessionRange()), rate);
   if (read) {
     for (int i = 1; i <= 9; ++i) {
       const double scale = i == 1 ? kMillion : 1;  // row 1: thousand km into metres

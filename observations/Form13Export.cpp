@@ -17,6 +17,7 @@
 #include "core/theory/PlanetPerturbationSeries.h"
 #include "observations/Form10Texts.h"
 #include "observations/Form13.h"
+#include "observations/Form13Ranges.h"
 #include "observations/Form13Texts.h"
 #include "observations/Form22.h"
 #include "statistics/Form6.h"
@@ -197,22 +198,21 @@ void Form13::Command7_Click() {
 // a perturbation plan the eight coefficients "dL3, dL4, dL7, dL5, dL8, dL9,
 // dL10, dL21") become the coefficients of terms 1..8 of the object by the
 // perturber "№1" or "№2" chosen here, in the shared table and in the
-// perturbation window's boxes. The perturbation window is loaded first, so
-// that its load, which reloads the coefficient file, comes before the
-// transfer and cannot undo it.
+// perturbation window's boxes. The perturbation window is loaded once
+// every box is read, before the transfer, so that its load, which reloads
+// the coefficient file, cannot undo it.
 // Reads:    Option6, Text1(2..9), Main.SelectedObject (the Earth for 0)
 // Writes:   Main.PlanetPerturbationCoefficients(p, 10 × object + 1..8);
 //           the perturbation window's boxes of both perturbers of the object
 // Notes:    every box is read first, and nothing changes on a refusal: an
 //           object beyond Mars, which has no coefficients, is refused as the
 //           observation window refuses its perturbation series; a box that
-//           is no number, or a number beyond the range of its row, is named
-//           as the plan's reading names it; any other
-//           fault shows "Загрузите форму 22 (dLp)".
+//           is no number, or a number beyond the range of a coefficient, is
+//           named as the plan's reading names it; any other fault shows
+//           "Загрузите форму 22 (dLp)". A refusal loads no window.
 void Form13::Command8_Click() {
   const int perturber = Option6.Value() ? 2 : 1;
   const int object = planObject();
-  Form22& perturbations = form22();
   if (!hasPlanetPerturbationSeries(object)) {
     MsgBox(form10text::kNoPerturbationSeries, kTitle);
     return;
@@ -220,10 +220,11 @@ void Form13::Command8_Click() {
   std::array<double, kPlanetPerturbationTerms + 1> coefficient{};
   for (int t = 1; t <= kPlanetPerturbationTerms; ++t)
     if (!readPlanBox(
-            "нулевой уровень " + rowName(t + 1), largestOfRow(t + 1), [&] { return CDbl(Text1[t + 1].Text()); },
-            coefficient[t]))
+            rowBoxNames(t + 1)[0], [&] { return CDbl(Text1[t + 1].Text()); },
+            within(planrange::levelRange(t + 1, planrange::LevelUse::Coefficient)), coefficient[t]))
       return;
   withErrorTrap(form13text::kLoadForm22, kTitle, [&] {
+    Form22& perturbations = form22();
     for (int t = 1; t <= kPlanetPerturbationTerms; ++t) {
       Main.PlanetPerturbationCoefficients(perturber, 10 * object + t) = coefficient[t];
       for (int p = 1; p <= 2; ++p) perturbations.showPlanetCoefficient(p, object, t);

@@ -68,32 +68,37 @@ void Form13::Command4_Click() {
 
 int16_t Form13::typedPlanNumber() const { return CInt(WholeNumberFromText(Text26.Text())); }
 
-bool Form13::readExperimentNumbers(const char* refusal, int& plan, std::string& experiment) {
+bool Form13::readExperimentNumbers(const char* refusal, int& plan, std::string& experiment, int& object) {
   return withErrorTrap(refusal, form13text::kTitle, [&] {
     const int16_t planNumber = typedPlanNumber();
     experiment = FileNumberText(Text27.Text());
     const Form10& observations = form10();
-    Main.SelectedObject = observations.typedObject();
+    object = observations.typedObject();
     if (observations.observatoryChosen()) observations.observationFileNumber();
     plan = planNumber;
-    Main.PlanNumber = planNumber;
   });
 }
 
+void Form13::takeExperimentNumbers(int plan, int object) {
+  Main.SelectedObject = object;
+  Main.PlanNumber = static_cast<int16_t>(plan);
+}
+
 void Form13::Command1_Click() {
-  int plan = 0;
+  int plan = 0, object = 0;
   std::string experiment;
-  if (!readExperimentNumbers(form13text::kBadLoadNumbers, plan, experiment)) return;
-  if (Option2.Value()) {
-    if (!withErrorTrap(form13text::kTemplateError, form13text::kTitle, [this] { loadTemplate(); })) return;
-  } else if (!loadPlanExperimentFile(plan, experiment)) {
+  if (!readExperimentNumbers(form13text::kBadLoadNumbers, plan, experiment, object)) return;
+  const bool fromTemplate = Option2.Value();
+  // A file refused changes nothing: the numbers are taken with its levels.
+  if (!fromTemplate && !loadPlanExperimentFile(plan, experiment, object)) return;
+  takeExperimentNumbers(plan, object);
+  if (fromTemplate && !withErrorTrap(form13text::kTemplateError, form13text::kTitle, [this] { loadTemplate(); }))
     return;
-  }
   planstate::renewLevels(planstate::Builder::ObservationPlan);
   levelsOrigin = {Main.SelectedObject, Main.JD0, form10().shownDate()};
   showPlanCaption();
   ShowPlanBoxes();
-  const int perturber = Option2.Value() ? 0 : form13text::markedPerturber(Main.TextLines[2]);
+  const int perturber = fromTemplate ? 0 : form13text::markedPerturber(Main.TextLines[2]);
   takeLevelsAs(perturber == 0 ? LevelKind::OrbitElement : LevelKind::Coefficient);
   if (perturber != 0) choosePerturbationPlan(perturber);
   form10().requestPlanSummary();

@@ -17,6 +17,9 @@ inline constexpr const char* kFileNotFound = "Не могу найти файл"
 inline constexpr const char* kReadFailed = "Ошибка чтения данных из файла";
 inline constexpr const char* kWriteFailed = "Ошибка при записи данных в файл";
 inline constexpr const char* kBadPlanData = "Задайте правильно данные для плана";
+// The observation window's box of the precession rate, as the plan's
+// refusals name it.
+inline constexpr const char* kPrecessionBox = "\"Прецессия, сек\" (форма 10)";
 // The captions of the rows of the nine parameters.
 inline constexpr const char* kRowLabels[] = {"Rsr, тыс.км.", "Eks", "Betta, град ", "AlfaP, град", "AlfaU, град",
                                              "Wsr, рад/век", "AlfaL0, град", "dP11,рад/век", "dU11,рад/век"};

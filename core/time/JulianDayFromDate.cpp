@@ -14,6 +14,7 @@
 //           sets Main.DateErrorFlag = 1 and returns 0.
 // Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 7.
 #include <cmath>
+#include <limits>
 
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
@@ -29,6 +30,12 @@ using namespace timeconst;
 // Days from 0 January of year 0 back to the origin of the Julian Day count
 // in the classic calendar-to-Julian-Day rule.
 constexpr double kJulianDayOfYearZero = 1720994.5;
+
+// The Egyptian day count of the first day of a year's first month and of
+// its last month.
+constexpr long long kFirstMonthDays = kNabonassarDayZero;
+constexpr long long kLastMonthDays =
+    kNabonassarDayZero + static_cast<long long>(kEgyptianMonthDays) * (kEgyptianMonths - 1);
 
 double egyptianJulianDay(double day, int32_t month, int32_t year) {
   // The whole-day part is a 32-bit count: beyond it the date is refused.
@@ -75,4 +82,12 @@ double JulianDayFromDate(double day, int32_t month, int32_t year) {
   if (converted) return julianDay;
   Main.DateErrorFlag = 1;
   return 0.0;
+}
+
+YearSpan convertibleYears(int16_t calendarMode) {
+  if (calendarMode != 2) return {std::numeric_limits<int16_t>::min() + 1, std::numeric_limits<int16_t>::max()};
+  const long long least = std::numeric_limits<int32_t>::min() - kFirstMonthDays;
+  const long long largest = std::numeric_limits<int32_t>::max() - kLastMonthDays;
+  // Whole years toward zero: each end stays inside the count.
+  return {static_cast<int32_t>(least / kEgyptianYearDays), static_cast<int32_t>(largest / kEgyptianYearDays)};
 }

@@ -26,15 +26,23 @@ namespace {
 
 bool divides(int32_t divisor, int32_t year) { return year % divisor == 0; }
 
+// The last year whose February calendar 0 counts by the Julian rule.
+constexpr int32_t kLastJulianYear = 1582;
+
+// The days of February of a year of calendars 0 and 1, by the Gregorian
+// rule or the Julian one.
+int32_t februaryDays(int32_t year, bool gregorian) {
+  if (gregorian && divides(100, year)) return divides(400, year) ? 29 : 28;
+  return divides(4, year) ? 29 : 28;
+}
+
 // February of calendars 0 and 1 for this year (calendar 2 keeps its table).
 void setFebruaryFor(int32_t year, int32_t month, double day) {
   const int16_t mode = Main.CalendarMode;
   if (mode >= 2) return;
   Main.DecimalDate = year + month / 100.0 + day / 10000.0;
-  int32_t february = divides(4, year) ? 29 : 28;
-  if (mode == 0 && Main.DecimalDate > timeconst::kGregorianSwitchDecimalDate && divides(100, year))
-    february = divides(400, year) ? 29 : 28;
-  Main.MonthLength(mode, 2) = february;
+  Main.MonthLength(mode, 2) =
+      februaryDays(year, mode == 0 && Main.DecimalDate > timeconst::kGregorianSwitchDecimalDate);
 }
 
 int32_t monthLength(int32_t month) {
@@ -64,4 +72,9 @@ void NormalizeCalendarDate(double day, int32_t month, int32_t year) {
   Main.CalendarMonth = month;
   Main.CalendarYear = year;
   Main.CalendarDay = Main.ObsDay + Main.DayHours / 24.0;
+}
+
+int32_t daysInMonth(int16_t calendarMode, int32_t month, int32_t year) {
+  if (calendarMode < 2 && month == 2) return februaryDays(year, calendarMode == 0 && year > kLastJulianYear);
+  return Main.MonthLength(calendarMode, month);
 }

@@ -29,8 +29,23 @@ CalendarDate calendarDateOf(double julianDay);
 // Julian Day in the calendar in force, rather than showing its message of
 // a Julian Day it cannot convert.
 bool isNameableJulianDay(double julianDay);
+// convertibleYears: the years of whose dates JulianDayFromDate converts
+// every one in calendar `calendarMode` (as Main.CalendarMode numbers the
+// calendars): in calendars 0 and 1 those a 16-bit number holds together
+// with the year before, in the Egyptian one those whose day count fits 32
+// bits.
+struct YearSpan {
+  int32_t least = 0;
+  int32_t largest = 0;
+};
+YearSpan convertibleYears(int16_t calendarMode);
 // NormalizeCalendarDate.cpp
 void NormalizeCalendarDate(double day, int32_t month, int32_t year);
+// daysInMonth: the days of month 1..12 of the year in calendar
+// `calendarMode`: February by the year's leap rule in calendars 0 and 1,
+// month 12 of the Egyptian calendar with its five extra days.
+// Reads:    Main.MonthLength (the months other than February)
+int32_t daysInMonth(int16_t calendarMode, int32_t month, int32_t year);
 // DayFractionToHMS.cpp
 void DayFractionToHMS(double day);
 

@@ -50,6 +50,37 @@ TEST(NormalizeCalendarDate, CarriesDaysIntoTheFollowingMonthsAndYears) {
   }
 }
 
+// The days of a month as the calendars count them: February by the leap
+// rules of each calendar and year, month 12 of the Egyptian calendar with
+// its five extra days.
+TEST(DaysInMonth, FollowTheLeapRulesOfEachCalendar) {
+  astro_test::setStartupConstants();
+  struct Row {
+    const char* source;
+    int16_t mode;
+    int month;
+    int year;
+    int days;
+  };
+  const Row rows[] = {
+      {"February of 2003", 0, 2, 2003, 28},
+      {"February of 2004", 0, 2, 2004, 29},
+      {"1900 is no Gregorian leap year", 0, 2, 1900, 28},
+      {"1900 is a Julian leap year", 1, 2, 1900, 29},
+      {"2000 is a Gregorian leap year", 0, 2, 2000, 29},
+      {"1500 is a leap year: Julian calendar before the reform", 0, 2, 1500, 29},
+      {"-4 is a Julian leap year", 0, 2, -4, 29},
+      {"January", 0, 1, 2003, 31},
+      {"April", 1, 4, 2003, 30},
+      {"Egyptian month 2", 2, 2, 1, 30},
+      {"Egyptian month 12 with the five extra days", 2, 12, 1, 35},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_EQ(daysInMonth(row.mode, row.month, row.year), row.days);
+  }
+}
+
 TEST(NormalizeCalendarDate, SplitsOffTheHoursOfTheDay) {
   astro_test::setStartupConstants();
   NormalizeCalendarDate(60.25, 1, 2001);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
@@ -181,6 +182,38 @@ TEST(DateConversions, ImpossibleInputGivesTheMessageAndTheFlag) {
     ASSERT_EQ(recorder.boxes().size(), 1u);
     EXPECT_EQ(recorder.boxes()[0].text, "Введите правильно дату");
     EXPECT_EQ(recorder.boxes()[0].title, "Celvan7.0");
+  }
+}
+
+// The years whose every date converts end where the conversion does: the
+// first and the last of them convert in their first and last month, the
+// year before the first (its January) and after the last (its December) do
+// not. Calendars 0 and 1 keep the year and the year before it in 16 bits,
+// the Egyptian one its day count in 32.
+TEST(DateConversions, ConvertibleYearsEndWhereTheConversionDoes) {
+  astro_test::setStartupConstants();
+  for (int16_t mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    const YearSpan years = convertibleYears(mode);
+    if (mode < 2) {
+      EXPECT_EQ(years.least, -32767);
+      EXPECT_EQ(years.largest, 32767);
+    }
+    Main.CalendarMode = mode;
+    struct Date {
+      int month;
+      int year;
+      bool converts;
+    };
+    const Date dates[] = {{1, years.least, true},    {12, years.least, true},     {1, years.largest, true},
+                          {12, years.largest, true}, {1, years.least - 1, false}, {12, years.largest + 1, false}};
+    for (const Date& date : dates) {
+      SCOPED_TRACE(std::to_string(date.month) + "." + std::to_string(date.year));
+      astro_test::MessageBoxRecorder recorder;
+      Main.DateErrorFlag = 0;
+      JulianDayFromDate(1.0, date.month, date.year);
+      EXPECT_EQ(Main.DateErrorFlag == 0, date.converts);
+    }
   }
 }
 

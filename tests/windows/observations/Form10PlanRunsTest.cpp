@@ -1030,13 +1030,15 @@ TEST_F(Form10PlanRunsTest, StopDuringExperimentSixEndsTheSeries) {
 // windows as they were: the precession of form 10 at 1E+308 (which
 // overflowed the summary's millionths after every check had passed) or
 // at -1E+300 (which the runs would have taken as a precession), a zero
-// level, an interval or an optimum far beyond any number of its row, an
-// eccentricity above 1, an inclination above 180 degrees, the velocity of
-// the Solar System above the speed of light. Typed back, the runs go.
+// level or an optimum far beyond any number of its row, an eccentricity
+// of an orbit that is no ellipse (1 or more) or below 0, a mean distance
+// of 0 or below, the velocity of the Solar System above the speed of
+// light. Typed back, the runs go.
 TEST_F(Form10PlanRunsTest, APlanBoxBeyondTheRangeOfItsQuantityIsRefused) {
   Form10& form = preparePlan();
   Form13& plan = form13();
   const std::string billion = " - число от -1000000000 до 1000000000";
+  const std::string eccentricity = " - число не меньше 0 и меньше 1";
   struct Case {
     ui::TextBox* box;
     const char* typed;
@@ -1046,12 +1048,15 @@ TEST_F(Form10PlanRunsTest, APlanBoxBeyondTheRangeOfItsQuantityIsRefused) {
       {&form.Text47, "1E+308", "\"Прецессия, сек\" (форма 10) - число от -100000 до 100000"},
       {&form.Text47, "-1E+300", "\"Прецессия, сек\" (форма 10) - число от -100000 до 100000"},
       {&plan.Text1[4], "1E+308", "нулевой уровень AlfaP, град" + billion},
-      {&plan.Text2[7], "-1E+308", "интервал варьирования (+/-) AlfaL0, град" + billion},
-      {&plan.Text1[1], "1E+300", "нулевой уровень Rsr, тыс.км." + billion},
+      {&plan.Text1[1], "1E+300", "нулевой уровень Rsr, тыс.км. - число от 0,001 до 1000000000"},
+      {&plan.Text1[1], "-227943", "нулевой уровень Rsr, тыс.км. - число от 0,001 до 1000000000"},
+      {&plan.Text1[1], "0", "нулевой уровень Rsr, тыс.км. - число от 0,001 до 1000000000"},
       {&plan.Text3[3], "1E+308", "закодированный оптимум X3opt= Betta, град - число от -1000000 до 1000000"},
       {&plan.Text4[9], "-1E+308", "оптимум dU11,рад/век (правее X9opt=) - число от -100000 до 100000"},
-      {&plan.Text1[2], "1,5", "нулевой уровень Eks - число от -1 до 1"},
-      {&plan.Text2[3], "181", "интервал варьирования (+/-) Betta, град - число от -180 до 180"},
+      {&plan.Text1[2], "1,5", "нулевой уровень Eks" + eccentricity},
+      {&plan.Text1[2], "1", "нулевой уровень Eks" + eccentricity},
+      {&plan.Text1[2], "-1", "нулевой уровень Eks" + eccentricity},
+      {&plan.Text1[2], "-0,5", "нулевой уровень Eks" + eccentricity},
       {&plan.Text5, "300000", "VXsys - число от -299792 до 299792"},
   };
   for (const Case& c : cases) {
@@ -1069,6 +1074,70 @@ TEST_F(Form10PlanRunsTest, APlanBoxBeyondTheRangeOfItsQuantityIsRefused) {
   runExperiments(form, 1, 2);
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_EQ(form.planRunsLine.Caption(), "Выполнены эксперименты с 1 по 2 (с 1,5.1.2003, наблюдений 146)");
+}
+
+// The runs take each factor from its zero level as far as the plan's star
+// points, and every other row at its zero level: a level that its interval
+// carries past the range of its quantity (an interval beyond any number
+// of its row among them) is refused, naming the interval and how far the
+// plan takes it, and nothing changes. The orthogonal plan
+// over two factors puts its star points one interval from the zero level,
+// the rotatable one sqrt(2) intervals. Levels whose every run lies in the
+// range run.
+TEST_F(Form10PlanRunsTest, ALevelThatItsIntervalCarriesPastItsRangeIsRefused) {
+  Form10& form = preparePlan();  // orthogonal, over AlfaP and AlfaL0
+  Form13& plan = form13();
+  const std::string arm = Str(std::sqrt(2.0));
+  struct Case {
+    bool rotatable;
+    int row;
+    const char* level;
+    const char* interval;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {false, 2, "0,0934", "1",
+       "интервал варьирования (+/-) Eks - уровни плана 0,0934 ± 1 выходят за пределы Eks: число не меньше 0 и меньше "
+       "1"},
+      {false, 1, "0,5", "0,4995",
+       "интервал варьирования (+/-) Rsr, тыс.км. - уровни плана 0,5 ± 0,4995 выходят за пределы Rsr, тыс.км.: число от "
+       "0,001 до 1000000000"},
+      {false, 4, "0", "1000000001",
+       "интервал варьирования (+/-) AlfaP, град - уровни плана 0 ± 1000000001 выходят за пределы AlfaP, град: число от "
+       "-1000000000 до 1000000000"},
+      {false, 7, "0", "-1E+308",
+       "интервал варьирования (+/-) AlfaL0, град - уровни плана 0 ± 1E+308 выходят за пределы AlfaL0, град: число от "
+       "-1000000000 до 1000000000"},
+      {false, 3, "0", "181",
+       "интервал варьирования (+/-) Betta, град - уровни плана 0 ± 181 выходят за пределы Betta, град: число от -180 "
+       "до 180"},
+      {true, 4, "999999999", "1",
+       "интервал варьирования (+/-) AlfaP, град - уровни плана 999999999 ± " + arm +
+           " × 1 (звездные точки плана отстоят от нулевого уровня на " + arm +
+           " интервала) выходят за пределы AlfaP, град: число от -1000000000 до 1000000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    click(c.rotatable ? plan.Option4 : plan.Option5);
+    click(plan.Command4);
+    const std::string level = plan.Text1[c.row].Text(), interval = plan.Text2[c.row].Text();
+    type(plan.Text1[c.row], c.level);
+    type(plan.Text2[c.row], c.interval);
+    boxes.clear();
+    expectRefusedLeavingAll(form, 1, 2);
+    EXPECT_EQ(boxes.last().text, "Задайте правильно данные для плана: " + c.refusal);
+    type(plan.Text1[c.row], level);
+    type(plan.Text2[c.row], interval);
+  }
+  // Within the range, up to its edges, the levels run.
+  type(plan.Text1[2], "0,5");
+  type(plan.Text2[2], "0,4999");
+  type(plan.Text1[4], "999999998");
+  type(plan.Text2[4], "1");
+  boxes.clear();
+  runExperiments(form, 1, 1);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_NE(Stat.Criterion[1], kNotRun);
 }
 
 // The plan window closed takes the plan it showed with it: "Выполнить

@@ -1,6 +1,7 @@
 // What an observatory run leaves on the window and for the next run: a run
 // ended by an error, a run that accepts no epoch, records whose month is
 // none of the twelve names, and months written only where they change.
+#include <optional>
 #include <string>
 
 #include "windows/observations/Form10Fixture.h"
@@ -15,31 +16,27 @@ class Form10RunOutcomeTest : public Form10Test {
   static void reopenFile(Form10& form) { form.Option9[1].setValue(true); }
 };
 
-// An orbit of eccentricity 1, which no ellipse has, taken from the plan's
-// levels ("План", the template of Mars with its eccentricity typed over),
-// ends the run at its first epoch with the loop's message. The file is then half read: after the box is mended, a new
-// start asks for the file again, as after "Остановить", and the file
-// opened again gives every record.
+// A run ended by an error, here the disk filling while the run keeps its
+// records ("++File Bad, Good №"), ends with the loop's message and the file
+// half read: with room on the disk again, a new start asks for the file
+// again, as after "Остановить", and the file opened again gives every
+// record.
 TEST_F(Form10RunOutcomeTest, RunEndedByAnErrorStartsAgainFromTheFirstRecord) {
   Form10& form = prepareMarsRun();
-  click(form.Option10);  // "План"
-  click(form13().Command1);  // the template of Mars
-  type(form.Text65, "2004");
-  ui::TextBox& eccentricity = form13().Text1[2];
-  const std::string mended = eccentricity.Text();
-  type(eccentricity, "1");
+  setTicked(form.Check22, true);
+  setDiskSpaceForTesting(2000);  // the headers and some twenty records
   click(form.Command1);
+  setDiskSpaceForTesting(std::nullopt);
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Ошибка решения уравнений");
+  EXPECT_EQ(boxes.last().text.rfind("Ошибка решения уравнений\r\n", 0), 0u) << boxes.last().text;
   EXPECT_EQ(boxes.last().title, "Celvan7.0");
-  EXPECT_LE(form.statistics.N, 1);
+  EXPECT_GT(form.statistics.N, 0);
+  EXPECT_LT(form.statistics.N, kMarsRecords);
 
-  type(eccentricity, mended);
   click(form.Command18);  // "JD = JD0"
   click(form.Command1);
   ASSERT_EQ(boxes.count(), 2);
   EXPECT_EQ(boxes.last().text, "Надо открыть файл снова");
-  EXPECT_LE(form.statistics.N, 1);
 
   reopenFile(form);
   click(form.Command1);

@@ -70,6 +70,56 @@ TEST_F(Form10TypedInputsTest, ValuesAtTheEdgesOfTheirRangesAreTaken) {
   EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords));
 }
 
+// The plan's boxes at the edges of their ranges are taken, and "Начать"
+// with "План", which takes the orbit of Mars from the zero levels, runs
+// over every record: every row at the lower edge of its range (a mean
+// distance of a km, a circular orbit), then at the upper one (an
+// eccentricity a billionth below 1), the optima, the velocity of the
+// Solar System and the precession rate with them.
+TEST_F(Form10TypedInputsTest, PlanBoxesAtTheEdgesOfTheirRangesRun) {
+  Form10& form = prepareMarsRun();
+  click(form.Option10);  // "План"
+  Form13& plan = form13();
+  click(plan.Command1);  // the template of Mars at the file's start
+  type(form.Text65, "2004");
+  struct Edge {
+    const char* name;
+    std::vector<const char*> levels, optima;
+    const char *coded, *velocity, *precession;
+  };
+  const Edge edges[] = {
+      {"lower",
+       {"0,001", "0", "-180", "-1E+9", "-1E+9", "-100000", "-1E+9", "-100000", "-100000"},
+       {"-1E+9", "-1", "-180", "-1E+9", "-1E+9", "-100000", "-1E+9", "-100000", "-100000"},
+       "-1000000",
+       "-299792",
+       "-100000"},
+      {"upper",
+       {"1E+9", "0,999999999", "180", "1E+9", "1E+9", "100000", "1E+9", "100000", "100000"},
+       {"1E+9", "1", "180", "1E+9", "1E+9", "100000", "1E+9", "100000", "100000"},
+       "1000000",
+       "299792",
+       "100000"},
+  };
+  for (const Edge& edge : edges) {
+    SCOPED_TRACE(edge.name);
+    for (int i = 1; i <= 9; ++i) {
+      type(plan.Text1[i], edge.levels[i - 1]);
+      type(plan.Text2[i], "0");
+      type(plan.Text3[i], edge.coded);
+      type(plan.Text4[i], edge.optima[i - 1]);
+    }
+    for (ui::TextBox* velocity : {&plan.Text5, &plan.Text6, &plan.Text7}) type(*velocity, edge.velocity);
+    type(form.Text47, edge.precession);
+    form.Option9[1].setValue(true);  // the file opened at its first record
+    boxes.clear();
+    click(form.Command1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.rfind("Пропущено строк в файле наблюдений", 0), 0u) << boxes.last().text;
+    EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords));
+  }
+}
+
 // A day that carries a date past the last year a 32-bit number holds is
 // refused with the date message; the boxes keep what was typed.
 TEST_F(Form10TypedInputsTest, DateWhoseYearOverflowsIsRefused) {

@@ -274,8 +274,9 @@ TEST_F(Form13ExportTest, RefusedExportLeavesTheSeriesFileAsItWas) {
 // the perturbation window's boxes, whether that window was open or is
 // loaded by the transfer (its load reloads the coefficient file, which
 // must not undo the transfer). An object without coefficients, and a zero
-// level that is no number or one beyond the range of its row, are refused
-// saying so, and change nothing.
+// level that is no number or one beyond the range of a coefficient (half
+// a turn), are refused saying so, and change nothing: the perturbation
+// window stays unloaded.
 TEST_F(Form13ExportTest, PerturbationCoefficientsReachThePerturbationWindow) {
   struct Case {
     const char* name;
@@ -288,12 +289,14 @@ TEST_F(Form13ExportTest, PerturbationCoefficientsReachThePerturbationWindow) {
       {"window open", true, kMars, "0", nullptr},
       {"window not loaded", false, kMars, "0", nullptr},
       {"object 0 is the Earth", false, 0, "0", nullptr},
-      {"Jupiter has no coefficients", true, 5, "0",
+      {"Jupiter has no coefficients", false, 5, "0",
        "Периодические возмущения долготы (+dLp) заданы только для планет № 1 - 4"},
-      {"a level that is no number", true, kMars, "пять",
+      {"a level that is no number", false, kMars, "пять",
        "Задайте правильно данные для плана: нулевой уровень AlfaU, град"},
-      {"a level beyond the range of its row", true, kMars, "-1E+308",
-       "Задайте правильно данные для плана: нулевой уровень AlfaU, град - число от -1000000000 до 1000000000"},
+      {"a level beyond every number", false, kMars, "-1E+308",
+       "Задайте правильно данные для плана: нулевой уровень AlfaU, град - число от -180 до 180"},
+      {"a level past half a turn", false, kMars, "180,5",
+       "Задайте правильно данные для плана: нулевой уровень AlfaU, град - число от -180 до 180"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -311,6 +314,7 @@ TEST_F(Form13ExportTest, PerturbationCoefficientsReachThePerturbationWindow) {
       ASSERT_EQ(boxes.count(), 1);
       EXPECT_EQ(boxes.last().text, c.refusal);
       EXPECT_EQ(Main.PlanetPerturbationCoefficients(2, 41), marsBefore);
+      EXPECT_FALSE(ui::isFormLoaded<Form22>());
       boxes.clear();
       continue;
     }

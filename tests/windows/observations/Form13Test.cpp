@@ -9,12 +9,14 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/stat/Stat.h"
 #include "observations/Form13.h"
 #include "windows/observations/Form10Fixture.h"
+#include "windows/support/StateBeforePress.h"
 
 namespace {
 
@@ -45,6 +47,41 @@ class Form13Test : public Form10Test {
     return text + plan.Text5.Text() + "|" + plan.Text6.Text() + "|" + plan.Text7.Text() + "|" +
            observations.Text47.Text() + "|" + observations.Text2.Text() + "." + observations.Text3.Text() + "." +
            observations.Text4.Text() + "-" + observations.Text65.Text() + "|" + Main.TextLines[2];
+  }
+
+  // The README's road over Mars: GREN, "без анимации", "План", the
+  // template, the default plan, and the plan written into its file.
+  static constexpr const char* kReadmeRoadFile = "Obs/Plan1/GREN4_100_1.dat";
+  Form13& writeThePlanOfTheReadmeRoad() {
+    Form10& observations = chooseGreenwich(kMars);
+    setTicked(observations.Check4, true);
+    click(observations.Option10);
+    Form13& plan = form13();
+    click(plan.Option2);
+    click(plan.Command1);
+    click(plan.Command4);
+    std::filesystem::create_directories(programFile("Obs/Plan1"));
+    click(plan.Command2);
+    return plan;
+  }
+
+  // The lines written back as the file's lines (CR LF, Windows-1251).
+  void writeLines(const std::string& relative, const std::vector<std::string>& lines) const {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    writeFileBytes(relative, utf8ToCp1251(text));
+  }
+
+  // Field `field` (from 1) of line `line` (from 1) made `text`; the line's
+  // fields then stand one blank apart.
+  static void replaceField(std::vector<std::string>& lines, int line, int field, const std::string& text) {
+    std::istringstream in(lines[line - 1]);
+    std::vector<std::string> fields;
+    for (std::string word; in >> word;) fields.push_back(word);
+    fields[field - 1] = text;
+    std::string joined;
+    for (const std::string& word : fields) joined += " " + word;
+    lines[line - 1] = joined;
   }
 };
 
@@ -239,6 +276,127 @@ TEST_F(Form13Test, PlanExperimentFileRoundTrip) {
   EXPECT_EQ(boxes.count(), 0);
 }
 
+// The plan of the README's road, written into its file and loaded back
+// from it, is the plan written as the file keeps it (the mean distance and
+// its optimum to the km, the mean longitude to a millionth of a degree):
+// the same boxes, start date and last year, the file's title, the same
+// design, the levels for the same object and date; written again, the same
+// file.
+TEST_F(Form13Test, ThePlanOfTheReadmeRoadLoadsBackFromItsFile) {
+  Form13& plan = writeThePlanOfTheReadmeRoad();
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::string path = kReadmeRoadFile;
+  const std::vector<std::string> lines = fileLines(path);
+  struct Cut {
+    ui::TextBox& box;
+    double units;  // per unit of the box
+    std::string written;
+  };
+  Cut cuts[] = {{plan.Text1[1], 1000, ""}, {plan.Text4[1], 1000, ""}, {plan.Text1[7], 1e6, ""}};
+  for (Cut& cut : cuts) cut.written = cut.box.Text();
+  // The boxes, the dates and the last year, without the title.
+  const auto boxesAndDates = [&plan] {
+    const std::string snapshot = planSnapshot(plan);
+    return snapshot.substr(0, snapshot.rfind('|'));
+  };
+  const std::string written = boxesAndDates();
+  const double startJulianDay = Main.JD0;
+  const int runs = Stat.RunCount;
+
+  Form10& observations = form10();
+  for (int i = 1; i <= 9; ++i) type(plan.Text1[i], "1");
+  type(observations.Text2, "7");
+  type(observations.Text65, "2030");
+  click(plan.Option1);  // "файла"
+  click(plan.Command1);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  for (Cut& cut : cuts) {
+    EXPECT_EQ(shown(cut.box), std::trunc(CDbl(cut.written) * cut.units) / cut.units) << cut.written;
+    type(cut.box, cut.written);
+  }
+  EXPECT_EQ(boxesAndDates(), written);
+  EXPECT_EQ(Main.TextLines[2], lines[0]);
+  EXPECT_EQ(Main.JD0, startJulianDay);
+  EXPECT_EQ(Stat.RunCount, runs);
+  EXPECT_EQ(plan.levelsOrigin.object, kMars);
+  EXPECT_EQ(plan.levelsOrigin.julianDay, startJulianDay);
+
+  click(plan.Command1);
+  click(plan.Command2);
+  EXPECT_EQ(fileLines(path), lines);
+  EXPECT_EQ(boxes.count(), 0);
+}
+
+// A plan-experiment file damaged in one place is refused naming the file,
+// the line and the field, and why: a field that is no number, a number
+// beyond what its box takes (the ranges of the plan's boxes, a zero level
+// carried past its range by its interval as far as the plan's star points
+// take it), a start date of no calendar month. The load takes nothing:
+// Main, Stat and both windows stay as they were.
+TEST_F(Form13Test, ADamagedPlanFileIsRefusedNamingItsLineAndField) {
+  Form13& plan = writeThePlanOfTheReadmeRoad();
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::string path = kReadmeRoadFile;
+  const std::vector<std::string> written = fileLines(path);
+  click(plan.Option1);  // "файла"
+  // The default orthogonal plan over four factors (Eks, Betta, AlfaP,
+  // AlfaU) puts its star points sqrt(2) intervals from the zero level.
+  const std::string arm = Str(std::sqrt(2.0));
+  struct Edit {
+    int line, field;
+    const char* text;
+  };
+  struct Case {
+    std::vector<Edit> edits;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {{{11, 2, "1E308"}},
+       "Строка 11, поле 2: нулевой уровень AlfaL0, град = 1E+302 - число от -1000000000 до 1000000000"},
+      {{{3, 2, "13"}}, "Строка 3, поле 2: месяц начальной даты = 13 - целое число от 1 до 12"},
+      {{{3, 1, "1E308"}},
+       "Строка 3, поле 1: день начальной даты = 1E+302 - число не меньше 1 и меньше 32 (в месяце 1 года 2003 дней 31)"},
+      {{{3, 2, "2"}, {3, 1, "29000000"}},
+       "Строка 3, поле 1: день начальной даты = 29 - число не меньше 1 и меньше 29 (в месяце 2 года 2003 дней 28)"},
+      {{{3, 3, "12345678901"}}, "Строка 3, поле 3: год начальной даты = 12345678901 - целое число от -32767 до 32767"},
+      {{{6, 2, "2000000000"}}, "Строка 6, поле 2: нулевой уровень Eks = 2 - число не меньше 0 и меньше 1"},
+      {{{6, 2, "-500000000"}}, "Строка 6, поле 2: нулевой уровень Eks = -0,5 - число не меньше 0 и меньше 1"},
+      {{{6, 2, "1000000000"}}, "Строка 6, поле 2: нулевой уровень Eks = 1 - число не меньше 0 и меньше 1"},
+      {{{6, 2, "93400000"}, {6, 3, "1000000"}},
+       "Строка 6, поле 3: интервал варьирования (+/-) Eks = 1 - уровни плана 0,0934 ± " + arm +
+           " × 1 (звездные точки плана отстоят от нулевого уровня на " + arm +
+           " интервала) выходят за пределы Eks: число не меньше 0 и меньше 1"},
+      {{{5, 2, "-227943"}}, "Строка 5, поле 2: нулевой уровень Rsr, тыс.км. = -227,943 - число от 0,001 до 1000000000"},
+      {{{7, 2, "181000000000"}}, "Строка 7, поле 2: нулевой уровень Betta, град = 181 - число от -180 до 180"},
+      {{{10, 2, "0"}, {10, 3, "1E308"}},
+       "Строка 10, поле 3: интервал варьирования (+/-) Wsr, рад/век = 1E+302 - уровни плана 0 ± 1E+302 выходят за "
+       "пределы Wsr, рад/век: число от -100000 до 100000"},
+      {{{9, 4, "1E308"}},
+       "Строка 9, поле 4: закодированный оптимум X5opt= AlfaU, град = 1E+302 - число от -1000000 до 1000000"},
+      {{{15, 1, "1E308"}}, "Строка 15, поле 1: VXsys = 1E+305 - число от -299792 до 299792"},
+      {{{15, 4, "100001000000"}},
+       "Строка 15, поле 4: \"Прецессия, сек\" (форма 10) = 100001 - число от -100000 до 100000"},
+      {{{15, 5, "1E308"}}, "Строка 15, поле 5: вес точки плана = 1E+302 - число от -1000000000000 до 1000000000000"},
+      {{{3, 5, "1E308"}},
+       "Строка 3, поле 5: средняя юлианская дата наблюдений = 1E+302 - число от -10000000 до 10000000"},
+      {{{12, 2, "NaN"}}, "Строка 12, поле 2 (нулевой уровень dP11,рад/век): \"NaN\" - не число"},
+      {{{5, 5, "inf"}}, "Строка 5, поле 5 (оптимум Rsr, тыс.км. (правее X1opt=)): \"inf\" - не число"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    std::vector<std::string> lines = written;
+    for (const Edit& e : c.edits) replaceField(lines, e.line, e.field, e.text);
+    writeLines(path, lines);
+    boxes.clear();
+    const StateBeforePress before({&form10(), &plan});
+    click(plan.Command1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Ошибка чтения данных из файла\r\n\\Obs\\Plan1\\GREN4_100_1.dat\r\n" + c.refusal);
+    EXPECT_EQ(boxes.last().title, "Celvan7");
+    EXPECT_EQ(before.changed(), "");
+  }
+}
+
 // The title is the whole first line, commas and all (an observatory code
 // typed with a comma puts one there).
 TEST_F(Form13Test, TheTitleIsReadAsOneLine) {
@@ -291,7 +449,8 @@ TEST_F(Form13Test, RefusedLoadsAndWritesChangeNothing) {
       {"1", "9", true, false,
        "Не могу найти файл\r\n\\Obs\\Plan1\\GREN4_100_9.dat\r\nЕго записывает кнопка \"Записать план опыта в "
        "файл\" при плане № 1 и опыте № 9."},
-      {"1", "2", true, false, "Ошибка чтения данных из файла\r\n\\Obs\\Plan1\\GREN4_100_2.dat"},
+      {"1", "2", true, false,
+       "Ошибка чтения данных из файла\r\n\\Obs\\Plan1\\GREN4_100_2.dat\r\nСтрока 9: файл кончился"},
       {"x", "1", true, false, "Введите правильно номер плана и опыта"},
       {"1", "", false, true, "Задайте правильно номер плана и опыта"},
       {"1", "-1", false, true, "Задайте правильно номер плана и опыта"},

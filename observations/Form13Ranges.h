@@ -1,0 +1,51 @@
+#pragma once
+// What each number of the plan window over the observations can be: the
+// zero level, the interval of variation and the optima of the nine rows,
+// the velocity of the Solar System, the precession rate and the weight of
+// the data point. The reading of the boxes and the load of the
+// plan-experiment file both take a number only inside its range, in the
+// units of the boxes.
+#include <string>
+
+namespace planrange {
+
+// The numbers from `lowest` to `highest`, either end taken or not.
+struct Range {
+  double lowest = 0;
+  double highest = 0;
+  bool lowestTaken = true;
+  bool highestTaken = true;
+
+  // False for a number beyond the range, and for one that is no finite
+  // number.
+  bool holds(double value) const;
+  // As a refusal names it: "число от -180 до 180", "число не меньше 0 и
+  // меньше 1", "число больше 0 и не больше 1000000000".
+  std::string text() const;
+};
+
+// What the runs take the zero level of a row for: an element of the orbit
+// of the observed object (with "План" on the observation window), a
+// coefficient of the perturbations (rows 2..9 of a plan over them), or
+// nothing (the orbit from a theory, and no plan over the perturbations).
+enum class LevelUse { OrbitElement, Coefficient, None };
+
+// What the zero level of row `parameter` (1..9) can be, and so every
+// level of the plan's runs, for the use the runs make of it. A level that
+// no run takes lies within the widest of the ranges of its row, made
+// symmetric about zero.
+Range levelRange(int parameter, LevelUse use);
+// The natural optimum of the row, which the fitted regression may put
+// beyond the levels its quantity has (it is no level until the user makes
+// it one): the range of a level that no run takes.
+Range optimumRange(int parameter);
+// A coded optimum, in intervals from the zero level.
+Range codedOptimumRange();
+// The velocity of the Solar System along each axis, km/s.
+Range velocityRange();
+// The precession rate, arc seconds per Julian century.
+Range precessionRange();
+// The weight of the data point of the plan.
+Range weightRange();
+
+}  // namespace planrange
