@@ -168,9 +168,6 @@ class Form15 : public ui::Form {
   void keepLevelsAsThePlanFileKeepsThem();
   void keepWhatThePlanFileKeeps();
   // The criterion (Form15Criterion.cpp).
-  // How a press of "4-2" ended: refused by a check of its own (nothing
-  // computed), computed, or failed after criteria were kept.
-  enum class CriterionOutcome { Refused, Computed, Failed };
   // The observed shifts of the planets 1..10 as an observed shift file
   // holds them, and the folder of their source ("" for none).
   struct ObservedShiftRows {
@@ -180,13 +177,24 @@ class Form15 : public ui::Form {
   std::string chosenObservedFolder() const;
   void listObservedShifts(const std::string& title, const std::array<double, 11>& numbers);
   std::string refusalOfObservedShifts() const;
-  CriterionOutcome computeCriterion();
-  CriterionOutcome computeModelCriterion();
+  // What the checks of "4-2" over the model read and computed, taken only
+  // once they all pass: the plan, the model shifts of its ticked planets
+  // (planet 1..10, experiment 1..RunCount, slot 0 unused) as their files
+  // hold them, and the criterion of every experiment.
+  struct ModelCriteria {
+    int plan = 0;
+    std::array<std::vector<ShiftRow>, 11> shifts;
+    std::vector<double> criteria;
+  };
+  bool criterionAccepted(ModelCriteria& model);
+  bool modelCriterionAccepted(ModelCriteria& model);
+  bool computeCriterion(const ModelCriteria& model);
   void computeTestCriterion();
   bool seriesAreOfThePlan(int plan);
-  bool readModelShifts(int plan);
+  bool readModelShifts(ModelCriteria& model);
+  void takeModelShifts(const ModelCriteria& model);
   bool shiftsAreOfTheSeries(int plan);
-  std::string modelCriteria(int plan, std::vector<double>& criteria) const;
+  std::string modelCriteria(ModelCriteria& model) const;
   bool plotCriterion();
   void showCriterionScale();
   void drawCriterion();

@@ -27,7 +27,6 @@
 #include "statistics/Form15Texts.h"
 #include "statistics/Form6Texts.h"
 #include "ui/EventDispatch.h"
-#include "ui/KeptBeforeRun.h"
 #include "ui/ScrolledPicture.h"
 
 namespace {
@@ -180,39 +179,47 @@ std::string Form15::refusalOfObservedShifts() const {
 //           computed before a fault stays; the optimum boxes, which showed
 //           the optimum of criteria no longer kept, show none.
 void Form15::Command10_Click() {
-  // The press reads files of its own and closes each before it ends, and
-  // changes no file number the shared modules hold.
-  ui::KeptBeforeRun asFound({this}, Main, Stat);
-  switch (computeCriterion()) {
-    case CriterionOutcome::Refused:
-      asFound.putBack();
-      return;
-    case CriterionOutcome::Failed:
-      showNoOptimum();
-      return;
-    case CriterionOutcome::Computed:
-      return;
-  }
+  // The checks read into the press's own copy and change nothing shared:
+  // a refused press leaves this window, Main and Stat as it found them
+  // without keeping them, and the files it reads are closed before it ends.
+  ModelCriteria model;
+  if (!criterionAccepted(model)) return;
+  if (!computeCriterion(model)) showNoOptimum();
 }
 
-// The criterion of every experiment.
-Form15::CriterionOutcome Form15::computeCriterion() {
-  if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan), form15text::kTitle7))
-    return CriterionOutcome::Refused;
+// The checks of "4-2": true when it may go on, with the model option's
+// shifts read and its criterion of every experiment computed and checked;
+// false after the message.
+bool Form15::criterionAccepted(ModelCriteria& model) {
+  return !planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan),
+                             form15text::kTitle7) &&
+         (Option5.Value() || modelCriterionAccepted(model));
+}
+
+// The criterion of every experiment, after every criterion of the plan and
+// its fit were forgotten: the test's, or the model's shifts and criteria
+// accepted, taken, kept and plotted; false when it failed (after the
+// message).
+bool Form15::computeCriterion(const ModelCriteria& model) {
   Main.MaxValue = -Main.MK;
   Main.MinValue = Main.MK * Main.MK;
   for (int i = 0; i <= kCoefficientSlots; ++i) Stat.RegressionCoefficients[i] = 1;
   planstate::forgetFit();
   planstate::forgetCriteria();
   if (Option5.Value()) {
-    const bool computed = withErrorTrap("Ошибка при обработке данных", form15text::kTitle7m, [this] {
+    return withErrorTrap("Ошибка при обработке данных", form15text::kTitle7m, [this] {
       computeTestCriterion();
       showCriterionScale();
       drawCriterion();
     });
-    return computed ? CriterionOutcome::Computed : CriterionOutcome::Failed;
   }
-  return computeModelCriterion();
+  takeModelShifts(model);
+  const planstate::Ticket planOfTheSeries = planstate::inForce();
+  for (int e = 1; e <= Stat.RunCount; ++e) {
+    planstate::keepCriterion(planOfTheSeries, e, model.criteria[e]);
+    updateExtremes(model.criteria[e]);
+  }
+  return plotCriterion();
 }
 
 namespace {
@@ -263,21 +270,12 @@ void Form15::computeTestCriterion() {
 
 // The model option, over the plan number the window shows: the series and
 // shifts of the plan's runs checked and read, the criterion of every
-// experiment computed and checked, then kept and plotted.
-Form15::CriterionOutcome Form15::computeModelCriterion() {
-  int16_t plan = 0;
-  if (planstate::refused(refusalOfObservedShifts(), form15text::kTitle7) ||
-      !readBox("номер плана", [&] { plan = CInt(Text4.Text()); }) || !seriesAreOfThePlan(plan) ||
-      !readModelShifts(plan) || !shiftsAreOfTheSeries(plan))
-    return CriterionOutcome::Refused;
-  std::vector<double> criteria;
-  if (planstate::refused(modelCriteria(plan, criteria), form15text::kTitle7)) return CriterionOutcome::Refused;
-  const planstate::Ticket planOfTheSeries = planstate::inForce();
-  for (int e = 1; e <= Stat.RunCount; ++e) {
-    planstate::keepCriterion(planOfTheSeries, e, criteria[e]);
-    updateExtremes(criteria[e]);
-  }
-  return plotCriterion() ? CriterionOutcome::Computed : CriterionOutcome::Failed;
+// experiment computed and checked; false after the message.
+bool Form15::modelCriterionAccepted(ModelCriteria& model) {
+  return !planstate::refused(refusalOfObservedShifts(), form15text::kTitle7) &&
+         readBox("номер плана", [&] { model.plan = CInt(Text4.Text()); }) && seriesAreOfThePlan(model.plan) &&
+         readModelShifts(model) && shiftsAreOfTheSeries(model.plan) &&
+         !planstate::refused(modelCriteria(model), form15text::kTitle7);
 }
 
 // The series of the runs of every ticked planet in the folder of the plan
@@ -297,31 +295,46 @@ bool Form15::seriesAreOfThePlan(int plan) {
 // The model shift file of every ticked planet, each refused when its count
 // of experiments is not the plan's. False (after the message) on a refusal
 // or a fault.
-bool Form15::readModelShifts(int plan) {
+bool Form15::readModelShifts(ModelCriteria& model) {
   for (int p = 1; p <= kPlanetRows; ++p) {
     if (Check1[p].Value() != 1) continue;
-    Main.FilePath = modelShiftFileName(plan, p);
-    const std::string failed = "Ошибка чтения данных из файла\r\n" + Main.FilePath;
+    const std::string path = modelShiftFileName(model.plan, p);
+    const std::string failed = "Ошибка чтения данных из файла\r\n" + path;
+    std::vector<ShiftRow> rows;
     bool countMatches = true;
-    const bool read = readProgramFile(Main.FilePath, {failed, failed, form15text::kTitle7}, [&](int file) {
+    const bool read = readProgramFile(path, {failed, failed, form15text::kTitle7}, [&](int file) {
       LineInput(file);
-      Stat.LastRun = CInt(InputNumber(file));
+      const int16_t count = CInt(InputNumber(file));
       LineInput(file);
-      countMatches = Stat.LastRun == Stat.RunCount;
+      countMatches = count == Stat.RunCount;
       if (!countMatches) return;
-      for (int e = 1; e <= Stat.LastRun; ++e) {
+      rows.assign(count + 1, ShiftRow{});
+      for (int e = 1; e <= count; ++e) {
         double number = 0;
-        const ShiftRow shifts = readShiftRow(file, number);
-        for (int s = 1; s <= kShiftCount; ++s) Main.ModelShifts(p, s, e) = shifts[s];
+        rows[e] = readShiftRow(file, number);
       }
     });
     if (!read) return false;
     if (!countMatches) {
-      MsgBox("К-во экспериментов в плане не равно к-ву в файле \r\n" + Main.FilePath, form15text::kTitle7);
+      MsgBox("К-во экспериментов в плане не равно к-ву в файле \r\n" + path, form15text::kTitle7);
       return false;
     }
+    model.shifts[p] = std::move(rows);
   }
   return true;
+}
+
+// The model shifts read into the shift tables, with the file of the last
+// planet read and its count of experiments.
+void Form15::takeModelShifts(const ModelCriteria& model) {
+  for (int p = 1; p <= kPlanetRows; ++p) {
+    const std::vector<ShiftRow>& rows = model.shifts[p];
+    if (rows.empty()) continue;
+    Main.FilePath = modelShiftFileName(model.plan, p);
+    Stat.LastRun = static_cast<int16_t>(rows.size() - 1);
+    for (std::size_t e = 1; e < rows.size(); ++e)
+      for (int s = 1; s <= kShiftCount; ++s) Main.ModelShifts(p, s, static_cast<int>(e)) = rows[e][s];
+  }
 }
 
 // The shifts of every ticked planet and parameter were fitted from the
@@ -355,29 +368,30 @@ bool Form15::shiftsAreOfTheSeries(int plan) {
   return true;
 }
 
-// The criterion of every experiment e = 1..RunCount into criteria(e): the
-// sum over the ticked planets and parameters of the model shift against
-// the observed shift, weighted by ShiftWeights. "" when each is a finite
+// The criterion of every experiment e = 1..RunCount into model.criteria(e):
+// the sum over the ticked planets and parameters of the model shift read
+// against the observed shift, weighted by ShiftWeights. "" when each is a finite
 // number; otherwise the refusal naming the first experiment, planet and
 // parameter whose term makes it none.
-std::string Form15::modelCriteria(int plan, std::vector<double>& criteria) const {
+std::string Form15::modelCriteria(ModelCriteria& model) const {
   // A term that is no number is told by its value, not by the flags it raises.
   const ui::FloatingPointFlagsScope ownFlags;
   const CriterionKind kind = chosenKind(*this);
+  std::vector<double>& criteria = model.criteria;
   criteria.assign(Stat.RunCount + 1, 0);
   for (int e = 1; e <= Stat.RunCount; ++e)
     for (int p = 1; p <= kPlanetRows; ++p) {
       if (Check1[p].Value() != 1) continue;
       for (int s = 1; s <= kShiftCount; ++s) {
         if (Check2[s].Value() != 1) continue;
-        const double model = Main.ModelShifts(p, s, e), observed = Main.ObservedShifts(p, s);
+        const double shift = model.shifts[p][e][s], observed = Main.ObservedShifts(p, s);
         const double weight = Stat.ShiftWeights(p, s);
-        criteria[e] += criterionTerm(kind, model, observed, weight);
+        criteria[e] += criterionTerm(kind, shift, observed, weight);
         if (std::isfinite(criteria[e])) continue;
-        const form15text::CriterionTerm term{e, p, s, kindCaption(*this), model, observed, weight};
+        const form15text::CriterionTerm term{e, p, s, kindCaption(*this), shift, observed, weight};
         return kind != CriterionKind::Value && observed == 0
                    ? form15text::criterionDividesByZero(term, observedShifts_.folder)
-                   : form15text::criterionNotANumber(term, modelShiftFileName(plan, p), observedShifts_.folder);
+                   : form15text::criterionNotANumber(term, modelShiftFileName(model.plan, p), observedShifts_.folder);
       }
     }
   return "";

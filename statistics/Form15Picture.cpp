@@ -57,8 +57,10 @@ void Form15::Command16_Click() { DrawPlanFrame(); }
 // Command15_Click "Файлы*": the folder diagram of the program, modeless.
 void Form15::Command15_Click() { form9().Show(); }
 
-// Command6_Click "Весовые коэффициенты и данные моделирования *".
-void Form15::Command6_Click() { form19().Show(); }
+// Command6_Click "Весовые коэффициенты и данные моделирования *": the
+// weights window on the plan this window shows, whose files "4-2" reads,
+// not on the shared plan number, which the model window's runs set to 0.
+void Form15::Command6_Click() { form19().showForPlan(Text4.Text()); }
 
 // Command3_Click "Закрыть форму": this window only.
 void Form15::Command3_Click() { Unload(); }

@@ -58,6 +58,15 @@ inline std::string shiftsNotOfTheSeries(const std::string& path, const std::stri
          (parameters.find(',') == std::string::npos ? "" : " (каждый по очереди)") + ": \"Смещение в файле =\", отметьте \"все из плана\", \"Изменить смещение в файле\".";
 }
 
+// The weights window's save into a plan file that is there but cannot be
+// read whole: the file, what its read found, the file left as it is, and
+// the way on.
+inline std::string weightsNotSaved(const std::string& path, int plan, const std::string& found) {
+  return "Файл " + path + " прочитан не весь: " + found + ".\r\nВесовые коэффициенты в него не записаны, файл " +
+         "оставлен как есть.\r\nИсправьте его или запишите заново кнопкой \"Сохранить\" формы 15 с номером плана " +
+         std::to_string(plan) + ", затем снова \"Сохранить\" здесь.";
+}
+
 // The option of Frame5 whose observed shifts are in a folder: "\JPL" is
 // "JPL", "\NEW" is "New", "\Ser" is "Ser".
 inline std::string observedSourceCaption(const std::string& folder) {

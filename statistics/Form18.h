@@ -126,6 +126,7 @@ class Form18 : public ui::Form {
   bool computeTestExperiments();
   bool readTestPlanResultFile();
   void turnExperimentsIntoCriterion();
+  void showCriterion();
   double criterionDivisor() const;
   double plotHeight(double value) const;
 

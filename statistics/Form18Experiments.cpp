@@ -99,14 +99,20 @@ double withoutMK(double item) {
 void Form18::Command4_Click() {
   if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::PlanDesigner), form18text::kTitle)) return;
   // The window, the plan state and the values the experiments and the
-  // criterion are computed in, put back when the press fails.
+  // criterion are computed in, put back when the press fails. What is kept
+  // goes once the criterion is computed, before anything is drawn: a
+  // picture kept whole would be copied at its first figure.
   ui::KeptBeforeRun asLeft({this}, Stat, Main.X, Main.Z, Main.MinValue, Main.MaxValue, Main.MP);
   planstate::forgetCriteria();
   planstate::forgetFit();
   const bool haveExperiments = Option7.Value() ? readTestPlanResultFile() : computeTestExperiments();
   if (!haveExperiments ||
-      !withErrorTrap(form18text::kCriterionError, form18text::kTitle, [this] { turnExperimentsIntoCriterion(); }))
+      !withErrorTrap(form18text::kCriterionError, form18text::kTitle, [this] { turnExperimentsIntoCriterion(); })) {
     asLeft.putBack();
+    return;
+  }
+  asLeft.goesAhead();
+  showCriterion();
 }
 
 // Option8_Click "доп. тестов": the window of the test functions comes up
@@ -231,8 +237,9 @@ bool Form18::readTestPlanResultFile() {
 
 // The experiments turned into the chosen kind of criterion ("Y", "dY= Y -
 // Yopt", "dY^2", "Abs(dY)"), each divided by Yopt with its sign when "dY/Yopt"
-// is ticked; printed beside the plan table (run number, value) and drawn as
-// circles scaled so that the criterion spans y = 0 to 10.
+// is ticked, with their extremes and the scale MP that spans them over
+// y = 0 to 10. A criterion that is no finite number or too large to be
+// shown to six decimals, or the same in every run (no scale), is an error.
 void Form18::turnExperimentsIntoCriterion() {
   Text6.setText(Str(Stat.Yopt));
   const int runs = Stat.RunCount;
@@ -246,19 +253,28 @@ void Form18::turnExperimentsIntoCriterion() {
     if (Option20.Value()) value = deviation * deviation;
     if (Option21.Value()) value = std::abs(deviation);
     Stat.Criterion[r] = value / divisor;
+    if (!std::isfinite(truncateDecimals(Stat.Criterion[r], 6)))
+      throw RuntimeError(ErrorCode::Overflow, "a criterion too large to show");
     if (r == 1 || Stat.Criterion[r] > Main.MaxValue) Main.MaxValue = Stat.Criterion[r];
     if (r == 1 || Stat.Criterion[r] < Main.MinValue) Main.MinValue = Stat.Criterion[r];
   }
+  Main.MP = (Main.MaxValue - Main.MinValue) / 10;
   throwOnFloatingPointFlags();
+  if (Main.MP == 0) throw RuntimeError(ErrorCode::DivisionByZero, "Division by zero");
+}
+
+// The criterion computed kept for the runs of the plan, printed beside the
+// plan table (run number, value) and drawn as circles, its scale and its
+// lowest value in their boxes.
+void Form18::showCriterion() {
+  const int runs = Stat.RunCount;
   const planstate::Ticket experimentsOfThePlan = planstate::inForce();
   for (int r = 1; r <= runs; ++r) planstate::keepCriterion(experimentsOfThePlan, r, Stat.Criterion[r]);
-
   for (int r = 1; r <= runs; ++r) {
     const double y = Main.PictureHeight - (r - 1) / 2.0;
     printNumberAt(Main.PrintColumnX, y, r);
     printNumberAt(Main.PrintColumnX + 2, y, truncateDecimals(Stat.Criterion[r], 6));
   }
-  Main.MP = (Main.MaxValue - Main.MinValue) / 10;
   Text20.setText(Str(truncateDecimals(Main.MP, 6)));
   Text7.setText(Str(truncateDecimals(Main.MinValue, 6)));
   for (int r = 1; r <= runs; ++r)

@@ -3,6 +3,7 @@
 #include "statistics/Form19.h"
 
 #include <array>
+#include <string>
 
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
@@ -70,6 +71,11 @@ void Form19::Form_Load() {
       shiftBox(p, s).setText("1");
       weightBox(p, s).setText("1");
     }
+}
+
+void Form19::showForPlan(const std::string& planNumber) {
+  Show();
+  Text7.setText(planNumber);
 }
 
 void Form19::setPictureExtents(double height, double width) {

@@ -61,6 +61,10 @@ class Form19 : public ui::Form {
   ui::TextBox& shiftBox(int p, int s) const;
   ui::TextBox& weightBox(int p, int s) const;
 
+  // showForPlan: the window shown with "план №" set to the plan number the
+  // optimisation window shows, as typed there, for its loads and saves.
+  void showForPlan(const std::string& planNumber);
+
   void Command4_Click();
   void Command5_Click();
   void Command1_Click();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form15Texts.h"
@@ -51,10 +52,13 @@ void Form19::listWeights() {
 // criterion, a fit or a plan run may have rewritten since; the plan arrays
 // only when no plan file has been read or written yet), the weights.
 // Reads:    the weight boxes, Text7, Stat.PlanFileTitle, PlanFileKindLine,
-//           PlanFileWeightsTitle, lastPlanFileFactorRows()
+//           PlanFileWeightsTitle, lastPlanFileFactorRows(); plan file N
 // Writes:   Stat.ShiftWeights(1..10, 1..6), Main.PlanNumber; the file
 // Notes:    Titles "Celvan7": "Задайте правильно данные" for a box that is no
-//           number (nothing is set, no file is written);
+//           number (nothing is set, no file is written); a plan file N that
+//           is there but cannot be read whole is not written over with
+//           another file's lines: the message names it, what its read
+//           found and the way on, and nothing is set;
 //           "Ошибка при записи данных в файл \PlanN\CelvanPlanN.dat".
 void Form19::Command5_Click() {
   auto weights = Stat.ShiftWeights;
@@ -65,9 +69,14 @@ void Form19::Command5_Click() {
     plan = CInt(Text7.Text());
   });
   if (!converted) return;
+  const std::string name = planFileName(plan);
+  const std::string fault = planFileReadFault(plan);
+  if (!fault.empty()) {
+    MsgBox(form15text::weightsNotSaved(name, plan, fault), form15text::kTitle7);
+    return;
+  }
   Stat.ShiftWeights = weights;
   Main.PlanNumber = plan;
-  const std::string name = planFileName(Main.PlanNumber);
   const std::string failed = "Ошибка при записи данных в файл " + name;
   const PlanFactorRows rows = lastPlanFileFactorRows();
   writeProgramFile(name, {failed, failed, form15text::kTitle7}, [&](int file) {

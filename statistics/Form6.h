@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "core/stat/ShiftFiles.h"
 #include "science/sample/OrbitSample.h"
 #include "ui/FormsRuntime.h"
 
@@ -212,8 +213,20 @@ class Form6 : public ui::Form {
   void drawTrendBand(const sample::Trend& trend, double epochJD, int32_t lastPoint);
   void printTrendText(const sample::Trend& trend, double shift, double twoSigma, sample::TrendKind kind);
   // Shift files (Form6Shifts.cpp)
+  // The rows of a shift file, index 1.. (slot 0 unused): the six shifts of
+  // each, and the series each shift was fitted from (model file).
+  struct ShiftTable {
+    std::vector<ShiftRow> shifts;
+    sample::ShiftSources sources;
+    void resize(int rows);
+  };
   void readModelShifts(int16_t plan, int body, int s, int16_t e);
   void readObservedShifts(int body, int s);
+  void keepShiftFileRead(const sample::ShiftFileContents& contents, sample::ShiftSources sources);
+  void keepShiftFileNotRead(const std::string& found);
+  void storeModelShift(int body, int s, int e, double shift, const std::string& source);
+  void storeObservedShift(int body, int s, double shift);
+  void keepInChosenFile(int row, int s, double shift, const std::string& source);
   void listModelShifts(const sample::ShiftFileContents& contents);
   void listObservedShifts(const sample::ShiftFileContents& contents);
   bool refusedForThePlanInForce(int16_t planNumber, int body, sample::PlanSeriesCheck& check);
@@ -221,25 +234,42 @@ class Form6 : public ui::Form {
   bool fitEveryExperiment(int16_t plan, const sample::PlanSeriesCheck& check, BatchOutcome& outcome);
   bool fitOneExperiment(int16_t plan, int body, int s, int16_t e, BatchOutcome& outcome);
   void showBatchOutcome(const BatchOutcome& outcome);
+  void writeModelShift(int16_t plan, int body, int s, int16_t rows, const BatchOutcome& outcome);
+  void writeObservedShift(int body, int s);
+  void keepShiftFileWritten(ShiftTable written, int16_t rows);
   std::string sourceOfFit(int16_t plan, int body, int e, int s) const;
-  void keepShiftSource(int e, int s, const std::string& source);
   std::string chosenShiftFile(int16_t plan, int body) const;
   std::string chosenImitatorFolder() const;
   int chosenShiftParameter() const;
 
   // True when the last "Загрузить данные полученные" read its series whole.
   bool seriesLoaded_ = false;
-  // The shift file that the last "Смещение в файле =" chose (relative
-  // path): the only file "Изменить смещение в файле" writes the tables to.
-  std::string shiftFileRead_;
-  // The number of experiment rows that file declared (-1 when it could not
-  // be read that far): the rows "Изменить смещение в файле" writes back
-  // when it does not refit a plan. The window keeps it as its own: it is
-  // no count of the plan in force.
-  int16_t shiftFileRows_ = -1;
-  // Which series each shift of that file was fitted from (model file): read
-  // with its rows, and kept up to date by every shift written into it.
-  sample::ShiftSources shiftSources_;
+  // The shift file that the last "Смещение в файле =" chose: the only file
+  // "Изменить смещение в файле" writes, and the window's copy of it, its
+  // rows as read plus every shift of it stored since (by a fit or by
+  // "Изменить смещение в файле"), which that write puts into it. The
+  // window keeps the copy as its own: the shared tables are also other
+  // windows' (the optimisation and weights windows read their shifts into
+  // them), and a read that failed leaves there what was read before.
+  struct ChosenShiftFile {
+    enum class Read {
+      Whole,    // read whole: the copy starts from its rows
+      Missing,  // no such file: the copy starts empty, every shift 0
+      InPart,   // there, but not read whole: it is not written
+    };
+    std::string path;  // relative path; "" before the first choice
+    bool observed = false;
+    int16_t plan = 0;  // plan and body of a model file
+    int body = 0;
+    Read read = Read::Missing;
+    std::string found;  // what a read in part found
+    // The experiment rows the model file declared (-1 when not read whole):
+    // the rows "Изменить смещение в файле" writes back when it does not
+    // refit a plan. It is no count of the plan in force.
+    int16_t rows = -1;
+    ShiftTable table;
+  };
+  ChosenShiftFile shiftFile_;
 
   // The model series the sample was read from (its path below the program
   // folder) and the digest of that file as the sample was read from it or

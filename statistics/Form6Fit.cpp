@@ -14,6 +14,7 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/stat/ShiftFiles.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
 #include "statistics/Form6.h"
@@ -160,18 +161,22 @@ void Form6::fitSample() {
 // The shift of the parameter, as the box shows it, becomes the observed
 // shift of the body when the sample is an observed or imitated series, and,
 // while a plan number is in force, the model shift of the experiment of
-// Text10. A model series or a test series leaves the observed shifts alone,
-// so that a criterion never compares the model with itself.
+// Text10, with the series it was fitted from when that is the experiment's
+// series of the chosen shift file's plan. A model series or a test series
+// leaves the observed shifts alone, so that a criterion never compares the
+// model with itself.
 void Form6::storeShift(int column) {
   if (column < sample::kAlfaP || column >= sample::kAlfaL0) return;
   const double shift = CDbl(Text24.Text());
   if (Main.FileState == sample::kObservedSeries || Main.FileState == sample::kImitatorSeries)
-    Main.ObservedShifts(Main.SelectedObject, column) = shift;
+    storeObservedShift(Main.SelectedObject, column, shift);
   if (Main.PlanNumber > 0) {
-    Stat.RunIndex = CInt(Text10.Text());
-    Main.ModelShifts(Main.SelectedObject, column, Stat.RunIndex) = shift;
+    const int e = Stat.RunIndex = CInt(Text10.Text());
+    checkIndex(e, 0, kMostPlanExperiments);  // before the fit counts as stored
     if (!sampleSeries_.empty())
       fittedSeries_ = FittedSeries{sampleSeries_, sampleSeriesDigest_, Main.SelectedObject, column};
+    storeModelShift(Main.SelectedObject, column, e, shift,
+                    sourceOfFit(shiftFile_.plan, Main.SelectedObject, e, column));
   }
 }
 

@@ -1,11 +1,13 @@
 // "Смещение в файле =" and "Изменить смещение в файле": the model shift
 // file of a plan and a body, or the observed shift file of an imitator
-// folder, read into the shift tables and listed on the picture; the shift
-// of the last fit put into the table and the whole file written again,
-// after refitting every experiment of the plan when "все из плана" is
-// ticked.
+// folder, read into the shift tables and the window's own copy and listed
+// on the picture; the shift of the last fit put into that copy and the
+// whole file written again, after refitting every experiment of the plan
+// when "все из плана" is ticked.
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "statistics/Form6.h"
 #include "statistics/Form6Texts.h"
 #include "core/runtime/ProgramFiles.h"
+#include "core/runtime/ProgramFolder.h"
 #include "ui/ScrolledPicture.h"
 #include "core/stat/ShiftFiles.h"
 
@@ -87,11 +90,13 @@ std::string Form6::chosenShiftFile(int16_t plan, int body) const {
 }
 
 // Command4_Click "Смещение в файле =": the file of the choice is the one
-// "Изменить смещение в файле" may write, also when it cannot be read (a
-// file still to be made). The whole file is read before any of it is
-// taken: a file that cannot be read whole is listed as far as it was read
-// and changes no shift, and the sample keeps its kind; read whole, its rows
-// go into the shift tables and the sample counts as a shift file read. The
+// "Изменить смещение в файле" may write, also when it cannot be read. The
+// whole file is read before any of it is taken: read whole, its rows go
+// into the shift tables and the window's own copy of them, and the sample
+// counts as a shift file read; a file that is missing is one still to be
+// made; a file that is there but cannot be read whole is listed as far as
+// it was read, changes no shift, the sample keeps its kind, and the window
+// keeps what the read found, for the refusal of a write into it. The
 // experiment box of a model file is read before anything is set, and an
 // experiment the file does not hold is named instead of a shift shown.
 void Form6::Command4_Click() {
@@ -101,9 +106,11 @@ void Form6::Command4_Click() {
   if (!withErrorTrap(kBadData, kTitle, [&] { plan = CInt(Text28.Text()); })) return;
   if (model && !withErrorTrap(kBadExperimentBox, kTitle, [&] { e = CInt(Text10.Text()); })) return;
   Main.PlanNumber = plan;
-  shiftFileRead_ = chosenShiftFile(plan, body);
-  shiftFileRows_ = -1;
-  shiftSources_.clear();
+  shiftFile_ = ChosenShiftFile{};
+  shiftFile_.path = chosenShiftFile(plan, body);
+  shiftFile_.observed = !model;
+  shiftFile_.plan = plan;
+  shiftFile_.body = body;
   Main.MsgBoxAnswer = 1;
   if (model) {
     readModelShifts(plan, body, s, e);
@@ -129,17 +136,70 @@ void readListing(int file, sample::ShiftFileContents& contents,
 
 }  // namespace
 
+void Form6::ShiftTable::resize(int rows) {
+  shifts.resize(rows + 1, ShiftRow{});
+  sources.resize(rows + 1);
+}
+
+// The rows of the chosen file, read whole, as the window's own copy.
+void Form6::keepShiftFileRead(const sample::ShiftFileContents& contents, sample::ShiftSources sources) {
+  shiftFile_.read = ChosenShiftFile::Read::Whole;
+  shiftFile_.rows = static_cast<int16_t>(contents.declaredRows);
+  shiftFile_.table.shifts.assign(1, ShiftRow{});
+  for (const auto& row : contents.rows) {
+    ShiftRow shifts{};
+    for (int c = 1; c <= kShiftCount; ++c) shifts[c] = row[c];
+    shiftFile_.table.shifts.push_back(shifts);
+  }
+  shiftFile_.table.sources = std::move(sources);
+  shiftFile_.table.resize(static_cast<int>(contents.rows.size()));
+}
+
+// After a read of the chosen file that did not end whole: a file that is
+// not there is one still to be made, from nothing; a file that is there
+// keeps what its read found.
+void Form6::keepShiftFileNotRead(const std::string& found) {
+  if (shiftFile_.read == ChosenShiftFile::Read::Whole) return;
+  std::error_code error;
+  if (!std::filesystem::exists(programPath(shiftFile_.path), error) && !error) return;
+  shiftFile_.read = ChosenShiftFile::Read::InPart;
+  shiftFile_.found = found;
+}
+
+// A shift stored into the shift tables, by a fit or by "Изменить смещение в
+// файле", goes into the window's copy of the chosen file too when it is a
+// shift of that file: row e of a model file of the same body, with the
+// series it was fitted from (source, "" for none); the body's row of an
+// observed file. A file that was not read whole takes none: it is not
+// written.
+void Form6::storeModelShift(int body, int s, int e, double shift, const std::string& source) {
+  Main.ModelShifts(body, s, e) = shift;
+  if (!shiftFile_.observed && body == shiftFile_.body) keepInChosenFile(e, s, shift, source);
+}
+
+void Form6::storeObservedShift(int body, int s, double shift) {
+  Main.ObservedShifts(body, s) = shift;
+  if (shiftFile_.observed) keepInChosenFile(body, s, shift, "");
+}
+
+void Form6::keepInChosenFile(int row, int s, double shift, const std::string& source) {
+  if (shiftFile_.path.empty() || shiftFile_.read == ChosenShiftFile::Read::InPart) return;
+  if (static_cast<int>(shiftFile_.table.shifts.size()) <= row) shiftFile_.table.resize(row);
+  shiftFile_.table.shifts[row][s] = shift;
+  shiftFile_.table.sources[row][s] = source;
+}
+
 // The model shift file of the plan and the body: read whole, its rows into
-// ModelShifts(body, 1..6, experiment), the sources of its shifts kept, and
-// the shift s of experiment e shown.
+// ModelShifts(body, 1..6, experiment) and the window's copy, the sources
+// of its shifts kept, and the shift s of experiment e shown.
 void Form6::readModelShifts(int16_t plan, int body, int s, int16_t e) {
   const std::string path = modelShiftFileName(plan, body);
   sample::ShiftFileContents contents;
   const bool read = readProgramFile(path, readingMessages(path), [&](int file) {
     readListing(file, contents, sample::readModelShiftFile, [&] { listModelShifts(contents); });
+    keepShiftFileRead(contents, sample::readShiftSources(path, contents.declaredRows));
     for (std::size_t i = 0; i < contents.rows.size(); ++i)
       for (int c = 1; c <= kShiftCount; ++c) Main.ModelShifts(body, c, static_cast<int>(i) + 1) = contents.rows[i][c];
-    shiftSources_ = sample::readShiftSources(path, contents.declaredRows);
     Stat.RunIndex = e;
     if (e < 1 || e > contents.declaredRows) {
       MsgBox(experimentNotInShiftFile(e, path, contents.declaredRows), kTitle);
@@ -148,11 +208,12 @@ void Form6::readModelShifts(int16_t plan, int body, int s, int16_t e) {
     Text25.setText(Str(Main.ModelShifts(body, s, e)));
   });
   if (read) Main.FileState = sample::kModelShiftsRead;
+  keepShiftFileNotRead(modelShiftFileFound(contents.titleLines.size(), contents.declaredRows, contents.rows.size()));
 }
 
 // The observed shift file of the imitator folder chosen: read whole, its
-// rows into ObservedShifts(body, 1..6) with the folder they came from, and
-// the shift s of the body shown.
+// rows into ObservedShifts(body, 1..6) and the window's copy, with the
+// folder they came from, and the shift s of the body shown.
 void Form6::readObservedShifts(int body, int s) {
   const std::string folder = chosenImitatorFolder();
   Main.PictureHeight = 20;
@@ -162,19 +223,20 @@ void Form6::readObservedShifts(int body, int s) {
   sample::ShiftFileContents contents;
   const bool read = readProgramFile(path, readingMessages(path), [&](int file) {
     readListing(file, contents, sample::readObservedShiftFile, [&] { listObservedShifts(contents); });
+    keepShiftFileRead(contents, {});
     Main.ImitatorFolder = folder;
     for (std::size_t i = 0; i < contents.rows.size(); ++i)
       for (int c = 1; c <= kShiftCount; ++c) Main.ObservedShifts(static_cast<int>(i) + 1, c) = contents.rows[i][c];
     Text25.setText(Str(Main.ObservedShifts(body, s)));
   });
   if (read) Main.FileState = sample::kObservedShiftsRead;
+  keepShiftFileNotRead(observedShiftFileFound(contents.rows.size(), sample::kObservedShiftRows));
 }
 
 // The rows of a model shift file read so far listed, one line per
 // experiment numbered by its place.
 void Form6::listModelShifts(const sample::ShiftFileContents& contents) {
   if (contents.declaredRows < 0) return;
-  shiftFileRows_ = static_cast<int16_t>(contents.declaredRows);
   Main.PictureHeight = contents.declaredRows / 2.0 + 10;
   Main.PictureScaleWidth = 42;
   DrawSampleFrame();
@@ -212,13 +274,17 @@ struct Form6::BatchOutcome {
 };
 
 // Command5_Click "Изменить смещение в файле": only after a shift file has
-// been chosen by "Смещение в файле =", and only into that file: the tables
-// hold its rows, so with another plan, body, kind or imitator folder chosen
-// since, nothing is written and the message says which file is in memory.
-// A model shift written from the last fit keeps the series that fit was
-// made from as its source; any other value written has none. An experiment
-// in "эксперимент №" that is no row of the model file is named, and
-// nothing is written.
+// been chosen by "Смещение в файле =", and only into that file: the
+// window's copy holds its rows, so with another plan, body, kind or
+// imitator folder chosen since, nothing is written and the message says
+// which file is in memory. A file that is there but could not be read whole
+// is not written: the message names it, what its read found and the way
+// on, and nothing changes. The file is written from its rows as read (none
+// for a file still to be made: every other shift 0, with no source) and
+// the shifts of this press. A model shift written from the last fit keeps
+// the series that fit was made from as its source; any other value written
+// has none. An experiment in "эксперимент №" that is no row of the model
+// file is named, and nothing is written.
 void Form6::Command5_Click() {
   const int body = chosenPlanet(), s = chosenShiftParameter();
   int16_t plan = 0;
@@ -227,14 +293,17 @@ void Form6::Command5_Click() {
     MsgBox(isBatchChosen() ? noShiftFileReadForTheBatch(plan, body) : std::string(kNoShiftFileRead), kTitle);
     return;
   }
-  if (chosenShiftFile(plan, body) != shiftFileRead_) {
-    MsgBox(otherShiftFileChosen(shiftFileRead_, chosenShiftFile(plan, body)), kTitle);
+  if (chosenShiftFile(plan, body) != shiftFile_.path) {
+    MsgBox(otherShiftFileChosen(shiftFile_.path, chosenShiftFile(plan, body)), kTitle);
+    return;
+  }
+  if (shiftFile_.read == ChosenShiftFile::Read::InPart) {
+    MsgBox(shiftFileNotReadWhole(shiftFile_.path, shiftFile_.found), kTitle);
     return;
   }
   BatchOutcome outcome;
-  const bool batch = isBatchChosen();
-  int16_t rows = shiftFileRows_ >= 0 ? shiftFileRows_ : Stat.RunCount;
-  if (batch) {
+  int16_t rows = shiftFile_.rows >= 0 ? shiftFile_.rows : Stat.RunCount;
+  if (isBatchChosen()) {
     // Only the six shifts of a row can be fitted into the file.
     if (s < 1 || s > kShiftCount) {
       MsgBox(kBadData, kTitle);
@@ -244,34 +313,61 @@ void Form6::Command5_Click() {
     if (refusedForThePlanInForce(plan, body, check) || !fitEveryExperiment(plan, check, outcome)) return;
     rows = Stat.RunCount;
   }
-  if (!Option7.Value()) {
-    const std::string path = modelShiftFileName(plan, body);
-    bool inTheFile = true;
-    if (!withErrorTrap(kBadData, kTitle, [&] {
-          const int16_t e = CInt(Text10.Text());
-          // A shift is written only into a row of the file.
-          inTheFile = e >= 1 && e <= rows;
-          if (!inTheFile) {
-            MsgBox(experimentNotInShiftFile(e, path, rows), kTitle);
-            return;
-          }
-          // The last experiment of a batch that was not fitted keeps its
-          // empty shift, not the fit shown from the one before.
-          if (outcome.leftOut(e)) return;
-          Main.ModelShifts(body, s, e) = CDbl(Text24.Text());
-          keepShiftSource(e, s, sourceOfFit(plan, body, e, s));
-        }) ||
-        !inTheFile)
-      return;
-    writeProgramFile(path, writingMessages(path),
-                     [&](int file) { sample::writeModelShiftFile(file, plan, body, rows, shiftSources_); });
+  if (Option7.Value()) {
+    writeObservedShift(body, s);
   } else {
-    const std::string folder = chosenImitatorFolder();
-    if (!withErrorTrap(kBadData, kTitle, [&] { Main.ObservedShifts(body, s) = CDbl(Text24.Text()); })) return;
-    const std::string path = observedShiftFileName(folder);
-    writeProgramFile(path, writingMessages(path),
-                     [&](int file) { sample::writeObservedShiftFile(file, folder); });
+    writeModelShift(plan, body, s, rows, outcome);
   }
+}
+
+// The shift of Text24 stored into experiment Text10 (a batch's experiment
+// left out keeps its empty shift, not the fit shown from the one before),
+// then the model file written whole with `rows` experiments from the
+// window's copy of it.
+void Form6::writeModelShift(int16_t plan, int body, int s, int16_t rows, const BatchOutcome& outcome) {
+  const std::string path = modelShiftFileName(plan, body);
+  bool inTheFile = true;
+  if (!withErrorTrap(kBadData, kTitle, [&] {
+        const int16_t e = CInt(Text10.Text());
+        // A shift is written only into a row of the file.
+        inTheFile = e >= 1 && e <= rows;
+        if (!inTheFile) {
+          MsgBox(experimentNotInShiftFile(e, path, rows), kTitle);
+          return;
+        }
+        if (outcome.leftOut(e)) return;
+        storeModelShift(body, s, e, CDbl(Text24.Text()), sourceOfFit(plan, body, e, s));
+      }) ||
+      !inTheFile)
+    return;
+  ShiftTable written = shiftFile_.table;
+  written.resize(rows);
+  if (!writeProgramFile(path, writingMessages(path), [&](int file) {
+        sample::writeModelShiftFile(file, plan, body, written.shifts, written.sources);
+      }))
+    return;
+  keepShiftFileWritten(std::move(written), rows);
+}
+
+// The shift of Text24 stored for the body, then the observed file written
+// whole from the window's copy of it.
+void Form6::writeObservedShift(int body, int s) {
+  const std::string folder = chosenImitatorFolder();
+  const std::string path = observedShiftFileName(folder);
+  if (!withErrorTrap(kBadData, kTitle, [&] { storeObservedShift(body, s, CDbl(Text24.Text())); })) return;
+  ShiftTable written = shiftFile_.table;
+  written.resize(sample::kObservedShiftRows);
+  if (!writeProgramFile(path, writingMessages(path),
+                        [&](int file) { sample::writeObservedShiftFile(file, folder, written.shifts); }))
+    return;
+  keepShiftFileWritten(std::move(written), -1);
+}
+
+// The chosen file as just written: the window's copy of it, read whole.
+void Form6::keepShiftFileWritten(ShiftTable written, int16_t rows) {
+  shiftFile_.read = ChosenShiftFile::Read::Whole;
+  shiftFile_.rows = rows;
+  shiftFile_.table = std::move(written);
 }
 
 // The series whose fit gives shift s of experiment e of the plan and body:
@@ -281,11 +377,6 @@ std::string Form6::sourceOfFit(int16_t plan, int body, int e, int s) const {
   const bool ofTheExperiment = fittedSeries_.path == sample::modelSeriesPath(plan, body, e) &&
                                fittedSeries_.body == body && fittedSeries_.column == s;
   return ofTheExperiment ? fittedSeries_.digest : "";
-}
-
-void Form6::keepShiftSource(int e, int s, const std::string& source) {
-  if (static_cast<int>(shiftSources_.size()) <= e) shiftSources_.resize(e + 1);
-  shiftSources_[e][s] = source;
 }
 
 // "все из плана" needs the optimisation window's plan in force, and the
@@ -334,8 +425,7 @@ bool Form6::fitEveryExperiment(int16_t plan, const sample::PlanSeriesCheck& chec
     }
     if (!taken || !fitOneExperiment(plan, body, s, e, outcome)) {
       outcome.experiments.push_back(e);
-      Main.ModelShifts(body, s, e) = 0;
-      keepShiftSource(e, s, "");
+      storeModelShift(body, s, e, 0, "");
     }
     DoEvents();
     if (!isLoaded()) return false;
@@ -375,10 +465,9 @@ std::string onOneLine(std::string text) {
 // One experiment of the batch: its series loaded as "Загрузить данные
 // полученные" loads it, with the settings of the fit as the window shows
 // them, and "Аппроксимировать данные выборки", with their messages held
-// back; true
-// when its shift was stored from a fit of its own series (the loader's
-// messages give way to the batch's one message, a failed fit is named
-// there with its first message).
+// back; true when its shift was stored from a fit of its own series (the
+// loader's messages give way to the batch's one message, a failed fit is
+// named there with its first message).
 bool Form6::fitOneExperiment(int16_t plan, int body, int s, int16_t e, BatchOutcome& outcome) {
   withMessagesHeldBack([this] { loadChosenSeries(); });
   if (!seriesLoaded_) {
@@ -386,11 +475,7 @@ bool Form6::fitOneExperiment(int16_t plan, int body, int s, int16_t e, BatchOutc
     return false;
   }
   const std::vector<std::string> messages = withMessagesHeldBack([this] { Command9_Click(); });
-  const std::string source = sourceOfFit(plan, body, e, s);
-  if (!source.empty()) {
-    keepShiftSource(e, s, source);
-    return true;
-  }
+  if (!sourceOfFit(plan, body, e, s).empty()) return true;
   outcome.notFitted.emplace_back(e, messages.empty() ? std::string(kNoShiftFitted) : onOneLine(messages.front()));
   return false;
 }

@@ -2,6 +2,7 @@
 // Texts of Form6 that several of its handlers share: captions of the option
 // arrays, messages and the titles of the message boxes.
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "core/runtime/NumberText.h"
@@ -85,6 +86,28 @@ inline std::string leftOutOfBatch(const std::string& causes, const std::string& 
 inline std::string otherShiftFileChosen(const std::string& read, const std::string& chosen) {
   return std::string("В памяти смещения из файла ") + read + kCrLf + "а выбран файл " + chosen +
          kCrLf + "Загрузите его кнопкой \"Смещение в файле =\" или верните прежний выбор";
+}
+
+// What a read of a shift file that did not end whole found: of a model
+// file, as far as its count of experiments and its rows; of an observed
+// file, its rows of bodies.
+inline std::string modelShiftFileFound(std::size_t textLines, int declaredRows, std::size_t rows) {
+  if (textLines == 0) return "в нем не прочитана ни одна строка";
+  if (declaredRows < 0) return "не прочитано число экспериментов (строка 2)";
+  return "прочитано строк экспериментов: " + std::to_string(rows) + " из " + std::to_string(declaredRows);
+}
+inline std::string observedShiftFileFound(std::size_t rows, int bodies) {
+  return "прочитано строк планет: " + std::to_string(rows) + " из " + std::to_string(bodies);
+}
+
+// "Изменить смещение в файле" into a shift file that "Смещение в файле ="
+// could not read whole: the file, what its read found, the file left as it
+// is, and the way on.
+inline std::string shiftFileNotReadWhole(const std::string& path, const std::string& found) {
+  return "Файл " + path + " прочитан не весь: " + found + "." + kCrLf +
+         "Смещения в него не записаны, файл оставлен как есть." + kCrLf +
+         "Исправьте или удалите его и снова нажмите \"Смещение в файле =\": файл, которого нет, " +
+         "\"Изменить смещение в файле\" запишет заново.";
 }
 
 inline std::string largePictureQuestion() {

@@ -2,6 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/runtime/ErrorTrap.h"
@@ -10,6 +14,7 @@
 #include "core/stat/PlanState.h"
 #include "core/state/SharedState.h"
 #include "core/runtime/ProgramFiles.h"
+#include "core/runtime/ProgramFolder.h"
 #include "core/stat/ScaledNumbers.h"
 #include "core/stat/ShiftFiles.h"
 
@@ -83,33 +88,82 @@ std::string planFileName(int plan) {
   return "\\Plan" + number + "\\CelvanPlan" + number + ".dat";
 }
 
-void readPlanFile(int file) {
-  const std::string fileTitle = LineInput(file);
-  const std::string kindLine = LineInput(file);
+namespace {
+
+// The lines of a plan file: the title, the kind, the seven factor rows,
+// the title of the weights and the ten rows of weights.
+constexpr int kPlanFileLines = 2 + kFactorCount + 1 + kPlanetCount;
+
+// What a read of a plan file got, as far as it got: the text lines, the
+// factor rows (unscaled), the weights, and the lines read whole.
+struct PlanFileContents {
+  std::string title, kindLine, weightsTitle;
   PlanFactorRows rows;
-  for (int i = 1; i <= kFactorCount; ++i) {
-    rows.zeroLevels[i] = InputNumber(file) / Main.MK;
-    rows.intervals[i] = InputNumber(file) / Main.MK;
-    rows.xopt[i] = InputNumber(file) / Main.MK;
-    rows.xoptNatural[i] = InputNumber(file) / Main.MK;
-  }
-  const std::string weightsTitle = LineInput(file);
   std::array<std::array<double, kShiftCount + 1>, kPlanetCount + 1> weights{};
-  for (int p = 1; p <= kPlanetCount; ++p)
-    for (int s = 1; s <= kShiftCount; ++s) weights[p][s] = InputNumber(file);
-  // The whole file is read: it becomes the plan file read last.
-  Stat.PlanFileTitle = fileTitle;
-  Stat.PlanFileKindLine = kindLine;
+  int linesRead = 0;
+};
+
+// The whole plan file open on file into contents; a short or malformed file
+// raises the run-time error of list input at the faulty item.
+void readPlanFileContents(int file, PlanFileContents& contents) {
+  contents.title = LineInput(file);
+  ++contents.linesRead;
+  contents.kindLine = LineInput(file);
+  ++contents.linesRead;
   for (int i = 1; i <= kFactorCount; ++i) {
-    Stat.ZeroLevels[i] = rows.zeroLevels[i];
-    Stat.VariationIntervals[i] = rows.intervals[i];
-    Stat.Xopt[i] = rows.xopt[i];
-    Stat.XoptNatural[i] = rows.xoptNatural[i];
+    contents.rows.zeroLevels[i] = InputNumber(file) / Main.MK;
+    contents.rows.intervals[i] = InputNumber(file) / Main.MK;
+    contents.rows.xopt[i] = InputNumber(file) / Main.MK;
+    contents.rows.xoptNatural[i] = InputNumber(file) / Main.MK;
+    ++contents.linesRead;
   }
-  keepAsLastPlanFileRows(rows);
-  Stat.PlanFileWeightsTitle = weightsTitle;
+  contents.weightsTitle = LineInput(file);
+  ++contents.linesRead;
+  for (int p = 1; p <= kPlanetCount; ++p) {
+    for (int s = 1; s <= kShiftCount; ++s) contents.weights[p][s] = InputNumber(file);
+    ++contents.linesRead;
+  }
+}
+
+}  // namespace
+
+void readPlanFile(int file) {
+  PlanFileContents contents;
+  readPlanFileContents(file, contents);
+  // The whole file is read: it becomes the plan file read last.
+  Stat.PlanFileTitle = contents.title;
+  Stat.PlanFileKindLine = contents.kindLine;
+  for (int i = 1; i <= kFactorCount; ++i) {
+    Stat.ZeroLevels[i] = contents.rows.zeroLevels[i];
+    Stat.VariationIntervals[i] = contents.rows.intervals[i];
+    Stat.Xopt[i] = contents.rows.xopt[i];
+    Stat.XoptNatural[i] = contents.rows.xoptNatural[i];
+  }
+  keepAsLastPlanFileRows(contents.rows);
+  Stat.PlanFileWeightsTitle = contents.weightsTitle;
   for (int p = 1; p <= kPlanetCount; ++p)
-    for (int s = 1; s <= kShiftCount; ++s) Stat.ShiftWeights(p, s) = weights[p][s];
+    for (int s = 1; s <= kShiftCount; ++s) Stat.ShiftWeights(p, s) = contents.weights[p][s];
+}
+
+std::string planFileReadFault(int plan) {
+  const std::string path = programPath(planFileName(plan));
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) && !error) return "";
+  PlanFileContents contents;
+  try {
+    const int file = FreeFile();
+    Open(path, OpenMode::Input, file);
+    try {
+      readPlanFileContents(file, contents);
+    } catch (...) {
+      Close(file);
+      throw;
+    }
+    Close(file);
+  } catch (const std::exception&) {
+    return "прочитано строк: " + std::to_string(contents.linesRead) + " из " + std::to_string(kPlanFileLines);
+  }
+  return "";
 }
 
 void writePlanFile(int file, const std::string& title, const std::string& kindLine,

@@ -45,6 +45,11 @@ PlanFactorRows planArraysAsFactorRows();
 //           read last stays whole.
 void readPlanFile(int file);
 
+// planFileReadFault: what a read of plan file N finds when the file is
+// there but cannot be read whole ("прочитано строк: 11 из 20"); "" when it
+// is read whole or is not there. Reads nothing into the shared state.
+std::string planFileReadFault(int plan);
+
 // loadPlanFile: plan file N read whole, as both plan windows load it.
 // Given:    the plan number as typed; the title of the window's messages
 // Writes:   once the file is read whole, Main.PlanNumber = N and what

@@ -284,6 +284,9 @@ SplitChoice searchGroupSplits(const std::vector<double>& shift, const std::vecto
 // (model file: lines 1 and 3; observed file: lines 1 and 2), the declared
 // number of rows of a model file, the rows: the number at its start (slot
 // 0) and the six shifts divided by MK.
+// The rows of an observed shift file: bodies 1..11.
+inline constexpr int kObservedShiftRows = 11;
+
 struct ShiftFileContents {
   std::vector<std::string> titleLines;
   int32_t declaredRows = -1;
@@ -320,14 +323,16 @@ using ShiftSources = std::vector<ShiftSourceRow>;
 // the source that no surer line gave.
 ShiftSources readShiftSources(const std::string& relativePath, int rows);
 
-// Writers of a file open for output: the whole file from the shift tables.
+// Writers of a file open for output: the whole file from the rows given,
+// index 1.. (slot 0 unused).
 // writeModelShiftFile: the title of plan and body, the number of rows, the
-// column titles, the rows e = 1..rows of Main.ModelShifts(body, 1..6, e),
-// then the sources of those rows (writeShiftSources).
+// column titles, the rows e = 1..rows.size() - 1, then the sources of those
+// rows (writeShiftSources).
 // writeObservedShiftFile: the title of the folder, the column titles, the
-// rows b = 1..11 of Main.ObservedShifts(b, 1..6).
-void writeModelShiftFile(int fileNumber, int plan, int body, int16_t rows, const ShiftSources& sources);
-void writeObservedShiftFile(int fileNumber, const std::string& folder);
+// rows b = 1..kObservedShiftRows.
+void writeModelShiftFile(int fileNumber, int plan, int body, const std::vector<ShiftRow>& rows,
+                         const ShiftSources& sources);
+void writeObservedShiftFile(int fileNumber, const std::string& folder, const std::vector<ShiftRow>& rows);
 // writeShiftSources: the sources of rows 1..rows after the rows of a model
 // shift file ("-" for a row beyond sources).
 void writeShiftSources(int fileNumber, const ShiftSources& sources, int rows);

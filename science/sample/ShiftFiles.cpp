@@ -16,15 +16,12 @@
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/TextFile.h"
-#include "core/state/SharedState.h"
 #include "core/stat/ShiftFiles.h"
 #include "science/sample/OrbitSample.h"
 
 namespace sample {
 
 namespace {
-
-constexpr int kObservedRows = 11;
 
 constexpr const char* kModelColumnTitles =
     "№ эксперимента  перигелий   восхождение     наклон    эксцентриситет    полуось        угл. скорость";
@@ -144,7 +141,7 @@ void readModelShiftFile(int fileNumber, ShiftFileContents& contents) {
 void readObservedShiftFile(int fileNumber, ShiftFileContents& contents) {
   contents.titleLines.push_back(LineInput(fileNumber));
   contents.titleLines.push_back(LineInput(fileNumber));
-  for (int b = 1; b <= kObservedRows; ++b) readRow(fileNumber, contents);
+  for (int b = 1; b <= kObservedShiftRows; ++b) readRow(fileNumber, contents);
 }
 
 ShiftSources readShiftSources(const std::string& relativePath, int rows) {
@@ -187,26 +184,20 @@ void writeShiftSources(int fileNumber, const ShiftSources& sources, int rows) {
   }
 }
 
-void writeModelShiftFile(int fileNumber, int plan, int body, int16_t rows, const ShiftSources& sources) {
+void writeModelShiftFile(int fileNumber, int plan, int body, const std::vector<ShiftRow>& rows,
+                         const ShiftSources& sources) {
+  const int count = static_cast<int>(rows.size()) - 1;
   PrintJoined(fileNumber, {"Обработанные данные расчета для плана № " + Str(plan) + "  по планете № " + Str(body)});
-  PrintZones(fileNumber, {rows});
+  PrintZones(fileNumber, {static_cast<int16_t>(count)});
   PrintJoined(fileNumber, {kModelColumnTitles});
-  for (int e = 1; e <= rows; ++e) {
-    ShiftRow shifts{};
-    for (int s = 1; s <= kShiftCount; ++s) shifts[s] = Main.ModelShifts(body, s, e);
-    writeShiftRow(fileNumber, e, shifts);
-  }
-  writeShiftSources(fileNumber, sources, rows);
+  for (int e = 1; e <= count; ++e) writeShiftRow(fileNumber, e, rows[e]);
+  writeShiftSources(fileNumber, sources, count);
 }
 
-void writeObservedShiftFile(int fileNumber, const std::string& folder) {
+void writeObservedShiftFile(int fileNumber, const std::string& folder, const std::vector<ShiftRow>& rows) {
   PrintJoined(fileNumber, {"Обработанные данные  " + folder + "  по всем планетам"});
   PrintJoined(fileNumber, {kObservedColumnTitles});
-  for (int b = 1; b <= kObservedRows; ++b) {
-    ShiftRow shifts{};
-    for (int s = 1; s <= kShiftCount; ++s) shifts[s] = Main.ObservedShifts(b, s);
-    writeShiftRow(fileNumber, b, shifts);
-  }
+  for (int b = 1; b <= kObservedShiftRows; ++b) writeShiftRow(fileNumber, b, rows.at(b));
 }
 
 }  // namespace sample

@@ -82,10 +82,16 @@ class LoadStates : public Form15Test {
   Form6& readModelShiftsOfPlanOne() const {
     writeModelShiftFile(1, 1, {{11, 12, 13, 14, 15, 16}, {21, 22, 23, 24, 25, 26}, {31, 32, 33, 34, 35, 36}}, -1,
                         false);
+    return readModelShifts("1", "3");
+  }
+
+  // "Смещение в файле =" on the statistics window, Mercury's model shift
+  // file of the plan given, with the experiment given shown.
+  static Form6& readModelShifts(const std::string& plan, const std::string& experiment) {
     Form6& statistics = form6();
     statistics.Show();
-    type(statistics.Text28, "1");
-    type(statistics.Text10, "3");
+    type(statistics.Text28, plan);
+    type(statistics.Text10, experiment);
     click(statistics.Command4);
     return statistics;
   }
@@ -272,9 +278,9 @@ TEST_F(LoadStates, EveryLoadCountsOnlyAWholeRead) {
          return form13().Command7;
        },
        "Не могу найти файл\r\n\\Ser\\Plan1\\Celvan", sampleState},
-      // The shift of the last fit written after the failed read goes into
-      // the whole file read before: its other rows are those of that file,
-      // not the rows the failed read got as far as.
+      // The shift of the last fit is not written into the file that the
+      // failed read could not read whole: neither the rows read before nor
+      // the rows it got as far as take the place of the rows it lost.
       {"the statistics window's model shifts, their file cut short",
        [this]() -> ui::Form& { return readModelShiftsOfPlanOne(); },
        [this, statistics](ui::Form& form) -> ui::Control& {
@@ -283,14 +289,15 @@ TEST_F(LoadStates, EveryLoadCountsOnlyAWholeRead) {
        },
        "Ошибка чтения данных из файла\r\n\\Plan1\\Celvan1Ras.dat", modelShiftsState, "",
        [this, statistics](ui::Form& form) {
+         const std::string bytes = fileBytes("Plan1/Celvan1Ras.dat");
          type(statistics(form).Text24, "0,5");
          click(statistics(form).Command5);
-         EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
-         const std::vector<std::string> lines = readLines("Plan1/Celvan1Ras.dat");
-         ASSERT_GE(lines.size(), 6u);
-         EXPECT_EQ(form6test::numbersOfLine(lines[3]), (std::vector<double>{1, 11, 12, 13, 14, 15, 16}));
-         EXPECT_EQ(form6test::numbersOfLine(lines[4]), (std::vector<double>{2, 21, 22, 23, 24, 25, 26}));
-         EXPECT_EQ(form6test::numbersOfLine(lines[5]), (std::vector<double>{3, 500000, 32, 33, 34, 35, 36}));
+         ASSERT_EQ(boxes.count(), 1);
+         EXPECT_EQ(boxes.last().text.rfind(
+                       "Файл \\Plan1\\Celvan1Ras.dat прочитан не весь: прочитано строк экспериментов: 2 из 3.", 0),
+                   0u)
+             << boxes.last().text;
+         EXPECT_EQ(fileBytes("Plan1/Celvan1Ras.dat"), bytes);
        }},
       {"the observation window's observatory file, its header cut short",
        []() -> ui::Form& {
@@ -377,6 +384,242 @@ TEST_F(LoadStates, EveryLoadCountsOnlyAWholeRead) {
     if (row.useWhatWasRead) {
       boxes.clear();
       row.useWhatWasRead(form);
+    }
+    boxes.clear();
+    ui::unloadAllForms();
+    ui::destroyUnloadedForms();
+    form1().Show();
+  }
+}
+
+// Each write that puts a whole file back from what the window holds of it
+// and what the press adds, after another file was read whole on the window
+// and the file written was then read and failed: a file that is there but
+// could not be read whole is not written (the message names it, what its
+// read found, that it is left as it is and the way on; nothing changes,
+// and the way on writes it); a file that is missing is made from the press
+// alone, every other value of it empty, never from what the other file
+// left. The plan window's write of its plan takes nothing from the file it
+// replaces: after a failed load it writes the window's plan as before.
+TEST_F(LoadStates, EveryWriteTakesOnlyItsOwnFileAndThePress) {
+  // The other file read whole (the window that writes), the file written
+  // read and failing, the press (its values typed; its button), the file
+  // written, and either the refusal with the way on it names, or what the
+  // file written holds.
+  struct Row {
+    const char* name;
+    std::function<ui::Form&()> readAnother;
+    std::function<void(ui::Form&)> failToReadItsOwn;
+    std::function<ui::Control&(ui::Form&)> press;
+    std::string file;
+    std::string refusal = "";
+    std::function<void(ui::Form&)> wayOn = {};
+    std::function<void()> written = {};
+  };
+  const auto statistics = [](ui::Form& form) -> Form6& { return static_cast<Form6&>(form); };
+  const auto shiftFileNotReadWhole = [](const std::string& path, const std::string& found) {
+    return "Файл " + path + " прочитан не весь: " + found +
+           ".\r\nСмещения в него не записаны, файл оставлен как есть.\r\nИсправьте или удалите его и снова нажмите "
+           "\"Смещение в файле =\": файл, которого нет, \"Изменить смещение в файле\" запишет заново.";
+  };
+  // The numbers of the experiment rows of a model shift file (or the body
+  // rows of an observed one), after its two or three header lines.
+  const auto shiftRows = [this](const std::string& file, std::size_t header, std::size_t rows) {
+    const std::vector<std::string> lines = readLines(file);
+    std::vector<std::vector<double>> numbers;
+    for (std::size_t i = header; i < header + rows && i < lines.size(); ++i)
+      numbers.push_back(form6test::numbersOfLine(lines[i]));
+    return numbers;
+  };
+  // The rows of a file of `count` rows whose row `at` holds `row` and every
+  // other row nothing.
+  const auto onlyRow = [](int count, int at, const std::vector<double>& row) {
+    std::vector<std::vector<double>> rows;
+    for (int r = 1; r <= count; ++r)
+      rows.push_back(r == at ? row : std::vector<double>{static_cast<double>(r), 0, 0, 0, 0, 0, 0});
+    return rows;
+  };
+  // Plan 2's model shift file of Mercury read on the statistics window, the
+  // plan over X1 and X2 in force (nine experiments).
+  const auto planTwoRead = [this]() -> ui::Form& {
+    writePlanFile(1, unitFactors(), uniformWeights("100"));
+    Form15& plan = openOptimisationWindow();
+    createPlan(plan, {1, 2});
+    click(plan.Command14);
+    writeModelShiftFile(2, 1, std::vector<ShiftRowMillionths>(9, ShiftRowMillionths{7, 7, 7, 7, 7, 7}), -1, false);
+    return readModelShifts("2", "1");
+  };
+  const auto serRead = [this]() -> ui::Form& {
+    writeLines("Ser/CelvanNab.dat", observedShiftLines("Ser", 20000000));
+    Form6& form = form6();
+    form.Show();
+    click(form.Option7);
+    click(form.Option17);
+    click(form.Command4);
+    return form;
+  };
+  const auto planOneShiftsCutAfterRowFour = [this, statistics](ui::Form& form) {
+    writeModelShiftFile(1, 1, std::vector<ShiftRowMillionths>(6, ShiftRowMillionths{1, 2, 3, 4, 5, 6}));
+    writeLines("Plan1/Celvan1Ras.dat", firstLines(readLines("Plan1/Celvan1Ras.dat"), 3 + 4));
+    type(statistics(form).Text28, "1");
+    click(statistics(form).Command4);
+  };
+  const auto planOneShiftsMissing = [this, statistics](ui::Form& form) {
+    std::filesystem::remove(programFile("Plan1/Celvan1Ras.dat"));
+    type(statistics(form).Text28, "1");
+    click(statistics(form).Command4);
+  };
+  const auto shiftOfExperimentTwo = [statistics](ui::Form& form) -> ui::Control& {
+    type(statistics(form).Text10, "2");
+    type(statistics(form).Text24, "0,5");
+    return statistics(form).Command5;
+  };
+  const auto batch = [statistics](ui::Form& form) -> ui::Control& {
+    click(statistics(form).Check12);
+    return statistics(form).Command5;
+  };
+  const auto mercuryShift = [statistics](ui::Form& form) -> ui::Control& {
+    type(statistics(form).Text24, "577,72");
+    return statistics(form).Command5;
+  };
+  // Deleted and read again (not found), the file is written with the
+  // shift of experiment 2 alone.
+  const auto deletedAndWrittenAnew = [this, statistics, onlyRow, shiftRows](ui::Form& form) {
+    std::filesystem::remove(programFile("Plan1/Celvan1Ras.dat"));
+    click(statistics(form).Command4);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Не могу найти файл\r\n\\Plan1\\Celvan1Ras.dat");
+    boxes.clear();
+    click(statistics(form).Command5);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_EQ(shiftRows("Plan1/Celvan1Ras.dat", 3, 9), onlyRow(9, 2, {2, 500000, 0, 0, 0, 0, 0}));
+  };
+  std::string planFileWritten;
+  const Row rows[] = {
+      {"the statistics window's model shifts, after another plan's, their file cut short", planTwoRead,
+       planOneShiftsCutAfterRowFour, shiftOfExperimentTwo, "Plan1/Celvan1Ras.dat",
+       shiftFileNotReadWhole("\\Plan1\\Celvan1Ras.dat", "прочитано строк экспериментов: 4 из 6"),
+       deletedAndWrittenAnew},
+      {"the statistics window's batch, after another plan's, its file cut short", planTwoRead,
+       planOneShiftsCutAfterRowFour, batch, "Plan1/Celvan1Ras.dat",
+       shiftFileNotReadWhole("\\Plan1\\Celvan1Ras.dat", "прочитано строк экспериментов: 4 из 6")},
+      {"the statistics window's observed shifts, after another folder's, their file cut short", serRead,
+       [this, statistics](ui::Form& form) {
+         writeLines("JPL/CelvanNab.dat", firstLines(observedShiftLines("JPL", 10000000), 6));
+         click(statistics(form).Option14);
+         click(statistics(form).Command4);
+       },
+       mercuryShift, "JPL/CelvanNab.dat",
+       shiftFileNotReadWhole("\\JPL\\CelvanNab.dat", "прочитано строк планет: 4 из 11")},
+      {"the statistics window's model shifts, after another plan's, their file missing", planTwoRead,
+       planOneShiftsMissing, shiftOfExperimentTwo, "Plan1/Celvan1Ras.dat", "", {},
+       [this, onlyRow, shiftRows] {
+         EXPECT_EQ(shiftRows("Plan1/Celvan1Ras.dat", 3, 9), onlyRow(9, 2, {2, 500000, 0, 0, 0, 0, 0}));
+         EXPECT_EQ(readLines("Plan1/Celvan1Ras.dat").size(), 3u + 9 + 1 + 9);
+       }},
+      // The shifts of "все из плана" are the fits of the series, 0.1·e
+      // degrees per century in experiment e.
+      {"the statistics window's batch, after another plan's, its file missing",
+       [this, planTwoRead]() -> ui::Form& {
+         ui::Form& form = planTwoRead();
+         writeSeriesOfPlanRuns(1, 1);
+         return form;
+       },
+       planOneShiftsMissing, batch, "Plan1/Celvan1Ras.dat", "", {},
+       [this, shiftRows] {
+         const std::vector<std::vector<double>> written = shiftRows("Plan1/Celvan1Ras.dat", 3, 9);
+         ASSERT_EQ(written.size(), 9u);
+         for (int e = 1; e <= 9; ++e) {
+           SCOPED_TRACE(e);
+           ASSERT_EQ(written[e - 1].size(), 7u);
+           EXPECT_NEAR(written[e - 1][1], 360e6 * e, 1);
+           EXPECT_EQ(std::vector<double>(written[e - 1].begin() + 2, written[e - 1].end()),
+                     std::vector<double>(5, 0));
+         }
+       }},
+      {"the statistics window's observed shifts, after another folder's, their file missing", serRead,
+       [this, statistics](ui::Form& form) {
+         std::filesystem::remove(programFile("JPL/CelvanNab.dat"));
+         click(statistics(form).Option14);
+         click(statistics(form).Command4);
+       },
+       mercuryShift, "JPL/CelvanNab.dat", "", {},
+       [onlyRow, shiftRows] {
+         EXPECT_EQ(shiftRows("JPL/CelvanNab.dat", 2, 11), onlyRow(11, 1, {1, 577720000, 0, 0, 0, 0, 0}));
+       }},
+      {"the weights of a plan file cut short after its factor rows, after another plan's",
+       [this]() -> ui::Form& { return weightsOfPlanOne(); },
+       [this](ui::Form& form) {
+         writeLines("Plan2/CelvanPlan2.dat", firstLines(planFileLines(2, 5, "50"), 11));
+         type(static_cast<Form19&>(form).Text7, "2");
+         click(static_cast<Form19&>(form).Command4);
+       },
+       [](ui::Form& form) -> ui::Control& {
+         type(static_cast<Form19&>(form).weightBox(1, 1), "75");
+         return static_cast<Form19&>(form).Command5;
+       },
+       "Plan2/CelvanPlan2.dat",
+       "Файл \\Plan2\\CelvanPlan2.dat прочитан не весь: прочитано строк: 11 из 20.\r\nВесовые коэффициенты в него "
+       "не записаны, файл оставлен как есть.\r\nИсправьте его или запишите заново кнопкой \"Сохранить\" формы 15 с "
+       "номером плана 2, затем снова \"Сохранить\" здесь.",
+       [this](ui::Form& form) {
+         Form15& plan = openOptimisationWindow();
+         type(plan.Text4, "2");
+         click(plan.Command12);
+         click(static_cast<Form19&>(form).Command5);
+         EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+         const std::vector<std::string> lines = readLines("Plan2/CelvanPlan2.dat");
+         ASSERT_EQ(lines.size(), 20u);
+         EXPECT_EQ(lines[10].substr(0, 4), " 75 ");
+       }},
+      {"the plan window's plan-experiment file, after another's, cut short",
+       [this]() -> ui::Form& {
+         std::filesystem::create_directories(programFile("Obs/Plan1"));
+         Form10& observations = form10();
+         observations.Show();
+         click(observations.Option2);
+         type(observations.Text1, "4");
+         click(observations.Option9[1]);
+         Form13& plan = form13();
+         type(plan.Text27, "1");
+         click(plan.Command2);
+         click(plan.Option1);
+         click(plan.Command1);
+         return plan;
+       },
+       [this, &planFileWritten](ui::Form& form) {
+         Form13& plan = static_cast<Form13&>(form);
+         type(plan.Text27, "2");
+         click(plan.Command2);
+         planFileWritten = fileBytes("Obs/Plan1/GREN4_100_2.dat");
+         writeLines("Obs/Plan1/GREN4_100_2.dat", firstLines(readLines("Obs/Plan1/GREN4_100_2.dat"), 5));
+         click(plan.Command1);
+       },
+       [](ui::Form& form) -> ui::Control& { return static_cast<Form13&>(form).Command2; },
+       "Obs/Plan1/GREN4_100_2.dat", "", {},
+       [this, &planFileWritten] { EXPECT_EQ(fileBytes("Obs/Plan1/GREN4_100_2.dat"), planFileWritten); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ui::Form& form = row.readAnother();
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    row.failToReadItsOwn(form);
+    ASSERT_EQ(boxes.count(), 1) << "the read of the file written fails";
+    boxes.clear();
+    ui::Control& write = row.press(form);
+    const std::string bytes = programFileExists(row.file) ? fileBytes(row.file) : "";
+    const StateBeforePress before({&form});
+    click(write);
+    if (!row.refusal.empty()) {
+      ASSERT_EQ(boxes.count(), 1);
+      EXPECT_EQ(boxes.last().text, row.refusal);
+      EXPECT_EQ(before.changed(), "");
+      EXPECT_EQ(fileBytes(row.file), bytes);
+      boxes.clear();
+      if (row.wayOn) row.wayOn(form);
+    } else {
+      EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+      row.written();
     }
     boxes.clear();
     ui::unloadAllForms();

@@ -205,6 +205,35 @@ class PlanRuns : public Form15Test {
   std::function<void(const std::string&)> previousPlayer_;
 };
 
+// The weights window opened after the plan's runs, which set the shared
+// plan number to 0, shows the plan this window shows, whose files "4-2"
+// reads: its load and its save of the weights go to that plan's file.
+TEST_F(PlanRuns, TheWeightsWindowOpensOnThePlanThisWindowShows) {
+  openModelWindow();
+  Form15& form = planOver({1, 4});
+  click(form.Option5);
+  type(form.Text4, "2");
+  click(form.Command12);  // "Сохранить"
+  click(form.Command14);  // "2-Загрузить параметры плана №"
+  type(form.Text5, "1");
+  type(form.Text6, "1");
+  click(form.Command8);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  ASSERT_EQ(Main.PlanNumber, 0);
+
+  click(form.Command6);
+  Form19& weights = form19();
+  EXPECT_EQ(weights.Text7.Text(), "2");
+  click(weights.Command4);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(Main.PlanNumber, 2);
+  type(weights.weightBox(1, 1), "75");
+  click(weights.Command5);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(readLines("Plan2/CelvanPlan2.dat").at(10).substr(0, 4), " 75 ");
+  EXPECT_FALSE(programFileExists("Plan1/CelvanPlan1.dat"));
+}
+
 // Runs by the test criterion: experiments 3, 4 and 5 in this order, Text5
 // left at 6, the last experiment's factors in the model's variables and
 // boxes, and no plan left running.
