@@ -1,6 +1,7 @@
 // Form2: design-time defaults of the controls, the wiring of their handlers
 // and the accessor.
 #include "model/Form2.h"
+#include "model/Form2Texts.h"
 
 Form2& form2() { return ui::formInstance<Form2>(); }
 
@@ -41,7 +42,7 @@ void Form2::setDesignDefaults() {
   Option2.setCaption("Назад");
   Option1.setValue(true);
 
-  Check13.setCaption("Vgr=Vsv *");
+  Check13.setCaption(form2text::kGravitySpeedBox);
   Text35.setText("1");
   Text45.setText("2");
   Text38.setText("3600");
@@ -50,7 +51,7 @@ void Form2::setDesignDefaults() {
   Check14.setCaption("эксперимент закончить в");
   Check14.setValue(1);
   Text40.setText("2000");
-  Check4.setCaption("Найти показатели планеты №");
+  Check4.setCaption(form2text::kObjectBox);
   Check4.setValue(1);
   Text13.setText("1");
   Text17.setText("1");
@@ -59,7 +60,7 @@ void Form2::setDesignDefaults() {
   Check19.setCaption("Xzem=0");
   Check18.setCaption("Хцм=0");
   Check12.setCaption("dEsys, dMsys, %");
-  Check20.setCaption("Записать параметры орбиты в файл");
+  Check20.setCaption(form2text::kExperimentBox);
   Text8.setText("1");
   Check2.setCaption("Записать координаты  X, Y, Z");
   Check3.setCaption("Анимация");

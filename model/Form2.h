@@ -18,6 +18,7 @@
 //   Form2Views.cpp       DrawOrbits, DrawOverview, the scale, the pan
 //   Form2RunDisplay.cpp  what a run shows (the RunWindow of ModelRun)
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "science/engine/ModelRun.h"
@@ -203,18 +204,23 @@ class Form2 : public ui::Form, public RunWindow {
   ui::MovingMarks viewMarks_{Picture1};
   ui::MovingMarks overviewMarks_{Picture2};
 
+  // The numbers a run reads from the window at its start and again at
+  // every output pass.
+  struct RunNumbers {
+    double step = 0;                                          // P00, s
+    int16_t outputSteps = 0, stepDivisor = 0;                 // NC0, StepDivisor
+    double angleScale = 0, timeScale = 0, distanceScale = 0;  // MdAlfa, MT, Mx
+    float plotOffset = 0;                                     // PlotOffsetY
+    int16_t fileNumber = 0;
+  };
   // What "Начать" reads from the window, all of it read and checked before
   // any of it is set.
   struct StartInputs {
     int32_t object = 0;  // Text13
     int16_t modelMode = 0, forceModel = 0, de405Imitator = 0, timeDirection = 1, finiteVgr = 0, testMode = 0;
-    double step = 0;                           // P00, s
-    int16_t outputSteps = 0, stepDivisor = 0;  // NC0, StepDivisor
-    double vgr = 0;                            // m/s
+    RunNumbers numbers;
+    double vgr = 0;  // m/s
     double distanceExponent = 0;
-    double angleScale = 0, timeScale = 0, distanceScale = 0;  // MdAlfa, MT, Mx
-    float plotOffset = 0;                                     // PlotOffsetY
-    int16_t fileNumber = 0;
     int32_t endYear = 0;
     double dAlfa = 0;  // with "Найти показатели планеты №" only
   };
@@ -227,6 +233,15 @@ class Form2 : public ui::Form, public RunWindow {
   bool readStartInputs(bool planExperiment, StartInputs& in) const;
   bool readStartOptions(StartInputs& in) const;
   bool readStartNumbers(StartInputs& in) const;
+  // The numbers of a run, each checked as the start checks it: a box that
+  // holds no number the run can take throws TypedValueRefused, naming it.
+  RunNumbers readRunNumbers() const;
+  void takeRunNumbers(const RunNumbers& numbers);
+  // The numbers a paused run goes on with ("Продолжить", "NC0 шагов"),
+  // checked as "Начать" checks them, the step also from the date the run
+  // stands at in the direction it is to go: nothing after the refusal of
+  // one the start would refuse, before the run moves.
+  std::optional<RunNumbers> numbersToGoOn(int timeDirection) const;
   bool keepsSeriesOfPlan(bool planExperiment, const StartInputs& in) const;
   bool readEndAndFollowedOrbit(StartInputs& in) const;
   bool recordCountFits(const StartInputs& in) const;
@@ -241,7 +256,7 @@ class Form2 : public ui::Form, public RunWindow {
   void printRunTitle(const std::string& firstLine);
   // "dY, см", the offset of the graphs, kept in single precision: a box
   // that is no number, or a number beyond single precision, throws
-  // RuntimeError for the caller's trap.
+  // TypedValueRefused for the caller's trap.
   float plotOffset() const;
   // Helpers of the displays
   double graphTime() const;

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 
 #include "model/Form2.h"
+#include "model/Form2Texts.h"
 #include "ui/Fonts.h"
 
 namespace {
@@ -105,9 +106,9 @@ void Form2::layoutControls() {
   ui::place(numbers, Check13, 0, 0);
   ui::place(numbers, Text35, 0, 1);
   ui::setWidthPixels(Text35, kShortBoxWidth - 12);
-  ui::placeCaptioned(numbers, "F=G*m*M/R^", Text45, 1, 0, kShortBoxWidth);
-  ui::placeCaptioned(numbers, "Шаг решения, с", Text38, 2, 0, kShortBoxWidth);
-  ui::placeCaptioned(numbers, "/", Text39, 3, 0, kShortBoxWidth);
+  ui::placeCaptioned(numbers, form2text::kExponentBox, Text45, 1, 0, kShortBoxWidth);
+  ui::placeCaptioned(numbers, form2text::kStepBox, Text38, 2, 0, kShortBoxWidth);
+  ui::placeCaptioned(numbers, form2text::kStepDivisorBox, Text39, 3, 0, kShortBoxWidth);
   QGridLayout& output = ui::addGrid(numbers, 4, 0, 1, 2);
   ui::addCaption(output, "с выводом через", 0, 0);
   ui::place(output, Text37, 0, 1);
@@ -121,7 +122,7 @@ void Form2::layoutControls() {
   ui::place(numbers, Check4, 6, 0);
   ui::place(numbers, Text13, 6, 1);
   ui::setWidthPixels(Text13, kShortBoxWidth);
-  ui::placeCaptioned(numbers, "при +/- Alfa, град=", Text17, 7, 0, kShortBoxWidth);
+  ui::placeCaptioned(numbers, form2text::kSearchWindowBox, Text17, 7, 0, kShortBoxWidth);
   QGridLayout& centre = ui::addGrid(numbers, 8, 0, 1, 2);
   ui::place(centre, Check17, 0, 0);
   ui::place(centre, Check19, 0, 1);
@@ -141,10 +142,10 @@ void Form2::layoutControls() {
   ui::place(drawing, Check3, 0, 0);
   ui::place(drawing, Check1, 0, 1);
   ui::place(numbers, Check21, 14, 0, 1, 2);
-  ui::placeCaptioned(numbers, "MdAlfa, сек/см", Text5, 15, 0, kShortBoxWidth);
-  ui::placeCaptioned(numbers, "MT, лет/см", Text9, 16, 0, kShortBoxWidth);
+  ui::placeCaptioned(numbers, form2text::kAngleScaleBox, Text5, 15, 0, kShortBoxWidth);
+  ui::placeCaptioned(numbers, form2text::kTimeScaleBox, Text9, 16, 0, kShortBoxWidth);
   ui::placeCaptioned(numbers, "Mx, тыс.км/см ", Text21, 17, 0, kShortBoxWidth);
-  ui::placeCaptioned(numbers, "dY, см", Text36, 18, 0, kShortBoxWidth);
+  ui::placeCaptioned(numbers, form2text::kPlotOffsetBox, Text36, 18, 0, kShortBoxWidth);
   numbers.setRowStretch(19, 1);
 
   // --- Progress, graphs, other windows ---

@@ -2,15 +2,15 @@
 // time chosen now), one pass of NC0 steps, the navigation buttons, closing
 // the window and leaving the program. A run that is going on runs these
 // handlers nested inside its event pump.
+#include <optional>
+
 #include "core/de405/DE405.h"
-#include "core/runtime/ErrorTrap.h"
-#include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
 #include "model/Form2.h"
 #include "model/Form23.h"
+#include "model/Form7.h"
 #include "statistics/Form15.h"
 #include "statistics/Form6.h"
-#include "model/Form7.h"
 
 // Command4_Click "Остановить": the run ends at its next output pass, and a
 // running plan with it (its current experiment becomes its last).
@@ -22,22 +22,25 @@ void Form2::Command4_Click() {
 
 // Command5_Click "Продолжить": the run goes on from where it stopped; when
 // "Вперед"/"Назад" now differs from the direction of the run, the
-// velocities and M0sys change sign first.
+// velocities and M0sys change sign first. The numbers it reads again at
+// its output passes are checked first, as "Начать" checks them.
 void Form2::Command5_Click() {
+  if (!numbersToGoOn(Option2.Value() ? -1 : 1)) return;
   Main.StopFlag = 0;
   Main.StepCounter = 0;
   run_.chooseTimeDirection(Option2.Value() ? -1 : 1);
   run_.RunExperiment(*this);
 }
 
-// Command2_Click "NC0 шагов": exactly NC0 steps and one output pass. A box
-// that holds no whole number is refused before the run moves.
+// Command2_Click "NC0 шагов": exactly NC0 steps and one output pass, in
+// the direction of the run. The numbers it reads are checked first, as
+// "Продолжить" checks them, before the run moves.
 void Form2::Command2_Click() {
-  int16_t passes = 0;
-  if (!withErrorTrap("Задайте правильно данные", "Celvan7", [&] { passes = CInt(Text37.Text()); })) return;
+  const std::optional<RunNumbers> numbers = numbersToGoOn(Main.TimeDirection);
+  if (!numbers) return;
   Main.StopFlag = 1;
   Main.StepCounter = 0;
-  Main.NC0 = passes;
+  Main.NC0 = numbers->outputSteps;
   run_.RunExperiment(*this);
 }
 

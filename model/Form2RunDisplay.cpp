@@ -1,6 +1,8 @@
 // What a run shows in the model window, and the controls it reads: the
 // RunWindow that ModelRun calls at the start, at the passages of the
-// followed body and at every output pass.
+// followed body and at every output pass. Points and marks that the graph
+// scales, or bodies carried far off, put beyond what a picture can place
+// are left out (ui/PlacedFigures.h).
 #include <cmath>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "core/state/SharedState.h"
 #include "model/Form2.h"
 #include "statistics/Form15.h"
+#include "ui/PlacedFigures.h"
 
 namespace {
 
@@ -42,14 +45,7 @@ RunControls Form2::readControls() {
 }
 
 void Form2::rereadRunParameters() {
-  Main.P00 = CDbl(Text38.Text());
-  Main.NC0 = CInt(Text37.Text());
-  Main.StepDivisor = CInt(Text39.Text());
-  Main.MdAlfa = CDbl(Text5.Text());
-  Main.MT = CDbl(Text9.Text());
-  Main.Mx = CDbl(Text21.Text());
-  Main.FileNumber = CInt(Text8.Text());
-  Main.PlotOffsetY = plotOffset();
+  takeRunNumbers(readRunNumbers());
   Main.FiniteVgrFlag = Check13.Value() == 1 ? 1 : 0;
 }
 
@@ -71,11 +67,11 @@ void Form2::drawBodyMarker(int body, int32_t colour) {
   const int c = Main.SecondObject;
   const double px = (Main.X[body] - Main.X[c]) / Main.ImageScale;
   Picture1.setFillColor(colour);
-  Picture1.Circle(px, (Main.Y[body] - Main.Y[c]) / Main.ImageScale, 0.06, colour);
-  Picture1.Circle(px, (Main.Z[body] - Main.Z[c]) / Main.ImageScale + kSideViewOffset, 0.06, colour);
+  ui::markWherePlaced(Picture1, px, (Main.Y[body] - Main.Y[c]) / Main.ImageScale, 0.06, colour);
+  ui::markWherePlaced(Picture1, px, (Main.Z[body] - Main.Z[c]) / Main.ImageScale + kSideViewOffset, 0.06, colour);
   Picture2.setFillColor(colour);
-  Picture2.Circle((Main.X[body] - Main.X[0]) / Main.OverviewScale, (Main.Y[body] - Main.Y[0]) / Main.OverviewScale,
-                  0.05, colour);
+  ui::markWherePlaced(Picture2, (Main.X[body] - Main.X[0]) / Main.OverviewScale,
+                      (Main.Y[body] - Main.Y[0]) / Main.OverviewScale, 0.05, colour);
 }
 
 void Form2::eraseBodyMarkers() {
@@ -150,7 +146,8 @@ void Form2::plotCoordinates(double x, double y, double z) {
   const int32_t colours[3] = {RGB(255, 0, 0), RGB(0, 0, 255), RGB(0, 250, 0)};
   for (int k = 0; k < 3; ++k) {
     boxes[k]->setText(Str(values[k]));
-    if (plots[k]->Value() == 1) Picture1.PSet(graphTime(), values[k] / Main.Mx + Main.PlotOffsetY, colours[k]);
+    if (plots[k]->Value() == 1)
+      ui::plotWherePlaced(Picture1, graphTime(), values[k] / Main.Mx + Main.PlotOffsetY, colours[k]);
   }
 }
 
@@ -165,9 +162,9 @@ void Form2::showEnergyBalance() {
   const double energy = (Main.Esys - Main.E0sys) * 100 / Main.E0sys;
   const double momentum = (Main.MKDsys - Main.M0sys) * 100 / Main.M0sys;
   Picture1.setFillColor(RGB(255, 0, 0));
-  Picture1.Circle(graphTime(), energy / Main.Mx + Main.PlotOffsetY, 0.02, RGB(255, 0, 0));
+  ui::markWherePlaced(Picture1, graphTime(), energy / Main.Mx + Main.PlotOffsetY, 0.02, RGB(255, 0, 0));
   Picture1.setFillColor(RGB(0, 0, 255));
-  Picture1.Circle(graphTime(), momentum / Main.Mx + Main.PlotOffsetY, 0.02, RGB(0, 0, 255));
+  ui::markWherePlaced(Picture1, graphTime(), momentum / Main.Mx + Main.PlotOffsetY, 0.02, RGB(0, 0, 255));
   Text19.setText(Str(energy));
   Text41.setText(Str(momentum));
 }
@@ -219,7 +216,8 @@ void Form2::showPassage() {
                              drifts[3] * Main.Mx,     drifts[4] / Main.MK / Main.Mx, drifts[5]};
   ui::CheckBox* boxes[6] = {&Check8, &Check9, &Check10, &Check11, &Check15, &Check16};
   for (int k = 0; k < 6; ++k)
-    if (boxes[k]->Value() == 1) Picture1.PSet(graphTime(), plotted[k] + Main.PlotOffsetY, bodyColour(s, 1.0));
+    if (boxes[k]->Value() == 1)
+      ui::plotWherePlaced(Picture1, graphTime(), plotted[k] + Main.PlotOffsetY, bodyColour(s, 1.0));
 }
 
 void Form2::showPerihelionCount() {

@@ -7,6 +7,7 @@
 // refusal of what the window holds shows its message and changes nothing:
 // neither the shared state nor a box of the window.
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -17,11 +18,13 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
+#include "core/runtime/TypedValue.h"
 #include "core/stat/TestPlanResultFile.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "core/time/TimeScales.h"
 #include "model/Form2.h"
+#include "model/Form2Texts.h"
 #include "science/sample/OrbitSample.h"
 #include "setup/Form1.h"
 #include "statistics/Form15.h"
@@ -38,10 +41,24 @@ constexpr const char* kStepBeyondTheCalendar =
 // values it draws by them. A scale finer than a millionth of its unit per
 // picture unit shows nothing a graph can use, and its quotients can leave
 // the range of numbers (zero always does); a negative scale only turns the
-// graph over.
+// graph over. Points a scale puts beyond the picture are not drawn.
 constexpr double kFinestGraphScale = 1e-6;
 
 bool isGraphScale(double scale) { return std::fabs(scale) >= kFinestGraphScale; }
+
+double typedGraphScale(const ui::TextBox& box, const char* caption) {
+  return typedAccepted(box.Text(), caption, isGraphScale,
+                       "число, по абсолютной величине не меньше " + Str(kFinestGraphScale));
+}
+
+// The exponent p of the law F = G m M / R^p lies from 0 to 20. Below 0
+// the attraction grows with the distance and soon carries the bodies beyond
+// every number (from -0,9 on within the first year of the default run).
+// Above 20 the powers R^p and R^-(p+1) that the run forms of the distances
+// of its bodies, in metres up to some 10^14 (670 au), leave the range of
+// numbers (10^±308) and end the run at its first step.
+constexpr double kLeastDistanceExponent = 0;
+constexpr double kLargestDistanceExponent = 20;
 
 // A refusal: its message box, and false for the caller to stop.
 bool refuse(const std::string& text, const char* title) {
@@ -127,7 +144,7 @@ void Form2::Command1_Click() {
 // in the order the start takes them. False after the message of a refusal;
 // a box that is no number throws for the start's trap. Nothing is set.
 bool Form2::readStartInputs(bool planExperiment, StartInputs& in) const {
-  in.object = WholeNumberFromText(Text13.Text());
+  in.object = typedWholeWithin(Text13.Text(), form2text::kObjectBox, INT32_MIN, INT32_MAX);
   if (in.object < 0 || in.object > 10) return refuse("номер объекта должен быть от 0 до 10", "Celvan7.0");
   return readStartOptions(in) && readStartNumbers(in) && keepsSeriesOfPlan(planExperiment, in) &&
          readEndAndFollowedOrbit(in) && recordCountFits(in) && sourceOfPositionsServes(in);
@@ -147,32 +164,61 @@ bool Form2::readStartOptions(StartInputs& in) const {
   return true;
 }
 
-// The step, its divisor, the output rhythm, the speed of gravity and the
-// other numbers. A step no run can take (ModelRun::isRunnableBaseStep), a
-// divisor that is not positive or a scale of the graphs the run cannot
-// divide by (isGraphScale) is refused as bad input; a step whose first
-// step from the start date leaves the calendar, with its own message; so
-// is a speed of gravity and a step for which the traces of retardation DX3
-// would not fit their table (ModelRun::tracePoints throws).
+// The step, its divisor, the output rhythm, the scales and the offset of
+// the graphs and the experiment's number, as the start and every output
+// pass of a run read them. A step no run can take (ModelRun::isRunnableBaseStep),
+// a divisor that is not positive or a scale of the graphs the run cannot
+// divide by is refused as a box that holds no number, naming the box.
+Form2::RunNumbers Form2::readRunNumbers() const {
+  using namespace form2text;
+  RunNumbers n;
+  n.step = typedAccepted(Text38.Text(), kStepBox, ModelRun::isRunnableBaseStep, "число больше 0");
+  n.outputSteps = static_cast<int16_t>(typedRoundedWithin(Text37.Text(), kOutputStepsBox, INT16_MIN, INT16_MAX));
+  n.stepDivisor = static_cast<int16_t>(typedRoundedWithin(Text39.Text(), kStepDivisorBox, 1, INT16_MAX));
+  n.angleScale = typedGraphScale(Text5, kAngleScaleBox);
+  n.timeScale = typedGraphScale(Text9, kTimeScaleBox);
+  n.distanceScale = typedGraphScale(Text21, kDistanceScaleBox);
+  n.plotOffset = plotOffset();
+  n.fileNumber = static_cast<int16_t>(typedRoundedWithin(Text8.Text(), kExperimentBox, INT16_MIN, INT16_MAX));
+  return n;
+}
+
+void Form2::takeRunNumbers(const RunNumbers& n) {
+  Main.P00 = n.step;
+  Main.NC0 = n.outputSteps;
+  Main.StepDivisor = n.stepDivisor;
+  Main.MdAlfa = n.angleScale;
+  Main.MT = n.timeScale;
+  Main.Mx = n.distanceScale;
+  Main.FileNumber = n.fileNumber;
+  Main.PlotOffsetY = n.plotOffset;
+}
+
+std::optional<Form2::RunNumbers> Form2::numbersToGoOn(int timeDirection) const {
+  RunNumbers numbers;
+  if (!withErrorTrap(kBadInput, kBadInputTitle, [&] { numbers = readRunNumbers(); })) return std::nullopt;
+  if (!ModelRun::keepsTheDateNameable(numbers.step, Main.JD, timeDirection)) {
+    refuse(kStepBeyondTheCalendar, kBadInputTitle);
+    return std::nullopt;
+  }
+  return numbers;
+}
+
+// The numbers of the run, its step also from the start date; the speed of
+// gravity and the exponent of the law. A step whose first step from the
+// start date leaves the calendar is refused with its own message; so is a
+// speed of gravity of zero, and a speed and a step for which the traces of
+// retardation DX3 would not fit their table (ModelRun::tracePoints throws).
 bool Form2::readStartNumbers(StartInputs& in) const {
-  in.step = CDbl(Text38.Text());
-  in.outputSteps = CInt(Text37.Text());
-  in.stepDivisor = CInt(Text39.Text());
-  if (!ModelRun::isRunnableBaseStep(in.step) || in.stepDivisor <= 0) return refuse(kBadInput, kBadInputTitle);
-  if (!ModelRun::keepsTheDateNameable(in.step, Main.InitialDataJD, in.timeDirection))
+  using namespace form2text;
+  in.numbers = readRunNumbers();
+  if (!ModelRun::keepsTheDateNameable(in.numbers.step, Main.InitialDataJD, in.timeDirection))
     return refuse(kStepBeyondTheCalendar, kBadInputTitle);
-  const double gravitySpeed = CDbl(Text35.Text());
+  const double gravitySpeed = typedNumber(Text35.Text(), kGravitySpeedBox);
   if (gravitySpeed == 0) return refuse("Скорость гравитации не может быть равна нулю", "Celvan7mmm");
   in.vgr = gravitySpeed * Main.Vsv;
-  if (Main.kodDX == 3) ModelRun::tracePoints(in.vgr, in.step);
-  in.distanceExponent = CDbl(Text45.Text());
-  in.angleScale = CDbl(Text5.Text());
-  in.timeScale = CDbl(Text9.Text());
-  in.distanceScale = CDbl(Text21.Text());
-  if (!isGraphScale(in.angleScale) || !isGraphScale(in.timeScale) || !isGraphScale(in.distanceScale))
-    return refuse(kBadInput, kBadInputTitle);
-  in.plotOffset = plotOffset();
-  in.fileNumber = CInt(Text8.Text());
+  if (Main.kodDX == 3) ModelRun::tracePoints(in.vgr, in.numbers.step);
+  in.distanceExponent = typedWithin(Text45.Text(), kExponentBox, kLeastDistanceExponent, kLargestDistanceExponent);
   return true;
 }
 
@@ -185,21 +231,21 @@ bool Form2::readStartNumbers(StartInputs& in) const {
 bool Form2::keepsSeriesOfPlan(bool planExperiment, const StartInputs& in) const {
   if (planExperiment || Main.PlanNumber <= 0 || Check20.Value() != 1 || in.testMode != 0 || in.modelMode != 1)
     return true;
-  const std::string path = sample::modelSeriesPath(Main.PlanNumber, seriesBodyNumber(in.object), in.fileNumber);
+  const std::string path = sample::modelSeriesPath(Main.PlanNumber, seriesBodyNumber(in.object), in.numbers.fileNumber);
   std::error_code error;
   if (!std::filesystem::exists(programPath(path), error)) return true;
-  return refuse(seriesOfPlanKept(path, in.fileNumber), kBadInputTitle);
+  return refuse(seriesOfPlanKept(path, in.numbers.fileNumber), kBadInputTitle);
 }
 
 // The end year, and with "Найти показатели планеты №" the planet followed
 // (the Sun, object 0, has no orbit to follow) and the half-width of its
 // search windows.
 bool Form2::readEndAndFollowedOrbit(StartInputs& in) const {
-  in.endYear = CLng(Text40.Text());
+  in.endYear = typedRoundedWithin(Text40.Text(), form2text::kEndYearBox, INT32_MIN, INT32_MAX);
   if (Check4.Value() == 0) return true;
   if (in.object < 1 || in.object > 10)
     return refuse("Номер планеты для вычисления параметров должен быть от 1 до 10", "Celvan7");
-  in.dAlfa = CDbl(Text17.Text());
+  in.dAlfa = typedNumber(Text17.Text(), form2text::kSearchWindowBox);
   return true;
 }
 
@@ -211,9 +257,9 @@ bool Form2::recordCountFits(const StartInputs& in) const {
   const int32_t startYear = calendarDateOf(Main.InitialDataJD).year;
   const int body = seriesBodyNumber(in.object);
   const bool energyBalance = Check12.Value() == 1;
-  const double records = ModelRun::expectedRecords({static_cast<double>(in.endYear) - startYear,
-                                                    Main.SiderealPeriod[body], in.step,
-                                                    static_cast<double>(in.outputSteps), energyBalance, body});
+  const double records =
+      ModelRun::expectedRecords({static_cast<double>(in.endYear) - startYear, Main.SiderealPeriod[body],
+                                 in.numbers.step, static_cast<double>(in.numbers.outputSteps), energyBalance, body});
   if (ModelRun::fitsRecordCount(records)) return true;
   return refuse(tooManyRecords(startYear, energyBalance), kBadInputTitle);
 }
@@ -251,16 +297,10 @@ void Form2::takeStartInputs(const StartInputs& in) {
   Main.TimeDirection = in.timeDirection;
   Main.FiniteVgrFlag = in.finiteVgr;
   Main.TestMode = in.testMode;
-  Main.P00 = Main.Step = Main.PrevStep = in.step;
-  Main.NC0 = in.outputSteps;
-  Main.StepDivisor = in.stepDivisor;
+  takeRunNumbers(in.numbers);
+  Main.Step = Main.PrevStep = in.numbers.step;
   Main.Vgr = in.vgr;
   Main.DistanceExponent = in.distanceExponent;
-  Main.MdAlfa = in.angleScale;
-  Main.MT = in.timeScale;
-  Main.Mx = in.distanceScale;
-  Main.PlotOffsetY = in.plotOffset;
-  Main.FileNumber = in.fileNumber;
 }
 
 // The series of a plan's experiments are the plan's only when they all ran

@@ -9,10 +9,12 @@
 
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
-#include "core/runtime/RuntimeError.h"
+#include "core/runtime/TypedValue.h"
 #include "core/state/SharedState.h"
 #include "model/Form2.h"
+#include "model/Form2Texts.h"
 #include "ui/EventDispatch.h"
+#include "ui/PlacedFigures.h"
 
 namespace {
 
@@ -26,17 +28,6 @@ constexpr double kEveryHeight = std::numeric_limits<double>::infinity();
 
 int32_t colourOf(int body) { return RGB(Main.ColorR[body], Main.ColorG[body], Main.ColorB[body]); }
 
-// A body's mark where the picture can place it. A run that ended in an
-// error, or took steps far longer than the orbits, may leave the bodies
-// beyond the range of the picture or at no number at all: their marks are
-// left out then, so that the next start, which draws the bodies where they
-// stand before it puts them back on their initial data, is not refused.
-// The callers work out the places under a FloatingPointFlagsScope: what
-// places beyond the numbers raise is no error of the start.
-void drawBodyMark(ui::PictureBox& picture, double x, double y, double radius, int32_t colour) {
-  if (picture.places(x, y)) picture.Circle(x, y, radius, colour);
-}
-
 }  // namespace
 
 void Form2::DrawOrbits() {
@@ -45,15 +36,22 @@ void Form2::DrawOrbits() {
   Picture1.Cls();
   Picture1.Scale(cx - 10, cy + 12, cx + 10, cy - 10);
   drawGrid(-kEveryHeight, kEveryHeight);
-  // The bodies at their places now, taken away as a run starts.
+  // The bodies at their places now, taken away as a run starts. A run that
+  // ended in an error, or took steps far longer than the orbits, may leave
+  // the bodies beyond the range of the picture or at no number at all:
+  // their marks are left out then (ui::markWherePlaced), so that the next
+  // start, which draws the bodies where they stand before it puts them back
+  // on their initial data, is not refused. The places are worked out under
+  // a FloatingPointFlagsScope: what places beyond the numbers raise is no
+  // error of the start.
   const int s = Main.SecondObject;
   const ui::DrawingMarks marks(viewMarks_);
   const ui::FloatingPointFlagsScope placesOfBodies;
   for (int i = 0; i <= Main.LastObjectIndex; ++i) {
     const double x = (Main.X[i] - Main.X[s]) / Main.ImageScale;
     Picture1.setFillColor(colourOf(i));
-    drawBodyMark(Picture1, x, (Main.Y[i] - Main.Y[s]) / Main.ImageScale, 0.06, colourOf(i));
-    drawBodyMark(Picture1, x, (Main.Z[i] - Main.Z[s]) / Main.ImageScale + kSideViewOffset, 0.06, colourOf(i));
+    ui::markWherePlaced(Picture1, x, (Main.Y[i] - Main.Y[s]) / Main.ImageScale, 0.06, colourOf(i));
+    ui::markWherePlaced(Picture1, x, (Main.Z[i] - Main.Z[s]) / Main.ImageScale + kSideViewOffset, 0.06, colourOf(i));
   }
 }
 
@@ -98,7 +96,7 @@ void Form2::DrawOverview() {
   const ui::FloatingPointFlagsScope placesOfBodies;
   for (int i = 0; i <= Main.LastObjectIndex; ++i) {
     Picture2.setFillColor(colourOf(i));
-    drawBodyMark(Picture2, Main.X[i] / Main.OverviewScale, Main.Y[i] / Main.OverviewScale, 0.05, colourOf(i));
+    ui::markWherePlaced(Picture2, Main.X[i] / Main.OverviewScale, Main.Y[i] / Main.OverviewScale, 0.05, colourOf(i));
   }
 }
 
@@ -116,10 +114,8 @@ void Form2::HScroll1_Change() {
 }
 
 float Form2::plotOffset() const {
-  const double offset = CDbl(Text36.Text());
-  if (!(std::fabs(offset) <= std::numeric_limits<float>::max()))
-    throw RuntimeError(ErrorCode::Overflow, "dY beyond single precision");
-  return static_cast<float>(offset);
+  constexpr double largest = std::numeric_limits<float>::max();
+  return static_cast<float>(typedWithin(Text36.Text(), form2text::kPlotOffsetBox, -largest, largest));
 }
 
 // Picture2_MouseDown: a left click centres the orbit view on the point of

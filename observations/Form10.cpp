@@ -65,13 +65,13 @@ void Form10::setCaptions() {
   Command4.setCaption("Остановить");
   Command5.setCaption("Продолжить");
   Command6.setCaption("Сделать 1 шаг");
-  Check28.setCaption("пауза");
+  Check28.setCaption(form10text::kPauseBox);
   Check4.setCaption("без анимации");
   Check13.setCaption("+File Отладка");
-  Check29.setCaption("+Видимость");
-  Check25.setCaption("++Hsol<");
+  Check29.setCaption(form10text::kLeastAltitudeBox);
+  Check25.setCaption(form10text::kSunAltitudeBox);
 
-  Check20.setCaption("+ dRmax, dLmax <=");
+  Check20.setCaption(form10text::kFilterBox);
   Frame9.setCaption("критерий");
   Option17.setCaption("dR");
   Option18.setCaption("Abs(dL)");

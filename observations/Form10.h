@@ -446,9 +446,13 @@ class Form10 : public ui::Form {
     double greatestSunAltitude = -0.2;  // degrees, the Sun
   };
   RunInputs inputs_;
-  // Reads the boxes the loop re-reads every pass; throws RuntimeError on a
-  // box that holds no number.
+  // Reads the boxes the loop re-reads every pass; throws TypedValueRefused,
+  // naming the box and its range, on a box that holds no number in the
+  // range of its quantity.
   RunInputs readRunInputs() const;
+  // Those boxes checked before a run goes on ("Продолжить", "Сделать 1
+  // шаг"): true after the refusal of the first one "Начать" would refuse.
+  bool runInputsRefused() const;
   // What reading the inputs of a run writes: Main, Stat, this window with
   // its run's inputs and options and the precession rate, and the plan
   // window with the values read from its boxes. Kept before the inputs are
@@ -482,6 +486,7 @@ class Form10 : public ui::Form {
   // DataFileHandle (a shift file read on the plan window, a parameter file
   // loaded on the start-up window) never moves it.
   std::string observatoryFilePath_;
+  std::string observatoryFile_;  // the same as the messages name it, "\Obs\GREN4_G_100.txt"
   int observatoryFileNumber_ = 0;
   // Opens the observatory file, reads its header, fills the date and year
   // boxes.
@@ -492,6 +497,8 @@ class Form10 : public ui::Form {
   // chosen ("Не найден файл", with the system's reason). False then.
   bool observatoryFileReopened();
   std::string observatoryFileNotFound() const;
+  // "Надо открыть файл снова" with the file and the way to open it again.
+  std::string openFileAgain() const;
   void closeObservatoryFile();
   ObservationCriterion criterion() const;
 

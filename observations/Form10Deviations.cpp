@@ -9,6 +9,7 @@
 #include "core/stat/PlanState.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
+#include "ui/PlacedFigures.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ std::string Form10::shownNumber(double value) {
 // Years since the start epoch, per picture unit.
 double Form10::plotTime() const { return (epochJD_ - Main.JD0) / kDaysPerJulianYear / inputs_.MT; }
 
-void Form10::plotPoint(double t, double y, int32_t colour) { Picture4.PSet(t, y, colour); }
+// A scale at an edge of its range may put the points of a long run
+// millions of pictures away: they are left out and the run goes on.
+void Form10::plotPoint(double t, double y, int32_t colour) { ui::plotWherePlaced(Picture4, t, y, colour); }
 
 void Form10::compareWithObserved() {
   const int p = Main.SelectedObject;
@@ -87,11 +90,12 @@ bool Form10::filterAccepts(double t) {
   if (Check22.Value() == 1) appendRejectedEpoch();
   rejectedEpochShown_ = true;
   const double offset = inputs_.plotOffsetY;
-  if (byDistance && Check14.Value() == 1)
-    Picture4.Circle(t, dR / inputs_.Mx + offset, kRejectedMarkRadius, RGB(0, 0, 200));
+  const auto markRejected = [&](double y, int32_t colour) {
+    ui::markWherePlaced(Picture4, t, y, kRejectedMarkRadius, colour);
+  };
+  if (byDistance && Check14.Value() == 1) markRejected(dR / inputs_.Mx + offset, RGB(0, 0, 200));
   if (byLongitude && Check10.Value() == 1)
-    Picture4.Circle(t, dL * kArcSecondsPerDegree / inputs_.MdAlfa + kDeviationAxis + offset, kRejectedMarkRadius,
-                    RGB(200, 0, 0));
+    markRejected(dL * kArcSecondsPerDegree / inputs_.MdAlfa + kDeviationAxis + offset, RGB(200, 0, 0));
   return false;
 }
 

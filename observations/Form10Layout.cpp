@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "observations/Form10.h"
+#include "observations/Form10Texts.h"
 #include "ui/Fonts.h"
 
 namespace {
@@ -80,12 +81,12 @@ void Form10::layoutControls() {
   ui::place(result, HScroll1, 1, 0);
   QGridLayout& resultScale = ui::addGrid(result, 2, 0, 1, 2);
   resultScale.setHorizontalSpacing(6);
-  ui::placeCaptioned(resultScale, "МТ, лет/см", Text6, 0, 0, kShortBox);
-  ui::placeCaptioned(resultScale, "MAlfa, град/см", Text19, 0, 2, kShortBox);
+  ui::placeCaptioned(resultScale, form10text::kTimeScaleBox, Text6, 0, 0, kShortBox);
+  ui::placeCaptioned(resultScale, form10text::kAngleScaleBox, Text19, 0, 2, kShortBox);
   ui::placeCaptioned(resultScale, "kW=", Text28, 0, 4, 30);
-  ui::placeCaptioned(resultScale, "MdAlfa, угл.сек/см", Text20, 1, 0, kShortBox);
-  ui::placeCaptioned(resultScale, "MdR,тыс.км/см", Text49, 1, 2, kShortBox);
-  ui::placeCaptioned(resultScale, "dY, см", Text53, 1, 4, 30);
+  ui::placeCaptioned(resultScale, form10text::kDeviationScaleBox, Text20, 1, 0, kShortBox);
+  ui::placeCaptioned(resultScale, form10text::kDistanceScaleBox, Text49, 1, 2, kShortBox);
+  ui::placeCaptioned(resultScale, form10text::kPlotOffsetBox, Text53, 1, 4, 30);
   resultScale.setColumnStretch(6, 1);
 
   // --- Source of the observed places ---
@@ -94,7 +95,7 @@ void Form10::layoutControls() {
   ui::place(source, Frame1, 0, 0);
   ui::place(Frame1.grid(), Option1, 0, 0);
   ui::place(Frame1.grid(), Option2, 0, 1);
-  ui::placeCaptioned(source, "объект №", Text1, 0, 1, 30);
+  ui::placeCaptioned(source, form10text::kObjectBox, Text1, 0, 1, 30);
   ui::place(source, Frame3, 1, 0, 1, 3);
   for (int i = 0; i <= observatories::kOther; ++i) ui::place(Frame3.grid(), Option9[i], i / 4, i % 4);
   QGridLayout& other = ui::addGrid(source, 2, 0, 1, 3);
@@ -103,8 +104,8 @@ void Form10::layoutControls() {
   other.setColumnStretch(4, 1);
   ui::place(source, Check3, 3, 0, 1, 3);
   QGridLayout& observer = ui::addGrid(source, 4, 0, 1, 3);
-  ui::placeCaptioned(observer, "ObsL, град", Text24, 0, 0, 60);
-  ui::placeCaptioned(observer, "ObsB, град", Text25, 0, 2, 60);
+  ui::placeCaptioned(observer, form10text::kLongitudeBox, Text24, 0, 0, 60);
+  ui::placeCaptioned(observer, form10text::kLatitudeBox, Text25, 0, 2, 60);
   ui::addCaption(observer, "Obs", 1, 0);
   QGridLayout& years = ui::addGrid(observer, 1, 1, 1, 3);
   ui::place(years, Text16, 0, 0);
@@ -190,8 +191,8 @@ void Form10::layoutControls() {
   ui::place(buttons, Command6, 1, 1);
   QGridLayout& inputs = ui::addGrid(run, 2, 0);
   inputs.setVerticalSpacing(1);
-  ui::placeCaptioned(inputs, "до", Text65, 0, 0, kShortBox);
-  ui::placeCaptioned(inputs, "шаг Tab, дни", Text18, 0, 2, kShortBox);
+  ui::placeCaptioned(inputs, form10text::kEndYearBox, Text65, 0, 0, kShortBox);
+  ui::placeCaptioned(inputs, form10text::kStepBox, Text18, 0, 2, kShortBox);
   placeTicked(inputs, Check28, Text17, 1, 0, kShortBox);
   ui::place(inputs, Check13, 1, 2, 1, 2);
   placeTicked(inputs, Check29, Text46, 2, 0, 30);

@@ -105,8 +105,9 @@ void Form10::Option9_Click(int Index) {
     }
     std::string suffix = ".txt";
     if (Check3.Value() == 1) suffix = (Option18.Value() ? "L" : "LB") + suffix;
-    observatoryFilePath_ = programPath("\\Obs\\" + sourceName_ + std::to_string(Main.SelectedObject) + "_G_" +
-                                       observationFileNumber() + suffix);
+    observatoryFile_ =
+        "\\Obs\\" + sourceName_ + std::to_string(Main.SelectedObject) + "_G_" + observationFileNumber() + suffix;
+    observatoryFilePath_ = programPath(observatoryFile_);
     Main.FilePath = observatoryFilePath_;
     Text57.setText(Text56.Text());
     closeObservatoryFile();
@@ -122,7 +123,7 @@ void Form10::Option9_Click(int Index) {
 // file to be opened again, rather than read records from a file whose
 // header it does not have.
 void Form10::openObservatoryFile() {
-  const bool read = withFileErrorTrap(observatoryFileNotFound(), form10text::kTitle, [this] {
+  const bool read = withFileErrorTrap(observatoryFileNotFound(), form10text::kTitle, observatoryFile_, [this] {
     Main.TextLines[1].clear();
     observatoryFileNumber_ = FreeFile();
     Main.DataFileHandle = static_cast<int16_t>(observatoryFileNumber_);
@@ -152,11 +153,21 @@ void Form10::openObservatoryFile() {
 }
 
 std::string Form10::observatoryFileNotFound() const {
-  return observatoryFilePath_ + "\r\n" + form10text::kFileNotFound;
+  return std::string(form10text::kFileNotFound) + " " + observatoryFile_ + "\r\n" +
+         form10text::kWhereObservatoryFilesLie;
 }
 
 bool Form10::observatoryFileReopened() {
-  return withFileErrorTrap(observatoryFileNotFound(), form10text::kTitle, [this] { reopenObservatoryFile(); });
+  return withFileErrorTrap(observatoryFileNotFound(), form10text::kTitle, observatoryFile_,
+                           [this] { reopenObservatoryFile(); });
+}
+
+std::string Form10::openFileAgain() const {
+  const std::string message = form10text::kOpenFileAgain;
+  for (int i = 1; i <= kOther; ++i)
+    if (Option9[i].Value())
+      return message + " " + observatoryFile_ + "\r\n" + form10text::chooseObservatoryAgain(Option9[i].Caption());
+  return message + "\r\n" + form10text::kChooseObservatoryToOpen;
 }
 
 // The file opened again at its first record, its five header lines passed.

@@ -1,14 +1,18 @@
 // Form10's run: the input check, "Начать", and the run control
 // "Остановить", "Продолжить", "Сделать 1 шаг".
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/runtime/TypedValue.h"
 #include "core/state/SharedState.h"
 #include "core/theory/PlanetPerturbationSeries.h"
+#include "core/time/TimeConstants.h"
 #include "core/time/TimeScales.h"
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
@@ -37,17 +41,10 @@ constexpr double kLargestFilterLimit = 1e9;
 constexpr double kLargestLongitude = 360;
 constexpr double kLargestLatitude = 90;
 
-// A typed number that must lie from `least` to `largest`, the range of its
-// quantity: one beyond it (or no finite number) is refused before anything
-// is computed with it.
-double within(double value, double least, double largest) {
-  if (!(value >= least && value <= largest))
-    throw RuntimeError(ErrorCode::InvalidCall, "a value beyond the range of its quantity");
-  return value;
+// A scale of the plots, typed in its box.
+double typedScale(const ui::TextBox& box, const char* caption) {
+  return typedWithin(box.Text(), caption, kSmallestScale, kLargestScale);
 }
-
-double checkedPause(double milliseconds) { return within(milliseconds, 0, kLongestPauseMs); }
-double checkedScale(double unitsPerPictureUnit) { return within(unitsPerPictureUnit, kSmallestScale, kLargestScale); }
 
 bool refuse(const char* message) {
   MsgBox(message, form10text::kRunTitle);
@@ -56,19 +53,28 @@ bool refuse(const char* message) {
 
 }  // namespace
 
+// Every box is read against the range of its quantity: one beyond it (or
+// no number) is refused before anything is computed with it, naming the box
+// and the range.
 Form10::RunInputs Form10::readRunInputs() const {
+  using namespace form10text;
   RunInputs in;
-  in.step = checkedDayStep(CDbl(Text18.Text()));
-  in.pauseMs = checkedPause(CDbl(Text17.Text()));
-  in.MT = checkedScale(CDbl(Text6.Text()));
-  in.MAlfa = checkedScale(CDbl(Text19.Text()));
-  in.MdAlfa = checkedScale(CDbl(Text20.Text()));
-  in.Mx = checkedScale(CDbl(Text49.Text()));
-  in.plotOffsetY = static_cast<float>(within(CDbl(Text53.Text()), -kLargestPlotOffset, kLargestPlotOffset));
-  in.filterLimit = within(CDbl(Text50.Text()), -kLargestFilterLimit, kLargestFilterLimit);
-  in.leastAltitude = CDbl(Text46.Text());
-  in.greatestSunAltitude = CDbl(Text48.Text());
+  in.step = typedWithin(Text18.Text(), kStepBox, timeconst::kShortestDayStep, timeconst::kLongestDayStep);
+  in.pauseMs = typedWithin(Text17.Text(), kPauseBox, 0, kLongestPauseMs);
+  in.MT = typedScale(Text6, kTimeScaleBox);
+  in.MAlfa = typedScale(Text19, kAngleScaleBox);
+  in.MdAlfa = typedScale(Text20, kDeviationScaleBox);
+  in.Mx = typedScale(Text49, kDistanceScaleBox);
+  in.plotOffsetY =
+      static_cast<float>(typedWithin(Text53.Text(), kPlotOffsetBox, -kLargestPlotOffset, kLargestPlotOffset));
+  in.filterLimit = typedWithin(Text50.Text(), kFilterBox, -kLargestFilterLimit, kLargestFilterLimit);
+  in.leastAltitude = typedNumber(Text46.Text(), kLeastAltitudeBox);
+  in.greatestSunAltitude = typedNumber(Text48.Text(), kSunAltitudeBox);
   return in;
+}
+
+bool Form10::runInputsRefused() const {
+  return !withErrorTrap(form10text::kBadData, form10text::kRunTitle, [this] { readRunInputs(); });
 }
 
 // True when the kept-records copy of this run would be the very file the
@@ -97,12 +103,12 @@ void Form10::ReadObservationInputs() {
   std::string keptPath;
   RunReports reports;
   const bool read = withErrorTrap(form10text::kBadData, form10text::kRunTitle, [&] {
-    object = WholeNumberFromText(Text1.Text());
+    object = typedWholeWithin(Text1.Text(), form10text::kObjectBox, 0, kLastObject);
     in = readRunInputs();
-    observerL = within(CDbl(Text24.Text()), -kLargestLongitude, kLargestLongitude);
-    observerB = within(CDbl(Text25.Text()), -kLargestLatitude, kLargestLatitude);
-    endYear = CLng(Text65.Text());
-    if (object < 0 || object > kLastObject) throw RuntimeError(ErrorCode::InvalidCall, "object number");
+    observerL = typedWithin(Text24.Text(), form10text::kLongitudeBox, -kLargestLongitude, kLargestLongitude);
+    observerB = typedWithin(Text25.Text(), form10text::kLatitudeBox, -kLargestLatitude, kLargestLatitude);
+    endYear = typedRoundedWithin(Text65.Text(), form10text::kEndYearBox, std::numeric_limits<int32_t>::min(),
+                                 std::numeric_limits<int32_t>::max());
     // The numbers that name the files of the run (the report files, the
     // kept-records copy): one that can name no file is refused before
     // anything is written.
@@ -165,7 +171,7 @@ void Form10::ReadObservationInputs() {
 // is mended.
 void Form10::Command1_Click() {
   if (!tableSourceChosen() && Main.StopFlag == 1) {
-    MsgBox(form10text::kOpenFileAgain, form10text::kReopenTitle);
+    MsgBox(openFileAgain(), form10text::kReopenTitle);
     return;
   }
   if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
@@ -190,9 +196,12 @@ void Form10::Command1_Click() {
 void Form10::Command4_Click() { Main.StopFlag = 1; }
 
 // Command5_Click "Продолжить": on from the epoch after the last one.
-// Every pass takes the plan window's values (reductionChoices): refused,
-// as "Начать" is, while that window is not on the screen.
+// The boxes the loop reads again after every epoch are checked first, as
+// "Начать" checks them: one it would refuse is refused before anything is
+// read. Every pass takes the plan window's values (reductionChoices):
+// refused, as "Начать" is, while that window is not on the screen.
 void Form10::Command5_Click() {
+  if (runInputsRefused()) return;
   if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
   Main.StopFlag = 0;
   ReduceObservations();
@@ -201,6 +210,7 @@ void Form10::Command5_Click() {
 // Command6_Click "Сделать 1 шаг": exactly one pass; refused as
 // "Продолжить" is.
 void Form10::Command6_Click() {
+  if (runInputsRefused()) return;
   if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
   Main.StopFlag = 1;
   ReduceObservations();

@@ -1,8 +1,27 @@
 #pragma once
 // Captions and messages of the observation window.
+#include <string>
+
 namespace form10text {
 
 inline constexpr const char* kCaption = "Обработка первичных данных наблюдений    Celvan7m - форма 10";
+
+// The boxes a run reads, by the captions the window shows beside them and
+// its refusals name them with.
+inline constexpr const char* kObjectBox = "объект №";
+inline constexpr const char* kLongitudeBox = "ObsL, град";
+inline constexpr const char* kLatitudeBox = "ObsB, град";
+inline constexpr const char* kEndYearBox = "до";
+inline constexpr const char* kStepBox = "шаг Tab, дни";
+inline constexpr const char* kPauseBox = "пауза";
+inline constexpr const char* kLeastAltitudeBox = "+Видимость";
+inline constexpr const char* kSunAltitudeBox = "++Hsol<";
+inline constexpr const char* kFilterBox = "+ dRmax, dLmax <=";
+inline constexpr const char* kTimeScaleBox = "МТ, лет/см";
+inline constexpr const char* kAngleScaleBox = "MAlfa, град/см";
+inline constexpr const char* kDeviationScaleBox = "MdAlfa, угл.сек/см";
+inline constexpr const char* kDistanceScaleBox = "MdR,тыс.км/см";
+inline constexpr const char* kPlotOffsetBox = "dY, см";
 
 // Message titles.
 inline constexpr const char* kTitle = "Celvan7";          // dates and files
@@ -16,6 +35,17 @@ inline constexpr const char* kChooseTable = "Выберете имитатор";
 inline constexpr const char* kChooseObservatory = "Выберете обсерваторию";
 inline constexpr const char* kEarthNotObserved = "Землю не наблюдали";
 inline constexpr const char* kOpenFileAgain = "Надо открыть файл снова";
+// The ways on after "Надо открыть файл снова": the observatory chosen
+// anew (another first, since choosing the one chosen does nothing) opens
+// its file at the first record.
+inline std::string chooseObservatoryAgain(const std::string& observatory) {
+  return "Выберите обсерваторию заново (другую, затем снова \"" + observatory + "\"): файл откроется с первой записи.";
+}
+inline constexpr const char* kChooseObservatoryToOpen = "Выберите обсерваторию: ее файл откроется с первой записи.";
+// The way on after "Не найден файл" for an observatory's file.
+inline constexpr const char* kWhereObservatoryFilesLie =
+    "Файлы наблюдений лежат в папке Obs программы. Положите файл туда (или задайте другие \"объект №\", "
+    "\"файл Obs №\") и выберите обсерваторию заново: другую, затем снова эту; или выберите другую обсерваторию.";
 inline constexpr const char* kReductionFailed = "Ошибка решения уравнений";
 inline constexpr const char* kBadScale = "Введите правильно масштаб";
 inline constexpr const char* kNoPerturbationSeries =

@@ -34,11 +34,12 @@ void Form25::setFiniteVgrFlag() {
 }
 
 // A red vertical line on the graph at the model time; without a time scale
-// (no run yet) there is no place for it.
+// (no run yet), or at a time the scale puts beyond what the picture can
+// place, there is no place for it.
 void Form25::markTimeOnGraph() {
   if (!(Main.MT > 0)) return;
   const double x = Main.ModelTime / Main.MT;
-  Picture2.Line(x, 9, x, -1, RGB(250, 0, 0));
+  if (Picture2.places(x, 9)) Picture2.Line(x, 9, x, -1, RGB(250, 0, 0));
 }
 
 // Option9_Click "начать".

@@ -15,10 +15,11 @@
 #include "core/state/ModelStartData.h"
 #include "core/state/ObjectSlots.h"
 #include "core/state/SharedState.h"
+#include "science/twobody/TwoBody.h"
 #include "science/twobody/TwoBodyOrbitCheck.h"
 #include "twobody/Form25.h"
 #include "twobody/Form25Texts.h"
-#include "science/twobody/TwoBody.h"
+#include "ui/PlacedFigures.h"
 
 using twobody::kM1;
 using twobody::kM2;
@@ -388,14 +389,13 @@ void Form25::measureAtPeriastron(double longitude) {
 void Form25::drawDriftCurves() {
   const double x = Main.ModelTime / Main.MT;
   if (Check5.Value() == 1)
-    Picture2.PSet(x, (Main.EksCurrent - Main.EksPrevious) / Main.Z[23], RGB(1, 0, 0));
+    ui::plotWherePlaced(Picture2, x, (Main.EksCurrent - Main.EksPrevious) / Main.Z[23], RGB(1, 0, 0));
   if (Check6.Value() == 1)
-    Picture2.PSet(x, (Main.AlfaPCurrent - Main.AlfaPPrevious) / Main.Z[24], RGB(0, 200, 0));
+    ui::plotWherePlaced(Picture2, x, (Main.AlfaPCurrent - Main.AlfaPPrevious) / Main.Z[24], RGB(0, 200, 0));
   if (Check7.Value() == 1)
-    Picture2.PSet(x, (Main.RadiusVector[kM1] - Main.RefRadius) / Main.MK / Main.Z[25],
-                  RGB(250, 0, 0));
+    ui::plotWherePlaced(Picture2, x, (Main.RadiusVector[kM1] - Main.RefRadius) / Main.MK / Main.Z[25], RGB(250, 0, 0));
   if (Check8.Value() == 1)
-    Picture2.PSet(x, (Main.Period - Main.PrevPeriod) / Main.Z[26], RGB(0, 0, 250));
+    ui::plotWherePlaced(Picture2, x, (Main.Period - Main.PrevPeriod) / Main.Z[26], RGB(0, 0, 250));
 }
 
 // Every NC0 passes: years, the pulse rate, the force, the balances of the

@@ -9,8 +9,9 @@
 
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
-#include "twobody/Form25.h"
 #include "science/twobody/TwoBody.h"
+#include "twobody/Form25.h"
+#include "ui/PlacedFigures.h"
 
 using twobody::kM1;
 
@@ -106,12 +107,11 @@ void Form25::drawTimingCurves() {
   if (o.pulseRateCurve || o.velocityCurve || o.roemerCurve)
     Picture2.Line(0, kTimingAxis, 25, kTimingAxis, axis);
   if (o.velocityCurve)
-    Picture2.PSet(x, o.velocitySign * Main.VY[kM1] / o.velocityScale + kTimingAxis,
-                  RGB(250, 0, 0));
-  if (o.roemerCurve) Picture2.PSet(x, roemerDelay() / o.roemerScale + kTimingAxis, RGB(0, 0, 250));
+    ui::plotWherePlaced(Picture2, x, o.velocitySign * Main.VY[kM1] / o.velocityScale + kTimingAxis, RGB(250, 0, 0));
+  if (o.roemerCurve) ui::plotWherePlaced(Picture2, x, roemerDelay() / o.roemerScale + kTimingAxis, RGB(0, 0, 250));
   if (o.srDelayCurve || o.grDelayCurve) Picture2.Line(0, kTimingAxis, 25, kTimingAxis, axis);
-  if (o.srDelayCurve) Picture2.PSet(x, dTv / o.srDelayScale + kTimingAxis, RGB(0, 160, 0));
-  if (o.grDelayCurve) Picture2.PSet(x, dTm / o.grDelayScale + kTimingAxis, RGB(0, 250, 0));
+  if (o.srDelayCurve) ui::plotWherePlaced(Picture2, x, dTv / o.srDelayScale + kTimingAxis, RGB(0, 160, 0));
+  if (o.grDelayCurve) ui::plotWherePlaced(Picture2, x, dTm / o.grDelayScale + kTimingAxis, RGB(0, 250, 0));
 }
 
 // At every output: the received pulse rate over the last NC0 steps (NC0
@@ -121,8 +121,8 @@ void Form25::drawPulseRate() {
   const twobody::TimingOptions& options = Timing;
   if (options.pulseRateCurve) {
     const double received = Main.NC0 / (Main.TimeScratch - Main.TCenturies);
-    Picture2.PSet(Main.ModelTime / Main.MT,
-                  (received - Main.PrevStep) / options.pulseRateScale + kTimingAxis, RGB(1, 0, 0));
+    ui::plotWherePlaced(Picture2, Main.ModelTime / Main.MT,
+                        (received - Main.PrevStep) / options.pulseRateScale + kTimingAxis, RGB(1, 0, 0));
   }
   Main.TCenturies = Main.TimeScratch;
 }

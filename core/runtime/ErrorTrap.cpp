@@ -5,6 +5,7 @@
 
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/runtime/TypedValue.h"
 
 namespace {
 
@@ -24,24 +25,35 @@ class EnclosingFlags {
   std::fexcept_t saved_{};
 };
 
-// The trap of both kinds; namingTheFile adds the line of a file's error.
-bool trapErrors(const std::string& message, const std::string& title, bool namingTheFile,
+// The line a file's error adds to the message: the file, named as `name`
+// names it, and the system's reason; none for any other error.
+using FileName = std::function<std::string(const RuntimeError&)>;
+std::string fileLineOf(const RuntimeError& error, const FileName& name) {
+  if (!name || error.file().empty() || error.cause().empty()) return "";
+  return "\r\n" + name(error) + ": " + error.cause();
+}
+
+// The trap of every kind; a file's error gets its line when fileName is
+// given. A typed value refused names its box after the message.
+bool trapErrors(const std::string& message, const std::string& title, const FileName& fileName,
                 const std::function<void()>& work) {
   const EnclosingFlags enclosing;
   bool failed = false;
-  std::string fileLine;
+  std::string detail;
   try {
     clearFloatingPointFlags();
     work();
     throwOnFloatingPointFlags();
+  } catch (const TypedValueRefused& refusal) {
+    failed = true;
+    detail = ": " + refusal.namedBox();
   } catch (const RuntimeError& error) {
     failed = true;
-    if (namingTheFile && !error.file().empty() && !error.cause().empty())
-      fileLine = "\r\n" + error.file() + ": " + error.cause();
+    detail = fileLineOf(error, fileName);
   } catch (const std::exception&) {
     failed = true;
   }
-  if (failed) MsgBox(message + fileLine, MsgBoxButtons::Ok, title);
+  if (failed) MsgBox(message + detail, MsgBoxButtons::Ok, title);
   return !failed;
 }
 
@@ -49,10 +61,17 @@ bool trapErrors(const std::string& message, const std::string& title, bool namin
 
 bool withErrorTrap(const std::string& message, const std::string& title,
                    const std::function<void()>& work) {
-  return trapErrors(message, title, false, work);
+  return trapErrors(message, title, nullptr, work);
 }
 
 bool withFileErrorTrap(const std::string& message, const std::string& title,
                        const std::function<void()>& work) {
-  return trapErrors(message, title, true, work);
+  const FileName itsPath = [](const RuntimeError& error) { return error.file(); };
+  return trapErrors(message, title, itsPath, work);
+}
+
+bool withFileErrorTrap(const std::string& message, const std::string& title, const std::string& shownFile,
+                       const std::function<void()>& work) {
+  const FileName shown = [&shownFile](const RuntimeError&) { return shownFile; };
+  return trapErrors(message, title, shown, work);
 }

@@ -2,7 +2,9 @@
 // A handler's error trap: runs the protected work; a RuntimeError, a raised
 // floating-point flag (division by zero, overflow, invalid operation) or any
 // other std::exception ends the work and shows one message box with the
-// handler's text and title (OK button). Values already changed stay changed.
+// handler's text and title (OK button), followed by the box and what it takes
+// when the error is a typed value refused (TypedValue.h). Values already
+// changed stay changed.
 // Returns true when the work finished without an error.
 // Notes: traps nest (a handler may run inside another's work): the flags that
 // the enclosing work had raised before are set aside while the inner work
@@ -22,4 +24,9 @@ bool withErrorTrap(const std::string& message, const std::string& title,
 // of a file, the message gets a second line with the file and the system's
 // reason ("/.../Dat/Bad_dataGREN4_100.txt: нет места на диске").
 bool withFileErrorTrap(const std::string& message, const std::string& title,
+                       const std::function<void()>& work);
+// The same for work on one file below the program folder, which the line
+// names as the messages name it ("\Obs\GREN4_G_100.txt: файл пуст"), not by
+// the full path of this machine.
+bool withFileErrorTrap(const std::string& message, const std::string& title, const std::string& shownFile,
                        const std::function<void()>& work);

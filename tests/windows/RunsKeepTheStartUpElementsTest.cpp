@@ -105,7 +105,7 @@ const std::vector<WindowRun> kWindowRuns = {
        Form2& form = modelWindowWithSeriesTo("1801");
        startAndAfter300Days(form, [&form] { type(form.Text38, "0"); });  // a step of 0
      },
-     nullptr, "Ошибка решения уравнений"},
+     nullptr, "Ошибка решения уравнений: \"Шаг решения, с\" - число больше 0"},
     {"ObservationRun",
      [] {
        Form10& form = form10();

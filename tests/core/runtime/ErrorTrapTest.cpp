@@ -12,6 +12,7 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/runtime/TypedValue.h"
 
 namespace {
 
@@ -140,6 +141,26 @@ TEST_F(ErrorTrapTest, AFailedInnerTrapLeavesTheOuterErrorToTheOuterTrap) {
   EXPECT_EQ(boxes_[0].text, "внутренняя");
   EXPECT_EQ(boxes_[1].text, "внешняя");
   EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID), 0);
+}
+
+// A typed value refused names its box after the trap's message, in either
+// kind of trap; a file's error in a trap for a file below the program
+// folder names the file as the messages name it, not by its full path.
+TEST_F(ErrorTrapTest, ARefusalNamesItsBoxAndAFileIsNamedAsGiven) {
+  const auto refused = [] { typedWithin("91", "ObsB, град", -90, 90); };
+  EXPECT_FALSE(withErrorTrap("Введите правильно данные", "Celvan7.0", refused));
+  EXPECT_FALSE(withFileErrorTrap("Ошибка решения уравнений", "Celvan7.0", refused));
+  const auto missing = [] {
+    throw RuntimeError(ErrorCode::FileNotFound, "File not found", "/home/user/celvan/Obs/PARI4_G_100.txt",
+                       "нет такого файла или папки");
+  };
+  EXPECT_FALSE(withFileErrorTrap("Не найден файл", "Celvan7", "\\Obs\\PARI4_G_100.txt", missing));
+  EXPECT_FALSE(withFileErrorTrap("Не найден файл", "Celvan7", missing));
+  ASSERT_EQ(boxes_.size(), 4u);
+  EXPECT_EQ(boxes_[0].text, "Введите правильно данные: \"ObsB, град\" - число от -90 до 90");
+  EXPECT_EQ(boxes_[1].text, "Ошибка решения уравнений: \"ObsB, град\" - число от -90 до 90");
+  EXPECT_EQ(boxes_[2].text, "Не найден файл\r\n\\Obs\\PARI4_G_100.txt: нет такого файла или папки");
+  EXPECT_EQ(boxes_[3].text, "Не найден файл\r\n/home/user/celvan/Obs/PARI4_G_100.txt: нет такого файла или папки");
 }
 
 }  // namespace

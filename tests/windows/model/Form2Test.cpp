@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include "model/Form23.h"
 #include "tests/windows/model/Form2Fixture.h"
@@ -46,6 +47,11 @@ TEST_F(Form2Test, ScaleBarSetsTheScaleOfTheOrbitView) {
   EXPECT_EQ(form.Label1.Caption(), "Масштаб = 0,1 млн.км/см");
 }
 
+// The refusal of an offset of the graphs beyond single precision, or of no
+// number.
+constexpr const char* kOffsetRefused =
+    "Задайте правильно данные: \"dY, см\" - число от -3,40282346638529E+38 до 3,40282346638529E+38";
+
 // The offset of the graphs "dY, см" is kept in single precision: the scale
 // bar takes a number within it and refuses one beyond it, or no number,
 // before anything is redrawn, keeping the offset it had.
@@ -64,7 +70,7 @@ TEST_F(Form2Test, ScaleBarTakesOnlyAnOffsetOfSinglePrecision) {
     ui::stepAsUser(form.HScroll1, 1);
     EXPECT_EQ(boxes.count(), c.refused ? 1 : 0);
     if (boxes.count() > 0) {
-      EXPECT_EQ(boxes.last().text, "Задайте правильно данные");
+      EXPECT_EQ(boxes.last().text, kOffsetRefused);
     }
     EXPECT_EQ(Main.PlotOffsetY, c.kept);
   }
@@ -73,11 +79,17 @@ TEST_F(Form2Test, ScaleBarTakesOnlyAnOffsetOfSinglePrecision) {
 struct Refusal {
   const char* name;
   void (*prepare)(Form2&);
-  const char* text;
+  std::string text;
   const char* title;
 };
 // Printed by its name in the test output, not as the bytes of the struct.
 void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
+
+// The start's refusal of a box: its message, the box and what it takes.
+std::string named(const char* box, const char* takes) {
+  return std::string("Задайте правильно данные: \"") + box + "\" - " + takes;
+}
+constexpr const char* kGraphScale = "число, по абсолютной величине не меньше 1E-06";
 
 constexpr const char* kStepBeyondTheCalendar =
     "Шаг решения слишком велик: первый же шаг от начальной даты уводит расчет за пределы календаря программы. "
@@ -133,21 +145,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"ObjectBeyond10", [](Form2& f) { ui::typeAsUser(f.Text13, "11"); },
                 "номер объекта должен быть от 0 до 10", "Celvan7.0"},
-        Refusal{"ObjectWithAFraction", [](Form2& f) { ui::typeAsUser(f.Text13, "3,5"); }, "Задайте правильно данные",
-                "Celvan7"},
+        Refusal{"ObjectWithAFraction", [](Form2& f) { ui::typeAsUser(f.Text13, "3,5"); },
+                named("Найти показатели планеты №", "целое число"), "Celvan7"},
         Refusal{"RelativisticWithoutFiniteSpeed", [](Form2& f) { ui::clickAsUser(f.Option8); },
                 "Надо задать скорость гравитации", "Celvan7mmm"},
         Refusal{"SpeedOfGravityZero", [](Form2& f) { ui::typeAsUser(f.Text35, "0"); },
                 "Скорость гравитации не может быть равна нулю", "Celvan7mmm"},
         Refusal{"SunAsFollowedPlanet", [](Form2& f) { ui::typeAsUser(f.Text13, "0"); },
                 "Номер планеты для вычисления параметров должен быть от 1 до 10", "Celvan7"},
-        Refusal{"StepZero", [](Form2& f) { ui::typeAsUser(f.Text38, "0"); }, "Задайте правильно данные", "Celvan7"},
-        Refusal{"StepNegative", [](Form2& f) { ui::typeAsUser(f.Text38, "-3600"); }, "Задайте правильно данные",
-                "Celvan7"},
-        Refusal{"StepDivisorZero", [](Form2& f) { ui::typeAsUser(f.Text39, "0"); }, "Задайте правильно данные",
-                "Celvan7"},
-        Refusal{"StepNotANumber", [](Form2& f) { ui::typeAsUser(f.Text38, "час"); }, "Задайте правильно данные",
-                "Celvan7"},
+        Refusal{"StepZero", [](Form2& f) { ui::typeAsUser(f.Text38, "0"); },
+                named("Шаг решения, с", "число больше 0"), "Celvan7"},
+        Refusal{"StepNegative", [](Form2& f) { ui::typeAsUser(f.Text38, "-3600"); },
+                named("Шаг решения, с", "число больше 0"), "Celvan7"},
+        Refusal{"StepDivisorZero", [](Form2& f) { ui::typeAsUser(f.Text39, "0"); },
+                named("/", "целое число от 1 до 32767"), "Celvan7"},
+        Refusal{"StepNotANumber", [](Form2& f) { ui::typeAsUser(f.Text38, "час"); },
+                named("Шаг решения, с", "число больше 0"), "Celvan7"},
         // A step whose first step from the start date (JD 2378497, 1801)
         // carries the date beyond the Julian Day numbers of 32 bits the
         // calendar names: from about 1,85416E+14 s (2^31 - 2378497 days) on,
@@ -163,30 +176,45 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"StepBeyondNumbers", [](Form2& f) { ui::typeAsUser(f.Text38, "1E+308"); }, kStepBeyondTheCalendar,
                 "Celvan7"},
         // The scales of the graphs, which the run divides by.
-        Refusal{"AngleScaleZero", [](Form2& f) { ui::typeAsUser(f.Text5, "0"); }, "Задайте правильно данные",
-                "Celvan7"},
+        Refusal{"AngleScaleZero", [](Form2& f) { ui::typeAsUser(f.Text5, "0"); },
+                named("MdAlfa, сек/см", kGraphScale), "Celvan7"},
         Refusal{"AngleScaleBeyondNumbers", [](Form2& f) { ui::typeAsUser(f.Text5, "1E-320"); },
-                "Задайте правильно данные", "Celvan7"},
-        Refusal{"DistanceScaleZero", [](Form2& f) { ui::typeAsUser(f.Text21, "0"); }, "Задайте правильно данные",
-                "Celvan7"},
-        Refusal{"TimeScaleZero", [](Form2& f) { typeDrawnTimeScale(f, "0"); }, "Задайте правильно данные",
-                "Celvan7"},
-        Refusal{"TimeScaleTiny", [](Form2& f) { typeDrawnTimeScale(f, "1E-300"); }, "Задайте правильно данные",
-                "Celvan7"},
+                named("MdAlfa, сек/см", kGraphScale), "Celvan7"},
+        Refusal{"DistanceScaleZero", [](Form2& f) { ui::typeAsUser(f.Text21, "0"); },
+                named("Mx, тыс.км/см", kGraphScale), "Celvan7"},
+        Refusal{"TimeScaleZero", [](Form2& f) { typeDrawnTimeScale(f, "0"); },
+                named("MT, лет/см", kGraphScale), "Celvan7"},
+        Refusal{"TimeScaleTiny", [](Form2& f) { typeDrawnTimeScale(f, "1E-300"); },
+                named("MT, лет/см", kGraphScale), "Celvan7"},
+        Refusal{"TimeScaleJustBelowItsRange", [](Form2& f) { typeDrawnTimeScale(f, "-0,00000099"); },
+                named("MT, лет/см", kGraphScale), "Celvan7"},
+        // The exponent of the law: from 0 (below it the attraction grows
+        // with the distance) to 20 (beyond it the powers of the distances
+        // leave the numbers).
+        Refusal{"ExponentBeyondNumbers", [](Form2& f) { ui::typeAsUser(f.Text45, "1E+308"); },
+                named("F=G*m*M/R^", "число от 0 до 20"), "Celvan7"},
+        Refusal{"ExponentJustBeyondItsRange", [](Form2& f) { ui::typeAsUser(f.Text45, "20,000001"); },
+                named("F=G*m*M/R^", "число от 0 до 20"), "Celvan7"},
+        Refusal{"ExponentJustBelowItsRange", [](Form2& f) { ui::typeAsUser(f.Text45, "-0,000001"); },
+                named("F=G*m*M/R^", "число от 0 до 20"), "Celvan7"},
         // Boxes that are no numbers, wherever the start reads them.
-        Refusal{"OutputStepsNotANumber", [](Form2& f) { ui::typeAsUser(f.Text37, "x"); }, "Задайте правильно данные",
-                "Celvan7"},
-        Refusal{"ExponentNotANumber", [](Form2& f) { ui::typeAsUser(f.Text45, "два"); }, "Задайте правильно данные",
-                "Celvan7"},
-        Refusal{"ExperimentNotANumber", [](Form2& f) { ui::typeAsUser(f.Text8, "x"); }, "Задайте правильно данные",
-                "Celvan7"},
-        Refusal{"EndYearNotANumber", [](Form2& f) { ui::typeAsUser(f.Text40, "год"); }, "Задайте правильно данные",
-                "Celvan7"},
+        Refusal{"OutputStepsNotANumber", [](Form2& f) { ui::typeAsUser(f.Text37, "x"); },
+                named("с выводом через ... шагов", "целое число от -32768 до 32767"), "Celvan7"},
+        Refusal{"OutputStepsBeyond16Bits", [](Form2& f) { ui::typeAsUser(f.Text37, "32768"); },
+                named("с выводом через ... шагов", "целое число от -32768 до 32767"), "Celvan7"},
+        Refusal{"ExponentNotANumber", [](Form2& f) { ui::typeAsUser(f.Text45, "два"); },
+                named("F=G*m*M/R^", "число от 0 до 20"), "Celvan7"},
+        Refusal{"SpeedOfGravityNotANumber", [](Form2& f) { ui::typeAsUser(f.Text35, ""); },
+                named("Vgr=Vsv *", "число"), "Celvan7"},
+        Refusal{"ExperimentNotANumber", [](Form2& f) { ui::typeAsUser(f.Text8, "x"); },
+                named("Записать параметры орбиты в файл", "целое число от -32768 до 32767"), "Celvan7"},
+        Refusal{"EndYearNotANumber", [](Form2& f) { ui::typeAsUser(f.Text40, "год"); },
+                named("эксперимент закончить в ... году", "целое число"), "Celvan7"},
         Refusal{"SearchWindowNotANumber", [](Form2& f) { ui::typeAsUser(f.Text17, "1,,5"); },
-                "Задайте правильно данные", "Celvan7"},
+                named("при +/- Alfa, град=", "число"), "Celvan7"},
         // "dY, см" is kept in single precision.
         Refusal{"GraphOffsetBeyondSinglePrecision", [](Form2& f) { ui::typeAsUser(f.Text36, "1E+300"); },
-                "Задайте правильно данные", "Celvan7"},
+                kOffsetRefused, "Celvan7"},
         // The records the Earth's series expects from 1801 on, three a
         // revolution (or 1.1 an output pass with "dEsys, dMsys, %"), must
         // fit the 32 bits of its count line: to the year 2^31 - 1 they are
@@ -340,12 +368,13 @@ TEST_F(Form2Test, ARunWritesTheSameSeriesWhateverRanBeforeIt) {
   }
 }
 
-// A run that ends in an error leaves the bodies where it stopped, here far
-// beyond the orbit view and the overview (the attraction of an exponent 0
-// does not fall off with distance): the next "Начать", with nothing
-// changed, runs again and ends with the same message, and with the law
-// of Newton back the run of the year goes as from a fresh window. So does
-// a run whose steps were far longer than the orbits.
+// A run with the exponent 0, an attraction that does not fall off with
+// distance, carries the bodies far beyond the orbit view and the overview:
+// their marks are left out there, and the run goes to its end year. The
+// next "Начать", with nothing changed, which draws the bodies where they
+// stand, runs again; with the law of Newton back the run of the year goes
+// as from a fresh window. So does a run whose steps were far longer than
+// the orbits.
 TEST_F(Form2Test, WhereARunLeftTheBodiesDoesNotRefuseTheNextStart) {
   Form2& form = openModelWindow();
   endInStartYear(form);
@@ -354,9 +383,10 @@ TEST_F(Form2Test, WhereARunLeftTheBodiesDoesNotRefuseTheNextStart) {
     SCOPED_TRACE(press);
     boxes.clear();
     click(form.Command1);
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Ошибка решения уравнений");
-    EXPECT_EQ(boxes.last().title, "Celvan7mmm");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_EQ(Main.CalendarYear, 1802);
+    EXPECT_FALSE(form.Picture2.places(Main.X[1] / Main.OverviewScale, Main.Y[1] / Main.OverviewScale))
+        << "Mercury beyond what the overview can place";
   }
   type(form.Text38, "1E+12");
   type(form.Text45, "2");
@@ -368,6 +398,66 @@ TEST_F(Form2Test, WhereARunLeftTheBodiesDoesNotRefuseTheNextStart) {
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_EQ(form.Text34.Text(), "4");
   EXPECT_NEAR(CDbl(form.Text49.Text()), 87.97, 0.1);
+}
+
+// The exponent of the law at either edge of its range runs the year.
+TEST_F(Form2Test, ExponentsAtTheEdgesOfTheirRangeRun) {
+  for (const char* exponent : {"0", "20"}) {
+    SCOPED_TRACE(exponent);
+    Form2& form = openModelWindow();
+    endInStartYear(form);
+    type(form.Text45, exponent);
+    boxes.clear();
+    click(form.Command1);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_EQ(Main.CalendarYear, 1802);
+    form.Unload();
+  }
+}
+
+// Every graph drawn, each scale of the graphs at the edge of its range
+// (a millionth of its unit per picture unit, either way): the points of a
+// year fall millions of pictures off and are left out, and the run goes
+// on to write the series, and show the revolutions and the period, of the
+// same run with the default scales.
+TEST_F(Form2Test, GraphScalesAtTheEdgeOfTheirRangeRunAsTheDefaultScales) {
+  struct Outcome {
+    std::string series, revolutions, period;
+    int messages = 0;
+  };
+  const auto runOfTheYear = [this](ui::TextBox Form2::*scale, const char* typed) {
+    ui::unloadAllForms();
+    resetSharedState();
+    form1().Show();
+    Form2& form = openModelWindow();
+    endInStartYear(form);
+    click(form.Check20);  // the series
+    for (ui::CheckBox* graph : {&form.Check5, &form.Check6, &form.Check7, &form.Check8, &form.Check9, &form.Check10,
+                                &form.Check11, &form.Check15, &form.Check16, &form.Check12})
+      click(*graph);
+    if (scale != nullptr) type(form.*scale, typed);
+    boxes.clear();
+    click(form.Command1);
+    const std::string bytes = fileBytes("Plan0/Txt1/Celvan1Ras1.txt");
+    return Outcome{bytes.substr(bytes.find("\r\n")), form.Text34.Text(), form.Text49.Text(), boxes.count()};
+  };
+  const Outcome byDefault = runOfTheYear(nullptr, "");
+  ASSERT_EQ(byDefault.messages, 0);
+  ASSERT_EQ(byDefault.revolutions, "4");
+  struct Case {
+    ui::TextBox Form2::*scale;
+    const char* typed;
+  };
+  for (const Case& c :
+       {Case{&Form2::Text9, "0,000001"}, Case{&Form2::Text9, "-0,000001"}, Case{&Form2::Text5, "0,000001"},
+        Case{&Form2::Text21, "0,000001"}, Case{&Form2::Text21, "-0,000001"}}) {
+    SCOPED_TRACE(c.typed);
+    const Outcome atTheEdge = runOfTheYear(c.scale, c.typed);
+    EXPECT_EQ(atTheEdge.messages, 0);
+    EXPECT_EQ(atTheEdge.revolutions, byDefault.revolutions);
+    EXPECT_EQ(atTheEdge.period, byDefault.period);
+    EXPECT_TRUE(atTheEdge.series == byDefault.series);
+  }
 }
 
 // An experiment of a plan runs with a finite speed of gravity: the start
@@ -434,6 +524,58 @@ TEST_F(Form2Test, StopStepAndContinueBackwards) {
   EXPECT_DOUBLE_EQ(Main.ElapsedTime, -20 * 3600.0);
   EXPECT_GT(Main.StateVector[34] * -Main.VX0[1] + Main.StateVector[45] * -Main.VY0[1], 0.0)
       << "Mercury still moves backwards along its orbit";
+}
+
+// "Продолжить" and "NC0 шагов" go on with the numbers the run reads again
+// at its output passes: a box that holds what "Начать" refuses is refused
+// before the run moves, naming the box as "Начать" names it, and changes
+// nothing; so is a step that would carry the date from where the run
+// stands beyond the calendar. Mended, the run goes on.
+TEST_F(Form2Test, GoingOnRefusesWhatTheStartRefuses) {
+  Form2& form = openModelWindow();
+  click(form.Check14);  // no end year
+  click(form.Check4);   // no tracking: one-hour steps throughout
+  type(form.Text37, "10");
+  QTimer::singleShot(0, [&] { ui::clickAsUser(form.Command4); });
+  click(form.Command1);
+  ASSERT_DOUBLE_EQ(Main.ElapsedTime, 10 * 3600.0);
+  struct Case {
+    ui::TextBox Form2::*box;
+    const char* typed;
+    std::string message;
+  };
+  const Case cases[] = {
+      {&Form2::Text38, "час", named("Шаг решения, с", "число больше 0")},
+      {&Form2::Text38, "0", named("Шаг решения, с", "число больше 0")},
+      {&Form2::Text38, "1E+15", kStepBeyondTheCalendar},
+      {&Form2::Text37, "", named("с выводом через ... шагов", "целое число от -32768 до 32767")},
+      {&Form2::Text39, "0", named("/", "целое число от 1 до 32767")},
+      {&Form2::Text9, "0,00000099", named("MT, лет/см", kGraphScale)},
+      {&Form2::Text5, "1e-320", named("MdAlfa, сек/см", kGraphScale)},
+      {&Form2::Text21, "nan", named("Mx, тыс.км/см", kGraphScale)},
+      {&Form2::Text36, "1e308", kOffsetRefused},
+      {&Form2::Text8, "abc", named("Записать параметры орбиты в файл", "целое число от -32768 до 32767")},
+  };
+  for (const Case& c : cases) {
+    ui::TextBox& box = form.*c.box;
+    const std::string good = box.Text();
+    type(box, c.typed);
+    for (ui::CommandButton* press : {&form.Command5, &form.Command2}) {
+      SCOPED_TRACE(testing::Message() << c.typed << " " << press->Caption());
+      boxes.clear();
+      const StateBeforePress before({&form});
+      click(*press);
+      ASSERT_EQ(boxes.count(), 1);
+      EXPECT_EQ(boxes.last().text, c.message);
+      EXPECT_EQ(boxes.last().title, "Celvan7");
+      EXPECT_EQ(before.changed(), "");
+    }
+    type(box, good);
+  }
+  boxes.clear();
+  click(form.Command2);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_DOUBLE_EQ(Main.ElapsedTime, 20 * 3600.0);
 }
 
 // "Закрыть форму" pressed while a run lets events run: the run ends with

@@ -216,8 +216,7 @@ TEST_F(Form10FilesTest, RefusalsNameTheFileAndTheReasonBesideTheWindowsMessage) 
     boxes.clear();
     chooseGreenwichAfresh();
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              programFile(kMarsFile).string() + "\r\nНе найден файл" + fileLine(kMarsFile, c.cause));
+    EXPECT_EQ(boxes.last().text, observatoryFileNotFound("\\Obs\\GREN4_G_100.txt", c.cause));
     EXPECT_EQ(boxes.last().title, "Celvan7");
   }
 }

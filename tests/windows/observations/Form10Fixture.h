@@ -7,6 +7,8 @@
 // and the user's way to a chosen observatory.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,6 +58,23 @@ class Form10Test : public WindowTest {
     Form10& form = chooseGreenwich();
     type(form.Text65, "2004");
     return form;
+  }
+
+  // The message of an observatory file that cannot be opened, the file
+  // named below the program folder ("\\Obs\\GREN4_G_100.txt"), with the
+  // way on and the system's reason.
+  static std::string observatoryFileNotFound(const std::string& file, const std::string& cause) {
+    return "Не найден файл " + file +
+           "\r\nФайлы наблюдений лежат в папке Obs программы. Положите файл туда (или задайте другие \"объект №\", "
+           "\"файл Obs №\") и выберите обсерваторию заново: другую, затем снова эту; или выберите другую "
+           "обсерваторию.\r\n" +
+           file + ": " + cause;
+  }
+
+  // Presses a button of the window at the first pass of the run that the
+  // next press starts (its first letting events run).
+  static void pressDuringRun(ui::CommandButton& button) {
+    QTimer::singleShot(0, [&button] { ui::clickAsUser(button); });
   }
 
   // The lines of a file below the program folder (Windows-1251 to UTF-8),

@@ -251,6 +251,24 @@ class Form10PlanRunsTest : public Form10Test {
   std::function<void(int)> previousSleep_;
 };
 
+// The scales of the plots at the lower edge of their range put the points
+// of the experiments millions of pictures off: they are left out, and the
+// experiments run to the criteria of the default scales.
+TEST_F(Form10PlanRunsTest, ScalesAtTheLowerEdgeRunTheExperimentsToTheCriteriaOfTheDefaults) {
+  Form10& form = preparePlan();
+  for (ui::CheckBox* plot : {&form.Check10, &form.Check14, &form.Check34, &form.Check35, &form.Check6})
+    setTicked(*plot, true);
+  runExperiments(form, 1, 2);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const double first = Stat.Criterion[1], second = Stat.Criterion[2];
+  for (ui::TextBox* scale : {&form.Text6, &form.Text19, &form.Text20, &form.Text49}) type(*scale, "0,000001");
+  markNoCriteria();
+  runExperiments(form, 1, 2);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(Stat.Criterion[1], first);
+  EXPECT_EQ(Stat.Criterion[2], second);
+}
+
 // Experiments 5..7: the rows of experiments 1..7 hold the zero levels with
 // each factor moved by its coded level times its interval; each of the
 // three experiments reduces every record of the file from the first one;
@@ -1923,8 +1941,7 @@ TEST_F(Form10PlanRunsTest, TheRefusalSaysWhyEachExperimentHasNoCriterion) {
   std::filesystem::remove(programFile(kMarsFile));
   runExperiments(form, 4, 4);
   ASSERT_EQ(boxes.count(), 1);  // the file is named, as when GREN was chosen
-  const std::string path = programFile(kMarsFile).string();
-  EXPECT_EQ(boxes.last().text, path + "\r\nНе найден файл\r\n" + path + ": нет такого файла или папки");
+  EXPECT_EQ(boxes.last().text, observatoryFileNotFound("\\Obs\\GREN4_G_100.txt", "нет такого файла или папки"));
   EXPECT_EQ(boxes.last().title, "Celvan7");
 
   boxes.clear();

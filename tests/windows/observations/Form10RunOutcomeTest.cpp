@@ -10,17 +10,13 @@ namespace {
 
 constexpr double kArcSecondsPerDegree = 3600;
 
-class Form10RunOutcomeTest : public Form10Test {
- protected:
-  // The observatory chosen again: its file opened at the first record.
-  static void reopenFile(Form10& form) { form.Option9[1].setValue(true); }
-};
+using Form10RunOutcomeTest = Form10Test;
 
 // A run ended by an error, here the disk filling while the run keeps its
 // records ("++File Bad, Good №"), ends with the loop's message and the file
 // half read: with room on the disk again, a new start asks for the file
-// again, as after "Остановить", and the file opened again gives every
-// record.
+// again, as after "Остановить", naming it and the way to open it, and the
+// file opened that way gives every record.
 TEST_F(Form10RunOutcomeTest, RunEndedByAnErrorStartsAgainFromTheFirstRecord) {
   Form10& form = prepareMarsRun();
   setTicked(form.Check22, true);
@@ -36,11 +32,16 @@ TEST_F(Form10RunOutcomeTest, RunEndedByAnErrorStartsAgainFromTheFirstRecord) {
   click(form.Command18);  // "JD = JD0"
   click(form.Command1);
   ASSERT_EQ(boxes.count(), 2);
-  EXPECT_EQ(boxes.last().text, "Надо открыть файл снова");
+  EXPECT_EQ(boxes.last().text,
+            "Надо открыть файл снова \\Obs\\GREN4_G_100.txt\r\n"
+            "Выберите обсерваторию заново (другую, затем снова \"GREN\"): файл откроется с первой записи.");
 
-  reopenFile(form);
+  click(form.Option9[2]);  // another observatory (PARI has no file of Mars here: said)
+  click(form.Option9[1]);  // then GREN again
+  boxes.clear();
   click(form.Command1);
   EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords));
+  EXPECT_EQ(boxes.count(), 1) << "the note of the file's empty line";
 }
 
 // A run that accepts no epoch shows its own result: no epochs and no

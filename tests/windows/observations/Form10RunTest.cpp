@@ -151,11 +151,6 @@ class Form10RunTest : public Form10Test {
     return form;
   }
   std::vector<Epoch> epochs() const { return independentEpochs(fileLines(kMarsFile)); }
-  // Presses a button of the window at the first pass of the run that the
-  // next press starts (its first letting events run).
-  static void pressDuringRun(ui::CommandButton& button) {
-    QTimer::singleShot(0, [&button] { ui::clickAsUser(button); });
-  }
 };
 
 // A whole run with the JPL0 theory: every record reduced and accepted at
@@ -333,7 +328,7 @@ TEST_F(Form10RunTest, RunControl) {
 
   click(form.Command1);
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Надо открыть файл снова");
+  EXPECT_EQ(boxes.last().text.rfind("Надо открыть файл снова \\Obs\\GREN4_G_100.txt\r\n", 0), 0u);
   EXPECT_EQ(boxes.last().title, "Celvan7m");
 
   click(form.Command18);
@@ -444,7 +439,7 @@ TEST_F(Form10RunTest, RefusedInputsChangeNothing) {
   type(form.Text4, "2004");
   click(form.Command1);
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Введите правильно данные");
+  EXPECT_EQ(boxes.last().text, "Введите правильно данные: \"+ dRmax, dLmax <=\" - число от -1000000000 до 1000000000");
   EXPECT_EQ(boxes.last().title, "Celvan7.0");
   EXPECT_EQ(form.statistics.N, 2);
   EXPECT_EQ(Main.JD0, startEpoch);

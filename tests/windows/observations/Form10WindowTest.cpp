@@ -50,13 +50,27 @@ TEST_F(Form10Test, ChoosingAnObservatoryOpensItsFile) {
   EXPECT_EQ(boxes.count(), 0);
 }
 
+// A missing observatory file is named as the program's folders hold it,
+// with the way on; the folder of this machine is no part of the message.
+// Following it, the file put into "Obs" and the observatory chosen anew
+// (another, then this one), opens the file.
 TEST_F(Form10Test, AMissingObservatoryFileIsNamed) {
-  Form10& form = chooseGreenwich(9);
+  Form10& form = openWindow();
+  click(form.Option2);
+  type(form.Text1, "4");
+  click(form.Option9[2]);  // PARI
   ASSERT_EQ(boxes.count(), 1);
-  const std::string file = programFile("Obs/GREN9_G_100.txt").string();
-  EXPECT_EQ(boxes.last().text, file + "\r\nНе найден файл\r\n" + file + ": нет такого файла или папки");
+  EXPECT_EQ(boxes.last().text, observatoryFileNotFound("\\Obs\\PARI4_G_100.txt", "нет такого файла или папки"));
   EXPECT_EQ(boxes.last().title, "Celvan7");
+  EXPECT_EQ(boxes.last().text.find(folder_.string()), std::string::npos);
   EXPECT_NE(form.ObsFileState, 9);
+
+  std::filesystem::copy_file(programFile(kMarsFile), programFile("Obs/PARI4_G_100.txt"));
+  click(form.Option9[1]);  // another first
+  click(form.Option9[2]);  // then PARI again
+  EXPECT_EQ(boxes.count(), 1);
+  EXPECT_EQ(form.ObsFileState, 9);
+  EXPECT_EQ(Main.TheoryName, "PARI");
 }
 
 // A table whose workbook is not there is said at once, with its path, in

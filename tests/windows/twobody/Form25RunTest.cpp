@@ -147,6 +147,19 @@ TEST_F(Form25Test, DelayRatesAreTheMeanClockRatesOfTheOrbit) {
   EXPECT_NEAR(Main.Y[51], massRate, 1e-4 * massRate);
 }
 
+// A time scale of a millionth of a day per picture unit, every drift curve
+// drawn: the points of the run fall millions of pictures off and are left
+// out, and the run goes round its orbit as with the default scale.
+TEST_F(Form25Test, ATimeScaleFarFinerThanThePictureRunsTheOrbit) {
+  Form25& form = openTwoBodyWindow();
+  click(form.Command6);
+  for (ui::CheckBox* drift : {&form.Check5, &form.Check6, &form.Check7, &form.Check8}) setTicked(*drift, true);
+  type(form.Text6, "0,000001");
+  runUntil(form, [] { return Main.RevolutionCount >= 2; });
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(Main.RevolutionCount, 2);
+}
+
 // Wrong run boxes are refused before anything runs.
 TEST_F(Form25Test, RunRefusesBoxesThatCannotBeIntegrated) {
   const struct {
