@@ -32,17 +32,8 @@ std::vector<std::string> firstLines(std::vector<std::string> lines, std::size_t 
   return lines;
 }
 
-class LoadStates : public Form15Test {
+class LoadStates : public Form15WithObservationsTest {
  protected:
-  void SetUp() override {
-    Form15Test::SetUp();
-    for (const char* folder : {"Obs", "Ser/Plan1"}) std::filesystem::create_directories(programFile(folder));
-    const std::filesystem::path fixtures(CELVAN_FIXTURES_DIR);
-    std::filesystem::copy_file(fixtures / ".." / ".." / "data" / "Dat" / "dL1.dat", programFile("Dat/dL1.dat"));
-    std::filesystem::copy_file(fixtures / "observations" / "GREN4_G_100.txt", programFile("Obs/GREN4_G_100.txt"));
-    form1().Show();
-  }
-
   // An observed shift file of a folder: Mercury's perihelion shift (whole
   // millionths), every other shift 1 millionth.
   static std::vector<std::string> observedShiftLines(const std::string& folder, long long mercury) {

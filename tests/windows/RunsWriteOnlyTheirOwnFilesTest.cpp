@@ -39,7 +39,7 @@ struct RunOutput {
   bool grows = true;
 };
 
-class RunFiles : public Form15Test {
+class RunFiles : public Form15WithObservationsTest {
  public:
   // What another window does while a run stands stopped, and the runs it
   // is tried on.
@@ -53,15 +53,6 @@ class RunFiles : public Form15Test {
   static std::vector<Disturbance> disturbancesOf(Runs run);
 
  protected:
-  void SetUp() override {
-    Form15Test::SetUp();
-    for (const char* folder : {"Obs", "Ser/Plan1"}) std::filesystem::create_directories(programFile(folder));
-    const std::filesystem::path fixtures(CELVAN_FIXTURES_DIR);
-    std::filesystem::copy_file(fixtures / ".." / ".." / "data" / "Dat" / "dL1.dat", programFile("Dat/dL1.dat"));
-    std::filesystem::copy_file(fixtures / "observations" / "GREN4_G_100.txt", programFile("Obs/GREN4_G_100.txt"));
-    form1().Show();
-  }
-
   // --- The runs ---
 
   // The model window with the coordinates, the orbit series and the energy

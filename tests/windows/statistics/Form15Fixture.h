@@ -23,6 +23,7 @@
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
 #include "core/state/StartUpState.h"
+#include "setup/Form1.h"
 #include "science/sample/OrbitSample.h"
 #include "statistics/Form15.h"
 #include "statistics/Form19.h"
@@ -223,4 +224,21 @@ class Form15Test : public WindowTest {
   }
 
   std::function<void(int)> previousSleep_;
+};
+
+// Tests that take the optimisation window's files together with the
+// statistics and observation windows: the folders of the observation files
+// and of plan 1's observed series, the perturbation table Dat/dL1.dat that
+// the program ships, the Greenwich observations of Mars, and the start-up
+// window on the screen.
+class Form15WithObservationsTest : public Form15Test {
+ protected:
+  void SetUp() override {
+    Form15Test::SetUp();
+    for (const char* folder : {"Obs", "Ser/Plan1"}) std::filesystem::create_directories(programFile(folder));
+    const std::filesystem::path fixtures(CELVAN_FIXTURES_DIR);
+    std::filesystem::copy_file(fixtures / ".." / ".." / "data" / "Dat" / "dL1.dat", programFile("Dat/dL1.dat"));
+    std::filesystem::copy_file(fixtures / "observations" / "GREN4_G_100.txt", programFile("Obs/GREN4_G_100.txt"));
+    form1().Show();
+  }
 };
