@@ -4,6 +4,7 @@
 // handlers nested inside its event pump.
 #include "core/de405/DE405.h"
 #include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
 #include "model/Form2.h"
@@ -20,25 +21,41 @@ void Form2::Command4_Click() {
   Stat.RunIndex = Stat.RunCount;
 }
 
-// Command5_Click "Продолжить": the run goes on from where it stopped; when
-// "Вперед"/"Назад" now differs from the direction of the run, the
-// velocities and M0sys change sign first.
-void Form2::Command5_Click() {
-  Main.StopFlag = 0;
-  Main.StepCounter = 0;
-  run_.chooseTimeDirection(Option2.Value() ? -1 : 1);
+// The run loop entered by every press that runs it.
+void Form2::runExperiment() {
+  const auto going = pausedRun_.going(modelRunReads);
   run_.RunExperiment(*this);
 }
 
-// Command2_Click "NC0 шагов": exactly NC0 steps and one output pass. A box
-// that holds no whole number is refused before the run moves.
+bool Form2::refusedAsOvertaken() const {
+  const std::string why = pausedRun_.overtaken(modelRunReads());
+  if (why.empty()) return false;
+  MsgBox(runs::goingOnRefusal(why, "Начните расчет снова кнопкой \"Начать\"."), "Celvan7");
+  return true;
+}
+
+// Command5_Click "Продолжить": the run goes on from where it stopped, over
+// what it left (refusedAsOvertaken); when "Вперед"/"Назад" now differs from
+// the direction of the run, the velocities and M0sys change sign first.
+void Form2::Command5_Click() {
+  if (refusedAsOvertaken()) return;
+  Main.StopFlag = 0;
+  Main.StepCounter = 0;
+  run_.chooseTimeDirection(Option2.Value() ? -1 : 1);
+  runExperiment();
+}
+
+// Command2_Click "NC0 шагов": exactly NC0 steps and one output pass, refused
+// as "Продолжить" is. A box that holds no whole number is refused before
+// the run moves.
 void Form2::Command2_Click() {
+  if (refusedAsOvertaken()) return;
   int16_t passes = 0;
   if (!withErrorTrap("Задайте правильно данные", "Celvan7", [&] { passes = CInt(Text37.Text()); })) return;
   Main.StopFlag = 1;
   Main.StepCounter = 0;
   Main.NC0 = passes;
-  run_.RunExperiment(*this);
+  runExperiment();
 }
 
 // Command9_Click "Дополнительные параметры": the options window of the
