@@ -45,8 +45,8 @@ std::string notedSince(std::uint64_t mark) {
 }
 
 std::string goingOnRefusal(const std::string& why, const std::string& wayOn) {
-  return "Расчет нельзя продолжить: после его остановки " + why +
-         ", и он пошел бы дальше уже не со своими данными. " + wayOn;
+  return "Расчет нельзя продолжить: после его остановки " + why + ", и он пошел бы дальше уже не со своими данными. " +
+         wayOn;
 }
 
 }  // namespace runs

@@ -241,26 +241,27 @@ class ModelRun {
 // them, which the run carries from its stop to its next pass: the state
 // vector and the bodies, the clock and the calendar it shows its dates in,
 // the step and its control, what its start set (the object, the model, the
-// speed of gravity, the end year, the scales and the series file), the
+// speed of gravity, the end year, the scales of the graphs), the
 // measured orbit with its search windows, the start energy and momentum,
 // and the stored traces. Not among them: what the loop takes anew as it
 // goes on (the window's controls and boxes, among them the offset of the
 // graphs, the interaction and the options of the options window, the
-// masses), and the tables each step writes before it reads them.
+// masses), the tables each step writes before it reads them, and the files
+// the run writes, which its start names.
 inline auto modelRunReads() {
   const MainModule& m = Main;
   return std::make_tuple(
-      m.StateVector, m.AccelerationX, m.AccelerationY, m.AccelerationZ, m.X, m.Y, m.Z, m.VX, m.VY, m.VZ,
-      m.JD, m.EphemerisJD, m.ModelTime, m.ElapsedTime, m.PrevRevolutionTime, m.LastHistoryTime, m.CalendarMode,
+      m.StateVector, m.AccelerationX, m.AccelerationY, m.AccelerationZ, m.X, m.Y, m.Z, m.VX, m.VY, m.VZ, m.JD,
+      m.EphemerisJD, m.ModelTime, m.ElapsedTime, m.PrevRevolutionTime, m.LastHistoryTime, m.CalendarMode,
       m.DayStartHour, m.Step, m.PrevStep, m.P00, m.NC0, m.StepDivisor, m.StepReductionState, m.SelectedObject,
-      m.BodyNumber, m.ModelMode, m.ForceModel, m.DE405ImitatorFlag, m.TestMode, m.TimeDirection, m.FiniteVgrFlag,
-      m.Vgr, m.DistanceExponent, m.EndYear, m.MdAlfa, m.MT, m.Mx, m.FileNumber, m.Period,
-      m.RecordFilePath, m.RelativeLongitude[m.SelectedObject], m.PreviousStepLongitude, m.FollowedRelativeZ,
-      m.AlfaPCurrent, m.AlfaUCurrent, m.BettaCurrent, m.EksCurrent, m.AlfaPPrevious, m.AlfaUPrevious,
-      m.BettaPrevious, m.EksPrevious, m.RefRadius, m.dAlfa, m.RadiusVector, m.MinValue, m.MaxValue, m.PrevDistance,
-      m.NodeMeasuredFlag, m.InPerihelionWindow, m.RevolutionCount, m.PrevPeriod, m.PerihelionWindowLow,
-      m.PerihelionWindowHigh, m.AphelionWindowLow, m.AphelionWindowHigh, m.NodeWindowLow, m.NodeWindowHigh,
-      m.DescendingNodeWindowLow, m.DescendingNodeWindowHigh, m.E0sys, m.M0sys, m.SystemMass, m.HistoryPoints,
-      m.PositionHistoryX, m.PositionHistoryY, m.PositionHistoryZ, m.PositionHistoryTime);
+      m.BodyNumber, m.ModelMode, m.ForceModel, m.DE405ImitatorFlag, m.TestMode, m.TimeDirection, m.FiniteVgrFlag, m.Vgr,
+      m.DistanceExponent, m.EndYear, m.MdAlfa, m.MT, m.Mx, m.Period, m.RelativeLongitude[m.SelectedObject],
+      m.PreviousStepLongitude, m.FollowedRelativeZ, m.AlfaPCurrent, m.AlfaUCurrent, m.BettaCurrent, m.EksCurrent,
+      m.AlfaPPrevious, m.AlfaUPrevious, m.BettaPrevious, m.EksPrevious, m.RefRadius, m.dAlfa,
+      m.RadiusVector[m.SelectedObject], m.MinValue, m.MaxValue, m.PrevDistance, m.NodeMeasuredFlag,
+      m.InPerihelionWindow, m.RevolutionCount, m.PrevPeriod, m.PerihelionWindowLow, m.PerihelionWindowHigh,
+      m.AphelionWindowLow, m.AphelionWindowHigh, m.NodeWindowLow, m.NodeWindowHigh, m.DescendingNodeWindowLow,
+      m.DescendingNodeWindowHigh, m.E0sys, m.M0sys, m.SystemMass, m.HistoryPoints, m.PositionHistoryX,
+      m.PositionHistoryY, m.PositionHistoryZ, m.PositionHistoryTime);
 }
 using ModelRunReads = decltype(modelRunReads());

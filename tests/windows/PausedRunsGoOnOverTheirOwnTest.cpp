@@ -83,7 +83,8 @@ struct RunningWindow {
 };
 
 const RunningWindow kOrbitCheck{
-    "Form1OrbitCheck", "шла проверка параметров орбиты (форма 1)",
+    "Form1OrbitCheck",
+    "шла проверка параметров орбиты (форма 1)",
     []() -> ui::Form& {
       Form1& form = form1();
       click(form.Option1[1]);  // Mercury
@@ -94,14 +95,15 @@ const RunningWindow kOrbitCheck{
     [] { startAndStopAtFirstPass(form1().Command13, form1().Command5); },
     [] { goOnForPasses(form1().Command6, form1().Command5, kPassesOnGoingOn); },
     [] {
-      return shownIn(form1(), {&Form1::Text8, &Form1::Text9, &Form1::Text12, &Form1::Text13, &Form1::Text14,
-                               &Form1::Text15, &Form1::Text16, &Form1::Text17, &Form1::Text18, &Form1::Text19,
-                               &Form1::Text20, &Form1::Text21, &Form1::Text27, &Form1::Text35, &Form1::Text36,
-                               &Form1::Text37, &Form1::Text40});
+      return shownIn(form1(),
+                     {&Form1::Text8, &Form1::Text9, &Form1::Text12, &Form1::Text13, &Form1::Text14, &Form1::Text15,
+                      &Form1::Text16, &Form1::Text17, &Form1::Text18, &Form1::Text19, &Form1::Text20, &Form1::Text21,
+                      &Form1::Text27, &Form1::Text35, &Form1::Text36, &Form1::Text37, &Form1::Text40});
     }};
 
 const RunningWindow kModel{
-    "Form2", "шел расчет модели (форма 2)",
+    "Form2",
+    "шел расчет модели (форма 2)",
     []() -> ui::Form& {
       click(form1().Command1);
       Form2& form = form2();
@@ -115,39 +117,41 @@ const RunningWindow kModel{
     [] { click(form2().Command5); },
     [] {
       // Every box the run shows but the real time it took (Text50).
-      return shownIn(form2(), {&Form2::Text1,  &Form2::Text2,  &Form2::Text3,  &Form2::Text4,  &Form2::Text6,
-                               &Form2::Text7,  &Form2::Text10, &Form2::Text14, &Form2::Text15, &Form2::Text16,
-                               &Form2::Text18, &Form2::Text19, &Form2::Text20, &Form2::Text22, &Form2::Text23,
-                               &Form2::Text24, &Form2::Text25, &Form2::Text26, &Form2::Text27, &Form2::Text28,
-                               &Form2::Text29, &Form2::Text31, &Form2::Text32, &Form2::Text33, &Form2::Text34,
-                               &Form2::Text41, &Form2::Text42, &Form2::Text43, &Form2::Text44, &Form2::Text46,
-                               &Form2::Text47, &Form2::Text48, &Form2::Text49});
+      return shownIn(form2(),
+                     {&Form2::Text1,  &Form2::Text2,  &Form2::Text3,  &Form2::Text4,  &Form2::Text6,  &Form2::Text7,
+                      &Form2::Text10, &Form2::Text14, &Form2::Text15, &Form2::Text16, &Form2::Text18, &Form2::Text19,
+                      &Form2::Text20, &Form2::Text22, &Form2::Text23, &Form2::Text24, &Form2::Text25, &Form2::Text26,
+                      &Form2::Text27, &Form2::Text28, &Form2::Text29, &Form2::Text31, &Form2::Text32, &Form2::Text33,
+                      &Form2::Text34, &Form2::Text41, &Form2::Text42, &Form2::Text43, &Form2::Text44, &Form2::Text46,
+                      &Form2::Text47, &Form2::Text48, &Form2::Text49});
     }};
 
 // GREN chosen for Mars (tests/fixtures/observations), the run from October
 // 2004 to the end of the file.
-const RunningWindow kObservations{
-    "Form10", "шла обработка наблюдений (форма 10)",
-    []() -> ui::Form& {
-      Form10& form = form10();
-      form.Show();
-      click(form.Option2);
-      type(form.Text1, "4");
-      click(form.Option9[1]);
-      type(form.Text65, "2004");
-      type(form.Text3, "10");
-      tick(form.Check4, true);  // без анимации
-      return form;
-    },
-    [] { startAndStopAtFirstPass(form10().Command1, form10().Command4); },
-    [] { click(form10().Command5); },
-    [] {
-      return shownIn(form10(), {&Form10::Text9, &Form10::Text10, &Form10::Text11, &Form10::Text12, &Form10::Text13,
-                                &Form10::Text23, &Form10::Text60, &Form10::Text78});
-    }};
+const RunningWindow kObservations{"Form10",
+                                  "шла обработка наблюдений (форма 10)",
+                                  []() -> ui::Form& {
+                                    Form10& form = form10();
+                                    form.Show();
+                                    click(form.Option2);
+                                    type(form.Text1, "4");
+                                    click(form.Option9[1]);
+                                    type(form.Text65, "2004");
+                                    type(form.Text3, "10");
+                                    tick(form.Check4, true);  // без анимации
+                                    return form;
+                                  },
+                                  [] { startAndStopAtFirstPass(form10().Command1, form10().Command4); },
+                                  [] { click(form10().Command5); },
+                                  [] {
+                                    return shownIn(
+                                        form10(), {&Form10::Text9, &Form10::Text10, &Form10::Text11, &Form10::Text12,
+                                                   &Form10::Text13, &Form10::Text23, &Form10::Text60, &Form10::Text78});
+                                  }};
 
 const RunningWindow kStepping{
-    "Form11", "шел расчет \"С шагом\" (форма 11)",
+    "Form11",
+    "шел расчет \"С шагом\" (форма 11)",
     []() -> ui::Form& {
       Form11& form = form11();
       form.Show();
@@ -162,22 +166,24 @@ const RunningWindow kStepping{
                                 &Form11::Text33, &Form11::Text37, &Form11::Text43, &Form11::Text47});
     }};
 
-const RunningWindow kEllipses{
-    "Form14", "шел расчет эллипса и эксцентра (форма 14)",
-    []() -> ui::Form& {
-      Form14& form = form14();
-      form.Show();
-      return form;
-    },
-    [] { startAndStopAtFirstPass(form14().Command1, form14().Command4); },
-    [] { goOnForPasses(form14().Command5, form14().Command4, kPassesOnGoingOn); },
-    [] {
-      return shownIn(form14(), {&Form14::Text11, &Form14::Text12, &Form14::Text13, &Form14::Text14, &Form14::Text15,
-                                &Form14::Text16, &Form14::Text17});
-    }};
+const RunningWindow kEllipses{"Form14",
+                              "шел расчет эллипса и эксцентра (форма 14)",
+                              []() -> ui::Form& {
+                                Form14& form = form14();
+                                form.Show();
+                                return form;
+                              },
+                              [] { startAndStopAtFirstPass(form14().Command1, form14().Command4); },
+                              [] { goOnForPasses(form14().Command5, form14().Command4, kPassesOnGoingOn); },
+                              [] {
+                                return shownIn(form14(),
+                                               {&Form14::Text11, &Form14::Text12, &Form14::Text13, &Form14::Text14,
+                                                &Form14::Text15, &Form14::Text16, &Form14::Text17});
+                              }};
 
 const RunningWindow kEclipses{
-    "Form16", "шел расчет (форма 16)",
+    "Form16",
+    "шел расчет (форма 16)",
     []() -> ui::Form& {
       Form16& form = form16();
       form.Show();
@@ -197,7 +203,8 @@ const RunningWindow kEclipses{
     }};
 
 const RunningWindow kMoonCheck{
-    "Form20", "шла проверка параметров орбиты Луны (форма 20)",
+    "Form20",
+    "шла проверка параметров орбиты Луны (форма 20)",
     []() -> ui::Form& {
       Form20& form = form20();
       form.Show();
@@ -214,7 +221,8 @@ const RunningWindow kMoonCheck{
     }};
 
 const RunningWindow kTwoBodies{
-    "Form25", "шел расчет задачи двух тел (форма 25)",
+    "Form25",
+    "шел расчет задачи двух тел (форма 25)",
     []() -> ui::Form& {
       Form25& form = form25();
       form.Show();
