@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "core/state/PausedRun.h"
 #include "science/engine/ModelRun.h"
 #include "science/engine/RunWindow.h"
 #include "ui/FormsRuntime.h"
@@ -193,6 +194,13 @@ class Form2 : public ui::Form, public RunWindow {
 
  private:
   ModelRun run_;
+  // The run's loop as every press enters it, kept as it stops
+  // (core/state/PausedRun.h); "Продолжить" and "NC0 шагов" over a run that
+  // another run has overtaken since are refused with the message that names
+  // it, and true is returned.
+  PausedRun<ModelRunReads> pausedRun_{"шел расчет модели (форма 2)"};
+  void runExperiment();
+  bool refusedAsOvertaken() const;
   // Set by the plan window's trigger for the start it asks for, and taken
   // by that start: a start without it is a run by hand.
   bool planExperimentRequested_ = false;

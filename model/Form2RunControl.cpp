@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/de405/DE405.h"
+#include "core/runtime/MessageBox.h"
 #include "core/state/SharedState.h"
 #include "model/Form2.h"
 #include "model/Form23.h"
@@ -20,28 +21,45 @@ void Form2::Command4_Click() {
   Stat.RunIndex = Stat.RunCount;
 }
 
-// Command5_Click "Продолжить": the run goes on from where it stopped; when
-// "Вперед"/"Назад" now differs from the direction of the run, the
-// velocities and M0sys change sign first. The numbers it reads again at
-// its output passes are checked first, as "Начать" checks them.
+// The run loop entered by every press that runs it.
+void Form2::runExperiment() {
+  const auto going = pausedRun_.going(modelRunReads);
+  run_.RunExperiment(*this);
+}
+
+bool Form2::refusedAsOvertaken() const {
+  const std::string why = pausedRun_.overtaken(modelRunReads());
+  if (why.empty()) return false;
+  MsgBox(runs::goingOnRefusal(why, "Начните расчет снова кнопкой \"Начать\"."), "Celvan7");
+  return true;
+}
+
+// Command5_Click "Продолжить": the run goes on from where it stopped, over
+// what it left (refusedAsOvertaken); when "Вперед"/"Назад" now differs from
+// the direction of the run, the velocities and M0sys change sign first. The
+// numbers it reads again at its output passes are checked first, as
+// "Начать" checks them.
 void Form2::Command5_Click() {
+  if (refusedAsOvertaken()) return;
   if (!numbersToGoOn(Option2.Value() ? -1 : 1)) return;
   Main.StopFlag = 0;
   Main.StepCounter = 0;
   run_.chooseTimeDirection(Option2.Value() ? -1 : 1);
-  run_.RunExperiment(*this);
+  runExperiment();
 }
 
 // Command2_Click "NC0 шагов": exactly NC0 steps and one output pass, in
-// the direction of the run. The numbers it reads are checked first, as
-// "Продолжить" checks them, before the run moves.
+// the direction of the run, refused as "Продолжить" is. The numbers it
+// reads are checked first, as "Продолжить" checks them, before the run
+// moves.
 void Form2::Command2_Click() {
+  if (refusedAsOvertaken()) return;
   const std::optional<RunNumbers> numbers = numbersToGoOn(Main.TimeDirection);
   if (!numbers) return;
   Main.StopFlag = 1;
   Main.StepCounter = 0;
   Main.NC0 = numbers->outputSteps;
-  run_.RunExperiment(*this);
+  runExperiment();
 }
 
 // Command9_Click "Дополнительные параметры": the options window of the

@@ -137,7 +137,7 @@ void Form2::Command1_Click() {
   }
   Main.StartTimer = Timer();
   ++runsBegun_;
-  run_.RunExperiment(*this);
+  runExperiment();
 }
 
 // Every option and number of the start, read from the window and checked

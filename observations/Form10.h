@@ -38,6 +38,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/observations/AncientTables.h"
@@ -45,6 +46,7 @@
 #include "core/observations/ObservationFiles.h"
 #include "core/spreadsheet/Spreadsheet.h"
 #include "core/stat/PlanState.h"
+#include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
 #include "observations/Observatories.h"
 #include "science/reduction/Reduction.h"
@@ -492,6 +494,9 @@ class Form10 : public ui::Form {
   // boxes.
   void openObservatoryFile();
   void reopenObservatoryFile();
+  // How often the observatory file was opened at its first record: a run
+  // that stopped inside it cannot go on once it was opened again.
+  int sourceOpenings_ = 0;
   // The file opened again at its first record, for the next experiment of
   // a plan; one that cannot be opened is named as when the observatory was
   // chosen ("Не найден файл", with the system's reason). False then.
@@ -512,11 +517,33 @@ class Form10 : public ui::Form {
   // The window's own spreadsheet application, table workbook and worksheets.
   HeldTableWorkbook tables_;
 
+  // --- A stopped run going on (Form10Start.cpp) ---
+  // What the passes read besides this window's boxes: the object, the
+  // observer, the start and end of the run and its end-of-data flag, the
+  // masses that split the Earth and the Moon, the perturbation series, the
+  // experiment of a plan, and the place in the source (the openings of the
+  // file, the table chosen).
+  using RunReads = std::tuple<int32_t, double, double, double, int32_t, int16_t, double, double,
+                              decltype(MainModule::PlanetPerturbationCoefficients),
+                              decltype(MainModule::MoonPerturbationCoefficients), decltype(MainModule::PerturberFirst),
+                              decltype(MainModule::PerturberSecond), int16_t, int, std::string>;
+  RunReads runReads() const;
+  static constexpr const char* kRunName = "шла обработка наблюдений (форма 10)";
+  PausedRun<RunReads> pausedRun_{kRunName};
+  // "Продолжить" and "Сделать 1 шаг" over a run that another window's run,
+  // "JD = JD0" or the source chosen again has overtaken: refused with the
+  // message that names it and the way on; true then.
+  bool refusedAsOvertaken() const;
+
   // --- Dates (Form10Dates.cpp) ---
   void readCalendarChoice();
   void useRunCalendar() const;
   void showEpochDate();
   void convertDateBoxes();
+  // "DMY->JD" of the date boxes with its message on a date refused; which
+  // also clears the end-of-data flag of a run (the buttons that press it,
+  // the user's and the plan window's, say so for a stopped run's refusal).
+  void takeDateBoxes();
 
   // --- The loop (Form10Loop.cpp) ---
   ReductionChoices reductionChoices();

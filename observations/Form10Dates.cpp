@@ -53,9 +53,14 @@ void Form10::convertDateBoxes() {
   if (Main.DateErrorFlag == 0) Text5.setText(Str(truncateDecimals(Main.JD, 4)));
 }
 
+void Form10::takeDateBoxes() {
+  withErrorTrap(form10text::kBadDate, form10text::kTitle, [this] { convertDateBoxes(); });
+}
+
 // Command2_Click "DMY->JD".
 void Form10::Command2_Click() {
-  withErrorTrap(form10text::kBadDate, form10text::kTitle, [this] { convertDateBoxes(); });
+  runs::noteGoingAhead(form10text::kDateTaken);
+  takeDateBoxes();
 }
 
 // Command3_Click "JD->DMY": the day shown with its whole fraction.
@@ -69,11 +74,12 @@ void Form10::Command3_Click() {
 // Command18_Click "JD = JD0": the start date of the last run back into the
 // date boxes, the first experiment 1, and its Julian Day.
 void Form10::Command18_Click() {
+  runs::noteGoingAhead(form10text::kStartDateBack);
   Text4.setText(Str(Main.StartYear));
   Text3.setText(Str(Main.StartMonth));
   Text2.setText(Str(Main.StartDay));
   Text26.setText("1");
-  Command2_Click();
+  takeDateBoxes();
 }
 
 // Text58: "hh:mm - dd.mm.yyyy года н.э." of the date in Main.CalendarDay,

@@ -4,6 +4,7 @@
 #include "core/runtime/TextFile.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
+#include "observations/Form10Texts.h"
 #include "observations/Form13.h"
 #include "observations/Form21.h"
 #include "observations/Form22.h"
@@ -39,7 +40,10 @@ void Form10::Form_Load() {
 void Form10::Form_Activate() { Main.ImageScale = HScroll2.Value() * kMetresPerScaleStep; }
 
 // Text51_Change: written by the plan window as a call of "DMY->JD".
-void Form10::Text51_Change() { Command2_Click(); }
+void Form10::Text51_Change() {
+  runs::noteGoingAhead(form10text::kPlanTookDate);
+  takeDateBoxes();
+}
 
 void Form10::Command9_Click() { form13().Show(); }   // "План * "
 void Form10::Command16_Click() { form21().Show(); }  // "dLl*"

@@ -29,6 +29,7 @@ using astro::kDegreesPerHour;
 // stands somewhere inside, so a new start asks for it to be opened again
 // instead of going on from there; a plan's series of runs ends with it.
 void Form10::ReduceObservations() {
+  const auto going = pausedRun_.going([this] { return runReads(); });
   const bool ended = withFileErrorTrap(form10text::kReductionFailed, form10text::kRunTitle, [this] {
     const ui::HeldDrawing held(*this);
     bool goOn = true;

@@ -9,6 +9,7 @@
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/TextFile.h"
+#include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
@@ -76,6 +77,7 @@ void Form10::Option2_Click() {
 // would name no observatory or put its files elsewhere: it is refused and
 // no observatory is chosen.
 void Form10::Option9_Click(int Index) {
+  if (Index != 0) runs::noteGoingAhead(form10text::kObservatoryChosen);
   if (Index == kOther && !isPlainFileName(Text59.Text())) {
     MsgBox(form10text::kBadData, form10text::kTitle);
     Option9[0].setValue(true);  // runs Option9_Click(0): the open file closed
@@ -123,6 +125,7 @@ void Form10::Option9_Click(int Index) {
 // file to be opened again, rather than read records from a file whose
 // header it does not have.
 void Form10::openObservatoryFile() {
+  ++sourceOpenings_;
   const bool read = withFileErrorTrap(observatoryFileNotFound(), form10text::kTitle, observatoryFile_, [this] {
     Main.TextLines[1].clear();
     observatoryFileNumber_ = FreeFile();
@@ -147,7 +150,7 @@ void Form10::openObservatoryFile() {
   Text4.setText(Str(Main.StartYear));
   Text16.setText(Str(Main.StartYear));
   Text14.setText(Str(Main.EndYear));
-  Command2_Click();
+  takeDateBoxes();
   Main.StopFlag = 0;
   Main.DateErrorFlag = 0;
 }
@@ -185,6 +188,7 @@ void Form10::reopenObservatoryFile() {
 
 void Form10::closeObservatoryFile() {
   if (ObsFileState != 9) return;
+  ++sourceOpenings_;
   Close(observatoryFileNumber_);
   ObsFileState = 0;
 }

@@ -195,12 +195,43 @@ void Form10::Command1_Click() {
 // Command4_Click "Остановить": the running loop ends after its pass.
 void Form10::Command4_Click() { Main.StopFlag = 1; }
 
-// Command5_Click "Продолжить": on from the epoch after the last one.
-// The boxes the loop reads again after every epoch are checked first, as
-// "Начать" checks them: one it would refuse is refused before anything is
-// read. Every pass takes the plan window's values (reductionChoices):
-// refused, as "Начать" is, while that window is not on the screen.
+Form10::RunReads Form10::runReads() const {
+  return {Main.SelectedObject,
+          Main.ObsL,
+          Main.ObsB,
+          Main.JD0,
+          Main.EndYear,
+          Main.DateErrorFlag,
+          Main.Mass[11],
+          Main.Mass[13],
+          Main.PlanetPerturbationCoefficients,
+          Main.MoonPerturbationCoefficients,
+          Main.PerturberFirst,
+          Main.PerturberSecond,
+          Stat.RunIndex,
+          sourceOpenings_,
+          tableInWorkbook()};
+}
+
+// An observatory's file that a stop left inside is opened again (the
+// observatory chosen again) before "Начать" starts over it.
+bool Form10::refusedAsOvertaken() const {
+  const std::string why = pausedRun_.overtaken(runReads());
+  if (why.empty()) return false;
+  const bool fileLeftInside = !tableSourceChosen() && Main.StopFlag == 1;
+  MsgBox(runs::goingOnRefusal(why, fileLeftInside ? form10text::kStartAfterReopening : form10text::kStartAgain),
+         form10text::kRunTitle);
+  return true;
+}
+
+// Command5_Click "Продолжить": on from the epoch after the last one, over
+// what the run left (refusedAsOvertaken). The boxes the loop reads again
+// after every epoch are checked first, as "Начать" checks them: one it
+// would refuse is refused before anything is read. Every pass takes the
+// plan window's values (reductionChoices): refused, as "Начать" is, while
+// that window is not on the screen.
 void Form10::Command5_Click() {
+  if (refusedAsOvertaken()) return;
   if (runInputsRefused()) return;
   if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
   Main.StopFlag = 0;
@@ -210,6 +241,7 @@ void Form10::Command5_Click() {
 // Command6_Click "Сделать 1 шаг": exactly one pass; refused as
 // "Продолжить" is.
 void Form10::Command6_Click() {
+  if (refusedAsOvertaken()) return;
   if (runInputsRefused()) return;
   if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
   Main.StopFlag = 1;

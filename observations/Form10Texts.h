@@ -79,6 +79,18 @@ inline constexpr const char* kPlanWindowClosedAtPlots =
     "плану, которого вы не составляли. Откройте окно плана кнопкой \"План * \", составьте план снова "
     "(\"Загрузить параметры плана из\", \"Создать план\"), выполните его эксперименты (\"Выполнить эксперименты "
     "с\") и найдите коэффициенты уравнения регрессии, затем стройте графики.";
+// The way on after "Продолжить" was refused over a run that another run or
+// a set-back source overtook; a stop leaves the observatory's file inside,
+// which "Начать" wants opened again.
+inline constexpr const char* kStartAgain = "Начните расчет снова кнопкой \"Начать\".";
+inline constexpr const char* kStartAfterReopening =
+    "Выберите обсерваторию снова и начните расчет кнопкой \"Начать\".";
+// What sets a run's source back, as the refusal of "Продолжить" names it.
+inline constexpr const char* kStartDateBack = "нажата кнопка \"JD = JD0\" (форма 10)";
+inline constexpr const char* kDateTaken = "нажата кнопка \"DMY->JD\" (форма 10)";
+inline constexpr const char* kPlanTookDate = "окно плана пересчитало дату (форма 13)";
+inline constexpr const char* kObservatoryChosen = "выбрана обсерватория (форма 10)";
+inline constexpr const char* kTableChosen = "выбрана таблица (форма 10)";
 inline constexpr const char* kTableNotFound = "Не найдена таблица";
 inline constexpr const char* kTableTitle = "Celvan6";
 inline constexpr const char* kTableFailed = "Ошибка вычислений в таблицах";

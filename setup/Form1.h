@@ -32,7 +32,9 @@
 // window connects them in Form1.cpp.
 #include <deque>
 #include <string>
+#include <tuple>
 
+#include "core/state/PausedRun.h"
 #include "science/twobody/TwoBodyOrbitCheck.h"
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
@@ -266,6 +268,14 @@ class Form1 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   void showCentreOfMass();
 
   // Orbit check (Form1OrbitCheck.cpp).
+  // What its passes read of the shared state (the check's and the pair's
+  // masses), kept as every press's loop stops (core/state/PausedRun.h):
+  // "Продолжить " and "сделать NC0 шагов" over a check that another run has
+  // overtaken since are refused with the message that names it (true).
+  using OrbitCheckReads = decltype(std::tuple_cat(orbitcheck::orbitCheckReads(), std::tuple<double, double>()));
+  static OrbitCheckReads orbitCheckReads();
+  PausedRun<OrbitCheckReads> pausedCheck_{"шла проверка параметров орбиты (форма 1)"};
+  bool refusedAsOvertaken() const;
   void startOrbitCheck();
   bool endOrbitCheckPass();
   void drawCheckedPair();

@@ -10,6 +10,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/ModelStartData.h"
+#include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "core/time/TimeScales.h"
@@ -24,6 +25,9 @@ constexpr int kEarth = 3;
 constexpr int kSun = 0;
 constexpr int kStar = 10;
 using astro::kMetresPerKilometre;
+// The stepping passes as the refusal of another window's "Продолжить" names
+// them.
+constexpr const char* kSteppingRun = "шел расчет \"С шагом\" (форма 11)";
 
 // A velocity (m/s) shown in km/s cut to six decimals.
 std::string velocityText(double metresPerSecond) {
@@ -222,7 +226,10 @@ void Form11::Command7_Click() {
   runSteppingLoop();
 }
 
-void Form11::Command9_Click() { makeSteppingPass(); }
+void Form11::Command9_Click() {
+  const runs::GoingAhead noted(kSteppingRun);
+  makeSteppingPass();
+}
 
 // Command8_Click "JD=JD0": the start date of the series back in the boxes.
 void Form11::Command8_Click() {
@@ -235,6 +242,7 @@ void Form11::Command8_Click() {
 // message, no window is left open or this window is closed; at least one
 // pass.
 void Form11::runSteppingLoop() {
+  const runs::GoingAhead noted(kSteppingRun);
   while (makeSteppingPass() && Main.StopFlag != 1 && DoEvents() > 0 && isLoaded()) {
   }
 }

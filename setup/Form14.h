@@ -12,6 +12,8 @@
 //                         buttons, RunComparisonLoop and its series
 //   Form14Picture.cpp     DrawComparisonScene, DrawOrbitGrid, DrawTimeGrid,
 //                         Command8_Click
+#include <array>
+
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
 
@@ -102,6 +104,20 @@ class Form14 : public ui::Form {
   void drawEccentric();
   void drawSimpleEccentricEpicycle();
   void drawEquantRay();
+
+  // The shared values the passes read (the clock, the construction's
+  // radius, eccentricities, motion and axis, the scales), which another
+  // window's run may overwrite while this one is stopped: kept as the loop
+  // stops and put back as "Продолжить" or "Сделать 1 шаг" goes on, so that
+  // the run goes on as if nothing had run between. A press inside the
+  // running loop goes on with it.
+  static constexpr int kPassValues = 11;
+  static std::array<double*, kPassValues> passValues();
+  std::array<double, kPassValues> keptPassValues_{};
+  bool passValuesKept_ = false;
+  int loopDepth_ = 0;
+  void keepPassValues();
+  void putBackPassValues() const;
 
   // The moving part of the last scene drawn: the lines to the bodies, the
   // marks at them and the construction about them.

@@ -1,5 +1,6 @@
 // Form14's computation: the inputs, the loop of passes under the shared stop
 // flag, the ellipse and eccentric series of each pass and what a pass shows.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/NumberText.h"
+#include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
 #include "setup/Form14.h"
 #include "setup/Form14Texts.h"
@@ -144,7 +146,28 @@ void Form14::readInputs() {
 
 void Form14::Command4_Click() { Main.StopFlag = 1; }
 
+std::array<double*, Form14::kPassValues> Form14::passValues() {
+  return {&Main.ModelTime, &Main.ScratchRadius, &Main.EksPrevious, &Main.EksCurrent, &Main.AngularSpeed[0],
+          &Main.Mx,        &Main.MT,            &Main.MdAlfa,      &Main.MF,         &Main.TopoRadius,
+          &Main.SunRadius};
+}
+
+void Form14::keepPassValues() {
+  const auto values = passValues();
+  for (int i = 0; i < kPassValues; ++i) keptPassValues_[i] = *values[i];
+  passValuesKept_ = true;
+}
+
+void Form14::putBackPassValues() const {
+  if (!passValuesKept_ || loopDepth_ > 0) return;
+  const auto values = passValues();
+  for (int i = 0; i < kPassValues; ++i) *values[i] = keptPassValues_[i];
+}
+
+// "Продолжить": on from the pass after the last, over the values the loop
+// left.
 void Form14::Command5_Click() {
+  putBackPassValues();
   Main.StopFlag = 0;
   RunComparisonLoop();
 }
@@ -152,6 +175,7 @@ void Form14::Command5_Click() {
 // "Сделать 1 шаг": the stop flag is raised first, so the loop makes exactly
 // one pass.
 void Form14::Command6_Click() {
+  putBackPassValues();
   Main.StopFlag = 1;
   RunComparisonLoop();
 }
@@ -167,6 +191,8 @@ void Form14::Command14_Click() { Unload(); }
 //           ends the loop with "Ошибка при расчете координат" (title
 //           "Celvan7.0"); a drawing error ends it with its own message.
 void Form14::RunComparisonLoop() {
+  const runs::GoingAhead noted("шел расчет эллипса и эксцентра (форма 14)");
+  ++loopDepth_;
   withErrorTrap(form14text::kComputeError, form14text::kTitle, [&] {
     do {
       placeBodies();
@@ -183,6 +209,8 @@ void Form14::RunComparisonLoop() {
       throwOnFloatingPointFlags();
     } while (endPass());
   });
+  --loopDepth_;
+  keepPassValues();
 }
 
 // placeBodies: the ellipse body in slot 0, the eccentric body in slot 1 and

@@ -8,6 +8,7 @@
 
 #include "core/Constants.h"
 #include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/state/ObjectSlots.h"
 #include "core/state/SharedState.h"
@@ -112,6 +113,7 @@ void Form1::startOrbitCheck() {
 // is closed, or on a run-time error ("Ошибка решения уравнений", title
 // "Celvan7m"; the state stays as the error found it).
 void Form1::RunOrbitCheck() {
+  const auto going = pausedCheck_.going(orbitCheckReads);
   withErrorTrap(kSolveError, form1text::kTitle7m, [&] {
     for (;;) {
       orbitcheck::orbitCheckStep(kCentreSlot, *this);
@@ -231,16 +233,32 @@ void Form1::showRevolution() {
 // Command5_Click "Остановить": a running check ends at its next pass end.
 void Form1::Command5_Click() { Main.StopFlag = 1; }
 
-// Command6_Click "Продолжить ": the check goes on from where it stands.
+Form1::OrbitCheckReads Form1::orbitCheckReads() {
+  return std::tuple_cat(orbitcheck::orbitCheckReads(),
+                        std::make_tuple(Main.Mass[Main.SelectedObject], Main.Mass[Main.SecondObject]));
+}
+
+bool Form1::refusedAsOvertaken() const {
+  const std::string why = pausedCheck_.overtaken(orbitCheckReads());
+  if (why.empty()) return false;
+  MsgBox(runs::goingOnRefusal(why, form1text::kStartCheckAgain), form1text::kTitle7m);
+  return true;
+}
+
+// Command6_Click "Продолжить ": the check goes on from where it stands, over
+// what it left (refusedAsOvertaken).
 void Form1::Command6_Click() {
+  if (refusedAsOvertaken()) return;
   Main.StopFlag = 0;
   RunOrbitCheck();
 }
 
 // Command7_Click "сделать NC0 шагов": exactly one pass of NC0 steps (Text29)
-// from where the check stands. A Text29 that is no whole number of 16 bits:
-// "Задайте правильно данные" (title "Celvan7m"), and nothing runs.
+// from where the check stands, refused as "Продолжить " is. A Text29 that is
+// no whole number of 16 bits: "Задайте правильно данные" (title
+// "Celvan7m"), and nothing runs.
 void Form1::Command7_Click() {
+  if (refusedAsOvertaken()) return;
   int16_t steps = 0;
   if (!withErrorTrap(form1text::kBadData, form1text::kTitle7m,
                      [&] { steps = CInt(Text29.Text()); }))

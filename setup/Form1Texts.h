@@ -16,6 +16,9 @@ inline constexpr const char* kMoonName = "Луна";
 inline constexpr const char* kBadData = "Задайте правильно данные";
 inline constexpr const char* kTitle7 = "Celvan7";
 inline constexpr const char* kTitle7m = "Celvan7m";
+// The way on after "Продолжить " of an overtaken orbit check was refused.
+inline constexpr const char* kStartCheckAgain =
+    "Начните проверку снова кнопкой \"Проверить параметры орбиты и ошибку их определения программой\".";
 
 // "\Dat\Celvan" & N & ".dat": the parameter file N, as the program names it
 // in its messages and below its folder.

@@ -19,8 +19,10 @@
 //                          options, the date buttons, closing
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "core/state/ModelStartData.h"
+#include "core/state/PausedRun.h"
 #include "science/twobody/TwoBodyOrbitCheck.h"
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
@@ -160,6 +162,17 @@ class Form20 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   void drawAndPrintStartData();
 
   // Steps of the orbit check.
+  // What its passes read of the shared state, with the pair's masses and
+  // elements as "Продолжить" puts them in force (the window's own start
+  // data when it has them), kept as every press's loop stops
+  // (core/state/PausedRun.h): "Продолжить" over a check that another run
+  // has overtaken since is refused with the message that names it (true).
+  using MoonCheckReads = decltype(std::tuple_cat(orbitcheck::orbitCheckReads(),
+                                                 std::tuple<int32_t, double, double, double, double, double, double,
+                                                            double>()));
+  MoonCheckReads moonCheckReads() const;
+  PausedRun<MoonCheckReads> pausedCheck_{"шла проверка параметров орбиты Луны (форма 20)"};
+  bool refusedAsOvertaken() const;
   void startMoonOrbitCheck();
   bool runMoonCheckPass();
   void endMoonCheckPass();

@@ -7,6 +7,7 @@
 
 #include "core/Constants.h"
 #include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/ModelStartData.h"
@@ -167,6 +168,7 @@ void Form20::startMoonOrbitCheck() {
 // "Ошибка решения уравнений" (title "Celvan7m") and ends the loop with the
 // state of the step that failed.
 void Form20::RunMoonOrbitCheck() {
+  const auto going = pausedCheck_.going([this] { return moonCheckReads(); });
   withErrorTrap(form20text::kSolveError, form20text::kTitle7m, [&] {
     while (runMoonCheckPass()) {
     }
@@ -188,8 +190,24 @@ bool Form20::runMoonCheckPass() {
 // Command2_Click "Остановить": the check ends at its next pass end.
 void Form20::Command2_Click() { Main.StopFlag = 1; }
 
-// Command3_Click "Продолжить": the check goes on from where it stopped.
+Form20::MoonCheckReads Form20::moonCheckReads() const {
+  const ModelStartData pair = HasPairStartData ? PairStartData : currentModelStartData();
+  return std::tuple_cat(orbitcheck::orbitCheckReads(),
+                        std::make_tuple(Main.RevolutionCount, Main.PrevPeriod, Main.M0sys, pair.Mass[kMoon],
+                                        pair.Mass[kEarthMass], pair.Rsr[kMoon], pair.Eks[kMoon], pair.Betta[kMoon]));
+}
+
+bool Form20::refusedAsOvertaken() const {
+  const std::string why = pausedCheck_.overtaken(moonCheckReads());
+  if (why.empty()) return false;
+  MsgBox(runs::goingOnRefusal(why, form20text::kStartCheckAgain), form20text::kTitle7m);
+  return true;
+}
+
+// Command3_Click "Продолжить": the check goes on from where it stopped, over
+// what it left (refusedAsOvertaken).
 void Form20::Command3_Click() {
+  if (refusedAsOvertaken()) return;
   const KeepModelStartData keep;
   usePairStartData();
   Main.StopFlag = 0;

@@ -14,6 +14,8 @@ inline constexpr const char* kBadDate = "Введите правильно да�
 inline constexpr const char* kBadJulianDay = "Введите правильно юлианскую дату";
 
 inline constexpr const char* kTitle7m = "Celvan7m";
+// The way on after "Продолжить" of an overtaken check was refused.
+inline constexpr const char* kStartCheckAgain = "Начните проверку снова кнопкой \"Проверить параметры орбиты Луны\".";
 inline constexpr const char* kTitle70 = "Celvan7.0";
 
 }  // namespace form20text

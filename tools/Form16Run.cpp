@@ -17,6 +17,7 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
 #include "core/state/ModelBodiesKeeper.h"
@@ -105,6 +106,7 @@ void Form16::restoreCalendar() const {
 // it.
 void Form16::EclipseRunLoop() {
   if (!haveStart_) return;
+  const runs::GoingAhead noted("шел расчет (форма 16)");
   ++runDepth_;
   // The followed body and the observer are the shared inputs of the
   // apparent-place steps during a pass only: between passes, and after the

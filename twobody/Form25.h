@@ -18,8 +18,10 @@
 //   Form25Files.cpp         "Загрузить из файла", "Сохранить в файле"
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "core/state/ModelStartData.h"
+#include "core/state/PausedRun.h"
 #include "science/twobody/TwoBody.h"
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
@@ -195,6 +197,15 @@ class Form25 : public ui::Form {
   void printStartState();
 
   // Steps of the run.
+  // What its passes read of the shared state, with the pair's slots and
+  // masses as "Продолжить" puts them in force (the window's own start data
+  // when it has them), kept as every press's loop stops
+  // (core/state/PausedRun.h): "Продолжить" over a run that another run has
+  // overtaken since is refused with the message that names it (true).
+  using TwoBodyReads = decltype(std::tuple_cat(twobody::runReads(), std::tuple<int32_t, int32_t, double, double>()));
+  TwoBodyReads twoBodyReads() const;
+  PausedRun<TwoBodyReads> pausedRun_{"шел расчет задачи двух тел (форма 25)"};
+  bool refusedAsOvertaken() const;
   void setUpRun();
   bool runPass();
   void advancePair();

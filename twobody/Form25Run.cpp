@@ -10,6 +10,7 @@
 #include "core/Constants.h"
 #include "core/coordinates/Coordinates.h"
 #include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/ModelStartData.h"
@@ -207,6 +208,7 @@ void Form25::setUpRun() {
 // run-time error, which shows "Ошибка решения уравнений" (title
 // "Celvan7mm").
 void Form25::RunTwoBody() {
+  const auto going = pausedRun_.going([this] { return twoBodyReads(); });
   withErrorTrap(form25text::kSolveError, form25text::kTitle7mm, [&] {
     while (runPass()) {
     }
@@ -462,8 +464,25 @@ void Form25::drawOrbitPicture() {
 // Command2_Click "Остановить".
 void Form25::Command2_Click() { Main.StopFlag = 1; }
 
-// Command3_Click "Продолжить": the loop from where it stopped.
+Form25::TwoBodyReads Form25::twoBodyReads() const {
+  const bool own = HasPairStartData;
+  const int32_t m1 = own ? M1MassSlot : Main.SelectedObject;
+  const int32_t m2 = own ? M2MassSlot : Main.SecondObject;
+  const Table1<double, 13>& masses = own ? PairStartData.Mass : Main.Mass;
+  return std::tuple_cat(twobody::runReads(), std::make_tuple(m1, m2, masses[m1], masses[m2]));
+}
+
+bool Form25::refusedAsOvertaken() const {
+  const std::string why = pausedRun_.overtaken(twoBodyReads());
+  if (why.empty()) return false;
+  MsgBox(runs::goingOnRefusal(why, form25text::kStartRunAgain), form25text::kTitle7mm);
+  return true;
+}
+
+// Command3_Click "Продолжить": the loop from where it stopped, over what it
+// left (refusedAsOvertaken).
 void Form25::Command3_Click() {
+  if (refusedAsOvertaken()) return;
   const KeepModelStartData keep;
   usePairStartData();
   Main.StopFlag = 0;

@@ -19,6 +19,8 @@ inline constexpr const char* kWriteError = "Ошибка записи в фай�
 inline constexpr const char* kReadError = "Ошибка чтения данных из файла \\Dat\\Pulsar";
 
 inline constexpr const char* kTitle7mm = "Celvan7mm";
+// The way on after "Продолжить" of an overtaken run was refused.
+inline constexpr const char* kStartRunAgain = "Начните расчет снова кнопкой \"Проверить параметры орбиты m1\".";
 inline constexpr const char* kTitle7m = "Celvan7m";
 
 }  // namespace form25text

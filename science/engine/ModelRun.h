@@ -12,9 +12,11 @@
 // window owns one ModelRun and passes itself as the RunWindow.
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/stat/SeriesHeader.h"
+#include "core/state/SharedState.h"
 #include "science/engine/Interaction.h"
 #include "science/engine/RunWindow.h"
 #include "science/engine/TraceHistory.h"
@@ -252,3 +254,32 @@ class ModelRun {
   // Files
   void rewriteRecordCount(seriesheader::RunState how);
 };
+
+// The shared values that the passes of a model run read before they write
+// them, which the run carries from its stop to its next pass: the state
+// vector and the bodies, the clock and the calendar it shows its dates in,
+// the step and its control, what its start set (the object, the model, the
+// speed of gravity, the end year, the scales of the graphs), the
+// measured orbit with its search windows, the start energy and momentum,
+// and the stored traces. Not among them: what the loop takes anew as it
+// goes on (the window's controls and boxes, among them the offset of the
+// graphs, the interaction and the options of the options window, the
+// masses), the tables each step writes before it reads them, and the files
+// the run writes, which its start names.
+inline auto modelRunReads() {
+  const MainModule& m = Main;
+  return std::make_tuple(
+      m.StateVector, m.AccelerationX, m.AccelerationY, m.AccelerationZ, m.X, m.Y, m.Z, m.VX, m.VY, m.VZ, m.JD,
+      m.EphemerisJD, m.ModelTime, m.ElapsedTime, m.PrevRevolutionTime, m.LastHistoryTime, m.CalendarMode,
+      m.DayStartHour, m.Step, m.PrevStep, m.P00, m.NC0, m.StepDivisor, m.StepReductionState, m.SelectedObject,
+      m.BodyNumber, m.ModelMode, m.ForceModel, m.DE405ImitatorFlag, m.TestMode, m.TimeDirection, m.FiniteVgrFlag, m.Vgr,
+      m.DistanceExponent, m.EndYear, m.MdAlfa, m.MT, m.Mx, m.Period, m.RelativeLongitude[m.SelectedObject],
+      m.PreviousStepLongitude, m.FollowedRelativeZ, m.AlfaPCurrent, m.AlfaUCurrent, m.BettaCurrent, m.EksCurrent,
+      m.AlfaPPrevious, m.AlfaUPrevious, m.BettaPrevious, m.EksPrevious, m.RefRadius, m.dAlfa,
+      m.RadiusVector[m.SelectedObject], m.MinValue, m.MaxValue, m.PrevDistance, m.NodeMeasuredFlag,
+      m.InPerihelionWindow, m.RevolutionCount, m.PrevPeriod, m.PerihelionWindowLow, m.PerihelionWindowHigh,
+      m.AphelionWindowLow, m.AphelionWindowHigh, m.NodeWindowLow, m.NodeWindowHigh, m.DescendingNodeWindowLow,
+      m.DescendingNodeWindowHigh, m.E0sys, m.M0sys, m.SystemMass, m.HistoryPoints, m.PositionHistoryX,
+      m.PositionHistoryY, m.PositionHistoryZ, m.PositionHistoryTime);
+}
+using ModelRunReads = decltype(modelRunReads());

@@ -8,6 +8,9 @@
 // 10..12 of m1 (m, m/s). m1's mass is Mass(SelectedObject), m2's
 // Mass(SecondObject).
 #include <cstdint>
+#include <tuple>
+
+#include "core/state/SharedState.h"
 
 namespace twobody {
 
@@ -64,6 +67,27 @@ struct TimingOptions {
 // and RungeKuttaK1..K4 are its work arrays. Arithmetic failures stay in the
 // floating-point flags for the caller's trap.
 void rungeKuttaStep(double h, const ForceOptions& options);
+
+// The shared values that the passes of a two-body run read before they
+// write them, which the run carries from its stop to its next pass: the
+// pair's state and the speed of gravity, the step control and the clock,
+// the extremes and the measured orbit with its search windows, the start
+// energy and momentum, the timing extremes (Y(30), Y(31), Y(40), Y(41)) and
+// the pulse time of the last output, and the graphs' scales (MT,
+// Z(23..26)). Not among them: what the window's own buttons set for the run
+// as it stands (the finite speed of gravity and the reference of the drift
+// interval, "начать" and "+0"), and the pair's slots and masses, which the
+// window puts in force as a run goes on.
+inline auto runReads() {
+  const MainModule& m = Main;
+  return std::make_tuple(m.StateVector, m.gamma, m.Vgr, m.RelativeLongitude[kM1], m.BettaCurrent, m.MinValue,
+                         m.MaxValue, m.Y[30], m.Y[31], m.Y[40], m.Y[41], m.TCenturies, m.PrevStep, m.MT, m.Z[23],
+                         m.Z[24], m.Z[25], m.Z[26], m.ModelTime, m.Period, m.PrevRevolutionTime, m.AlfaUCurrent,
+                         m.AlfaPCurrent, m.EksCurrent, m.RadiusVector[kM1], m.FollowedRelativeZ,
+                         m.PerihelionWindowLow, m.PerihelionWindowHigh, m.NodeWindowLow, m.NodeWindowHigh, m.dAlfa,
+                         m.PrevDistance, m.Step, m.P00, m.StepDivisor, m.StepReductionState, m.StepCounter, m.NC0,
+                         m.E0sys, m.M0sys);
+}
 
 }  // namespace twobody
 

@@ -14,8 +14,10 @@
 // Mass(SelectedObject). Nothing here has an error trap: a run-time error or
 // a floating-point flag goes to the caller's trap.
 #include <cstdint>
+#include <tuple>
 
 #include "core/state/BodyState.h"
+#include "core/state/SharedState.h"
 
 namespace orbitcheck {
 
@@ -91,5 +93,21 @@ Vector3 pairCentreOfMass();
 // Energy of the pair now (J): kinetic energies from Vpl and Vsol plus the
 // change of the potential energy since StartDistance, distance in metres.
 double pairEnergy(double distance);
+
+// The shared values that the steps and pass ends of a check read before
+// they write them, which the check carries from its stop to its next pass:
+// the pair's state, its slots and the step control, the clock, the extremes
+// and the measured orbit with its search windows, and the start's distance
+// and energy. The masses of the pair are not among them: each window says
+// where its check takes them from.
+inline auto orbitCheckReads() {
+  const MainModule& m = Main;
+  return std::make_tuple(m.StateVector, m.gamma, m.VsolConstFlag, m.SelectedObject, m.SecondObject, m.Step, m.P00,
+                         m.StepDivisor, m.NC0, m.StepCounter, m.StepReductionState, m.ModelTime, m.PrevRevolutionTime,
+                         m.RelativeLongitude[m.SelectedObject], m.FollowedRelativeZ, m.BettaCurrent, m.MinValue,
+                         m.MaxValue, m.Ymin, m.Ymax, m.PrevDistance, m.AlfaUCurrent, m.AlfaPPrevious, m.AlfaUPrevious,
+                         m.PerihelionWindowLow, m.PerihelionWindowHigh, m.NodeWindowLow, m.NodeWindowHigh, m.dAlfa,
+                         m.StartDistance, m.E0sys);
+}
 
 }  // namespace orbitcheck

@@ -1262,7 +1262,9 @@ TEST_F(Form10PlanRunsTest, NoRunTakesWhatAPlanWindowClosedHeld) {
 // takes the plan window's values. With the window closed they would load
 // it again hidden, with its default plan in force over the user's: both
 // are refused as "Начать" is, changing nothing. Shown again by "План * ",
-// the window lets a step run.
+// the window lets the run start again. (Its load takes
+// the date boxes afresh, which would have a step after the end of the data
+// count the file's first record a second time: the step is refused.)
 TEST_F(Form10PlanRunsTest, TheRunGoesOnWithNothingOfAPlanWindowClosed) {
   Form10& form = preparePlan();
   click(form.Command1);  // "Начать", to the end of the file
@@ -1280,9 +1282,13 @@ TEST_F(Form10PlanRunsTest, TheRunGoesOnWithNothingOfAPlanWindowClosed) {
 
   click(form.Command9);  // "План * "
   boxes.clear();
-  click(form.Command6);  // one pass: the file's first record, counted on
-  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
-  EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords + 1));
+  click(form.Command6);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_NE(boxes.last().text.find("окно плана пересчитало дату (форма 13)"), std::string::npos)
+      << boxes.last().text;
+  EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords));
+  click(form.Command1);  // "Начать" from the date the loop left in the boxes: the last record
+  EXPECT_EQ(form.Text23.Text(), "1");
 }
 
 // The response plots take the coded optima from the plan window and go

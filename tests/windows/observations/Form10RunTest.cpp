@@ -457,8 +457,10 @@ TEST_F(Form10RunTest, RefusedInputsChangeNothing) {
 
   type(form.Text1, "4");
   form.Option9[1].setValue(true);
-  click(form.Command6);  // Mars has its series: the run goes
+  pressDuringRun(form.Command4);
+  click(form.Command1);  // Mars has its series: the run goes
   EXPECT_EQ(boxes.count(), 2);
+  EXPECT_EQ(form.statistics.N, 2);
 }
 
 // A start after every record counts nothing and leaves the file ready at

@@ -309,8 +309,9 @@ TEST_F(Form10TablesTest, ABodyTheTableLacksIsRefusedBeforeTheRun) {
   EXPECT_EQ(Main.LonL[4], marsBefore);
 }
 
-// The program never saves a table: after a run, a switch to another table,
-// the switch to "Obs" and the closing, each table's file has its bytes.
+// The program never saves a table: after a run, a switch to another table
+// and a pass over it, the switch to "Obs" and the closing, each table's
+// file has its bytes.
 TEST_F(Form10TablesTest, TheTablesFilesKeepTheirBytes) {
   const std::string alBattani = fileBytes("Tab/AlBattani.xls");
   const std::string wing = fileBytes("Tab/Wing.xls");
@@ -320,7 +321,8 @@ TEST_F(Form10TablesTest, TheTablesFilesKeepTheirBytes) {
   click(form.Command1);
   EXPECT_GT(form.statistics.N, 10);
   click(form.Option4[10]);
-  click(form.Command6);
+  QTimer::singleShot(0, [&] { click(form.Command4); });
+  click(form.Command1);  // a run of its own over the other table: its first pass
   click(form.Option2);
   EXPECT_EQ(form.tableInWorkbook(), "");
   click(form.Option1);
