@@ -38,9 +38,10 @@ bool Form2::refusedAsOvertaken() const {
 // what it left (refusedAsOvertaken); when "Вперед"/"Назад" now differs from
 // the direction of the run, the velocities and M0sys change sign first. The
 // numbers it reads again at its output passes are checked first, as
-// "Начать" checks them.
+// "Начать" checks them, over the run's own values.
 void Form2::Command5_Click() {
   if (refusedAsOvertaken()) return;
+  const auto own = pausedRun_.ownValues(modelRunReads);
   if (!numbersToGoOn(Option2.Value() ? -1 : 1)) return;
   Main.StopFlag = 0;
   Main.StepCounter = 0;
@@ -54,6 +55,7 @@ void Form2::Command5_Click() {
 // moves.
 void Form2::Command2_Click() {
   if (refusedAsOvertaken()) return;
+  const auto own = pausedRun_.ownValues(modelRunReads);
   const std::optional<RunNumbers> numbers = numbersToGoOn(Main.TimeDirection);
   if (!numbers) return;
   Main.StopFlag = 1;

@@ -523,10 +523,13 @@ class Form10 : public ui::Form {
   // masses that split the Earth and the Moon, the perturbation series, the
   // experiment of a plan, and the place in the source (the openings of the
   // file, the table chosen).
-  using RunReads = std::tuple<int32_t, double, double, double, int32_t, int16_t, double, double,
-                              decltype(MainModule::PlanetPerturbationCoefficients),
-                              decltype(MainModule::MoonPerturbationCoefficients), decltype(MainModule::PerturberFirst),
-                              decltype(MainModule::PerturberSecond), int16_t, int, std::string>;
+  // The shared ones are taken back when only other windows' reads and
+  // settings changed them; the place in the source cannot be.
+  using RunReads = std::tuple<int32_t&, double&, double&, double&, int32_t&, int16_t&, double&, double&,
+                              decltype(MainModule::PlanetPerturbationCoefficients)&,
+                              decltype(MainModule::MoonPerturbationCoefficients)&,
+                              decltype(MainModule::PerturberFirst)&, decltype(MainModule::PerturberSecond)&, int16_t&,
+                              int, std::string>;
   RunReads runReads() const;
   static constexpr const char* kRunName = "шла обработка наблюдений (форма 10)";
   PausedRun<RunReads> pausedRun_{kRunName};

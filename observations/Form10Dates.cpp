@@ -59,7 +59,7 @@ void Form10::takeDateBoxes() {
 
 // Command2_Click "DMY->JD".
 void Form10::Command2_Click() {
-  runs::noteGoingAhead(form10text::kDateTaken);
+  runs::noteSetBack(form10text::kDateTaken, kRunName);
   takeDateBoxes();
 }
 
@@ -74,7 +74,7 @@ void Form10::Command3_Click() {
 // Command18_Click "JD = JD0": the start date of the last run back into the
 // date boxes, the first experiment 1, and its Julian Day.
 void Form10::Command18_Click() {
-  runs::noteGoingAhead(form10text::kStartDateBack);
+  runs::noteSetBack(form10text::kStartDateBack, kRunName);
   Text4.setText(Str(Main.StartYear));
   Text3.setText(Str(Main.StartMonth));
   Text2.setText(Str(Main.StartDay));

@@ -41,7 +41,7 @@ void Form10::Form_Activate() { Main.ImageScale = HScroll2.Value() * kMetresPerSc
 
 // Text51_Change: written by the plan window as a call of "DMY->JD".
 void Form10::Text51_Change() {
-  runs::noteGoingAhead(form10text::kPlanTookDate);
+  runs::noteSetBack(form10text::kPlanTookDate, kRunName);
   takeDateBoxes();
 }
 

@@ -77,7 +77,7 @@ void Form10::Option2_Click() {
 // would name no observatory or put its files elsewhere: it is refused and
 // no observatory is chosen.
 void Form10::Option9_Click(int Index) {
-  if (Index != 0) runs::noteGoingAhead(form10text::kObservatoryChosen);
+  if (Index != 0) runs::noteSetBack(form10text::kObservatoryChosen, kRunName);
   if (Index == kOther && !isPlainFileName(Text59.Text())) {
     MsgBox(form10text::kBadData, form10text::kTitle);
     Option9[0].setValue(true);  // runs Option9_Click(0): the open file closed

@@ -196,7 +196,7 @@ void Form10::Command1_Click() {
 void Form10::Command4_Click() { Main.StopFlag = 1; }
 
 Form10::RunReads Form10::runReads() const {
-  return {Main.SelectedObject,
+  return RunReads{Main.SelectedObject,
           Main.ObsL,
           Main.ObsB,
           Main.JD0,
@@ -225,13 +225,14 @@ bool Form10::refusedAsOvertaken() const {
 }
 
 // Command5_Click "Продолжить": on from the epoch after the last one, over
-// what the run left (refusedAsOvertaken). The boxes the loop reads again
+// what the run left (refusedAsOvertaken, ownValues). The boxes the loop reads again
 // after every epoch are checked first, as "Начать" checks them: one it
 // would refuse is refused before anything is read. Every pass takes the
 // plan window's values (reductionChoices): refused, as "Начать" is, while
 // that window is not on the screen.
 void Form10::Command5_Click() {
   if (refusedAsOvertaken()) return;
+  const auto own = pausedRun_.ownValues([this] { return runReads(); });
   if (runInputsRefused()) return;
   if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
   Main.StopFlag = 0;
@@ -242,6 +243,7 @@ void Form10::Command5_Click() {
 // "Продолжить" is.
 void Form10::Command6_Click() {
   if (refusedAsOvertaken()) return;
+  const auto own = pausedRun_.ownValues([this] { return runReads(); });
   if (runInputsRefused()) return;
   if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
   Main.StopFlag = 1;

@@ -30,7 +30,7 @@ std::string Form10::tablePath() const { return ancientTablePath(tables_.chosen()
 // other than the one this window holds is opened in place of it and read
 // at its preset date, which also fixes the precession the table had then.
 void Form10::Option4_Click(int Index) {
-  if (Index != 0) runs::noteGoingAhead(form10text::kTableChosen);
+  if (Index != 0) runs::noteSetBack(form10text::kTableChosen, kRunName);
   try {
     Main.SelectedObject = WholeNumberFromText(Text1.Text());
     Main.SourceIndex = static_cast<int16_t>(Index);

@@ -246,9 +246,10 @@ bool Form1::refusedAsOvertaken() const {
 }
 
 // Command6_Click "Продолжить ": the check goes on from where it stands, over
-// what it left (refusedAsOvertaken).
+// what it left (refusedAsOvertaken, ownValues).
 void Form1::Command6_Click() {
   if (refusedAsOvertaken()) return;
+  const auto own = pausedCheck_.ownValues(orbitCheckReads);
   Main.StopFlag = 0;
   RunOrbitCheck();
 }
@@ -259,6 +260,7 @@ void Form1::Command6_Click() {
 // "Celvan7m"), and nothing runs.
 void Form1::Command7_Click() {
   if (refusedAsOvertaken()) return;
+  const auto own = pausedCheck_.ownValues(orbitCheckReads);
   int16_t steps = 0;
   if (!withErrorTrap(form1text::kBadData, form1text::kTitle7m,
                      [&] { steps = CInt(Text29.Text()); }))

@@ -166,10 +166,11 @@ class Form20 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   // elements as "Продолжить" puts them in force (the window's own start
   // data when it has them), kept as every press's loop stops
   // (core/state/PausedRun.h): "Продолжить" over a check that another run
-  // has overtaken since is refused with the message that names it (true).
-  using MoonCheckReads = decltype(std::tuple_cat(orbitcheck::orbitCheckReads(),
-                                                 std::tuple<int32_t, double, double, double, double, double, double,
-                                                            double>()));
+  // has overtaken since is refused with the message that names it (true); it goes
+  // on over its own values where only other windows changed them.
+  using MoonCheckReads = decltype(std::tuple_cat(
+      orbitcheck::orbitCheckReads(), std::forward_as_tuple(Main.RevolutionCount, Main.PrevPeriod, Main.M0sys),
+      std::tuple<double, double, double, double, double>()));
   MoonCheckReads moonCheckReads() const;
   PausedRun<MoonCheckReads> pausedCheck_{"шла проверка параметров орбиты Луны (форма 20)"};
   bool refusedAsOvertaken() const;

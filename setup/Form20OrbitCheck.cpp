@@ -193,8 +193,9 @@ void Form20::Command2_Click() { Main.StopFlag = 1; }
 Form20::MoonCheckReads Form20::moonCheckReads() const {
   const ModelStartData pair = HasPairStartData ? PairStartData : currentModelStartData();
   return std::tuple_cat(orbitcheck::orbitCheckReads(),
-                        std::make_tuple(Main.RevolutionCount, Main.PrevPeriod, Main.M0sys, pair.Mass[kMoon],
-                                        pair.Mass[kEarthMass], pair.Rsr[kMoon], pair.Eks[kMoon], pair.Betta[kMoon]));
+                        std::forward_as_tuple(Main.RevolutionCount, Main.PrevPeriod, Main.M0sys),
+                        std::make_tuple(pair.Mass[kMoon], pair.Mass[kEarthMass], pair.Rsr[kMoon], pair.Eks[kMoon],
+                                        pair.Betta[kMoon]));
 }
 
 bool Form20::refusedAsOvertaken() const {
@@ -205,9 +206,10 @@ bool Form20::refusedAsOvertaken() const {
 }
 
 // Command3_Click "Продолжить": the check goes on from where it stopped, over
-// what it left (refusedAsOvertaken).
+// what it left (refusedAsOvertaken, ownValues).
 void Form20::Command3_Click() {
   if (refusedAsOvertaken()) return;
+  const auto own = pausedCheck_.ownValues([this] { return moonCheckReads(); });
   const KeepModelStartData keep;
   usePairStartData();
   Main.StopFlag = 0;

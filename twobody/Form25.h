@@ -201,7 +201,8 @@ class Form25 : public ui::Form {
   // masses as "Продолжить" puts them in force (the window's own start data
   // when it has them), kept as every press's loop stops
   // (core/state/PausedRun.h): "Продолжить" over a run that another run has
-  // overtaken since is refused with the message that names it (true).
+  // overtaken since is refused with the message that names it (true); it goes
+  // on over its own values where only other windows changed them.
   using TwoBodyReads = decltype(std::tuple_cat(twobody::runReads(), std::tuple<int32_t, int32_t, double, double>()));
   TwoBodyReads twoBodyReads() const;
   PausedRun<TwoBodyReads> pausedRun_{"шел расчет задачи двух тел (форма 25)"};

@@ -480,9 +480,10 @@ bool Form25::refusedAsOvertaken() const {
 }
 
 // Command3_Click "Продолжить": the loop from where it stopped, over what it
-// left (refusedAsOvertaken).
+// left (refusedAsOvertaken, ownValues).
 void Form25::Command3_Click() {
   if (refusedAsOvertaken()) return;
+  const auto own = pausedRun_.ownValues([this] { return twoBodyReads(); });
   const KeepModelStartData keep;
   usePairStartData();
   Main.StopFlag = 0;

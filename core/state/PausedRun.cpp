@@ -12,6 +12,7 @@ namespace {
 // as short as the kinds of runs and actions.
 struct Note {
   std::string what;
+  std::string run;  // the run it concerns; "" for every run
   std::uint64_t count = 0;
 };
 
@@ -27,20 +28,29 @@ Journal& journal() {
 
 }  // namespace
 
-void noteGoingAhead(const std::string& what) {
+namespace {
+
+void note(const std::string& what, const std::string& run) {
   Journal& j = journal();
   ++j.count;
-  const auto same = std::find_if(j.notes.begin(), j.notes.end(), [&what](const Note& n) { return n.what == what; });
+  const auto same = std::find_if(j.notes.begin(), j.notes.end(),
+                                 [&](const Note& n) { return n.what == what && n.run == run; });
   if (same != j.notes.end()) j.notes.erase(same);
-  j.notes.push_back({what, j.count});
+  j.notes.push_back({what, run, j.count});
 }
+
+}  // namespace
+
+void noteGoingAhead(const std::string& what) { note(what, ""); }
+
+void noteSetBack(const std::string& what, const std::string& run) { note(what, run); }
 
 std::uint64_t journalMark() { return journal().count; }
 
-std::string notedSince(std::uint64_t mark) {
+std::string notedSince(std::uint64_t mark, const std::string& run) {
   std::string text;
-  for (const Note& note : journal().notes)
-    if (note.count > mark) text += (text.empty() ? "" : ", ") + note.what;
+  for (const Note& n : journal().notes)
+    if (n.count > mark && (n.run.empty() || n.run == run)) text += (text.empty() ? "" : ", ") + n.what;
   return text;
 }
 

@@ -1,17 +1,28 @@
 #pragma once
 // A stopped run and what it would go on over. The runs keep much of their
 // state in the shared tables (the state vector, the clock, the step, the
-// measured orbit, the object and the observer), and every window that runs
-// writes the same tables. So a run that stops keeps a copy of exactly the
-// shared values its passes read, and a mark in the journal of what went
-// ahead since (the runs of the windows, and the actions that set a run's
-// source back). "Продолжить" compares the copy with the values as they are
-// now: when any of them changed, going on would mix two computations in one
-// result, and the window refuses, naming what came between.
+// measured orbit, the object and the observer), and other windows write the
+// same tables. So a run that stops keeps a copy of exactly the values its
+// passes read, and a mark in the journal of what went ahead since (the runs
+// of the windows, and the actions that set this run's own source back).
+// "Продолжить" compares the copy with the values as they are now:
+//   - nothing changed: the run goes on;
+//   - another run, or an action that set this run's source back, went ahead
+//     and changed them: going on would mix two computations in one result,
+//     so the window refuses, naming what came between;
+//   - only other windows' reads and settings changed them: the run takes its
+//     own values back for as long as it goes on, and gives the others'
+//     values back when it stops, so that both keep their own.
+// The reads are a tuple of references to the shared values, which can be
+// taken back, and of copies of values derived from them or of the window's
+// own source, which cannot: a change of one of those always refuses.
 //
 //   PausedRun<Reads> pausedRun_{"шел расчет модели (форма 2)"};
 //   { const auto going = pausedRun_.going(runReads); ... the loop ... }   // every press that runs it
-//   const std::string why = pausedRun_.overtaken(runReads());           // "Продолжить": "" goes on
+//   const std::string why = pausedRun_.overtaken(runReads());           // "Продолжить": "" goes on,
+//   const auto own = pausedRun_.ownValues(runReads);                    // over its own values
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -22,17 +33,20 @@
 namespace runs {
 
 // The journal: `what` went ahead now (a run of a window, as it starts and
-// as it ends, or an action that sets a run's source back), in words that
-// complete "после остановки расчета ...".
+// as it ends), in words that complete "после остановки расчета ...". It
+// concerns every stopped run.
 void noteGoingAhead(const std::string& what);
+// `what` set the source of the run named `run` back (its date back to the
+// start, its file opened again): it concerns that run only.
+void noteSetBack(const std::string& what, const std::string& run);
 // The count of notes so far.
 std::uint64_t journalMark();
-// What was noted after `mark`, each once, in the order it last came, joined
-// by ", "; "" when nothing was.
-std::string notedSince(std::uint64_t mark);
+// What was noted after `mark` that concerns the run named `run`, each once,
+// in the order it last came, joined by ", "; "" when nothing was.
+std::string notedSince(std::uint64_t mark, const std::string& run);
 
-// What a refusal names when the values changed but nothing was noted (a
-// button that starts no run changed them).
+// What a refusal names when a value the run cannot take back changed but
+// nothing was noted (a button that starts no run changed it).
 inline constexpr const char* kUnnamedChange = "изменились величины, по которым он идет";
 
 // The refusal of "Продолжить" of a run that `why` overtook (what
@@ -64,21 +78,57 @@ bool sameValue(const T& kept, const T& now) {
     return kept == now;
 }
 
-template <typename... Values>
-bool sameValues(const std::tuple<Values...>& kept, const std::tuple<Values...>& now) {
-  return std::apply(
-      [&now](const Values&... k) {
-        return std::apply([&k...](const Values&... n) { return (sameValue(k, n) && ...); }, now);
-      },
-      kept);
-}
+// A run's reads: references to shared values (which it can take back) and
+// copies of derived values (which it cannot).
+template <typename Reads>
+struct ReadsOf;
+template <typename... Read>
+struct ReadsOf<std::tuple<Read...>> {
+  using Kept = std::tuple<std::remove_cvref_t<Read>...>;
+  static constexpr std::size_t kCount = sizeof...(Read);
+  using Changed = std::array<bool, kCount>;
+
+  static Changed changed(const Kept& kept, const std::tuple<Read...>& now) {
+    Changed result{};
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      ((result[I] = !sameValue(std::get<I>(kept), std::get<I>(now))), ...);
+    }(std::index_sequence_for<Read...>{});
+    return result;
+  }
+  // Whether every changed read is a reference, which can be taken back.
+  static bool canTakeBack(const Changed& changed) {
+    bool all = true;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      ((all = all && (!changed[I] || std::is_lvalue_reference_v<Read>)), ...);
+    }(std::index_sequence_for<Read...>{});
+    return all;
+  }
+  // The changed references given the values of `from`.
+  static void assignChanged(const std::tuple<Read...>& to, const Kept& from, const Changed& changed) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      (assignIf<I>(to, from, changed[I]), ...);
+    }(std::index_sequence_for<Read...>{});
+  }
+
+ private:
+  template <std::size_t I>
+  static void assignIf(const std::tuple<Read...>& to, const Kept& from, bool changed) {
+    using R = std::tuple_element_t<I, std::tuple<Read...>>;
+    if constexpr (std::is_lvalue_reference_v<R> && !std::is_const_v<std::remove_reference_t<R>>)
+      if (changed) std::get<I>(to) = std::get<I>(from);
+  }
+};
 
 }  // namespace runs
 
-// Reads: a std::tuple of copies of the shared values the run's passes read
-// (plain values, tables, texts).
+// Reads: a std::tuple of references to the shared values the run's passes
+// read (plain values, tables, texts) and of copies of values derived from
+// them.
 template <typename Reads>
 class PausedRun {
+  using Of = runs::ReadsOf<Reads>;
+  using Kept = typename Of::Kept;
+
  public:
   explicit PausedRun(std::string run) : run_(std::move(run)) {}
 
@@ -98,7 +148,7 @@ class PausedRun {
       // A read that fails (a shared index out of its table) leaves nothing
       // to compare with: the next "Продолжить" goes on unchecked.
       try {
-        run_.reads_ = readNow_();
+        run_.kept_ = readNow_();
         run_.stopped_ = true;
       } catch (...) {
         run_.stopped_ = false;
@@ -119,17 +169,54 @@ class PausedRun {
 
   // Why the run may not go on from where it stopped, given what its passes
   // would read now: "" while it never ran, while its loop runs (a press
-  // inside it goes on with it), or when nothing it reads has changed since
-  // it stopped; otherwise what went ahead since.
+  // inside it goes on with it), when nothing it reads has changed since it
+  // stopped, or when only values it can take back changed and nothing that
+  // concerns it was noted; otherwise what went ahead since.
   std::string overtaken(const Reads& now) const {
-    if (!stopped_ || depth_ > 0 || runs::sameValues(reads_, now)) return "";
-    const std::string noted = runs::notedSince(mark_);
-    return noted.empty() ? runs::kUnnamedChange : noted;
+    if (!goingOnFromAStop()) return "";
+    const typename Of::Changed changed = Of::changed(kept_, now);
+    if (changed == typename Of::Changed{}) return "";
+    const std::string noted = runs::notedSince(mark_, run_);
+    if (!noted.empty()) return noted;
+    return Of::canTakeBack(changed) ? "" : runs::kUnnamedChange;
+  }
+
+  // The run's own values in force for the length of a scope, once
+  // overtaken() let it go on: the shared values that other windows changed
+  // since it stopped are set back to what the run left, and given back to
+  // the others as the scope ends (after the run's loop, inside it, kept
+  // what its passes left).
+  template <typename ReadNow>
+  class OwnValues {
+   public:
+    OwnValues(const PausedRun& run, ReadNow readNow) : readNow_(std::move(readNow)) {
+      if (!run.goingOnFromAStop()) return;
+      const Reads now = readNow_();
+      changed_ = Of::changed(run.kept_, now);
+      others_ = now;
+      Of::assignChanged(now, run.kept_, changed_);
+    }
+    ~OwnValues() {
+      if (changed_ != typename Of::Changed{}) Of::assignChanged(readNow_(), others_, changed_);
+    }
+    OwnValues(const OwnValues&) = delete;
+    OwnValues& operator=(const OwnValues&) = delete;
+
+   private:
+    ReadNow readNow_;
+    typename Of::Changed changed_{};
+    Kept others_{};
+  };
+  template <typename ReadNow>
+  OwnValues<ReadNow> ownValues(ReadNow readNow) const {
+    return OwnValues<ReadNow>(*this, std::move(readNow));
   }
 
  private:
+  bool goingOnFromAStop() const { return stopped_ && depth_ == 0; }
+
   std::string run_;
-  Reads reads_{};
+  Kept kept_{};
   std::uint64_t mark_ = 0;
   int depth_ = 0;
   bool stopped_ = false;

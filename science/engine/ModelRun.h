@@ -267,16 +267,16 @@ class ModelRun {
 // masses), the tables each step writes before it reads them, and the files
 // the run writes, which its start names.
 inline auto modelRunReads() {
-  const MainModule& m = Main;
-  return std::make_tuple(
+  MainModule& m = Main;
+  return std::forward_as_tuple(
       m.StateVector, m.AccelerationX, m.AccelerationY, m.AccelerationZ, m.X, m.Y, m.Z, m.VX, m.VY, m.VZ, m.JD,
       m.EphemerisJD, m.ModelTime, m.ElapsedTime, m.PrevRevolutionTime, m.LastHistoryTime, m.CalendarMode,
       m.DayStartHour, m.Step, m.PrevStep, m.P00, m.NC0, m.StepDivisor, m.StepReductionState, m.SelectedObject,
       m.BodyNumber, m.ModelMode, m.ForceModel, m.DE405ImitatorFlag, m.TestMode, m.TimeDirection, m.FiniteVgrFlag, m.Vgr,
-      m.DistanceExponent, m.EndYear, m.MdAlfa, m.MT, m.Mx, m.Period, m.RelativeLongitude[m.SelectedObject],
+      m.DistanceExponent, m.EndYear, m.MdAlfa, m.MT, m.Mx, m.Period, m.RelativeLongitude,
       m.PreviousStepLongitude, m.FollowedRelativeZ, m.AlfaPCurrent, m.AlfaUCurrent, m.BettaCurrent, m.EksCurrent,
       m.AlfaPPrevious, m.AlfaUPrevious, m.BettaPrevious, m.EksPrevious, m.RefRadius, m.dAlfa,
-      m.RadiusVector[m.SelectedObject], m.MinValue, m.MaxValue, m.PrevDistance, m.NodeMeasuredFlag,
+      m.RadiusVector, m.MinValue, m.MaxValue, m.PrevDistance, m.NodeMeasuredFlag,
       m.InPerihelionWindow, m.RevolutionCount, m.PrevPeriod, m.PerihelionWindowLow, m.PerihelionWindowHigh,
       m.AphelionWindowLow, m.AphelionWindowHigh, m.NodeWindowLow, m.NodeWindowHigh, m.DescendingNodeWindowLow,
       m.DescendingNodeWindowHigh, m.E0sys, m.M0sys, m.SystemMass, m.HistoryPoints, m.PositionHistoryX,

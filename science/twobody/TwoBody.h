@@ -79,8 +79,8 @@ void rungeKuttaStep(double h, const ForceOptions& options);
 // interval, "начать" and "+0"), and the pair's slots and masses, which the
 // window puts in force as a run goes on.
 inline auto runReads() {
-  const MainModule& m = Main;
-  return std::make_tuple(m.StateVector, m.gamma, m.Vgr, m.RelativeLongitude[kM1], m.BettaCurrent, m.MinValue,
+  MainModule& m = Main;
+  return std::forward_as_tuple(m.StateVector, m.gamma, m.Vgr, m.RelativeLongitude[kM1], m.BettaCurrent, m.MinValue,
                          m.MaxValue, m.Y[30], m.Y[31], m.Y[40], m.Y[41], m.TCenturies, m.PrevStep, m.MT, m.Z[23],
                          m.Z[24], m.Z[25], m.Z[26], m.ModelTime, m.Period, m.PrevRevolutionTime, m.AlfaUCurrent,
                          m.AlfaPCurrent, m.EksCurrent, m.RadiusVector[kM1], m.FollowedRelativeZ,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -8,15 +9,17 @@
 
 namespace {
 
-// A run that reads one number and one text of the shared state.
+// A run that reads one number and one text of the shared state, and one
+// value derived from its own source, which it cannot take back.
 struct SharedOfARun {
   double value = 1;
   std::string text = "a";
+  int source = 0;
 };
 SharedOfARun shared;
 
-using Reads = std::tuple<double, std::string>;
-Reads readNow() { return {shared.value, shared.text}; }
+using Reads = std::tuple<double&, std::string&, int>;
+Reads readNow() { return Reads{shared.value, shared.text, shared.source}; }
 
 // The run's loop: its passes change what they read as they go.
 void runLoop(PausedRun<Reads>& run) {
@@ -27,9 +30,11 @@ void runLoop(PausedRun<Reads>& run) {
 }  // namespace
 
 // What came between a stop and "Продолжить" is named from the journal:
-// only what came after the stop, each once, in the order it last came;
-// a change that nothing noted is still a change.
-TEST(PausedRun, RefusesOnceWhatItReadsChangedAndNamesWhatCameBetween) {
+// only what came after the stop and concerns this run, each once, in the
+// order it last came. A change that nothing noted is taken back, unless
+// the run cannot take it back.
+TEST(PausedRun, RefusesOnceAnotherRunChangedWhatItReadsAndNamesWhatCameBetween) {
+  shared = {};
   PausedRun<Reads> run("шел расчет A");
   EXPECT_EQ(run.overtaken(readNow()), "");  // never ran: nothing to go on over
   runs::noteGoingAhead("шел расчет B");     // before the stop: not named
@@ -38,28 +43,61 @@ TEST(PausedRun, RefusesOnceWhatItReadsChangedAndNamesWhatCameBetween) {
 
   runs::noteGoingAhead("шел расчет C");
   runs::noteGoingAhead("шел расчет B");
+  runs::noteSetBack("дата расчета D назад", "шел расчет D");  // another run's own: not named
   runs::noteGoingAhead("шел расчет C");
   EXPECT_EQ(run.overtaken(readNow()), "");  // what they ran left its values as they were
   shared.text = "b";
   EXPECT_EQ(run.overtaken(readNow()), "шел расчет B, шел расчет C");
 
   runLoop(run);  // started afresh: its own values from here
-  EXPECT_EQ(run.overtaken(readNow()), "");
+  runs::noteSetBack("дата расчета A назад", "шел расчет A");
   shared.value = 0;
+  EXPECT_EQ(run.overtaken(readNow()), "дата расчета A назад");
+
+  runLoop(run);
+  shared.source = 1;
   EXPECT_EQ(run.overtaken(readNow()), runs::kUnnamedChange);
+}
+
+// Values that only other windows' reads changed are the run's own again
+// while it goes on, and the others' again once it stops; the run keeps what
+// its own passes left.
+TEST(PausedRun, GoesOnOverItsOwnValuesAndGivesTheOthersBackTheirs) {
+  shared = {};
+  PausedRun<Reads> run("шел расчет A");
+  runLoop(run);  // leaves value 2, text "a"
+  shared.value = 10;
+  shared.text = "другое окно";
+  ASSERT_EQ(run.overtaken(readNow()), "");
+  {
+    const auto own = run.ownValues(readNow);
+    EXPECT_EQ(shared.value, 2);
+    EXPECT_EQ(shared.text, "a");
+    runLoop(run);  // leaves value 3
+  }
+  EXPECT_EQ(shared.value, 10);
+  EXPECT_EQ(shared.text, "другое окно");
+  {
+    const auto own = run.ownValues(readNow);
+    EXPECT_EQ(shared.value, 3);
+  }
+  EXPECT_EQ(shared.value, 10);
 }
 
 // A press inside the running loop goes on with it; a value that is no
 // number is the run's own as long as its bits stay.
 TEST(PausedRun, GoesOnInsideItsLoopAndKeepsANaNAsItsOwn) {
+  shared = {};
   PausedRun<Reads> run("шел расчет A");
   runLoop(run);
   {
     const auto going = run.going(readNow);
-    shared.text = "c";
+    shared.source = 5;
     EXPECT_EQ(run.overtaken(readNow()), "");
   }
   shared.value = std::numeric_limits<double>::quiet_NaN();
   runLoop(run);
   EXPECT_EQ(run.overtaken(readNow()), "");
+  const auto own = run.ownValues(readNow);
+  EXPECT_TRUE(std::isnan(shared.value));
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/runtime/Clock.h"
@@ -253,6 +254,9 @@ struct Road {
   std::function<void()> between;
   std::function<void()> goOn;
   std::string refusedFor;
+  // What came between was another window setting shared values for itself,
+  // which it has again once the paused run stopped.
+  bool othersKeepTheirValues = false;
 };
 
 // The runs whose passes read nothing that B's run writes, or which put
@@ -303,6 +307,11 @@ std::vector<Road> roads() {
                  kObservations.goOn, ""});
   all.push_back({"Form10StoppedThenTheObservatoryChosenAgain", &kObservations, kObservations.startAndStop,
                  observatoryAgain, stepThenGoOn, "выбрана обсерватория (форма 10)"});
+
+  // Another window only set up, no run: the observation window's object,
+  // date and end year, which the model run takes back while it goes on.
+  all.push_back({"Form2StoppedThenForm10ChoosesItsObservatory", &kModel, kModel.startAndStop,
+                 [] { kObservations.prepare(); }, kModel.goOn, "", true});
   return all;
 }
 
@@ -374,10 +383,17 @@ TEST_P(PausedRuns, GoOnAsIfNothingCameBetweenOrAreRefused) {
   activate(window);
   boxes.clear();
   const StateBeforePress before({&window});
+  // The object and the end year, which both runs read and neither writes.
+  const auto othersValues = [] { return std::make_tuple(Main.SelectedObject, Main.EndYear); };
+
+  const auto valuesBetween = othersValues();
   road.goOn();
   if (road.refusedFor.empty()) {
     EXPECT_EQ(messages(), aloneMessages);
     EXPECT_EQ(paused.shows(), alone);
+    if (road.othersKeepTheirValues) {
+      EXPECT_TRUE(othersValues() == valuesBetween);
+    }
     return;
   }
   ASSERT_GE(boxes.count(), 1);
