@@ -20,7 +20,7 @@
 #include "statistics/Form18.h"
 #include "statistics/Form19.h"
 #include "statistics/Form6.h"
-#include "tests/windows/statistics/Form15Fixture.h"
+#include "windows/statistics/Form15Fixture.h"
 #include "windows/statistics/Form6Fixture.h"
 #include "windows/support/StateBeforePress.h"
 

@@ -26,6 +26,7 @@
 #include "setup/Form20.h"
 #include "tools/Form16.h"
 #include "twobody/Form25.h"
+#include "windows/observations/Form10Fixture.h"
 #include "windows/support/StateBeforePress.h"
 #include "windows/support/WindowTest.h"
 
@@ -132,12 +133,7 @@ const RunningWindow kModel{
 const RunningWindow kObservations{"Form10",
                                   "шла обработка наблюдений (форма 10)",
                                   []() -> ui::Form& {
-                                    Form10& form = form10();
-                                    form.Show();
-                                    click(form.Option2);
-                                    type(form.Text1, "4");
-                                    click(form.Option9[1]);
-                                    type(form.Text65, "2004");
+                                    Form10& form = showMarsRunOverGreenwich();
                                     type(form.Text3, "10");
                                     tick(form.Check4, true);  // без анимации
                                     return form;

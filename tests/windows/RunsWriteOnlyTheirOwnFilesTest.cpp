@@ -20,8 +20,9 @@
 #include "statistics/Form15.h"
 #include "statistics/Form19.h"
 #include "statistics/Form6.h"
-#include "tests/windows/statistics/Form15Fixture.h"
 #include "twobody/Form25.h"
+#include "windows/observations/Form10Fixture.h"
+#include "windows/statistics/Form15Fixture.h"
 #include "windows/statistics/Form6Fixture.h"
 
 namespace {
@@ -73,12 +74,7 @@ class RunFiles : public Form15WithObservationsTest {
   // The observation window over GREN's file of Mars with the kept-records
   // copy, the rejected epochs and the reduction trace written.
   Form10& prepareObservationRun() const {
-    Form10& form = form10();
-    form.Show();
-    click(form.Option2);
-    type(form.Text1, "4");
-    click(form.Option9[1]);
-    type(form.Text65, "2004");
+    Form10& form = showMarsRunOverGreenwich();
     for (ui::CheckBox* box : {&form.Check13, &form.Check22}) setTicked(*box, true);
     return form;
   }

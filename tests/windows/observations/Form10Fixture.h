@@ -23,6 +23,19 @@
 #include "setup/Form1.h"
 #include "windows/support/WindowTest.h"
 
+// The window shown, "Obs", Mars and the observatory GREN chosen (its file
+// opened), the last year that of the file's last records, as a user sets up
+// a run over the observations of the fixture.
+inline Form10& showMarsRunOverGreenwich() {
+  Form10& form = form10();
+  form.Show();
+  ui::clickAsUser(form.Option2);
+  ui::typeAsUser(form.Text1, "4");
+  ui::clickAsUser(form.Option9[1]);
+  ui::typeAsUser(form.Text65, "2004");
+  return form;
+}
+
 class Form10Test : public WindowTest {
  protected:
   static constexpr int kMars = 4;
