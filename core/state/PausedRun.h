@@ -193,6 +193,7 @@ class PausedRun {
       if (!run.goingOnFromAStop()) return;
       const Reads now = readNow_();
       changed_ = Of::changed(run.kept_, now);
+      if (changed_ == typename Of::Changed{}) return;
       others_ = now;
       Of::assignChanged(now, run.kept_, changed_);
     }
