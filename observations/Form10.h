@@ -504,6 +504,11 @@ class Form10 : public ui::Form {
   std::string observatoryFileNotFound() const;
   // "Надо открыть файл снова" with the file and the way to open it again.
   std::string openFileAgain() const;
+  // The observatory chosen anew (another first, since a click on the chosen
+  // one does nothing), or chosen at all: its file opens at its first record.
+  std::string wayToOpenTheFileAgain() const;
+  // The observatory option chosen (1..kOther), 0 for none.
+  int observatoryOptionChosen() const;
   void closeObservatoryFile();
   ObservationCriterion criterion() const;
 

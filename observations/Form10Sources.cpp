@@ -167,10 +167,20 @@ bool Form10::observatoryFileReopened() {
 
 std::string Form10::openFileAgain() const {
   const std::string message = form10text::kOpenFileAgain;
+  const std::string file = observatoryOptionChosen() > 0 ? " " + observatoryFile_ : "";
+  return message + file + "\r\n" + wayToOpenTheFileAgain();
+}
+
+std::string Form10::wayToOpenTheFileAgain() const {
+  const int chosen = observatoryOptionChosen();
+  if (chosen > 0) return form10text::chooseObservatoryAgain(Option9[chosen].Caption());
+  return form10text::kChooseObservatoryToOpen;
+}
+
+int Form10::observatoryOptionChosen() const {
   for (int i = 1; i <= kOther; ++i)
-    if (Option9[i].Value())
-      return message + " " + observatoryFile_ + "\r\n" + form10text::chooseObservatoryAgain(Option9[i].Caption());
-  return message + "\r\n" + form10text::kChooseObservatoryToOpen;
+    if (Option9[i].Value()) return i;
+  return 0;
 }
 
 // The file opened again at its first record, its five header lines passed.

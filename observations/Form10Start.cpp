@@ -219,8 +219,9 @@ bool Form10::refusedAsOvertaken() const {
   const std::string why = pausedRun_.overtaken(runReads());
   if (why.empty()) return false;
   const bool fileLeftInside = !tableSourceChosen() && Main.StopFlag == 1;
-  MsgBox(runs::goingOnRefusal(why, fileLeftInside ? form10text::kStartAfterReopening : form10text::kStartAgain),
-         form10text::kRunTitle);
+  const std::string wayOn = fileLeftInside ? wayToOpenTheFileAgain() + " " + form10text::kThenStart
+                                           : std::string(form10text::kStartAgain);
+  MsgBox(runs::goingOnRefusal(why, wayOn), form10text::kRunTitle);
   return true;
 }
 

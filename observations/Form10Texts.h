@@ -81,10 +81,9 @@ inline constexpr const char* kPlanWindowClosedAtPlots =
     "с\") и найдите коэффициенты уравнения регрессии, затем стройте графики.";
 // The way on after "Продолжить" was refused over a run that another run or
 // a set-back source overtook; a stop leaves the observatory's file inside,
-// which "Начать" wants opened again.
+// which "Начать" wants opened again first (the way to open it, then this).
 inline constexpr const char* kStartAgain = "Начните расчет снова кнопкой \"Начать\".";
-inline constexpr const char* kStartAfterReopening =
-    "Выберите обсерваторию снова и начните расчет кнопкой \"Начать\".";
+inline constexpr const char* kThenStart = "Затем начните расчет кнопкой \"Начать\".";
 // What sets a run's source back, as the refusal of "Продолжить" names it.
 inline constexpr const char* kStartDateBack = "нажата кнопка \"JD = JD0\" (форма 10)";
 inline constexpr const char* kDateTaken = "нажата кнопка \"DMY->JD\" (форма 10)";

@@ -350,6 +350,13 @@ class PausedRuns : public WindowTest, public ::testing::WithParamInterface<Road>
     ASSERT_EQ(ui::activeForm(), &window);
   }
 
+  // Another observatory clicked, then GREN again, as the refusal's way on
+  // says: a click on the chosen one would leave it as it is.
+  static void chooseGreenwichAgainAsTheRefusalSays() {
+    click(form10().Option9[2]);
+    click(form10().Option9[1]);
+  }
+
   // The texts of the messages shown since the boxes were cleared.
   std::vector<std::string> messages() const {
     std::vector<std::string> texts;
@@ -401,7 +408,7 @@ TEST_P(PausedRuns, GoOnAsIfNothingCameBetweenOrAreRefused) {
 
   // The start the refusal names runs.
   const std::string refusal = boxes.last().text;
-  if (refusal.find("Выберите обсерваторию снова") != std::string::npos) form10().Option9[1].setValue(true);
+  if (refusal.find("Выберите обсерваторию заново") != std::string::npos) chooseGreenwichAgainAsTheRefusalSays();
   boxes.clear();
   paused.startAndStop();
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
@@ -427,8 +434,9 @@ TEST_F(PausedRuns, TheObservationRunStartedAgainAfterARefusalCountsEachObservati
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text,
             "Расчет нельзя продолжить: после его остановки шел расчет модели (форма 2), и он пошел бы дальше уже не "
-            "со своими данными. Выберите обсерваторию снова и начните расчет кнопкой \"Начать\".");
-  form10().Option9[1].setValue(true);  // which puts the date boxes at the file's start
+            "со своими данными. Выберите обсерваторию заново (другую, затем снова \"GREN\"): файл откроется с "
+            "первой записи. Затем начните расчет кнопкой \"Начать\".");
+  chooseGreenwichAgainAsTheRefusalSays();  // which puts the date boxes at the file's start
   type(form10().Text3, "10");
   click(form10().Command1);
   EXPECT_EQ(kObservations.shows(), whole);
