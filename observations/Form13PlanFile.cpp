@@ -217,7 +217,7 @@ PlanExperimentHead readHead(const std::vector<std::string>& lines, int16_t calen
   PlanExperimentHead head;
   head.title = fileLine(lines, kTitleLine);
   readDates(lines, calendar, head);
-  const bool coefficients = form13text::holdsCoefficients(head.title);
+  const bool coefficients = form13text::markedPerturber(head.title) != 0;
   for (int i = 1; i <= 9; ++i) readParameter(lines, i, uses(i, coefficients), head);
   readVelocityAndWeight(lines, head);
   return head;
@@ -303,8 +303,8 @@ void Form13::Command2_Click() {
   int plan = 0, object = 0;
   std::string experiment;
   if (!readExperimentNumbers(form13text::kBadWriteNumbers, plan, experiment, object)) return;
-  takeExperimentNumbers(plan, object);
   if (!ReadPlanBoxes()) return;
+  takeExperimentNumbers(plan, object);
   const std::string path = planExperimentPath(plan, experiment, Main.SelectedObject);
   const std::string failed = std::string(form13text::kWriteFailed) + "\r\n" + path;
   writeProgramFile(path, {failed, failed, form13text::kTitle},

@@ -53,7 +53,6 @@ inline constexpr const char* kTemplateTitle = "шаблон файла данн�
 // coefficients, and a load takes them as such.
 inline constexpr const char* kCoefficientsMark = " (уровни X2...X9 - коэффициенты возмущений от планеты №";
 inline std::string coefficientsMark(int perturber) { return kCoefficientsMark + std::to_string(perturber) + ")"; }
-inline bool holdsCoefficients(const std::string& title) { return title.find(kCoefficientsMark) != std::string::npos; }
 // The perturber (1 or 2) whose coefficients the title says the levels are;
 // 0 when it says none.
 inline int markedPerturber(const std::string& title) {
