@@ -168,11 +168,13 @@ void Form6::fitSample() {
 void Form6::storeShift(int column) {
   if (column < sample::kAlfaP || column >= sample::kAlfaL0) return;
   const double shift = CDbl(Text24.Text());
+  const bool ofPlan = Main.PlanNumber > 0;
+  const int e = ofPlan ? CInt(Text10.Text()) : 0;
+  if (ofPlan) checkIndex(e, 0, kMostPlanExperiments);  // before anything counts as stored
   if (Main.FileState == sample::kObservedSeries || Main.FileState == sample::kImitatorSeries)
     storeObservedShift(Main.SelectedObject, column, shift);
-  if (Main.PlanNumber > 0) {
-    const int e = Stat.RunIndex = CInt(Text10.Text());
-    checkIndex(e, 0, kMostPlanExperiments);  // before the fit counts as stored
+  if (ofPlan) {
+    Stat.RunIndex = static_cast<int16_t>(e);
     if (!sampleSeries_.empty())
       fittedSeries_ = FittedSeries{sampleSeries_, sampleSeriesDigest_, Main.SelectedObject, column};
     storeModelShift(Main.SelectedObject, column, e, shift,

@@ -195,9 +195,10 @@ void Form6::keepInChosenFile(int row, int s, double shift, const std::string& so
 void Form6::readModelShifts(int16_t plan, int body, int s, int16_t e) {
   const std::string path = modelShiftFileName(plan, body);
   sample::ShiftFileContents contents;
+  sample::ShiftSources sources;
   const bool read = readProgramFile(path, readingMessages(path), [&](int file) {
     readListing(file, contents, sample::readModelShiftFile, [&] { listModelShifts(contents); });
-    keepShiftFileRead(contents, sample::readShiftSources(path, contents.declaredRows));
+    sources = sample::readShiftSources(path, contents.declaredRows);
     for (std::size_t i = 0; i < contents.rows.size(); ++i)
       for (int c = 1; c <= kShiftCount; ++c) Main.ModelShifts(body, c, static_cast<int>(i) + 1) = contents.rows[i][c];
     Stat.RunIndex = e;
@@ -207,7 +208,10 @@ void Form6::readModelShifts(int16_t plan, int body, int s, int16_t e) {
     }
     Text25.setText(Str(Main.ModelShifts(body, s, e)));
   });
-  if (read) Main.FileState = sample::kModelShiftsRead;
+  if (read) {
+    Main.FileState = sample::kModelShiftsRead;
+    keepShiftFileRead(contents, std::move(sources));
+  }
   keepShiftFileNotRead(modelShiftFileFound(contents.titleLines.size(), contents.declaredRows, contents.rows.size()));
 }
 
@@ -223,13 +227,15 @@ void Form6::readObservedShifts(int body, int s) {
   sample::ShiftFileContents contents;
   const bool read = readProgramFile(path, readingMessages(path), [&](int file) {
     readListing(file, contents, sample::readObservedShiftFile, [&] { listObservedShifts(contents); });
-    keepShiftFileRead(contents, {});
     Main.ImitatorFolder = folder;
     for (std::size_t i = 0; i < contents.rows.size(); ++i)
       for (int c = 1; c <= kShiftCount; ++c) Main.ObservedShifts(static_cast<int>(i) + 1, c) = contents.rows[i][c];
     Text25.setText(Str(Main.ObservedShifts(body, s)));
   });
-  if (read) Main.FileState = sample::kObservedShiftsRead;
+  if (read) {
+    Main.FileState = sample::kObservedShiftsRead;
+    keepShiftFileRead(contents, {});
+  }
   keepShiftFileNotRead(observedShiftFileFound(contents.rows.size(), sample::kObservedShiftRows));
 }
 
