@@ -47,12 +47,15 @@ void Form19::listWeights() {
 }
 
 // Command5_Click "Сохранить": the weight boxes into ShiftWeights, then plan
-// file N written whole: its title lines and factor rows as the last plan
-// file read or written left them (not the plan arrays, which a test
-// criterion, a fit or a plan run may have rewritten since; the plan arrays
-// only when no plan file has been read or written yet), the weights.
-// Reads:    the weight boxes, Text7, Stat.PlanFileTitle, PlanFileKindLine,
-//           PlanFileWeightsTitle, lastPlanFileFactorRows(); plan file N
+// file N written whole with the weights: a file that is there keeps its
+// own title lines and factor rows, whichever plan file was read last; one
+// that is not is made with those of the last plan file read or written
+// (not the plan arrays, which a test criterion, a fit or a plan run may
+// have rewritten since; the plan arrays only when no plan file has been
+// read or written yet).
+// Reads:    the weight boxes, Text7, plan file N; without it
+//           Stat.PlanFileTitle, PlanFileKindLine, PlanFileWeightsTitle,
+//           lastPlanFileFactorRows()
 // Writes:   Stat.ShiftWeights(1..10, 1..6), Main.PlanNumber; the file
 // Notes:    Titles "Celvan7": "Задайте правильно данные" for a box that is no
 //           number (nothing is set, no file is written); a plan file N that
@@ -70,16 +73,19 @@ void Form19::Command5_Click() {
   });
   if (!converted) return;
   const std::string name = planFileName(plan);
-  const std::string fault = planFileReadFault(plan);
-  if (!fault.empty()) {
-    MsgBox(form15text::weightsNotSaved(name, plan, fault), form15text::kTitle7);
+  const PlanFileOnDisk onDisk = readPlanFileAlone(plan);
+  if (!onDisk.fault.empty()) {
+    MsgBox(form15text::weightsNotSaved(name, plan, onDisk.fault), form15text::kTitle7);
     return;
   }
   Stat.ShiftWeights = weights;
   Main.PlanNumber = plan;
   const std::string failed = "Ошибка при записи данных в файл " + name;
-  const PlanFactorRows rows = lastPlanFileFactorRows();
   writeProgramFile(name, {failed, failed, form15text::kTitle7}, [&](int file) {
-    writePlanFile(file, Stat.PlanFileTitle, Stat.PlanFileKindLine, Stat.PlanFileWeightsTitle, rows);
+    if (onDisk.there)
+      writePlanFile(file, onDisk.title, onDisk.kindLine, onDisk.weightsTitle, onDisk.rows);
+    else
+      writePlanFile(file, Stat.PlanFileTitle, Stat.PlanFileKindLine, Stat.PlanFileWeightsTitle,
+                    lastPlanFileFactorRows());
   });
 }

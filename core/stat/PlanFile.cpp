@@ -145,10 +145,12 @@ void readPlanFile(int file) {
     for (int s = 1; s <= kShiftCount; ++s) Stat.ShiftWeights(p, s) = contents.weights[p][s];
 }
 
-std::string planFileReadFault(int plan) {
+PlanFileOnDisk readPlanFileAlone(int plan) {
   const std::string path = programPath(planFileName(plan));
   std::error_code error;
-  if (!std::filesystem::exists(path, error) && !error) return "";
+  if (!std::filesystem::exists(path, error) && !error) return {};
+  PlanFileOnDisk onDisk;
+  onDisk.there = true;
   PlanFileContents contents;
   try {
     const int file = FreeFile();
@@ -161,9 +163,14 @@ std::string planFileReadFault(int plan) {
     }
     Close(file);
   } catch (const std::exception&) {
-    return "прочитано строк: " + std::to_string(contents.linesRead) + " из " + std::to_string(kPlanFileLines);
+    onDisk.fault = "прочитано строк: " + std::to_string(contents.linesRead) + " из " + std::to_string(kPlanFileLines);
+    return onDisk;
   }
-  return "";
+  onDisk.title = contents.title;
+  onDisk.kindLine = contents.kindLine;
+  onDisk.weightsTitle = contents.weightsTitle;
+  onDisk.rows = contents.rows;
+  return onDisk;
 }
 
 void writePlanFile(int file, const std::string& title, const std::string& kindLine,

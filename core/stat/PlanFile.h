@@ -45,10 +45,18 @@ PlanFactorRows planArraysAsFactorRows();
 //           read last stays whole.
 void readPlanFile(int file);
 
-// planFileReadFault: what a read of plan file N finds when the file is
-// there but cannot be read whole ("прочитано строк: 11 из 20"); "" when it
-// is read whole or is not there. Reads nothing into the shared state.
-std::string planFileReadFault(int plan);
+// Plan file N read alone, nothing into the shared state: for a write that
+// puts new weights into a file, which keeps its own lines when it has them.
+struct PlanFileOnDisk {
+  bool there = false;
+  // What the read found when the file is there but cannot be read whole
+  // ("прочитано строк: 11 из 20"); "" otherwise.
+  std::string fault;
+  // Its lines, when it was read whole.
+  std::string title, kindLine, weightsTitle;
+  PlanFactorRows rows;
+};
+PlanFileOnDisk readPlanFileAlone(int plan);
 
 // loadPlanFile: plan file N read whole, as both plan windows load it.
 // Given:    the plan number as typed; the title of the window's messages

@@ -619,4 +619,24 @@ TEST_F(LoadStates, EveryWriteTakesOnlyItsOwnFileAndThePress) {
   }
 }
 
+// The weights saved into a plan file that is there and reads whole, while
+// another plan's file is the one read last: the file keeps its own title,
+// kind and factor rows, and takes the weights typed.
+TEST_F(LoadStates, TheWeightsGoIntoAPlanFileWithItsOwnLevels) {
+  Form19& weights = weightsOfPlanOne();
+  const std::vector<std::string> planTwo = planFileLines(2, 5, "50");
+  writeLines("Plan2/CelvanPlan2.dat", planTwo);
+  type(weights.Text7, "2");
+  type(weights.weightBox(1, 1), "75");
+  click(weights.Command5);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::vector<std::string> lines = readLines("Plan2/CelvanPlan2.dat");
+  ASSERT_EQ(lines.size(), 20u);
+  EXPECT_EQ(lines[0], planTwo[0]);
+  EXPECT_EQ(lines[1], planTwo[1]);
+  for (int i = 2; i <= 8; ++i)
+    EXPECT_EQ(form6test::numbersOfLine(lines[i]), form6test::numbersOfLine(planTwo[i])) << "factor " << i - 1;
+  EXPECT_EQ(lines[10].substr(0, 4), " 75 ");
+}
+
 }  // namespace

@@ -55,6 +55,9 @@ class SaveFailures : public WindowTest, public testing::WithParamInterface<std::
     // The message when a value cannot be written, where the window refuses
     // it before it opens the file; empty when the save itself fails.
     std::string refused = {};
+    // False where no value the window holds can reach the file it replaces
+    // unwritable: what it writes there is the file's own, read as numbers.
+    bool canHoldUnwritable = true;
   };
 
   static std::vector<Writer> writers();
@@ -153,13 +156,8 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
            form19().Show();
            click(form19().Command4);
          },
-         [](bool unformattable) {
-           if (unformattable)
-             Stat.PlanFileZeroLevels[1] = 1e303;  // a plan level beyond whole millionths
-           else
-             type(form19().weightBox(3, 1), "75");
-         },
-         [] { click(form19().Command5); }, planFile, planFile, "Celvan7"},
+         [](bool) { type(form19().weightBox(3, 1), "75"); }, [] { click(form19().Command5); }, planFile, planFile,
+         "Celvan7", "", false},
         {"ShiftFileOfForm6", "Plan1/Celvan3Ras.dat",
          [](SaveFailures& test) {
            test.writeFileBytes("Plan1/Celvan3Ras.dat", kModelShiftFile);
@@ -237,6 +235,8 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
 TEST_P(SaveFailures, TheOldFileKeepsItsBytesAndTheSaveGivesItsOwnMessage) {
   const auto [index, failure] = GetParam();
   const Writer writer = writers()[index];
+  if (failure == Failure::UnformattableValue && !writer.canHoldUnwritable)
+    GTEST_SKIP() << "the save writes the file's own lines and levels, read as numbers, and the weights typed";
   writer.prepare(*this);
   boxes.clear();  // what opening the window said (a missing file of its own)
   writer.save();
