@@ -12,8 +12,9 @@
 //                         buttons, RunComparisonLoop and its series
 //   Form14Picture.cpp     DrawComparisonScene, DrawOrbitGrid, DrawTimeGrid,
 //                         Command8_Click
-#include <array>
+#include <tuple>
 
+#include "core/state/PausedRun.h"
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
 
@@ -108,16 +109,15 @@ class Form14 : public ui::Form {
   // The shared values the passes read (the clock, the construction's
   // radius, eccentricities, motion and axis, the scales), which another
   // window's run may overwrite while this one is stopped: kept as the loop
-  // stops and put back as "Продолжить" or "Сделать 1 шаг" goes on, so that
-  // the run goes on as if nothing had run between. A press inside the
-  // running loop goes on with it.
-  static constexpr int kPassValues = 11;
-  static std::array<double*, kPassValues> passValues();
-  std::array<double, kPassValues> keptPassValues_{};
-  bool passValuesKept_ = false;
-  int loopDepth_ = 0;
-  void keepPassValues();
-  void putBackPassValues() const;
+  // stops (core/state/PausedRun.h) and taken back while "Продолжить" or
+  // "Сделать 1 шаг" goes on, so that the run goes on as if nothing had run
+  // between, whatever ran (the construction is this window's own); the
+  // others have theirs back as it stops. A press inside the running loop
+  // goes on with it.
+  using PassValues =
+      std::tuple<double&, double&, double&, double&, double&, double&, double&, double&, double&, double&, double&>;
+  static PassValues passValues();
+  PausedRun<PassValues> pausedRun_{"шел расчет эллипса и эксцентра (форма 14)"};
 
   // The moving part of the last scene drawn: the lines to the bodies, the
   // marks at them and the construction about them.

@@ -1,6 +1,5 @@
 // Form14's computation: the inputs, the loop of passes under the shared stop
 // flag, the ellipse and eccentric series of each pass and what a pass shows.
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -146,28 +145,16 @@ void Form14::readInputs() {
 
 void Form14::Command4_Click() { Main.StopFlag = 1; }
 
-std::array<double*, Form14::kPassValues> Form14::passValues() {
-  return {&Main.ModelTime, &Main.ScratchRadius, &Main.EksPrevious, &Main.EksCurrent, &Main.AngularSpeed[0],
-          &Main.Mx,        &Main.MT,            &Main.MdAlfa,      &Main.MF,         &Main.TopoRadius,
-          &Main.SunRadius};
-}
-
-void Form14::keepPassValues() {
-  const auto values = passValues();
-  for (int i = 0; i < kPassValues; ++i) keptPassValues_[i] = *values[i];
-  passValuesKept_ = true;
-}
-
-void Form14::putBackPassValues() const {
-  if (!passValuesKept_ || loopDepth_ > 0) return;
-  const auto values = passValues();
-  for (int i = 0; i < kPassValues; ++i) *values[i] = keptPassValues_[i];
+Form14::PassValues Form14::passValues() {
+  MainModule& m = Main;
+  return {m.ModelTime, m.ScratchRadius, m.EksPrevious, m.EksCurrent, m.AngularSpeed[0], m.Mx,
+          m.MT,        m.MdAlfa,        m.MF,          m.TopoRadius, m.SunRadius};
 }
 
 // "Продолжить": on from the pass after the last, over the values the loop
 // left.
 void Form14::Command5_Click() {
-  putBackPassValues();
+  const auto own = pausedRun_.ownValues(passValues);
   Main.StopFlag = 0;
   RunComparisonLoop();
 }
@@ -175,7 +162,7 @@ void Form14::Command5_Click() {
 // "Сделать 1 шаг": the stop flag is raised first, so the loop makes exactly
 // one pass.
 void Form14::Command6_Click() {
-  putBackPassValues();
+  const auto own = pausedRun_.ownValues(passValues);
   Main.StopFlag = 1;
   RunComparisonLoop();
 }
@@ -191,8 +178,7 @@ void Form14::Command14_Click() { Unload(); }
 //           ends the loop with "Ошибка при расчете координат" (title
 //           "Celvan7.0"); a drawing error ends it with its own message.
 void Form14::RunComparisonLoop() {
-  const runs::GoingAhead noted("шел расчет эллипса и эксцентра (форма 14)");
-  ++loopDepth_;
+  const auto going = pausedRun_.going(passValues);
   withErrorTrap(form14text::kComputeError, form14text::kTitle, [&] {
     do {
       placeBodies();
@@ -209,8 +195,6 @@ void Form14::RunComparisonLoop() {
       throwOnFloatingPointFlags();
     } while (endPass());
   });
-  --loopDepth_;
-  keepPassValues();
 }
 
 // placeBodies: the ellipse body in slot 0, the eccentric body in slot 1 and
