@@ -197,20 +197,20 @@ void Form10::Command4_Click() { Main.StopFlag = 1; }
 
 Form10::RunReads Form10::runReads() const {
   return RunReads{Main.SelectedObject,
-          Main.ObsL,
-          Main.ObsB,
-          Main.JD0,
-          Main.EndYear,
-          Main.DateErrorFlag,
-          Main.Mass[11],
-          Main.Mass[13],
-          Main.PlanetPerturbationCoefficients,
-          Main.MoonPerturbationCoefficients,
-          Main.PerturberFirst,
-          Main.PerturberSecond,
-          Stat.RunIndex,
-          sourceOpenings_,
-          tableInWorkbook()};
+                  Main.ObsL,
+                  Main.ObsB,
+                  Main.JD0,
+                  Main.EndYear,
+                  Main.DateErrorFlag,
+                  Main.Mass[11],
+                  Main.Mass[13],
+                  Main.PlanetPerturbationCoefficients,
+                  Main.MoonPerturbationCoefficients,
+                  Main.PerturberFirst,
+                  Main.PerturberSecond,
+                  Stat.RunIndex,
+                  sourceOpenings_,
+                  tableInWorkbook()};
 }
 
 // An observatory's file that a stop left inside is opened again (the

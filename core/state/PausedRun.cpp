@@ -33,8 +33,8 @@ namespace {
 void note(const std::string& what, const std::string& run) {
   Journal& j = journal();
   ++j.count;
-  const auto same = std::find_if(j.notes.begin(), j.notes.end(),
-                                 [&](const Note& n) { return n.what == what && n.run == run; });
+  const auto same =
+      std::find_if(j.notes.begin(), j.notes.end(), [&](const Note& n) { return n.what == what && n.run == run; });
   if (same != j.notes.end()) j.notes.erase(same);
   j.notes.push_back({what, run, j.count});
 }

@@ -92,7 +92,8 @@ struct ReadsOf<std::tuple<Read...>> {
     Changed result{};
     [&]<std::size_t... I>(std::index_sequence<I...>) {
       ((result[I] = !sameValue(std::get<I>(kept), std::get<I>(now))), ...);
-    }(std::index_sequence_for<Read...>{});
+    }
+    (std::index_sequence_for<Read...>{});
     return result;
   }
   // Whether every changed read is a reference, which can be taken back.
@@ -100,14 +101,14 @@ struct ReadsOf<std::tuple<Read...>> {
     bool all = true;
     [&]<std::size_t... I>(std::index_sequence<I...>) {
       ((all = all && (!changed[I] || std::is_lvalue_reference_v<Read>)), ...);
-    }(std::index_sequence_for<Read...>{});
+    }
+    (std::index_sequence_for<Read...>{});
     return all;
   }
   // The changed references given the values of `from`.
   static void assignChanged(const std::tuple<Read...>& to, const Kept& from, const Changed& changed) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-      (assignIf<I>(to, from, changed[I]), ...);
-    }(std::index_sequence_for<Read...>{});
+    [&]<std::size_t... I>(std::index_sequence<I...>) { (assignIf<I>(to, from, changed[I]), ...); }
+    (std::index_sequence_for<Read...>{});
   }
 
  private:

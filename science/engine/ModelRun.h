@@ -273,13 +273,12 @@ inline auto modelRunReads() {
       m.EphemerisJD, m.ModelTime, m.ElapsedTime, m.PrevRevolutionTime, m.LastHistoryTime, m.CalendarMode,
       m.DayStartHour, m.Step, m.PrevStep, m.P00, m.NC0, m.StepDivisor, m.StepReductionState, m.SelectedObject,
       m.BodyNumber, m.ModelMode, m.ForceModel, m.DE405ImitatorFlag, m.TestMode, m.TimeDirection, m.FiniteVgrFlag, m.Vgr,
-      m.DistanceExponent, m.EndYear, m.MdAlfa, m.MT, m.Mx, m.Period, m.RelativeLongitude,
-      m.PreviousStepLongitude, m.FollowedRelativeZ, m.AlfaPCurrent, m.AlfaUCurrent, m.BettaCurrent, m.EksCurrent,
-      m.AlfaPPrevious, m.AlfaUPrevious, m.BettaPrevious, m.EksPrevious, m.RefRadius, m.dAlfa,
-      m.RadiusVector, m.MinValue, m.MaxValue, m.PrevDistance, m.NodeMeasuredFlag,
-      m.InPerihelionWindow, m.RevolutionCount, m.PrevPeriod, m.PerihelionWindowLow, m.PerihelionWindowHigh,
-      m.AphelionWindowLow, m.AphelionWindowHigh, m.NodeWindowLow, m.NodeWindowHigh, m.DescendingNodeWindowLow,
-      m.DescendingNodeWindowHigh, m.E0sys, m.M0sys, m.SystemMass, m.HistoryPoints, m.PositionHistoryX,
-      m.PositionHistoryY, m.PositionHistoryZ, m.PositionHistoryTime);
+      m.DistanceExponent, m.EndYear, m.MdAlfa, m.MT, m.Mx, m.Period, m.RelativeLongitude, m.PreviousStepLongitude,
+      m.FollowedRelativeZ, m.AlfaPCurrent, m.AlfaUCurrent, m.BettaCurrent, m.EksCurrent, m.AlfaPPrevious,
+      m.AlfaUPrevious, m.BettaPrevious, m.EksPrevious, m.RefRadius, m.dAlfa, m.RadiusVector, m.MinValue, m.MaxValue,
+      m.PrevDistance, m.NodeMeasuredFlag, m.InPerihelionWindow, m.RevolutionCount, m.PrevPeriod, m.PerihelionWindowLow,
+      m.PerihelionWindowHigh, m.AphelionWindowLow, m.AphelionWindowHigh, m.NodeWindowLow, m.NodeWindowHigh,
+      m.DescendingNodeWindowLow, m.DescendingNodeWindowHigh, m.E0sys, m.M0sys, m.SystemMass, m.HistoryPoints,
+      m.PositionHistoryX, m.PositionHistoryY, m.PositionHistoryZ, m.PositionHistoryTime);
 }
 using ModelRunReads = decltype(modelRunReads());
