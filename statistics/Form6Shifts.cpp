@@ -5,7 +5,6 @@
 // whole file written again, after refitting every experiment of the plan
 // when "все из плана" is ticked.
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <system_error>
 #include <utility>
@@ -160,8 +159,7 @@ void Form6::keepShiftFileRead(const sample::ShiftFileContents& contents, sample:
 // keeps what its read found.
 void Form6::keepShiftFileNotRead(const std::string& found) {
   if (shiftFile_.read == ChosenShiftFile::Read::Whole) return;
-  std::error_code error;
-  if (!std::filesystem::exists(programPath(shiftFile_.path), error) && !error) return;
+  if (programFileIsMissing(shiftFile_.path)) return;
   shiftFile_.read = ChosenShiftFile::Read::InPart;
   shiftFile_.found = found;
 }

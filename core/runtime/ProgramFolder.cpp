@@ -36,6 +36,11 @@ std::string programPath(const std::string& backslashPath) {
   return folder + relative;
 }
 
+bool programFileIsMissing(const std::string& backslashPath) {
+  std::error_code error;
+  return !std::filesystem::exists(programPath(backslashPath), error) && !error;
+}
+
 bool isPlainFileName(const std::string& name) {
   return !name.empty() && name.find_first_of("/\\") == std::string::npos &&
          name.find("..") == std::string::npos;

@@ -10,6 +10,10 @@ void setProgramFolder(const std::string& folder);
 // programPath: a path below the program folder written the classic way
 // ("\Dat\Celvan1.dat") as a path of this system ("<folder>/Dat/Celvan1.dat").
 std::string programPath(const std::string& backslashPath);
+// programFileIsMissing: whether the file at that classic path is certainly
+// not there (false also when whether it is there cannot be told: a write
+// must then not take it for a file to make anew).
+bool programFileIsMissing(const std::string& backslashPath);
 // isPlainFileName: whether a typed name may stand in the name of a file in
 // one of the program's folders: not empty (no name at all names no file),
 // no path separator ("/" or "\") and no "..", so that no typed name leads

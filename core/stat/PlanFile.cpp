@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -146,9 +145,8 @@ void readPlanFile(int file) {
 }
 
 PlanFileOnDisk readPlanFileAlone(int plan) {
+  if (programFileIsMissing(planFileName(plan))) return {};
   const std::string path = programPath(planFileName(plan));
-  std::error_code error;
-  if (!std::filesystem::exists(path, error) && !error) return {};
   PlanFileOnDisk onDisk;
   onDisk.there = true;
   PlanFileContents contents;

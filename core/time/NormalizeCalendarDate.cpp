@@ -27,7 +27,7 @@ namespace {
 bool divides(int32_t divisor, int32_t year) { return year % divisor == 0; }
 
 // The last year whose February calendar 0 counts by the Julian rule.
-constexpr int32_t kLastJulianYear = 1582;
+constexpr int32_t kLastJulianYear = static_cast<int32_t>(timeconst::kGregorianSwitchDecimalDate);
 
 // The days of February of a year of calendars 0 and 1, by the Gregorian
 // rule or the Julian one.

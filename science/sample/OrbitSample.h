@@ -280,13 +280,13 @@ SplitChoice searchGroupSplits(const std::vector<double>& shift, const std::vecto
 // The file names and rows are those of core/stat/ShiftFiles.h, which the
 // optimisation and weights windows read with.
 
+// The rows of an observed shift file: bodies 1..11.
+inline constexpr int kObservedShiftRows = 11;
+
 // What a reader got out of a shift file, as far as it got: the text lines
 // (model file: lines 1 and 3; observed file: lines 1 and 2), the declared
 // number of rows of a model file, the rows: the number at its start (slot
 // 0) and the six shifts divided by MK.
-// The rows of an observed shift file: bodies 1..11.
-inline constexpr int kObservedShiftRows = 11;
-
 struct ShiftFileContents {
   std::vector<std::string> titleLines;
   int32_t declaredRows = -1;
