@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/runtime/NumberText.h"
+#include "core/runtime/TypedValue.h"
 
 namespace planrange {
 
@@ -58,7 +59,7 @@ bool Range::holds(double value) const {
 }
 
 std::string Range::text() const {
-  if (lowestTaken && highestTaken) return "число от " + Str(lowest) + " до " + Str(highest);
+  if (lowestTaken && highestTaken) return numberFrom(lowest, highest);
   return std::string("число ") + (lowestTaken ? "не меньше " : "больше ") + Str(lowest) + " и " +
          (highestTaken ? "не больше " : "меньше ") + Str(highest);
 }
