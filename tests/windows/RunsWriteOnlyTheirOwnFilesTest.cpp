@@ -4,8 +4,6 @@
 // run continued, leaves every file of the program folder as it was but the
 // run's own outputs, which grow. And a run stopped and continued with
 // nothing between writes the same bytes as one never stopped.
-#include <QTimer>
-
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,11 +24,6 @@
 #include "windows/statistics/Form6Fixture.h"
 
 namespace {
-
-// A button pressed when the loop of the next press first lets events run.
-void pressAtNextPass(ui::CommandButton& button) {
-  QTimer::singleShot(0, button.widget(), [&button] { ui::clickAsUser(button); });
-}
 
 // A file the run writes; `grows` when every pass adds to it (an observation
 // run adds to its kept-records copy only with an epoch the filter accepts,
