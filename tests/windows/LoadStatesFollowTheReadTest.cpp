@@ -473,27 +473,58 @@ TEST_F(LoadStates, EveryWriteTakesOnlyItsOwnFileAndThePress) {
     type(statistics(form).Text24, "577,72");
     return statistics(form).Command5;
   };
-  // Deleted and read again (not found), the file is written with the
-  // shift of experiment 2 alone.
-  const auto deletedAndWrittenAnew = [this, statistics, onlyRow, shiftRows](ui::Form& form) {
-    std::filesystem::remove(programFile("Plan1/Celvan1Ras.dat"));
-    click(statistics(form).Command4);
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Не могу найти файл\r\n\\Plan1\\Celvan1Ras.dat");
-    boxes.clear();
-    click(statistics(form).Command5);
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  // What each press writes into a file that is not there: the shift of
+  // experiment 2 alone; the fits of the series, 0.1·e degrees per century
+  // in experiment e; Mercury's shift alone.
+  const auto experimentTwoAlone = [onlyRow, shiftRows] {
     EXPECT_EQ(shiftRows("Plan1/Celvan1Ras.dat", 3, 9), onlyRow(9, 2, {2, 500000, 0, 0, 0, 0, 0}));
+  };
+  const auto fitsOfTheSeries = [shiftRows] {
+    const std::vector<std::vector<double>> written = shiftRows("Plan1/Celvan1Ras.dat", 3, 9);
+    ASSERT_EQ(written.size(), 9u);
+    for (int e = 1; e <= 9; ++e) {
+      SCOPED_TRACE(e);
+      ASSERT_EQ(written[e - 1].size(), 7u);
+      EXPECT_NEAR(written[e - 1][1], 360e6 * e, 1);
+      EXPECT_EQ(std::vector<double>(written[e - 1].begin() + 2, written[e - 1].end()), std::vector<double>(5, 0));
+    }
+  };
+  const auto mercuryAlone = [onlyRow, shiftRows] {
+    EXPECT_EQ(shiftRows("JPL/CelvanNab.dat", 2, 11), onlyRow(11, 1, {1, 577720000, 0, 0, 0, 0, 0}));
+  };
+  // The way on of a shift file not read whole: the file deleted and read
+  // again (not found), the same press writes it anew from the press alone.
+  const auto deletedAndWrittenAnew = [this, statistics](const std::string& file, const std::string& shown,
+                                                        const std::function<void()>& written) {
+    return [this, statistics, file, shown, written](ui::Form& form) {
+      std::filesystem::remove(programFile(file));
+      click(statistics(form).Command4);
+      ASSERT_EQ(boxes.count(), 1);
+      EXPECT_EQ(boxes.last().text, "Не могу найти файл\r\n" + shown);
+      boxes.clear();
+      click(statistics(form).Command5);
+      EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+      written();
+    };
+  };
+  // Plan 2's model shifts read with the series of plan 1's runs there, which
+  // the batch takes its shifts from.
+  const auto planTwoReadWithSeries = [this, planTwoRead]() -> ui::Form& {
+    ui::Form& form = planTwoRead();
+    writeSeriesOfPlanRuns(1, 1);
+    return form;
   };
   std::string planFileWritten;
   const Row rows[] = {
       {"the statistics window's model shifts, after another plan's, their file cut short", planTwoRead,
        planOneShiftsCutAfterRowFour, shiftOfExperimentTwo, "Plan1/Celvan1Ras.dat",
        shiftFileNotReadWhole("\\Plan1\\Celvan1Ras.dat", "прочитано строк экспериментов: 4 из 6"),
-       deletedAndWrittenAnew},
-      {"the statistics window's batch, after another plan's, its file cut short", planTwoRead,
+       deletedAndWrittenAnew("Plan1/Celvan1Ras.dat", "\\Plan1\\Celvan1Ras.dat", experimentTwoAlone)},
+      // The shifts of "все из плана" are the fits of the series.
+      {"the statistics window's batch, after another plan's, its file cut short", planTwoReadWithSeries,
        planOneShiftsCutAfterRowFour, batch, "Plan1/Celvan1Ras.dat",
-       shiftFileNotReadWhole("\\Plan1\\Celvan1Ras.dat", "прочитано строк экспериментов: 4 из 6")},
+       shiftFileNotReadWhole("\\Plan1\\Celvan1Ras.dat", "прочитано строк экспериментов: 4 из 6"),
+       deletedAndWrittenAnew("Plan1/Celvan1Ras.dat", "\\Plan1\\Celvan1Ras.dat", fitsOfTheSeries)},
       {"the statistics window's observed shifts, after another folder's, their file cut short", serRead,
        [this, statistics](ui::Form& form) {
          writeLines("JPL/CelvanNab.dat", firstLines(observedShiftLines("JPL", 10000000), 6));
@@ -501,43 +532,23 @@ TEST_F(LoadStates, EveryWriteTakesOnlyItsOwnFileAndThePress) {
          click(statistics(form).Command4);
        },
        mercuryShift, "JPL/CelvanNab.dat",
-       shiftFileNotReadWhole("\\JPL\\CelvanNab.dat", "прочитано строк планет: 4 из 11")},
+       shiftFileNotReadWhole("\\JPL\\CelvanNab.dat", "прочитано строк планет: 4 из 11"),
+       deletedAndWrittenAnew("JPL/CelvanNab.dat", "\\JPL\\CelvanNab.dat", mercuryAlone)},
       {"the statistics window's model shifts, after another plan's, their file missing", planTwoRead,
        planOneShiftsMissing, shiftOfExperimentTwo, "Plan1/Celvan1Ras.dat", "", {},
-       [this, onlyRow, shiftRows] {
-         EXPECT_EQ(shiftRows("Plan1/Celvan1Ras.dat", 3, 9), onlyRow(9, 2, {2, 500000, 0, 0, 0, 0, 0}));
+       [this, experimentTwoAlone] {
+         experimentTwoAlone();
          EXPECT_EQ(readLines("Plan1/Celvan1Ras.dat").size(), 3u + 9 + 1 + 9);
        }},
-      // The shifts of "все из плана" are the fits of the series, 0.1·e
-      // degrees per century in experiment e.
-      {"the statistics window's batch, after another plan's, its file missing",
-       [this, planTwoRead]() -> ui::Form& {
-         ui::Form& form = planTwoRead();
-         writeSeriesOfPlanRuns(1, 1);
-         return form;
-       },
-       planOneShiftsMissing, batch, "Plan1/Celvan1Ras.dat", "", {},
-       [this, shiftRows] {
-         const std::vector<std::vector<double>> written = shiftRows("Plan1/Celvan1Ras.dat", 3, 9);
-         ASSERT_EQ(written.size(), 9u);
-         for (int e = 1; e <= 9; ++e) {
-           SCOPED_TRACE(e);
-           ASSERT_EQ(written[e - 1].size(), 7u);
-           EXPECT_NEAR(written[e - 1][1], 360e6 * e, 1);
-           EXPECT_EQ(std::vector<double>(written[e - 1].begin() + 2, written[e - 1].end()),
-                     std::vector<double>(5, 0));
-         }
-       }},
+      {"the statistics window's batch, after another plan's, its file missing", planTwoReadWithSeries,
+       planOneShiftsMissing, batch, "Plan1/Celvan1Ras.dat", "", {}, fitsOfTheSeries},
       {"the statistics window's observed shifts, after another folder's, their file missing", serRead,
        [this, statistics](ui::Form& form) {
          std::filesystem::remove(programFile("JPL/CelvanNab.dat"));
          click(statistics(form).Option14);
          click(statistics(form).Command4);
        },
-       mercuryShift, "JPL/CelvanNab.dat", "", {},
-       [onlyRow, shiftRows] {
-         EXPECT_EQ(shiftRows("JPL/CelvanNab.dat", 2, 11), onlyRow(11, 1, {1, 577720000, 0, 0, 0, 0, 0}));
-       }},
+       mercuryShift, "JPL/CelvanNab.dat", "", {}, mercuryAlone},
       {"the weights of a plan file cut short after its factor rows, after another plan's",
        [this]() -> ui::Form& { return weightsOfPlanOne(); },
        [this](ui::Form& form) {

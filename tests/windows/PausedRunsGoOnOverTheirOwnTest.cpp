@@ -41,7 +41,7 @@ void tick(ui::CheckBox& box, bool ticked) {
 // `start` pressed, and `stop` at the first pass at which the run lets
 // events run: the run stops after its first pass or two.
 void startAndStopAtFirstPass(ui::CommandButton& start, ui::CommandButton& stop) {
-  QTimer::singleShot(0, stop.widget(), [&stop] { ui::clickAsUser(stop); });
+  pressAtNextPass(stop);
   click(start);
 }
 

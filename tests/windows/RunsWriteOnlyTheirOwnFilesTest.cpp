@@ -4,8 +4,6 @@
 // run continued, leaves every file of the program folder as it was but the
 // run's own outputs, which grow. And a run stopped and continued with
 // nothing between writes the same bytes as one never stopped.
-#include <QTimer>
-
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,18 +25,27 @@
 
 namespace {
 
-// A button pressed when the loop of the next press first lets events run.
-void pressAtNextPass(ui::CommandButton& button) {
-  QTimer::singleShot(0, button.widget(), [&button] { ui::clickAsUser(button); });
-}
-
 // A file the run writes; `grows` when every pass adds to it (an observation
 // run adds to its kept-records copy only with an epoch the filter accepts,
-// to its rejected epochs only with one it rejects).
+// to its rejected epochs only with one it rejects); `rewrittenLines` at its
+// top that the run writes again as its loop ends (the orbit series' four
+// header lines and the count of its records), all below them kept.
 struct RunOutput {
   std::string path;
   bool grows = true;
+  std::size_t rewrittenLines = 0;
 };
+
+// The bytes of a file below its first `lines` lines.
+std::string belowLines(const std::string& bytes, std::size_t lines) {
+  std::size_t at = 0;
+  for (std::size_t line = 0; line < lines; ++line) {
+    at = bytes.find('\n', at);
+    if (at == std::string::npos) return "";
+    ++at;
+  }
+  return bytes.substr(at);
+}
 
 class RunFiles : public Form15WithObservationsTest {
  public:
@@ -69,7 +76,8 @@ class RunFiles : public Form15WithObservationsTest {
     type(form.Text37, "10");
     return form;
   }
-  static inline const std::vector<RunOutput> kModelOutputs = {{"Dat/Celvan1XYZ1.txt"}, {"Plan0/Txt1/Celvan1Ras1.txt"}};
+  static inline const std::vector<RunOutput> kModelOutputs = {{"Dat/Celvan1XYZ1.txt"},
+                                                              {"Plan0/Txt1/Celvan1Ras1.txt", true, 5}};
 
   // The observation window over GREN's file of Mars with the kept-records
   // copy, the rejected epochs and the reduction trace written.
@@ -113,8 +121,9 @@ class RunFiles : public Form15WithObservationsTest {
   }
 
   // The program folder now against `before`: the run's outputs grow (or
-  // at least keep what they held), every other file is as it was, and no
-  // file is new.
+  // at least keep what they held) and begin with what they held, but for
+  // the lines the run rewrites; every other file is as it was, and no file
+  // is new.
   void expectOnlyTheOutputsChanged(FolderFiles before, const std::vector<RunOutput>& outputs) const {
     FolderFiles after = programFolderFiles();
     for (const RunOutput& output : outputs) {
@@ -124,6 +133,10 @@ class RunFiles : public Form15WithObservationsTest {
         EXPECT_GT(after[output.path].size(), before[output.path].size());
       else
         EXPECT_GE(after[output.path].size(), before[output.path].size());
+      const std::string kept = belowLines(before[output.path], output.rewrittenLines);
+      EXPECT_FALSE(kept.empty() && output.grows) << "records written before the stop";
+      EXPECT_TRUE(belowLines(after[output.path], output.rewrittenLines).starts_with(kept))
+          << "what was written before is kept";
       before.erase(output.path);
       after.erase(output.path);
     }

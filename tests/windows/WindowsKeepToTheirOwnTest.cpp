@@ -111,11 +111,6 @@ std::string joined(const std::vector<std::string>& names) {
   return text;
 }
 
-// A button pressed when the loop it starts first lets events run.
-void pressAtNextPass(ui::CommandButton& button) {
-  QTimer::singleShot(0, button.widget(), [&button] { ui::clickAsUser(button); });
-}
-
 void click(ui::Control& control) { ui::clickAsUser(control); }
 
 // One use of a window: what a user does in it, ending with closing it.

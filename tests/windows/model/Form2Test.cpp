@@ -498,8 +498,7 @@ TEST_F(Form2Test, StopStepAndContinueBackwards) {
   click(form.Check14);  // no end year
   click(form.Check4);   // no tracking: one-hour steps throughout
   type(form.Text37, "10");
-  auto stopAtNextPass = [&] { QTimer::singleShot(0, [&] { ui::clickAsUser(form.Command4); }); };
-  stopAtNextPass();
+  pressAtNextPass(form.Command4);
   click(form.Command1);
   EXPECT_DOUBLE_EQ(Main.ElapsedTime, 10 * 3600.0);
 
@@ -508,7 +507,7 @@ TEST_F(Form2Test, StopStepAndContinueBackwards) {
   EXPECT_DOUBLE_EQ(Main.ElapsedTime, 20 * 3600.0);
   EXPECT_EQ(Main.TimeDirection, 1);
 
-  stopAtNextPass();
+  pressAtNextPass(form.Command4);
   click(form.Command5);  // "Продолжить": back for two output passes
   EXPECT_EQ(Main.TimeDirection, -1);
   EXPECT_DOUBLE_EQ(Main.ElapsedTime, 0.0);
@@ -519,7 +518,7 @@ TEST_F(Form2Test, StopStepAndContinueBackwards) {
     EXPECT_NEAR(Main.StateVector[34 + 11 * c], -startVelocity[c], 1e-3) << "with its velocity reversed";
   }
 
-  stopAtNextPass();
+  pressAtNextPass(form.Command4);
   click(form.Command5);  // again "Назад": no second reversal
   EXPECT_DOUBLE_EQ(Main.ElapsedTime, -20 * 3600.0);
   EXPECT_GT(Main.StateVector[34] * -Main.VX0[1] + Main.StateVector[45] * -Main.VY0[1], 0.0)
@@ -536,7 +535,7 @@ TEST_F(Form2Test, GoingOnRefusesWhatTheStartRefuses) {
   click(form.Check14);  // no end year
   click(form.Check4);   // no tracking: one-hour steps throughout
   type(form.Text37, "10");
-  QTimer::singleShot(0, [&] { ui::clickAsUser(form.Command4); });
+  pressAtNextPass(form.Command4);
   click(form.Command1);
   ASSERT_DOUBLE_EQ(Main.ElapsedTime, 10 * 3600.0);
   struct Case {
@@ -584,7 +583,7 @@ TEST_F(Form2Test, ClosingTheWindowDuringARunEndsTheRun) {
   Form2& form = openModelWindow();
   click(form.Check14);  // no end year: only the closing ends the run
   type(form.Text37, "10");
-  QTimer::singleShot(0, [&] { ui::clickAsUser(form.Command8); });
+  pressAtNextPass(form.Command8);
   click(form.Command1);
   EXPECT_FALSE(ui::isFormLoaded<Form2>());
   EXPECT_TRUE(ui::isFormLoaded<Form1>());

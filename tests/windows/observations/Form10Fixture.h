@@ -7,8 +7,6 @@
 // and the user's way to a chosen observatory.
 #include <gtest/gtest.h>
 
-#include <QTimer>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -82,12 +80,6 @@ class Form10Test : public WindowTest {
            "\"файл Obs №\") и выберите обсерваторию заново: другую, затем снова эту; или выберите другую "
            "обсерваторию.\r\n" +
            file + ": " + cause;
-  }
-
-  // Presses a button of the window at the first pass of the run that the
-  // next press starts (its first letting events run).
-  static void pressDuringRun(ui::CommandButton& button) {
-    QTimer::singleShot(0, [&button] { ui::clickAsUser(button); });
   }
 
   // The lines of a file below the program folder (Windows-1251 to UTF-8),

@@ -42,6 +42,7 @@ TEST_F(Form10RunOutcomeTest, RunEndedByAnErrorStartsAgainFromTheFirstRecord) {
   click(form.Command1);
   EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords));
   EXPECT_EQ(boxes.count(), 1) << "the note of the file's empty line";
+  EXPECT_EQ(boxes.last().text.rfind("Пропущено строк в файле наблюдений", 0), 0u) << boxes.last().text;
 }
 
 // A run that accepts no epoch shows its own result: no epochs and no

@@ -242,7 +242,7 @@ TEST_F(Form10RunTest, PauseFollowsEveryPassButAStoppedOne) {
 
   pauses.clear();
   form.Option9[1].setValue(true);  // the file read again from its first record
-  pressDuringRun(form.Command4);
+  pressAtNextPass(form.Command4);
   click(form.Command1);
   EXPECT_EQ(form.statistics.N, 2);
   EXPECT_EQ(pauses.size(), 1u);  // after the first pass, not after the stopped second
@@ -257,7 +257,7 @@ TEST_F(Form10RunTest, OneStepAtTheEndOfTheDataLeavesTheFileAtItsEnd) {
   type(form.Text4, "2004");
   type(form.Text3, "12");
   type(form.Text2, "26");  // the last record is of December 26, 22h
-  pressDuringRun(form.Command4);
+  pressAtNextPass(form.Command4);
   click(form.Command1);
   ASSERT_EQ(form.statistics.N, 1);
   click(form.Command6);
@@ -314,14 +314,14 @@ TEST_F(Form10RunTest, FilterRejectsEpochsBeyondTheLimit) {
 // record; "JD = JD0" brings back the start date.
 TEST_F(Form10RunTest, RunControl) {
   Form10& form = prepareRun();
-  pressDuringRun(form.Command4);  // pressed while the first pass lets events run
+  pressAtNextPass(form.Command4);  // pressed while the first pass lets events run
   click(form.Command1);
   EXPECT_EQ(form.statistics.N, 2);
   click(form.Command6);
   EXPECT_EQ(form.statistics.N, 3);
   EXPECT_EQ(form.Text3.Text(), "1");
   EXPECT_NEAR(shown(form.Text2), 11 + 22.0 / 24, 1e-9);
-  pressDuringRun(form.Command4);
+  pressAtNextPass(form.Command4);
   click(form.Command5);
   EXPECT_EQ(form.statistics.N, 5);
   EXPECT_EQ(boxes.count(), 0);
@@ -339,7 +339,7 @@ TEST_F(Form10RunTest, RunControl) {
   EXPECT_EQ(form.Text5.Text(), "2452641");
 
   form.Option9[1].setValue(true);  // the same observatory chosen again
-  pressDuringRun(form.Command4);
+  pressAtNextPass(form.Command4);
   click(form.Command1);
   EXPECT_EQ(form.statistics.N, 2);
   EXPECT_NEAR(shown(form.Text2), 6 + 22.0 / 24, 1e-9);  // the second record of the file
@@ -348,7 +348,7 @@ TEST_F(Form10RunTest, RunControl) {
 // Closing the window during a run ends the run at its next pass.
 TEST_F(Form10RunTest, ClosingTheWindowEndsTheRun) {
   Form10& form = prepareRun();
-  pressDuringRun(form.Command14);
+  pressAtNextPass(form.Command14);
   click(form.Command1);
   EXPECT_FALSE(ui::isFormLoaded<Form10>());
   EXPECT_NEAR(Main.JDet2, 2452640.5 + 22.0 / 24, 1e-9);  // the first epoch only
@@ -428,7 +428,7 @@ TEST_F(Form10RunTest, KeptCopyNeverReplacesTheFileBeingRead) {
 // a number, and "+dLp" for an object without a perturbation series.
 TEST_F(Form10RunTest, RefusedInputsChangeNothing) {
   Form10& form = prepareRun({&Form10::Check22, &Form10::Check13});
-  pressDuringRun(form.Command4);
+  pressAtNextPass(form.Command4);
   click(form.Command1);
   ASSERT_EQ(form.statistics.N, 2);
   const double startEpoch = Main.JD0;
@@ -457,7 +457,7 @@ TEST_F(Form10RunTest, RefusedInputsChangeNothing) {
 
   type(form.Text1, "4");
   form.Option9[1].setValue(true);
-  pressDuringRun(form.Command4);
+  pressAtNextPass(form.Command4);
   click(form.Command1);  // Mars has its series: the run goes
   EXPECT_EQ(boxes.count(), 2);
   EXPECT_EQ(form.statistics.N, 2);

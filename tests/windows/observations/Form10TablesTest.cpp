@@ -321,7 +321,7 @@ TEST_F(Form10TablesTest, TheTablesFilesKeepTheirBytes) {
   click(form.Command1);
   EXPECT_GT(form.statistics.N, 10);
   click(form.Option4[10]);
-  QTimer::singleShot(0, [&] { click(form.Command4); });
+  pressAtNextPass(form.Command4);
   click(form.Command1);  // a run of its own over the other table: its first pass
   click(form.Option2);
   EXPECT_EQ(form.tableInWorkbook(), "");
@@ -353,7 +353,7 @@ TEST_F(Form10TablesTest, TwoWindowsOnTwoTablesEachReadTheirOwn) {
   click(eclipses.Command1);
   ASSERT_EQ(eclipses.tableInWorkbook(), "Wing");
 
-  QTimer::singleShot(0, [&observations] { click(observations.Command4); });
+  pressAtNextPass(observations.Command4);
   click(observations.Command1);
   for (int step = 0; step < 3; ++step) {
     SCOPED_TRACE(step);

@@ -91,7 +91,7 @@ TEST_F(Form10TypedInputsTest, StartRefusesValuesItCannotUse) {
 // it stopped, the file's third.
 TEST_F(Form10TypedInputsTest, GoingOnRefusesWhatTheStartRefuses) {
   Form10& form = prepareMarsRun();
-  pressDuringRun(form.Command4);  // "Остановить" at the first pass
+  pressAtNextPass(form.Command4);  // "Остановить" at the first pass
   click(form.Command1);
   ASSERT_EQ(form.statistics.N, 2);
   struct Case {

@@ -16,6 +16,7 @@
 #include "observations/Form13.h"
 #include "observations/Form22.h"
 #include "windows/statistics/Form6Fixture.h"
+#include "windows/support/StateBeforePress.h"
 
 namespace {
 
@@ -276,7 +277,7 @@ TEST_F(Form13ExportTest, RefusedExportLeavesTheSeriesFileAsItWas) {
 // must not undo the transfer). An object without coefficients, and a zero
 // level that is no number or one beyond the range of a coefficient (half
 // a turn), are refused saying so, and change nothing: the perturbation
-// window stays unloaded.
+// window stays unloaded, or open with the values it showed.
 TEST_F(Form13ExportTest, PerturbationCoefficientsReachThePerturbationWindow) {
   struct Case {
     const char* name;
@@ -297,6 +298,8 @@ TEST_F(Form13ExportTest, PerturbationCoefficientsReachThePerturbationWindow) {
        "Задайте правильно данные для плана: нулевой уровень AlfaU, град - число от -180 до 180"},
       {"a level past half a turn", false, kMars, "180,5",
        "Задайте правильно данные для плана: нулевой уровень AlfaU, град - число от -180 до 180"},
+      {"a level past half a turn, the window open", true, kMars, "180,5",
+       "Задайте правильно данные для плана: нулевой уровень AlfaU, град - число от -180 до 180"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -309,12 +312,15 @@ TEST_F(Form13ExportTest, PerturbationCoefficientsReachThePerturbationWindow) {
     click(plan.Option6);  // "№2"
     Main.SelectedObject = c.object;
     const double marsBefore = Main.PlanetPerturbationCoefficients(2, 41);
+    const StateBeforePress before =
+        c.perturbationWindowOpen ? StateBeforePress({&plan, &form22()}) : StateBeforePress({&plan});
     click(plan.Command8);
     if (c.refusal) {
       ASSERT_EQ(boxes.count(), 1);
       EXPECT_EQ(boxes.last().text, c.refusal);
       EXPECT_EQ(Main.PlanetPerturbationCoefficients(2, 41), marsBefore);
-      EXPECT_FALSE(ui::isFormLoaded<Form22>());
+      EXPECT_EQ(ui::isFormLoaded<Form22>(), c.perturbationWindowOpen);
+      EXPECT_EQ(before.changed(), "");
       boxes.clear();
       continue;
     }

@@ -5,7 +5,6 @@
 // in the source and receiver terms, the light-time iteration, the stepping
 // loop and the refusals.
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <cmath>
 #include <string>
@@ -39,10 +38,6 @@ class Form11Test : public Form1Test {
     Form11& form = form11();
     form.Show();
     return form;
-  }
-
-  static void pressAtNextPass(ui::CommandButton& button) {
-    QTimer::singleShot(0, button.widget(), [&button] { ui::clickAsUser(button); });
   }
 
   // Only the target of index `target` ticked.

@@ -1,8 +1,6 @@
 // The ellipse and eccentric window: its series against the exact Kepler
 // motion and the exact circle constructions, the classical agreement of the
 // equant with the ellipse, the passes, stops and refusals, and the pictures.
-#include <QTimer>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -56,11 +54,6 @@ class Form14Test : public Form1Test {
     Form14& form = form14();
     form.Show();
     return form;
-  }
-
-  // A button pressed while the loop lets events run.
-  static void pressAtNextPass(ui::CommandButton& button) {
-    QTimer::singleShot(0, button.widget(), [&button] { ui::clickAsUser(button); });
   }
 
   // The mean motion 365,25 rad per year is one radian a day, so a step of M

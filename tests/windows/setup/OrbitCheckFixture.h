@@ -2,8 +2,6 @@
 // What the tests of Form1's orbit check share: the program started, a
 // check started from the controls and driven pass by pass, and the two-body
 // laws the measured orbit is held against.
-#include <QTimer>
-
 #include <cmath>
 #include <string>
 
@@ -22,12 +20,6 @@ class OrbitCheckTest : public Form1Test {
     type(form.Text29, stepsPerPass);
     pressAtNextPass(form.Command5);
     click(form.Command13);
-  }
-
-  // A button pressed by the user while the check lets events run (the press
-  // is dropped if the button goes before events run).
-  static void pressAtNextPass(ui::CommandButton& button) {
-    QTimer::singleShot(0, button.widget(), [&button] { ui::clickAsUser(button); });
   }
 
   // "сделать NC0 шагов" until `count` more perihelion passages have been

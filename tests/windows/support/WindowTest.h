@@ -6,6 +6,8 @@
 // user's actions on controls.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,13 @@
 #include "ui/Forms.h"
 #include "ui/MessageBoxRecorder.h"
 #include "ui/UserActions.h"
+
+// A button pressed by the user when the loop that the next press starts
+// first lets events run (a run's first pass); the press is dropped if the
+// button goes before that.
+inline void pressAtNextPass(ui::CommandButton& button) {
+  QTimer::singleShot(0, button.widget(), [&button] { ui::clickAsUser(button); });
+}
 
 class WindowTest : public ::testing::Test {
  protected:

@@ -3,7 +3,9 @@
 // conservation of energy and angular momentum, the Roemer delay Y/c and the
 // mean clock rates of a Keplerian orbit.
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "Form25Fixture.h"
 #include "science/twobody/TwoBody.h"
@@ -149,15 +151,39 @@ TEST_F(Form25Test, DelayRatesAreTheMeanClockRatesOfTheOrbit) {
 
 // A time scale of a millionth of a day per picture unit, every drift curve
 // drawn: the points of the run fall millions of pictures off and are left
-// out, and the run goes round its orbit as with the default scale.
+// out, and the run goes round its orbit as with the default scale: the
+// window shows the same elements after two revolutions and the same period
+// after three.
 TEST_F(Form25Test, ATimeScaleFarFinerThanThePictureRunsTheOrbit) {
-  Form25& form = openTwoBodyWindow();
-  click(form.Command6);
-  for (ui::CheckBox* drift : {&form.Check5, &form.Check6, &form.Check7, &form.Check8}) setTicked(*drift, true);
-  type(form.Text6, "0,000001");
-  runUntil(form, [] { return Main.RevolutionCount >= 2; });
-  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
-  EXPECT_EQ(Main.RevolutionCount, 2);
+  // What the window shows of the orbit at the scale typed ("" leaves the
+  // window's own): the revolutions, eccentricity, periastron, node, mean
+  // distance and latitude after two revolutions, then the period after three.
+  const auto orbitShown = [this](const char* scale) {
+    ui::unloadAllForms();
+    resetSharedState();
+    form1().Show();
+    Form25& form = openTwoBodyWindow();
+    click(form.Command6);
+    for (ui::CheckBox* drift : {&form.Check5, &form.Check6, &form.Check7, &form.Check8}) setTicked(*drift, true);
+    if (*scale != '\0') type(form.Text6, scale);
+    boxes.clear();
+    std::vector<std::string> shown;
+    runUntil(form, [&] {
+      if (shown.empty() && Main.RevolutionCount >= 2) {
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+        EXPECT_EQ(Main.RevolutionCount, 2);
+        for (ui::TextBox* box : {&form.Text35, &form.Text27, &form.Text28, &form.Text29, &form.Text30, &form.Text39})
+          shown.push_back(box->Text());
+      }
+      return Main.RevolutionCount >= 3;
+    });
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    for (ui::TextBox* box : {&form.Text13, &form.Text40}) shown.push_back(box->Text());
+    return shown;
+  };
+  const std::vector<std::string> byDefault = orbitShown("");
+  ASSERT_NE(byDefault.back(), "0") << "the period is shown";
+  EXPECT_EQ(orbitShown("0,000001"), byDefault);
 }
 
 // Wrong run boxes are refused before anything runs.
