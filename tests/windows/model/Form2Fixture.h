@@ -46,6 +46,19 @@ class Form2Test : public WindowTest {
     return form;
   }
 
+  // A run without end year and without tracking (one-hour steps
+  // throughout), ten steps to an output pass, started and stopped at its
+  // first output pass: ten hours run.
+  Form2& runTenHoursAndStop() {
+    Form2& form = openModelWindow();
+    click(form.Check14);  // no end year
+    click(form.Check4);   // no tracking
+    type(form.Text37, "10");
+    pressAtNextPass(form.Command4);
+    click(form.Command1);
+    return form;
+  }
+
   // A one-year run from the start date of the initial data (1801): the end
   // year is the year of the start.
   static void endInStartYear(Form2& form) { type(form.Text40, "1801"); }

@@ -494,12 +494,7 @@ TEST_F(Form2Test, ARunByHandKeepsTheUsersChoiceOfTheSpeedOfGravity) {
 // that the bodies return to their start; pressed again it goes on
 // backwards without reversing them a second time.
 TEST_F(Form2Test, StopStepAndContinueBackwards) {
-  Form2& form = openModelWindow();
-  click(form.Check14);  // no end year
-  click(form.Check4);   // no tracking: one-hour steps throughout
-  type(form.Text37, "10");
-  pressAtNextPass(form.Command4);
-  click(form.Command1);
+  Form2& form = runTenHoursAndStop();
   EXPECT_DOUBLE_EQ(Main.ElapsedTime, 10 * 3600.0);
 
   click(form.Option2);   // "Назад"
@@ -531,12 +526,7 @@ TEST_F(Form2Test, StopStepAndContinueBackwards) {
 // nothing; so is a step that would carry the date from where the run
 // stands beyond the calendar. Mended, the run goes on.
 TEST_F(Form2Test, GoingOnRefusesWhatTheStartRefuses) {
-  Form2& form = openModelWindow();
-  click(form.Check14);  // no end year
-  click(form.Check4);   // no tracking: one-hour steps throughout
-  type(form.Text37, "10");
-  pressAtNextPass(form.Command4);
-  click(form.Command1);
+  Form2& form = runTenHoursAndStop();
   ASSERT_DOUBLE_EQ(Main.ElapsedTime, 10 * 3600.0);
   struct Case {
     ui::TextBox Form2::*box;
