@@ -12,3 +12,20 @@ as_root() {
     exit 1
   fi
 }
+
+# install_packages PACKAGE...: installs the Debian packages given, with
+# apt's log kept in a file rather than on the screen: one line says what is
+# being installed, and the log is shown only when the install fails.
+install_packages() {
+  local log
+  log=$(mktemp)
+  echo "Installing $# Debian packages: $*"
+  if ! (as_root apt-get update -qq && as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$@") \
+      >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    echo "Installing the packages failed (apt's log above)." >&2
+    exit 1
+  fi
+  rm -f "$log"
+}

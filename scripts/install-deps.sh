@@ -12,8 +12,7 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  as_root apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  install_packages "${missing[@]}"
 fi
 # The tests also run under the Russian locale of the program's users.
 if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
