@@ -71,11 +71,13 @@ void Form23::Option6_Click() { proposeCoefficients(1, 1); }
 void Form23::Option7_Click() { proposeCoefficients(0, 0); }
 
 // A law of gravity pressure needs the finite speed of gravity ("Vgr=Vsv *"
-// on the model window, which this loads when it is not loaded). Both
+// on the model window). A model window that is not loaded shows it unticked
+// as it opens; it is not loaded here, since its load sets the model's run
+// options and current positions anew. Both
 // coefficients are read before anything is stored, so that a box that
 // holds no number leaves every option as it was.
 void Form23::Command1_Click() {
-  const bool finiteSpeed = form2().finiteGravitySpeedChosen();
+  const bool finiteSpeed = ui::isFormLoaded<Form2>() && form2().finiteGravitySpeedChosen();
   if (!finiteSpeed && !Option1.Value()) {
     MsgBox(kNoGravitySpeed, kTitle);
     return;

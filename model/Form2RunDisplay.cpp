@@ -229,5 +229,9 @@ void Form2::showPerihelionCount() {
 
 // The plan window takes the next experiment when a run of a plan ends: its
 // trigger box is written with the time of day, and the next run starts
-// nested inside that write.
-void Form2::handOverToPlan() { form15().requestNextExperiment(); }
+// nested inside that write. A plan window that is not loaded runs no
+// sequence: it is not loaded here, since its load builds a plan and would
+// replace the plan in force.
+void Form2::handOverToPlan() {
+  if (ui::isFormLoaded<Form15>()) form15().requestNextExperiment();
+}

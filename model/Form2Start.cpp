@@ -366,7 +366,7 @@ void Form2::prepareFollowedOrbit(double dAlfa) {
 void Form2::chooseSourceOfPositions() {
   if (Main.ModelMode == 1) {
     Main.TheoryName = Main.ForceModel == 1 ? "OTO  " : "КЛАССИКА  ";
-    Main.TheoryName += form1().sourceLabels();
+    Main.TheoryName += chosenSourceLabels();
     return;
   }
   SetMassesDE405();

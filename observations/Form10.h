@@ -250,6 +250,7 @@ class Form10 : public ui::Form {
   void Option10_Click();
   void Option11_Click();
   void Option12_Click();
+  void allowPlanOverPerturbations(bool allowed);
   void Command2_Click();
   void Command3_Click();
   void Command18_Click();

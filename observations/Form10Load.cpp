@@ -45,10 +45,18 @@ void Form10::Text51_Change() {
   takeDateBoxes();
 }
 
-void Form10::Command9_Click() { form13().Show(); }   // "План * "
 void Form10::Command16_Click() { form21().Show(); }  // "dLl*"
 void Form10::Command17_Click() { form22().Show(); }  // "dLp*"
 void Form10::Command11_Click() { form6().Show(); }   // "К статистике"
+
+// Command9_Click "План * ": the plan window, loaded again when it was
+// closed, with its switch of a plan over the perturbations as the choice
+// of "параметры орбит планет" allows.
+void Form10::Command9_Click() {
+  const bool closed = !ui::isFormLoaded<Form13>();
+  form13().Show();
+  if (closed) allowPlanOverPerturbations(!Option10.Value());
+}
 
 // Command14_Click "Закрыть форму": closes the observatory file, releases
 // the table's workbook and unloads this window with the plan and

@@ -94,11 +94,10 @@ void Form10::runPlanExperiments() {
 }
 
 // The plan window on the screen holds the plan and the values the user
-// set there. Once closed it has taken them with it: touched again it loads
-// with the default plan and the template, and it loads hidden when a choice
-// of "параметры орбит планет" touches it, so that the user never saw what it
-// then holds. A press that would take them is refused with `refusal`
-// under `title`, and true; the window stays as it is.
+// set there. Once closed it has taken them with it: shown again by "План * "
+// it loads with the default plan and the template. A press that would take
+// them is refused with `refusal` under `title`, and true; the window stays
+// as it is.
 bool Form10::refusedForClosedPlanWindow(const char* refusal, const char* title) {
   if (ui::isFormLoaded<Form13>() && form13().Visible()) return false;
   MsgBox(refusal, title);

@@ -208,7 +208,7 @@ void Form10::closeObservatoryFile() {
 void Form10::Option10_Click() {
   Option13.setEnabled(true);
   Option14.setEnabled(true);
-  form13().allowPerturbationPlan(false);
+  allowPlanOverPerturbations(false);
 }
 
 // Option11_Click "JPL0" and Option12_Click "Ser0": a theory's elements, of
@@ -217,7 +217,15 @@ void Form10::Option11_Click() {
   Option13.setEnabled(true);
   Option13.setValue(true);
   Option14.setEnabled(false);
-  form13().allowPerturbationPlan(true);
+  allowPlanOverPerturbations(true);
 }
 
 void Form10::Option12_Click() { Option11_Click(); }
+
+// The plan window's switch of a plan over the perturbations, open with a
+// theory's elements only. A plan window that is closed is not loaded for
+// it: its load would make its default plan the plan in force. "План * "
+// sets the switch as it opens the window again.
+void Form10::allowPlanOverPerturbations(bool allowed) {
+  if (ui::isFormLoaded<Form13>()) form13().allowPerturbationPlan(allowed);
+}

@@ -158,6 +158,9 @@ class Form1 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   // " SCREEN", " SER0", " JPL2"), which a model run adds to its name.
   void showNewInitialData();
   std::string sourceLabels() const;
+  // Closed by its title bar the window keeps its source labels for the runs
+  // started while it is away, then unloads.
+  void closeByTitleBar() override;
 
   // --- Handlers ---
   void Check2_Click(int Index);
@@ -293,3 +296,8 @@ class Form1 : public ui::Form, private orbitcheck::OrbitCheckEvents {
 
 // The accessor: loads Form1 (hidden) on first touch.
 Form1& form1();
+
+// The source labels a model run adds to its name: Form1's options while it
+// is loaded, else the labels it kept as it was closed. Never loads Form1,
+// whose load would set the whole model up anew.
+std::string chosenSourceLabels();

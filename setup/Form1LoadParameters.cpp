@@ -307,3 +307,21 @@ std::string Form1::sourceLabels() const {
     if (option->Value()) labels += name;
   return labels;
 }
+
+namespace {
+
+// The labels of the options as Form1 last stood, for the runs started after
+// it was closed.
+std::string& keptSourceLabels() {
+  static std::string labels;
+  return labels;
+}
+
+}  // namespace
+
+void Form1::closeByTitleBar() {
+  keptSourceLabels() = sourceLabels();
+  Unload();
+}
+
+std::string chosenSourceLabels() { return ui::isFormLoaded<Form1>() ? form1().sourceLabels() : keptSourceLabels(); }

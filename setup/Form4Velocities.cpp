@@ -123,7 +123,9 @@ void Form4::Command2_Click() {
 
 // Command1_Click "Задать скорость системе": the system velocity of Text1 to
 // Text3 (km/s), and the current state of every body the saved start state
-// with that velocity added; the start-up window then shows the initial data.
+// with that velocity added; the start-up window then shows the initial data
+// (a start-up window already closed is not loaded again: its load would set
+// the model up anew).
 // Reads:    Text1..Text3; Main.X0..VZ0, Main.LastObjectIndex
 // Writes:   Main.VXsys, VYsys, VZsys; Main.X, Y, Z, VX, VY, VZ of objects
 //           0..LastObjectIndex (m, m/s); Form1's Option3 and Text28
@@ -141,7 +143,7 @@ void Form4::Command1_Click() {
       const BodyState start = startState(i);
       setCurrentState(i, {start.position, systemVelocity + start.velocity});
     }
-    form1().showNewInitialData();
+    if (ui::isFormLoaded<Form1>()) form1().showNewInitialData();
   });
 }
 

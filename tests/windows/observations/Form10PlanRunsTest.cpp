@@ -1200,9 +1200,9 @@ TEST_F(Form10PlanRunsTest, TheExperimentsRunNoPlanOfAPlanWindowClosed) {
 // them with it, and opened again it would hold the default plan and the
 // template, over the plan in force: "Начать" is refused, saying so, and
 // leaves the window closed, the plan in force and Main as they were. A
-// choice of "параметры орбит планет" opens the window again unseen, with
-// that default plan and the template: "Начать" and the experiments are
-// refused alike, changing nothing. "План * " shows the window: "Начать"
+// choice of "параметры орбит планет" leaves the window closed too: "Начать"
+// and the experiments are refused alike, changing nothing. "План * " shows
+// the window, its plan over the perturbations closed to "План": "Начать"
 // runs over every record, and with the template and a plan made there the
 // experiments run.
 TEST_F(Form10PlanRunsTest, NoRunTakesWhatAPlanWindowClosedHeld) {
@@ -1225,12 +1225,12 @@ TEST_F(Form10PlanRunsTest, NoRunTakesWhatAPlanWindowClosedHeld) {
   EXPECT_FALSE(ui::isFormLoaded<Form13>());
   EXPECT_EQ(before.changed(), "");
 
-  click(form.Option11);  // "JPL0": the plan window loaded again, not shown
+  click(form.Option11);  // "JPL0"
   click(form.Option10);  // "План"
-  ASSERT_TRUE(ui::isFormLoaded<Form13>());
+  EXPECT_FALSE(ui::isFormLoaded<Form13>());
   type(form.Text26, "1");
   type(form.Text27, "3");
-  const auto reopened = runWindowsState(form, form13());
+  const StateBeforePress chosen({&form});
   boxes.clear();
   click(form.Command1);
   click(form.Command7);  // "Выполнить эксперименты с"
@@ -1238,10 +1238,12 @@ TEST_F(Form10PlanRunsTest, NoRunTakesWhatAPlanWindowClosedHeld) {
   EXPECT_EQ(boxes.boxes()[0].text, startRefused);
   EXPECT_EQ(boxes.last().text.rfind("Окно плана (форма 13) было закрыто, и план, составленный в нем, закрыт", 0), 0u)
       << boxes.last().text;
-  EXPECT_EQ(changedSince(*reopened, form), "");
+  EXPECT_EQ(chosen.changed(), "");
+  EXPECT_FALSE(ui::isFormLoaded<Form13>());
   EXPECT_EQ(form.planRunsLine.Caption(), ran);
 
   click(form.Command9);  // "План * "
+  EXPECT_FALSE(form13().Check2.Enabled());
   boxes.clear();
   click(form.Command1);  // over every record, noting the file's empty line
   ASSERT_EQ(boxes.count(), 1);
