@@ -22,6 +22,7 @@
 #include "windows/observations/Form10Fixture.h"
 #include "windows/statistics/Form15Fixture.h"
 #include "windows/statistics/Form6Fixture.h"
+#include "windows/support/ProgramFolderFiles.h"
 
 namespace {
 
@@ -91,17 +92,6 @@ class RunFiles : public Form15WithObservationsTest {
 
   // --- The program folder ---
 
-  using FolderFiles = std::map<std::string, std::string>;  // path below the folder -> bytes
-  FolderFiles programFolderFiles() const {
-    FolderFiles files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
-      if (entry.is_regular_file()) {
-        const std::string relative = entry.path().lexically_relative(folder_).generic_string();
-        files[relative] = fileBytes(relative);
-      }
-    return files;
-  }
-
   // The files that differ between two listings, named: "" when none does.
   static std::string differingFiles(const FolderFiles& before, const FolderFiles& after) {
     std::string names;
@@ -125,7 +115,7 @@ class RunFiles : public Form15WithObservationsTest {
   // the lines the run rewrites; every other file is as it was, and no file
   // is new.
   void expectOnlyTheOutputsChanged(FolderFiles before, const std::vector<RunOutput>& outputs) const {
-    FolderFiles after = programFolderFiles();
+    FolderFiles after = programFolderFiles(folder_);
     for (const RunOutput& output : outputs) {
       SCOPED_TRACE(output.path);
       ASSERT_TRUE(before.contains(output.path) && after.contains(output.path));
@@ -270,7 +260,7 @@ class RunFilesAfterDisturbance : public RunFiles, public ::testing::WithParamInt
     click(start);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
     GetParam().act(*this);
-    const FolderFiles before = programFolderFiles();
+    const FolderFiles before = programFolderFiles(folder_);
     const int messages = boxes.count();
     pressAtNextPass(stop);
     click(goOn);

@@ -22,6 +22,10 @@ class StateBeforePress {
       : main_(std::make_unique<const MainModule>(Main)), stat_(std::make_unique<const StatModule>(Stat)) {
     for (const ui::Form* window : windows) windows_.emplace_back(window, ui::stateOf(*window));
   }
+  // Main, Stat and every loaded window.
+  StateBeforePress() : StateBeforePress({}) {
+    for (const ui::Form* window : ui::loadedForms()) windows_.emplace_back(window, ui::stateOf(*window));
+  }
 
   // What differs now: "Main", "Stat" and the caption of each window whose
   // controls changed, joined by ", "; "" when nothing did.
