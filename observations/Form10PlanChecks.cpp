@@ -83,7 +83,7 @@ std::string howFactorsEnter(int object) {
 std::string rowsText(const std::vector<int>& rows) {
   std::string text;
   for (const int row : rows)
-    text += (text.empty() ? "" : ", ") + ("X" + std::to_string(row) + " (" + Form13::rowName(row) + ")");
+    text += (text.empty() ? "" : ", ") + ("X" + std::to_string(row) + " (" + planrange::rowName(row) + ")");
   return text;
 }
 
@@ -294,7 +294,7 @@ std::string Form10::whyNoFactorEntered() const {
     const int p = Stat.FactorIndex[i];
     if (p < kFirstMoonMotion || Main.SelectedObject == kMoon) continue;
     if (!idle.empty()) idle += ", ";
-    idle += std::string(form13text::kRowLabels[p - 1]) + " (строка " + std::to_string(p) + ")";
+    idle += std::string(planrange::kRowCaptions[p - 1]) + " (строка " + std::to_string(p) + ")";
   }
   if (idle.empty())
     return "С \"План\" все факторы этого плана входят в орбиту объекта " + number +

@@ -3,6 +3,7 @@
 // observatory with its file, and the theory of the observed planet's orbit.
 #include <string>
 
+#include "core/observations/Observatories.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
@@ -14,7 +15,6 @@
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
 #include "observations/Form13.h"
-#include "observations/Observatories.h"
 
 namespace {
 

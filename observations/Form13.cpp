@@ -76,7 +76,7 @@ void Form13::layoutControls() {
   for (int i = 1; i <= 9; ++i) {
     const int row = i + 1;
     ui::place(form, Check1[i], row, 0);
-    ui::addCaption(form, form13text::kRowLabels[i - 1], row, 1);
+    ui::addCaption(form, planrange::kRowCaptions[i - 1], row, 1);
     ui::place(form, Text1[i], row, 2);
     ui::place(form, Text2[i], row, 3);
     ui::addCaption(form, "X" + std::to_string(i) + "opt=", row, 4);

@@ -19,8 +19,9 @@
 //   Form13.cpp          captions, defaults, handler wiring, layout, accessor
 //   Form13Boxes.cpp     Form_Load, ReadPlanBoxes, ShowPlanBoxes, Text16_Change
 //   Form13Plan.cpp      "Создать план", "Загрузить параметры плана из" (template)
-//   Form13PlanFile.cpp  the plan-experiment file: its path, reading, writing
-//   Form13Ranges.cpp    what each number of the boxes and the file can be
+//   Form13PlanFile.cpp  the plan-experiment file: its path, load, writing
+//                       (what each number of the boxes and the file can be:
+//                       core/stat/PlanExperimentRanges.h)
 //   Form13Optimum.cpp   Command3_Click, Command5_Click, Command6_Click
 //   Form13Export.cpp    Form_Activate, Command7_Click, Command8_Click
 #include <array>
@@ -30,8 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "core/stat/PlanExperimentRanges.h"
 #include "core/stat/PlanState.h"
-#include "observations/Form13Ranges.h"
 #include "ui/FormsRuntime.h"
 
 class Form13 : public ui::Form {
@@ -89,7 +90,7 @@ class Form13 : public ui::Form {
   // window's "Прецессия, сек" into that window, the perturbation-plan
   // switch and the planned perturber. Every box is read first: one that
   // holds no number, or a number beyond the range of its quantity
-  // (Form13Ranges.h; a zero level plus and minus its interval, as far as
+  // (PlanExperimentRanges.h; a zero level plus and minus its interval, as far as
   // the runs of the plan take it, as well), shows "Задайте правильно
   // данные для плана: " and the box (as "интервал варьирования (+/-)
   // AlfaP, град"), with the range when the number lies beyond it, changes
@@ -170,21 +171,6 @@ class Form13 : public ui::Form {
   // the observed object: a level the user typed, or one that the template
   // or the file of a plan over the orbit loaded, is an orbit element.
   std::vector<int> coefficientRows() const;
-  // The caption of parameter i's row, as a message names it ("Betta, град").
-  static std::string rowName(int parameter);
-  // What the boxes of a row take, and what a message names them by; the
-  // load of the plan-experiment file takes the same.
-  // Why a number read is refused ("число от -1 до 1"), "" when it is taken.
-  using ValueCheck = std::function<std::string(double)>;
-  static ValueCheck within(const planrange::Range& range);
-  // Why the levels of the runs, the zero level of row i plus and minus its
-  // interval as far as the runs of the plan in force take it (codedReach),
-  // are no values of the row's quantity (planrange::levelRange); "" when
-  // every one is.
-  static std::string levelsBeyondRange(int parameter, planrange::LevelUse use, double level, double interval);
-  // The boxes of row i as a refusal names them: the zero level ("нулевой
-  // уровень Eks"), the interval, the coded and the natural optimum.
-  static std::array<std::string, 4> rowBoxNames(int parameter);
 
  protected:
   void Form_Load() override;
@@ -218,8 +204,8 @@ class Form13 : public ui::Form {
   // box) by `read`: false after the message "Задайте правильно данные для
   // плана: " and `what`, the box, when it holds no number, or a number
   // that `check` refuses, with the reason (" - число от -180 до 180").
-  static bool readPlanBox(const std::string& what, const std::function<double()>& read, const ValueCheck& check,
-                          double& value);
+  static bool readPlanBox(const std::string& what, const std::function<double()>& read,
+                          const planrange::ValueCheck& check, double& value);
   // What the zero level of each row 2..9 holds (see orbitElementRows and
   // coefficientRows): set by the loads, a value of the user's once he typed
   // into its box.
@@ -231,10 +217,6 @@ class Form13 : public ui::Form {
   // the rows the user typed as its coefficients); otherwise an orbit
   // element with "План" on the observation window, nothing without it.
   planrange::LevelUse levelUse(int parameter, LevelKind kind) const;
-  // How many intervals from its zero level the runs of the plan in force
-  // take parameter i: as far as its star points when it is a factor of
-  // this window's plan, one interval otherwise.
-  static double codedReach(int parameter);
   // The optimum that "Оптимизировать отмеченные параметры" last solved: the
   // plan and the regression coefficients it was solved for, and the
   // parameters whose optimum boxes it filled. The boxes as the window

@@ -13,12 +13,12 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
+#include "core/stat/PlanExperimentRanges.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/ScaledNumbers.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "observations/Form13.h"
-#include "observations/Form13Ranges.h"
 #include "observations/Form13Texts.h"
 
 namespace {
@@ -93,8 +93,8 @@ void Form13::allowPerturbationPlan(bool allowed) {
   Check2.setEnabled(allowed);
 }
 
-bool Form13::readPlanBox(const std::string& what, const std::function<double()>& read, const ValueCheck& check,
-                         double& value) {
+bool Form13::readPlanBox(const std::string& what, const std::function<double()>& read,
+                         const planrange::ValueCheck& check, double& value) {
   const std::string refusal = std::string(form13text::kBadPlanData) + ": " + what;
   double typed = 0;
   if (!withErrorTrap(refusal, form13text::kTitle, [&] { typed = read(); })) return false;
@@ -107,54 +107,11 @@ bool Form13::readPlanBox(const std::string& what, const std::function<double()>&
   return true;
 }
 
-Form13::ValueCheck Form13::within(const planrange::Range& range) {
-  return [range](double value) { return range.holds(value) ? "" : range.text(); };
-}
-
 planrange::LevelUse Form13::levelUse(int parameter, LevelKind kind) const {
   const bool row2to9 = parameter >= 2;
   if (row2to9 && (kind == LevelKind::Coefficient || (kind == LevelKind::Typed && Check2.Value() == 1)))
     return planrange::LevelUse::Coefficient;
   return form10().orbitFromPlan() ? planrange::LevelUse::OrbitElement : planrange::LevelUse::None;
-}
-
-// A factor of this window's plan in force reaches as far as its star
-// points; any other row one interval either way.
-double Form13::codedReach(int parameter) {
-  double reach = 1;
-  if (planstate::builder() != planstate::Builder::ObservationPlan) return reach;
-  const std::vector<int> factors = planstate::factorsInForce();
-  for (std::size_t j = 0; j < factors.size(); ++j)
-    if (factors[j] == parameter)
-      for (int run = 1; run <= Stat.RunCount; ++run)
-        reach = std::max(reach, std::abs(Stat.PlanMatrix(static_cast<int>(j) + 1, run)));
-  return reach;
-}
-
-std::string Form13::levelsBeyondRange(int parameter, planrange::LevelUse use, double level, double interval) {
-  const planrange::Range range = planrange::levelRange(parameter, use);
-  const double reach = codedReach(parameter);
-  const double swing = reach * std::abs(interval);
-  if (range.holds(level - swing) && range.holds(level + swing)) return "";
-  const std::string arms = reach == 1 ? Str(std::abs(interval))
-                                      : Str(reach) + " × " + Str(std::abs(interval)) +
-                                            " (звездные точки плана отстоят от нулевого уровня на " + Str(reach) +
-                                            " интервала)";
-  return "уровни плана " + Str(level) + " ± " + arms + " выходят за пределы " + rowName(parameter) + ": " +
-         range.text();
-}
-
-std::string Form13::rowName(int parameter) {
-  std::string caption = form13text::kRowLabels[parameter - 1];
-  caption.erase(caption.find_last_not_of(' ') + 1);
-  return caption;
-}
-
-std::array<std::string, 4> Form13::rowBoxNames(int parameter) {
-  const std::string row = rowName(parameter);
-  const std::string optimum = "X" + std::to_string(parameter) + "opt=";
-  return {"нулевой уровень " + row, "интервал варьирования (+/-) " + row,
-          "закодированный оптимум " + optimum + " " + row, "оптимум " + row + " (правее " + optimum + ")"};
 }
 
 bool Form13::ReadPlanBoxes() {
@@ -163,19 +120,19 @@ bool Form13::ReadPlanBoxes() {
   bool read = true;
   for (int i = 1; i <= 9 && read; ++i) {
     const planrange::LevelUse use = levelUse(i, levelKind_[i]);
-    const std::array<std::string, 4> box = rowBoxNames(i);
-    const auto levelsWithin = [&](double typed) { return levelsBeyondRange(i, use, zero[i], typed); };
-    read = readPlanBox(box[0], typedIn(Text1[i]), within(planrange::levelRange(i, use)), zero[i]) &&
+    const std::array<std::string, 4> box = planrange::rowBoxNames(i);
+    const auto levelsWithin = [&](double typed) { return planrange::levelsBeyondRange(i, use, zero[i], typed); };
+    read = readPlanBox(box[0], typedIn(Text1[i]), planrange::within(planrange::levelRange(i, use)), zero[i]) &&
            readPlanBox(box[1], typedIn(Text2[i]), levelsWithin, interval[i]) &&
-           readPlanBox(box[2], typedIn(Text3[i]), within(planrange::codedOptimumRange()), coded[i]) &&
-           readPlanBox(box[3], typedIn(Text4[i]), within(planrange::optimumRange(i)), natural[i]);
+           readPlanBox(box[2], typedIn(Text3[i]), planrange::within(planrange::codedOptimumRange()), coded[i]) &&
+           readPlanBox(box[3], typedIn(Text4[i]), planrange::within(planrange::optimumRange(i)), natural[i]);
   }
-  const ValueCheck velocity = within(planrange::velocityRange());
+  const planrange::ValueCheck velocity = planrange::within(planrange::velocityRange());
   read = read && readPlanBox("VXsys", typedIn(Text5), velocity, vx) &&
          readPlanBox("VYsys", typedIn(Text6), velocity, vy) && readPlanBox("VZsys", typedIn(Text7), velocity, vz) &&
          readPlanBox(
-             form13text::kPrecessionBox, [] { return form10().typedPrecessionRate(); },
-             within(planrange::precessionRange()), rate);
+             planrange::kPrecessionBox, [] { return form10().typedPrecessionRate(); },
+             planrange::within(planrange::precessionRange()), rate);
   if (read) {
     for (int i = 1; i <= 9; ++i) {
       const double scale = i == 1 ? kMillion : 1;  // row 1: thousand km into metres

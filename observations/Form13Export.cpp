@@ -12,17 +12,16 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
+#include "core/runtime/ProgramFiles.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
 #include "core/theory/PlanetPerturbationSeries.h"
 #include "observations/Form10Texts.h"
 #include "observations/Form13.h"
-#include "observations/Form13Ranges.h"
 #include "observations/Form13Texts.h"
 #include "observations/Form22.h"
-#include "statistics/Form6.h"
-#include "core/runtime/ProgramFiles.h"
 #include "science/sample/OrbitSample.h"
+#include "statistics/Form6.h"
 
 namespace {
 
@@ -220,8 +219,8 @@ void Form13::Command8_Click() {
   std::array<double, kPlanetPerturbationTerms + 1> coefficient{};
   for (int t = 1; t <= kPlanetPerturbationTerms; ++t)
     if (!readPlanBox(
-            rowBoxNames(t + 1)[0], [&] { return CDbl(Text1[t + 1].Text()); },
-            within(planrange::levelRange(t + 1, planrange::LevelUse::Coefficient)), coefficient[t]))
+            planrange::rowBoxNames(t + 1)[0], [&] { return CDbl(Text1[t + 1].Text()); },
+            planrange::within(planrange::levelRange(t + 1, planrange::LevelUse::Coefficient)), coefficient[t]))
       return;
   withErrorTrap(form13text::kLoadForm22, kTitle, [&] {
     Form22& perturbations = form22();

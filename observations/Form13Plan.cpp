@@ -8,14 +8,15 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/stat/PlanExperimentFile.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
+#include "core/state/ModelBodiesKeeper.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "observations/Form10.h"
 #include "observations/Form13.h"
 #include "observations/Form13Texts.h"
-#include "core/state/ModelBodiesKeeper.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void Form13::Command1_Click() {
   levelsOrigin = {Main.SelectedObject, Main.JD0, form10().shownDate()};
   showPlanCaption();
   ShowPlanBoxes();
-  const int perturber = fromTemplate ? 0 : form13text::markedPerturber(Main.TextLines[2]);
+  const int perturber = fromTemplate ? 0 : planexperiment::markedPerturber(Main.TextLines[2]);
   takeLevelsAs(perturber == 0 ? LevelKind::OrbitElement : LevelKind::Coefficient);
   if (perturber != 0) choosePerturbationPlan(perturber);
   form10().requestPlanSummary();

@@ -17,12 +17,6 @@ inline constexpr const char* kFileNotFound = "Не могу найти файл"
 inline constexpr const char* kReadFailed = "Ошибка чтения данных из файла";
 inline constexpr const char* kWriteFailed = "Ошибка при записи данных в файл";
 inline constexpr const char* kBadPlanData = "Задайте правильно данные для плана";
-// The observation window's box of the precession rate, as the plan's
-// refusals name it.
-inline constexpr const char* kPrecessionBox = "\"Прецессия, сек\" (форма 10)";
-// The captions of the rows of the nine parameters.
-inline constexpr const char* kRowLabels[] = {"Rsr, тыс.км.", "Eks", "Betta, град ", "AlfaP, град", "AlfaU, град",
-                                             "Wsr, рад/век", "AlfaL0, град", "dP11,рад/век", "dU11,рад/век"};
 inline constexpr const char* kBadData = "Введите правильно данные";
 // "Задать нулевые уровни = X(i)opt" without an optimum solved for the plan
 // in force, and the button that solves it.
@@ -48,18 +42,6 @@ inline std::string writtenByWriteButton(int plan, const std::string& experiment)
 
 // The plan title after a template.
 inline constexpr const char* kTemplateTitle = "шаблон файла данных плана эксперимента";
-// What the title of a plan-experiment file written with the plan over the
-// perturbations adds: its levels of rows 2..9 are the perturber's
-// coefficients, and a load takes them as such.
-inline constexpr const char* kCoefficientsMark = " (уровни X2...X9 - коэффициенты возмущений от планеты №";
-inline std::string coefficientsMark(int perturber) { return kCoefficientsMark + std::to_string(perturber) + ")"; }
-// The perturber (1 or 2) whose coefficients the title says the levels are;
-// 0 when it says none.
-inline int markedPerturber(const std::string& title) {
-  for (int perturber = 1; perturber <= 2; ++perturber)
-    if (title.find(coefficientsMark(perturber)) != std::string::npos) return perturber;
-  return 0;
-}
 
 // The text lines of the plan-experiment file.
 inline constexpr const char* kDatesLine = "Начальная дата оптимизации и год окончания";

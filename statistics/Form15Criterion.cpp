@@ -84,29 +84,29 @@ std::string Form15::chosenObservedFolder() const {
 
 // Command4_Click: the observed shift file of the source chosen in Frame5,
 // planets 1..10, listed at the top of the picture.
-// Writes:   Main.FilePath (the file being read); once the file is read whole,
+// Writes:   once the file is read whole, Main.FilePath (the file read),
 //           Main.ImitatorFolder and ObservedShifts(1..10, 1..6), and the
 //           window counts them as loaded from that source
 // Notes:    Titles "Celvan7m": "Не могу найти файл " & path; "Ошибка при
 //           чтении данных из файла " & path. A file that cannot be read
-//           whole changes no shift: the shifts loaded before stay loaded,
-//           with their source.
+//           whole changes nothing: the shifts loaded before stay loaded,
+//           with their source and their file.
 void Form15::Command4_Click() {
   const std::string folder = chosenObservedFolder();
-  Main.FilePath = observedShiftFileName(folder);
+  const std::string path = observedShiftFileName(folder);
   std::string title;
   std::array<double, kPlanetRows + 1> numbers{};
   ObservedShiftRows read{folder, {}};
-  if (!readProgramFile(Main.FilePath,
-                       {"Не могу найти файл " + Main.FilePath, "Ошибка при чтении данных из файла " + Main.FilePath,
-                        form15text::kTitle7m},
-                       [&](int file) {
-                         title = LineInput(file);
-                         LineInput(file);
-                         for (int i = 1; i <= kPlanetRows; ++i) read.rows[i] = readShiftRow(file, numbers[i]);
-                       }))
+  if (!readProgramFile(
+          path, {"Не могу найти файл " + path, "Ошибка при чтении данных из файла " + path, form15text::kTitle7m},
+          [&](int file) {
+            title = LineInput(file);
+            LineInput(file);
+            for (int i = 1; i <= kPlanetRows; ++i) read.rows[i] = readShiftRow(file, numbers[i]);
+          }))
     return;
   observedShifts_ = read;
+  Main.FilePath = path;
   Main.ImitatorFolder = folder;
   for (int i = 1; i <= kPlanetRows; ++i)
     for (int s = 1; s <= kShiftCount; ++s) Main.ObservedShifts(i, s) = read.rows[i][s];

@@ -25,6 +25,7 @@
 #include "core/state/BodyState.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
+#include "core/time/Centuries.h"
 #include "core/time/TimeScales.h"
 #include "tools/Form12.h"
 #include "tools/Form12Shared.h"
@@ -80,8 +81,6 @@ void loadSaved(const Form12Places& saved, int slot) {
 double form12ShownAngle(double degrees) { return truncateDecimals(degrees, 6); }
 
 double form12ShownLength(double metres) { return Fix(metres) / Main.MK; }
-
-double centuriesFromJ2000(double julianDay) { return (julianDay - Main.JD2000) / astro::kDaysPerJulianCentury; }
 
 bool Form12::horizonWithoutObserver() const { return Option10.Value() && !Option20.Value(); }
 

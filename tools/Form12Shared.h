@@ -25,5 +25,3 @@ struct Form12Places {
 double form12ShownAngle(double degrees);
 // A length as the boxes show it: thousands of km, cut to the metre.
 double form12ShownLength(double metres);
-// Julian centuries from J2000 to a Julian Day.
-double centuriesFromJ2000(double julianDay);

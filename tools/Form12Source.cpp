@@ -11,6 +11,7 @@
 #include "core/state/ModelStartData.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
+#include "core/time/Centuries.h"
 #include "core/time/TimeScales.h"
 #include "tools/Form12.h"
 #include "tools/Form12Shared.h"

@@ -27,7 +27,7 @@ void addNutation(double centuries, int16_t k) {
 }  // namespace
 
 void ApparentNutation() {
-  const double centuries = eclipse::centuriesFromJ2000(Main.JD);
+  const double centuries = centuriesFromJ2000(Main.JD);
   addNutation(centuries, kSun);
   addNutation(centuries, static_cast<int16_t>(Main.SelectedObject));
 }

@@ -6,6 +6,7 @@
 #include "core/coordinates/PrecessionAngles.h"
 #include "core/state/BodyState.h"
 #include "core/state/SharedState.h"
+#include "core/time/Centuries.h"
 #include "science/eclipse/EclipsePass.h"
 
 namespace eclipse {
@@ -24,11 +25,6 @@ struct SlotList {
 inline SlotList sunAndBody() {
   if (body() == kSun) return {{kSun, kSun}, 1};
   return {{kSun, body()}, 2};
-}
-
-// Julian centuries of a Julian Day from J2000.
-inline double centuriesFromJ2000(double julianDay) {
-  return (julianDay - Main.JD2000) / astro::kDaysPerJulianCentury;
 }
 
 inline double degrees(double radians) { return radians * Main.kUgol; }

@@ -20,8 +20,8 @@ constexpr double kFirstPrecessionEpoch = 1579341.0;
 
 // General precession in longitude from the epoch to the day, degrees.
 double generalPrecession(double epoch, double julianDay) {
-  const double t0 = eclipse::centuriesFromJ2000(epoch);
-  const double t = eclipse::centuriesFromJ2000(julianDay) - t0;
+  const double t0 = centuriesFromJ2000(epoch);
+  const double t = centuriesFromJ2000(julianDay) - t0;
   return precession::generalPrecessionFactored(t0, t) / astro::kArcSecondsPerDegree;
 }
 

@@ -200,6 +200,10 @@ TEST_F(LoadStates, EveryLoadCountsOnlyAWholeRead) {
     click(form.Command14);
     return form;
   };
+  const auto newShifts = [](ui::Form&) -> ui::Control& {
+    click(form15().Option9);
+    return form15().Command4;
+  };
   const auto imitatedSeries = [this]() -> ui::Form& { return loadImitatedSeries(); };
   const auto saveRefusedWithout = [this, weights](const std::string& file) {
     return [this, weights, file](ui::Form& form) {
@@ -210,12 +214,11 @@ TEST_F(LoadStates, EveryLoadCountsOnlyAWholeRead) {
     };
   };
   const Row rows[] = {
-      {"the optimisation window's observed shifts, another source's file missing", loadJPLShifts,
-       [](ui::Form&) -> ui::Control& {
-         click(form15().Option9);
-         return form15().Command4;
-       },
+      {"the optimisation window's observed shifts, another source's file missing", loadJPLShifts, newShifts,
        "Не могу найти файл \\NEW\\CelvanNab.dat", observedShiftsState},
+      // Nor the file the shifts are counted as read from.
+      {"the optimisation window's observed shifts, another source's file missing, nothing changed", loadJPLShifts,
+       newShifts, "Не могу найти файл \\NEW\\CelvanNab.dat"},
       {"the optimisation window's observed shifts, their file cut short", loadJPLShifts,
        [this](ui::Form&) -> ui::Control& {
          writeLines("JPL/CelvanNab.dat", firstLines(observedShiftLines("JPL", 20000000), 5));

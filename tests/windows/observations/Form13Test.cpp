@@ -331,8 +331,11 @@ TEST_F(Form13Test, ThePlanOfTheReadmeRoadLoadsBackFromItsFile) {
 // the line and the field, and why: a field that is no number, a number
 // beyond what its box takes (the ranges of the plan's boxes, a zero level
 // carried past its range by its interval as far as the plan's star points
-// take it), a start date of no calendar month. The load takes nothing:
-// Main, Stat and both windows stay as they were.
+// take it), a start date of no calendar month, a number written with a
+// decimal comma. A number is checked as what the file says it is, also
+// while the observation window takes no orbit from the plan: a mean
+// distance is above 0, a weight (1 / criterion) above 0. The load takes
+// nothing: Main, Stat and both windows stay as they were.
 TEST_F(Form13Test, ADamagedPlanFileIsRefusedNamingItsLineAndField) {
   Form13& plan = writeThePlanOfTheReadmeRoad();
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
@@ -346,10 +349,17 @@ TEST_F(Form13Test, ADamagedPlanFileIsRefusedNamingItsLineAndField) {
     int line, field;
     const char* text;
   };
+  // offPlan: loaded while the observation window takes the orbit from a
+  // theory, not from "План"; the file's levels are orbit elements all the
+  // same.
   struct Case {
     std::vector<Edit> edits;
     std::string refusal;
+    bool offPlan = false;
   };
+  const std::string meanDistance = "Строка 5, поле 2: нулевой уровень Rsr, тыс.км. = ";
+  const std::string weight = "Строка 15, поле 5: вес точки плана = ";
+  const std::string decimalComma = " - не число (дробную часть в файле отделяет точка)";
   const Case cases[] = {
       {{{11, 2, "1E308"}},
        "Строка 11, поле 2: нулевой уровень AlfaL0, град = 1E+302 - число от -1000000000 до 1000000000"},
@@ -376,7 +386,13 @@ TEST_F(Form13Test, ADamagedPlanFileIsRefusedNamingItsLineAndField) {
       {{{15, 1, "1E308"}}, "Строка 15, поле 1: VXsys = 1E+305 - число от -299792 до 299792"},
       {{{15, 4, "100001000000"}},
        "Строка 15, поле 4: \"Прецессия, сек\" (форма 10) = 100001 - число от -100000 до 100000"},
-      {{{15, 5, "1E308"}}, "Строка 15, поле 5: вес точки плана = 1E+302 - число от -1000000000000 до 1000000000000"},
+      {{{15, 5, "1E308"}}, weight + "1E+302 - число больше 0 и не больше 1000000000000"},
+      {{{15, 5, "0"}}, weight + "0 - число больше 0 и не больше 1000000000000", true},
+      {{{15, 5, "-5000000"}}, weight + "-5 - число больше 0 и не больше 1000000000000"},
+      {{{5, 2, "0"}}, meanDistance + "0 - число от 0,001 до 1000000000", true},
+      {{{5, 2, "-227943794"}}, meanDistance + "-227943,794 - число от 0,001 до 1000000000", true},
+      {{{5, 2, "227943,794"}}, "Строка 5, поле 2 (нулевой уровень Rsr, тыс.км.): \"227943,794\"" + decimalComma},
+      {{{15, 5, "1,5"}}, "Строка 15, поле 5 (вес точки плана): \"1,5\"" + decimalComma, true},
       {{{3, 5, "1E308"}},
        "Строка 3, поле 5: средняя юлианская дата наблюдений = 1E+302 - число от -10000000 до 10000000"},
       {{{12, 2, "NaN"}}, "Строка 12, поле 2 (нулевой уровень dP11,рад/век): \"NaN\" - не число"},
@@ -387,6 +403,7 @@ TEST_F(Form13Test, ADamagedPlanFileIsRefusedNamingItsLineAndField) {
     std::vector<std::string> lines = written;
     for (const Edit& e : c.edits) replaceField(lines, e.line, e.field, e.text);
     writeLines(path, lines);
+    click(c.offPlan ? form10().Option11 : form10().Option10);  // "JPL0" or "План"
     boxes.clear();
     const StateBeforePress before({&form10(), &plan});
     click(plan.Command1);
@@ -486,10 +503,13 @@ TEST_F(Form13Test, ABoxThatHoldsNoNumberIsNamed) {
   chooseGreenwich(kMars);
   std::filesystem::create_directories(programFile("Obs/Plan1"));
   Form13& plan = form13();
+  // The plan number typed with the box: a refused write takes neither it
+  // nor the object.
   const struct {
     ui::TextBox& box;
     const char* typed;
     const char* named;
+    const char* planNumber = "1";
   } cases[] = {
       {plan.Text1[1], "1,2,3", "нулевой уровень Rsr, тыс.км."},
       {plan.Text2[3], "1,2,3", "интервал варьирования (+/-) Betta, град"},
@@ -498,6 +518,7 @@ TEST_F(Form13Test, ABoxThatHoldsNoNumberIsNamed) {
       {plan.Text6, "1,2,3", "VYsys"},
       {form10().Text47, "1,2,3", "\"Прецессия, сек\" (форма 10)"},
       {form10().Text47, "1E+308", "\"Прецессия, сек\" (форма 10) - число от -100000 до 100000"},
+      {plan.Text5, "1,2,3", "VXsys", "2"},
   };
   const std::string before = planSnapshot(plan);
   const double zeroLevel = Stat.ZeroLevels[1];
@@ -505,14 +526,18 @@ TEST_F(Form13Test, ABoxThatHoldsNoNumberIsNamed) {
     SCOPED_TRACE(c.named);
     const std::string typed = c.box.Text();
     type(c.box, c.typed);
+    type(plan.Text26, c.planNumber);
     boxes.clear();
+    const StateBeforePress state({&form10(), &plan});
     click(plan.Command2);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, std::string("Задайте правильно данные для плана: ") + c.named);
     EXPECT_EQ(boxes.last().title, "Celvan7");
     EXPECT_FALSE(programFileExists("Obs/Plan1/GREN4_100_1.dat"));
     EXPECT_EQ(Stat.ZeroLevels[1], zeroLevel);
+    EXPECT_EQ(state.changed(), "");
     type(c.box, typed);
+    type(plan.Text26, "1");
   }
   EXPECT_EQ(planSnapshot(plan), before);
 }

@@ -228,8 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The experiment box of a model shift file: a box that is no whole number
 // is named before anything is read or set; an experiment the file does not
 // hold (beyond its rows, or 0) is named with the file's experiments instead
-// of a shift shown from the table, the file read whole all the same; and
-// "Изменить смещение в файле" writes nothing for such an experiment.
+// of a shift shown from the table, the file read whole all the same;
+// "Изменить смещение в файле" writes nothing for such an experiment; and a
+// fit stores its shift for no experiment beyond the plans, nor counts it as
+// the experiment in hand.
 TEST_F(Form6Shifts, ExperimentBoxNamesTheExperimentsOfTheFile) {
   writeFileBytes(kModelShifts, modelShiftFile());
   const std::string file = fileBytes(kModelShifts);
@@ -243,6 +245,9 @@ TEST_F(Form6Shifts, ExperimentBoxNamesTheExperimentsOfTheFile) {
     bool save;       // "Изменить смещение в файле" after a read, else the read
     bool fileTaken;  // the file read whole into the table, else nothing changes
     std::string message;
+    // "Аппроксимировать данные выборки" of experiment 1's series instead:
+    // the fit is shown, and its shift stored for no experiment.
+    bool fit = false;
   };
   const Case cases[] = {
       {"no number, read", "x", false, false,
@@ -250,10 +255,17 @@ TEST_F(Form6Shifts, ExperimentBoxNamesTheExperimentsOfTheFile) {
       {"beyond the file, read", "4", false, true, notInTheFile("4")},
       {"0, read", "0", false, true, notInTheFile("0")},
       {"beyond the file, written", "4", true, false, notInTheFile("4")},
+      {"beyond the plans, fitted", "92", false, false, "Ошибка при обработке данных или маленькие масштабы", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Form6& form = openOnEarth();
+    if (c.fit) {
+      writeDriftingSeries({1}, kSeriesHeader[2], 30);
+      type(form.Text10, "1");
+      click(form.Command6);
+      ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    }
     if (c.save) {
       click(form.Command4);
       ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
@@ -262,13 +274,16 @@ TEST_F(Form6Shifts, ExperimentBoxNamesTheExperimentsOfTheFile) {
     type(form.Text10, c.experiment);
     const std::string shown = form.Text25.Text();
     const StateBeforePress before({&form});
-    click(c.save ? form.Command5 : form.Command4);
+    const int16_t runIndex = Stat.RunIndex;
+    click(c.fit ? form.Command9 : c.save ? form.Command5 : form.Command4);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, c.message);
-    EXPECT_EQ(boxes.last().title, "Celvan7");
+    EXPECT_EQ(boxes.last().title, c.fit ? "Celvan7mm" : "Celvan7");
     EXPECT_EQ(form.Text25.Text(), shown);
     EXPECT_EQ(fileBytes(kModelShifts), file);
-    if (c.fileTaken) {
+    if (c.fit) {
+      EXPECT_EQ(Stat.RunIndex, runIndex);
+    } else if (c.fileTaken) {
       EXPECT_EQ(Main.FileState, sample::kModelShiftsRead);
       EXPECT_DOUBLE_EQ(Main.ModelShifts(3, 1, 3), 12.5);
     } else {

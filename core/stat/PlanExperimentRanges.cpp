@@ -1,10 +1,13 @@
-#include "observations/Form13Ranges.h"
+#include "core/stat/PlanExperimentRanges.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/runtime/NumberText.h"
 #include "core/runtime/TypedValue.h"
+#include "core/stat/PlanState.h"
+#include "core/state/SharedState.h"
 
 namespace planrange {
 
@@ -85,7 +88,60 @@ Range precessionRange() { return {-1e5, 1e5}; }
 
 // The weight is 1 / criterion, times the span and the count of the
 // observations: a criterion of a millionth (the least the files keep) over
-// 65 000 years and a million observations stays below 10^12.
-Range weightRange() { return {-1e12, 1e12}; }
+// 65 000 years and a million observations stays below 10^12. A criterion
+// is a deviation, never below 0, so a weight is above 0.
+Range weightRange() { return {0, 1e12, false, true}; }
+
+LevelUse levelUseInFile(int parameter, bool coefficients) {
+  return parameter >= 2 && coefficients ? LevelUse::Coefficient : LevelUse::OrbitElement;
+}
+
+ValueCheck within(const Range& range) {
+  return [range](double value) { return range.holds(value) ? "" : range.text(); };
+}
+
+namespace {
+
+// How many intervals from its zero level the runs of the plan in force
+// take parameter i: as far as its star points when it is a factor of the
+// observation plan, one interval otherwise.
+double codedReach(int parameter) {
+  double reach = 1;
+  if (planstate::builder() != planstate::Builder::ObservationPlan) return reach;
+  const std::vector<int> factors = planstate::factorsInForce();
+  for (std::size_t j = 0; j < factors.size(); ++j)
+    if (factors[j] == parameter)
+      for (int run = 1; run <= Stat.RunCount; ++run)
+        reach = std::max(reach, std::abs(Stat.PlanMatrix(static_cast<int>(j) + 1, run)));
+  return reach;
+}
+
+}  // namespace
+
+std::string levelsBeyondRange(int parameter, LevelUse use, double level, double interval) {
+  const Range range = levelRange(parameter, use);
+  const double reach = codedReach(parameter);
+  const double swing = reach * std::abs(interval);
+  if (range.holds(level - swing) && range.holds(level + swing)) return "";
+  const std::string arms = reach == 1 ? Str(std::abs(interval))
+                                      : Str(reach) + " × " + Str(std::abs(interval)) +
+                                            " (звездные точки плана отстоят от нулевого уровня на " + Str(reach) +
+                                            " интервала)";
+  return "уровни плана " + Str(level) + " ± " + arms + " выходят за пределы " + rowName(parameter) + ": " +
+         range.text();
+}
+
+std::string rowName(int parameter) {
+  std::string caption = kRowCaptions[parameter - 1];
+  caption.erase(caption.find_last_not_of(' ') + 1);
+  return caption;
+}
+
+std::array<std::string, 4> rowBoxNames(int parameter) {
+  const std::string row = rowName(parameter);
+  const std::string optimum = "X" + std::to_string(parameter) + "opt=";
+  return {"нулевой уровень " + row, "интервал варьирования (+/-) " + row,
+          "закодированный оптимум " + optimum + " " + row, "оптимум " + row + " (правее " + optimum + ")"};
+}
 
 }  // namespace planrange
