@@ -112,6 +112,8 @@ void Form2::connectHandlers() {
   Command8.onClick([this] { Command8_Click(); });
   Command6.onClick([this] { Command6_Click(); });
   Command10.onClick([this] { Command10_Click(); });
+  Check2.onClick([this] { Check2_Click(); });
+  Check20.onClick([this] { Check20_Click(); });
   Text53.onChange([this] { Text53_Change(); });
   HScroll1.onChange([this] { HScroll1_Change(); });
   Picture2.onMouseDown([this](int Button, int Shift, double X, double Y) { Picture2_MouseDown(Button, Shift, X, Y); });

@@ -158,6 +158,8 @@ class Form2 : public ui::Form, public RunWindow {
   void Command6_Click();
   void Command10_Click();
   void Text53_Change();
+  void Check2_Click();
+  void Check20_Click();
   void HScroll1_Change();
   void Picture2_MouseDown(int Button, int Shift, double X, double Y);
 
@@ -197,10 +199,17 @@ class Form2 : public ui::Form, public RunWindow {
   // The run's loop as every press enters it, kept as it stops
   // (core/state/PausedRun.h); "Продолжить" and "NC0 шагов" over a run that
   // another run has overtaken since are refused with the message that names
-  // it, and true is returned.
+  // it, and true is returned; so are they while no run has begun since the
+  // window was loaded (a start refused begins none).
   PausedRun<ModelRunReads> pausedRun_{"шел расчет модели (форма 2)"};
   void runExperiment();
   bool refusedAsOvertaken() const;
+  // A record box ticked after a run has begun that has no file of it: the
+  // run's files are those its start named, with headers that describe the
+  // run from its start, so the box takes effect from the next "Начать", as
+  // the message says. Quiet while the plan window sets the boxes.
+  void tellRecordBoxWaitsForStart(const ui::CheckBox& box, bool runHasItsFile);
+  bool settingForPlanRuns_ = false;
   // Set by the plan window's trigger for the start it asks for, and taken
   // by that start: a start without it is a run by hand.
   bool planExperimentRequested_ = false;

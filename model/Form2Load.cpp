@@ -68,7 +68,9 @@ void Form2::setForPlanRuns() {
   Option3.setValue(true);
   Check3.setValue(0);
   Check4.setValue(1);
+  settingForPlanRuns_ = true;
   Check20.setValue(1);
+  settingForPlanRuns_ = false;
   Check13.setValue(1);
 }
 

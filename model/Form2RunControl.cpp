@@ -28,6 +28,10 @@ void Form2::runExperiment() {
 }
 
 bool Form2::refusedAsOvertaken() const {
+  if (runsBegun_ == 0) {
+    MsgBox("Расчет еще не начат: начните его кнопкой \"Начать\".", "Celvan7");
+    return true;
+  }
   const std::string why = pausedRun_.overtaken(modelRunReads());
   if (why.empty()) return false;
   MsgBox(runs::goingOnRefusal(why, "Начните расчет снова кнопкой \"Начать\"."), "Celvan7");
@@ -62,6 +66,20 @@ void Form2::Command2_Click() {
   Main.StepCounter = 0;
   Main.NC0 = numbers->outputSteps;
   runExperiment();
+}
+
+// Check2_Click "Записать координаты  X, Y, Z", Check20_Click "Записать
+// параметры орбиты в файл": read by the run at each record, into the file
+// its start named.
+void Form2::Check2_Click() { tellRecordBoxWaitsForStart(Check2, run_.writesTrajectory()); }
+void Form2::Check20_Click() { tellRecordBoxWaitsForStart(Check20, run_.writesOrbitSample()); }
+
+void Form2::tellRecordBoxWaitsForStart(const ui::CheckBox& box, bool runHasItsFile) {
+  if (box.Value() != 1 || runsBegun_ == 0 || runHasItsFile || settingForPlanRuns_) return;
+  MsgBox("Флажок \"" + box.Caption() +
+             "\" начнет действовать со следующего нажатия \"Начать\": файл для него называет и начинает начало "
+             "расчета, а у начатого расчета такого файла нет.",
+         "Celvan7");
 }
 
 // Command9_Click "Дополнительные параметры": the options window of the

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -25,14 +26,17 @@
 #include "core/time/TimeScales.h"
 #include "model/Form2.h"
 #include "model/Form2Texts.h"
+#include "science/engine/RunFileIO.h"
 #include "science/sample/OrbitSample.h"
 #include "setup/Form1.h"
 #include "statistics/Form15.h"
+#include "ui/KeptBeforeRun.h"
 
 namespace {
 
 constexpr const char* kBadInput = "Задайте правильно данные";
 constexpr const char* kBadInputTitle = "Celvan7";
+constexpr const char* kFilesNotMade = "Расчет не начат: не удалось создать файл результатов";
 constexpr const char* kStepBeyondTheCalendar =
     "Шаг решения слишком велик: первый же шаг от начальной даты уводит расчет за пределы календаря программы. "
     "Задайте шаг меньше.";
@@ -109,7 +113,11 @@ void Form2::Command1_Click() {
   if (!withErrorTrap(kBadInput, kBadInputTitle, [&] { accepted = readStartInputs(planExperiment, inputs); }) ||
       !accepted)
     return;
+  // A start whose files cannot be made leaves the window and the shared
+  // state as they were before the press: nothing of it to go on from.
+  ui::KeptBeforeRun asLeft({this}, Main, Stat);
   bool started = false;
+  std::optional<RunFileRefused> filesRefused;
   const bool noError = withErrorTrap(kBadInput, kBadInputTitle, [&] {
     takeStartInputs(inputs);
     resetDisplaysAndClocks(inputs.endYear);
@@ -127,10 +135,22 @@ void Form2::Command1_Click() {
     Text49.setText("0");
     Main.RecordCount = ModelRun::expectedRecordCount(Check12.Value() == 1);
     if (!agreesWithFinishedSeriesOfPlan(planExperiment)) return;
-    writeResultFileHeaders();
-    started = true;
+    try {
+      writeResultFileHeaders();
+      started = true;
+    } catch (const RunFileRefused& refusal) {
+      filesRefused = refusal;
+    }
   });
+  if (filesRefused) {
+    asLeft.putBack();
+    MsgBox(std::string(kFilesNotMade) + "\r\n" + shownProgramPath(filesRefused->file()) + ": " + filesRefused->cause(),
+           kBadInputTitle);
+    return;
+  }
+  if (!noError) run_.forgetResultFiles();  // a start that failed writes into no file of the run before
   if (!noError || !started) return;
+  asLeft.goesAhead();
   if (DoEvents() == 0) {
     MsgBox(kBadInput, kBadInputTitle);
     return;
@@ -400,32 +420,36 @@ bool Form2::planRunsByTest() const { return ui::isFormLoaded<Form15>() && form15
 // result file (a plan run by the test criterion: always that file, its
 // header at the plan's first run, naming the plan in force: its type and
 // factors, whatever option the plan window shows now) and the coordinate
-// file. The run writes into these files only, until a start names others;
-// the shared RecordFilePath and FilePath get the paths too.
+// file, made together: all of them or none (RunFileRefused). The run
+// writes into these files only, until a start names others; the shared
+// RecordFilePath and FilePath get the paths too.
 void Form2::writeResultFileHeaders() {
   const std::string body = Str(Main.BodyNumber);
   const std::string experiment = Str(Main.FileNumber);
-  run_.forgetResultFiles();
+  ModelRun::ResultFiles files;
   if (Check20.Value() == 1 && Main.TestMode == 0) {
     if (Main.ModelMode == 1)
       Main.RecordFilePath = sample::modelSeriesPath(Main.PlanNumber, Main.BodyNumber, Main.FileNumber);
-    run_.writeOrbitSampleHeader(Main.RecordFilePath, Check12.Value() == 1);
-    printRunTitle(Main.TheoryName + "      План №  " + Str(Main.PlanNumber) + "       Эксперимент №  " + experiment +
-                  "   kodDX=  " + Str(Main.kodDX) + "   kodPgr=  " + Str(Main.kodPgr));
+    files.orbitSample = Main.RecordFilePath;
+    files.energyBalance = Check12.Value() == 1;
   }
   if (Main.TestMode == 1) {
     Main.RecordFilePath = "\\Dat\\NabPlan" + Str(Stat.Nf) + ".txt";
-    run_.keepTestPlanResultFile(Main.RecordFilePath);
-    if (Main.Y[kTestFileMarkSlot] != kTestFileMark) {
-      run_.writeTestPlanHeader();
-      printTitleLine(-9, 10, testPlanResultTitle());
-      printRunTitle("");
-      Sleep(5000);
-    }
+    files.testPlan = Main.RecordFilePath;
+    files.testPlanHeader = Main.Y[kTestFileMarkSlot] != kTestFileMark;
   }
   if (Check2.Value() == 1) {
     Main.FilePath = "\\Dat\\Celvan" + body + "XYZ" + experiment + ".txt";
-    run_.writeTrajectoryHeader(Main.FilePath);
+    files.trajectory = Main.FilePath;
+  }
+  run_.makeResultFiles(files);
+  if (!files.orbitSample.empty())
+    printRunTitle(Main.TheoryName + "      План №  " + Str(Main.PlanNumber) + "       Эксперимент №  " + experiment +
+                  "   kodDX=  " + Str(Main.kodDX) + "   kodPgr=  " + Str(Main.kodPgr));
+  if (files.testPlanHeader) {
+    printTitleLine(-9, 10, testPlanResultTitle());
+    printRunTitle("");
+    Sleep(5000);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/runtime/MessageBox.h"
+#include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/TypedValue.h"
 
@@ -66,7 +67,7 @@ bool withErrorTrap(const std::string& message, const std::string& title,
 
 bool withFileErrorTrap(const std::string& message, const std::string& title,
                        const std::function<void()>& work) {
-  const FileName itsPath = [](const RuntimeError& error) { return error.file(); };
+  const FileName itsPath = [](const RuntimeError& error) { return shownProgramPath(error.file()); };
   return trapErrors(message, title, itsPath, work);
 }
 

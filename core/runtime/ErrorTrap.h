@@ -22,7 +22,8 @@ bool withErrorTrap(const std::string& message, const std::string& title,
 
 // withFileErrorTrap: the same trap for work on files; when the error is one
 // of a file, the message gets a second line with the file and the system's
-// reason ("/.../Dat/Bad_dataGREN4_100.txt: нет места на диске").
+// reason ("\Dat\Bad_dataGREN4_100.txt: нет места на диске"; a file below
+// the program folder is named without the folder of this machine).
 bool withFileErrorTrap(const std::string& message, const std::string& title,
                        const std::function<void()>& work);
 // The same for work on one file below the program folder, which the line

@@ -41,6 +41,18 @@ bool programFileIsMissing(const std::string& backslashPath) {
   return !std::filesystem::exists(programPath(backslashPath), error) && !error;
 }
 
+std::string shownProgramPath(const std::string& path) {
+  std::string folder = ProgramFolder();
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (folder.empty() || path.size() <= folder.size() + 1 || path.compare(0, folder.size(), folder) != 0 ||
+      path[folder.size()] != '/')
+    return path;
+  std::string shown = path.substr(folder.size());
+  for (char& c : shown)
+    if (c == '/') c = '\\';
+  return shown;
+}
+
 bool isPlainFileName(const std::string& name) {
   return !name.empty() && name.find_first_of("/\\") == std::string::npos &&
          name.find("..") == std::string::npos;

@@ -14,6 +14,10 @@ std::string programPath(const std::string& backslashPath);
 // not there (false also when whether it is there cannot be told: a write
 // must then not take it for a file to make anew).
 bool programFileIsMissing(const std::string& backslashPath);
+// shownProgramPath: a path of this system as the messages show it: one
+// below the program folder the classic way ("\Dat\Celvan1.dat"), without
+// the folder of this machine; any other as it stands.
+std::string shownProgramPath(const std::string& path);
 // isPlainFileName: whether a typed name may stand in the name of a file in
 // one of the program's folders: not empty (no name at all names no file),
 // no path separator ("/" or "\") and no "..", so that no typed name leads

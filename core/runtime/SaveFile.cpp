@@ -63,6 +63,23 @@ bool saveTextFilesTogether(const std::vector<NewTextFile>& files, const FileMess
   return saved;
 }
 
+void writeTextFilesTogether(const std::vector<NewTextFile>& files) {
+  std::vector<int> fileNumbers;
+  try {
+    for (const NewTextFile& file : files) {
+      const int fileNumber = FreeFile();
+      Open(file.path, OpenMode::Output, fileNumber);
+      fileNumbers.push_back(fileNumber);
+    }
+    for (std::size_t k = 0; k < files.size(); ++k) files[k].write(fileNumbers[k]);
+    throwOnFloatingPointFlags();  // a value that could not be formatted
+    CloseTogether(fileNumbers);
+  } catch (...) {
+    for (int fileNumber : fileNumbers) Abandon(fileNumber);
+    throw;
+  }
+}
+
 void writeTextFile(const std::string& path, OpenMode mode, int fileNumber, const std::function<void(int)>& write) {
   Open(path, mode, fileNumber);
   writeAndClose(fileNumber, write);

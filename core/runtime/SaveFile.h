@@ -44,6 +44,11 @@ struct NewTextFile {
 //           numbers are free again in every case.
 bool saveTextFilesTogether(const std::vector<NewTextFile>& files, const FileMessages& messages);
 
+// writeTextFilesTogether: the same replacement of files that belong
+// together, without a message: the first refusal (opened, written or
+// closed) passes on to the caller's trap, and then no file is replaced.
+void writeTextFilesTogether(const std::vector<NewTextFile>& files);
+
 // writeTextFile: a file opened on a file number, written and closed again
 // whatever happens while it is written; the way under both of the others.
 // Given:    path (as Open takes it), mode, fileNumber (free), and write,

@@ -30,6 +30,8 @@ constexpr std::size_t kWritePiece = 64u << 10;
 // The bytes the disk still takes, while a test sets it; none set: as many
 // as the disk itself takes.
 std::optional<std::uintmax_t> diskSpaceForTesting;
+// The system error every opening for writing gets while a test sets it.
+int writeRefusalForTesting = 0;
 
 // Slot 0 is never used, so that a slot's index is its file number.
 std::array<std::optional<OpenTextFile>, kHighestFileNumber + 1>& openFiles() {
@@ -126,6 +128,7 @@ int createNewFileBeside(const std::string& target, const std::string& temporary)
 void openForWriting(OpenTextFile& file) {
   std::error_code ignored;
   if (fs::is_directory(file.path, ignored)) throwOpenFailure(file.path, file.mode, EISDIR);
+  if (writeRefusalForTesting != 0) throwOpenFailure(file.path, file.mode, writeRefusalForTesting);
   if (file.mode == OpenMode::Output) {
     file.temporaryPath = file.path + ".tmp";
     file.descriptor = createNewFileBeside(file.path, file.temporaryPath);
@@ -312,6 +315,8 @@ void writeBytes(OpenTextFile& file, const std::string& bytes) {
 void setDiskSpaceForTesting(std::optional<std::uintmax_t> bytes) { diskSpaceForTesting = bytes; }
 
 void setDiskFullForTesting(bool full) { setDiskSpaceForTesting(full ? std::optional<std::uintmax_t>(0) : std::nullopt); }
+
+void setWriteRefusalForTesting(int systemError) { writeRefusalForTesting = systemError; }
 
 void CloseAll() {
   std::exception_ptr firstFailure;

@@ -59,6 +59,10 @@ void CloseAll();
 // room at all.
 void setDiskSpaceForTesting(std::optional<std::uintmax_t> bytes);
 void setDiskFullForTesting(bool full);
+// Tests only: every opening for writing is refused with that system error
+// (EROFS: a folder on a disk mounted read-only, which a test run as root
+// cannot make by taking permissions away); 0 takes the refusal back.
+void setWriteRefusalForTesting(int systemError);
 // EndOfFile (the classic EOF, a name the C library keeps as a macro): true
 // when a file open for input has nothing more to read (always true for a file
 // open for output). An unopened number throws BadFileNumber.

@@ -11,11 +11,14 @@
 // WriteOrbitRecord, WriteXYZLine) are the model window's procedures; the
 // window owns one ModelRun and passes itself as the RunWindow.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "core/stat/SeriesHeader.h"
+#include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
 #include "science/engine/Interaction.h"
 #include "science/engine/RunWindow.h"
@@ -24,6 +27,34 @@
 namespace nbody {
 struct StageContext;
 }
+
+// The shared values that the passes of a model run read before they write
+// them, which the run carries from its stop to its next pass: the state
+// vector and the bodies, the clock and the calendar it shows its dates in,
+// the step and its control, what its start set (the object, the model, the
+// speed of gravity, the end year, the scales of the graphs), the
+// measured orbit with its search windows, the start energy and momentum,
+// and the stored traces. Not among them: what the loop takes anew as it
+// goes on (the window's controls and boxes, among them the offset of the
+// graphs, the interaction and the options of the options window, the
+// masses), the tables each step writes before it reads them, and the files
+// the run writes, which its start names.
+inline auto modelRunReads() {
+  MainModule& m = Main;
+  return std::forward_as_tuple(
+      m.StateVector, m.AccelerationX, m.AccelerationY, m.AccelerationZ, m.X, m.Y, m.Z, m.VX, m.VY, m.VZ, m.JD,
+      m.EphemerisJD, m.ModelTime, m.ElapsedTime, m.PrevRevolutionTime, m.LastHistoryTime, m.CalendarMode,
+      m.DayStartHour, m.Step, m.PrevStep, m.P00, m.NC0, m.StepDivisor, m.StepReductionState, m.SelectedObject,
+      m.BodyNumber, m.ModelMode, m.ForceModel, m.DE405ImitatorFlag, m.TestMode, m.TimeDirection, m.FiniteVgrFlag, m.Vgr,
+      m.DistanceExponent, m.EndYear, m.MdAlfa, m.MT, m.Mx, m.Period, m.RelativeLongitude, m.PreviousStepLongitude,
+      m.FollowedRelativeZ, m.AlfaPCurrent, m.AlfaUCurrent, m.BettaCurrent, m.EksCurrent, m.AlfaPPrevious,
+      m.AlfaUPrevious, m.BettaPrevious, m.EksPrevious, m.RefRadius, m.dAlfa, m.RadiusVector, m.MinValue, m.MaxValue,
+      m.PrevDistance, m.NodeMeasuredFlag, m.InPerihelionWindow, m.RevolutionCount, m.PrevPeriod, m.PerihelionWindowLow,
+      m.PerihelionWindowHigh, m.AphelionWindowLow, m.AphelionWindowHigh, m.NodeWindowLow, m.NodeWindowHigh,
+      m.DescendingNodeWindowLow, m.DescendingNodeWindowHigh, m.E0sys, m.M0sys, m.SystemMass, m.HistoryPoints,
+      m.PositionHistoryX, m.PositionHistoryY, m.PositionHistoryZ, m.PositionHistoryTime);
+}
+using ModelRunReads = decltype(modelRunReads());
 
 class ModelRun {
  public:
@@ -110,8 +141,11 @@ class ModelRun {
   // --- The run loop ---
   // RunExperiment: continues the run from the shared state until a stop
   // request at an output pass, the end year, no window left, a failure of
-  // the DE405 imitator, or an error ("Ошибка решения уравнений", title
-  // "Celvan7mmm"; the error also ends a running plan). A model run
+  // the DE405 imitator, a file of the run that the system refused to write
+  // (the run goes back to where the output pass began and shows one message
+  // naming the file and the reason, title "Celvan7"), or an error ("Ошибка
+  // решения уравнений", title "Celvan7mmm"). Either of the last two also
+  // ends a running plan. A model run
   // integrates (ModelMode 1); an imitator run takes the positions of each
   // pass from New0, JPL0 or DE405. Test mode evaluates the test criterion
   // instead.
@@ -136,8 +170,24 @@ class ModelRun {
   // window puts into the shared state meanwhile (a shift file read, a
   // file number typed) never moves its output. A file the start did not
   // name gets nothing: a box ticked during the run names no file of it.
+  // Whether the run has a series and a coordinate file of its own.
+  bool writesOrbitSample() const { return !orbitSampleFile_.empty(); }
+  bool writesTrajectory() const { return !trajectoryFile_.empty(); }
   // Forgets the files of the run before (a start names its own next).
   void forgetResultFiles();
+  // The files a start names (paths as RecordFilePath and FilePath hold
+  // them, "" for none), each made anew with its header, all of them or
+  // none: when the system refuses one, every old file stays as it was, the
+  // files of the run before stay this run's, and RunFileRefused names the
+  // file refused. Then the run writes into these.
+  struct ResultFiles {
+    std::string orbitSample;  // with the energy records when energyBalance
+    bool energyBalance = false;
+    std::string testPlan;  // its header written when testPlanHeader
+    bool testPlanHeader = false;
+    std::string trajectory;
+  };
+  void makeResultFiles(const ResultFiles& files);
   // Header and count line of the orbit-parameter series at `path`, which
   // the run's orbit and energy records then go to; the run rewrites the
   // count line with the number of records written whenever its loop ends.
@@ -178,6 +228,14 @@ class ModelRun {
   int16_t orbitSampleHandle_ = 0;
   int16_t trajectoryHandle_ = 0;
   int16_t testPlanHandle_ = 0;
+  // The run as it stood where the output pass now running began (after the
+  // last output pass, or where the loop was entered), and the lengths of
+  // its files then (none: no such file, or its length unknown). A pass
+  // that the system refused a record of is taken back to it whole, the
+  // records it wrote before the refusal too: the run stands where that pass
+  // began, so that going on runs the pass again and writes its records.
+  runs::ReadsOf<ModelRunReads>::Kept passStart_{};
+  std::optional<std::uintmax_t> orbitSampleLength_, trajectoryLength_, testPlanLength_;
   // The rates of the pair kinematics kept at the last step come from a
   // difference over a step of this run (not from the start), so that rates
   // of rates may be taken from them.
@@ -191,6 +249,8 @@ class ModelRun {
   bool pass(RunWindow& window);
   bool outputPass(RunWindow& window);
   void endRun(RunWindow& window, seriesheader::RunState how);
+  void keepPassStart();
+  void goBackToPassStart(RunWindow& window);
   void writeSharedTables();
   void loadHistoryFromShared();
   void publishHistory();
@@ -253,32 +313,8 @@ class ModelRun {
 
   // Files
   void rewriteRecordCount(seriesheader::RunState how);
+  // What the headers of the result files hold, printed into a file number.
+  static std::function<void(int)> orbitSampleHeader(bool energyBalance);
+  static std::function<void(int)> trajectoryHeader();
+  static std::function<void(int)> testPlanHeader();
 };
-
-// The shared values that the passes of a model run read before they write
-// them, which the run carries from its stop to its next pass: the state
-// vector and the bodies, the clock and the calendar it shows its dates in,
-// the step and its control, what its start set (the object, the model, the
-// speed of gravity, the end year, the scales of the graphs), the
-// measured orbit with its search windows, the start energy and momentum,
-// and the stored traces. Not among them: what the loop takes anew as it
-// goes on (the window's controls and boxes, among them the offset of the
-// graphs, the interaction and the options of the options window, the
-// masses), the tables each step writes before it reads them, and the files
-// the run writes, which its start names.
-inline auto modelRunReads() {
-  MainModule& m = Main;
-  return std::forward_as_tuple(
-      m.StateVector, m.AccelerationX, m.AccelerationY, m.AccelerationZ, m.X, m.Y, m.Z, m.VX, m.VY, m.VZ, m.JD,
-      m.EphemerisJD, m.ModelTime, m.ElapsedTime, m.PrevRevolutionTime, m.LastHistoryTime, m.CalendarMode,
-      m.DayStartHour, m.Step, m.PrevStep, m.P00, m.NC0, m.StepDivisor, m.StepReductionState, m.SelectedObject,
-      m.BodyNumber, m.ModelMode, m.ForceModel, m.DE405ImitatorFlag, m.TestMode, m.TimeDirection, m.FiniteVgrFlag, m.Vgr,
-      m.DistanceExponent, m.EndYear, m.MdAlfa, m.MT, m.Mx, m.Period, m.RelativeLongitude, m.PreviousStepLongitude,
-      m.FollowedRelativeZ, m.AlfaPCurrent, m.AlfaUCurrent, m.BettaCurrent, m.EksCurrent, m.AlfaPPrevious,
-      m.AlfaUPrevious, m.BettaPrevious, m.EksPrevious, m.RefRadius, m.dAlfa, m.RadiusVector, m.MinValue, m.MaxValue,
-      m.PrevDistance, m.NodeMeasuredFlag, m.InPerihelionWindow, m.RevolutionCount, m.PrevPeriod, m.PerihelionWindowLow,
-      m.PerihelionWindowHigh, m.AphelionWindowLow, m.AphelionWindowHigh, m.NodeWindowLow, m.NodeWindowHigh,
-      m.DescendingNodeWindowLow, m.DescendingNodeWindowHigh, m.E0sys, m.M0sys, m.SystemMass, m.HistoryPoints,
-      m.PositionHistoryX, m.PositionHistoryY, m.PositionHistoryZ, m.PositionHistoryTime);
-}
-using ModelRunReads = decltype(modelRunReads());

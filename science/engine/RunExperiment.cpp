@@ -9,17 +9,30 @@
 // and the interaction when it enters and after every event pump.
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
+#include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
 #include "science/engine/ModelRun.h"
+#include "science/engine/RunFileIO.h"
 
 namespace {
 
 constexpr const char* kRunErrorMessage = "Ошибка решения уравнений";
 constexpr const char* kRunErrorTitle = "Celvan7mmm";
+constexpr const char* kRefusedWriteTitle = "Celvan7";
+
+// The message of a run's file that the system refused: the file below the
+// program folder, the reason, and the way on.
+std::string refusedWriteMessage(const RuntimeError& refusal) {
+  return "Не удалось записать файл " + shownProgramPath(refusal.file()) + ": " + refusal.cause() +
+         ".\r\nРасчет остановлен там, где был последний вывод. Устраните причину и нажмите \"Продолжить\": "
+         "этот вывод будет сделан снова и записан.";
+}
 
 // Years that the date conversions can place: the end-year test does not
 // ask them about a year beyond.
@@ -29,7 +42,22 @@ constexpr int32_t kEarliestEndYear = -1000000;
 }  // namespace
 
 void ModelRun::RunExperiment(RunWindow& window) {
-  if (withErrorTrap(kRunErrorMessage, kRunErrorTitle, [&] { runPasses(window); })) return;
+  std::optional<RunFileRefused> refused;
+  const bool noError = withErrorTrap(kRunErrorMessage, kRunErrorTitle, [&] {
+    try {
+      runPasses(window);
+    } catch (const RunFileRefused& refusal) {
+      refused = refusal;
+      clearFloatingPointFlags();  // the pass is taken back with all it computed
+    }
+  });
+  if (refused) {
+    Main.PlanNumber = 0;
+    goBackToPassStart(window);
+    MsgBox(refusedWriteMessage(*refused), MsgBoxButtons::Ok, kRefusedWriteTitle);
+    return;
+  }
+  if (noError) return;
   // An error ends the run where it stands, and a running plan with it: the
   // next run by hand is no experiment of that plan.
   Main.PlanNumber = 0;
@@ -38,6 +66,7 @@ void ModelRun::RunExperiment(RunWindow& window) {
 }
 
 void ModelRun::runPasses(RunWindow& window) {
+  keepPassStart();
   if (Main.TestMode != 0) {
     evaluateTestCriterion();
     endRun(window, seriesheader::RunState::Completed);
@@ -99,6 +128,7 @@ bool ModelRun::outputPass(RunWindow& window) {
     return false;
   }
   readPassState(window);
+  keepPassStart();
   return true;
 }
 

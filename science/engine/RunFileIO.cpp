@@ -3,8 +3,21 @@
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/SaveFile.h"
 
+void writingRunFiles(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const RuntimeError& error) {
+    if (error.file().empty()) throw;
+    throw RunFileRefused(error);
+  }
+}
+
 void writeRunFile(const std::string& relativePath, OpenMode mode, int16_t& handle,
                   const std::function<void(int fileNumber)>& write) {
   handle = static_cast<int16_t>(FreeFile());
-  writeTextFile(programPath(relativePath), mode, handle, write);
+  const auto writeFile = [&] { writeTextFile(programPath(relativePath), mode, handle, write); };
+  if (mode == OpenMode::Input)
+    writeFile();
+  else
+    writingRunFiles(writeFile);
 }

@@ -3,6 +3,8 @@
 // zones; the start writes each header, the run appends one record per
 // opening, so that a file is complete on disk after every record.
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "core/runtime/Clock.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
+#include "core/runtime/SaveFile.h"
 #include "core/runtime/TextFile.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/SeriesHeader.h"
@@ -17,6 +20,7 @@
 #include "core/state/ElementTablesKeeper.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
+#include "core/time/TimeScales.h"
 #include "science/engine/ModelRun.h"
 #include "science/engine/RunFileIO.h"
 
@@ -121,6 +125,25 @@ std::vector<std::string> readLines(const std::string& relativePath) {
 
 bool isBlankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
+// The length of a file of the run; none when the run has no such file or
+// its length cannot be told.
+std::optional<std::uintmax_t> lengthOf(const std::string& relativePath) {
+  if (relativePath.empty()) return std::nullopt;
+  std::error_code error;
+  const std::uintmax_t length = std::filesystem::file_size(programPath(relativePath), error);
+  if (error) return std::nullopt;
+  return length;
+}
+
+// A file of the run cut back to the length it had: what was appended since
+// goes.
+void cutBack(const std::string& relativePath, const std::optional<std::uintmax_t>& length) {
+  const std::optional<std::uintmax_t> now = lengthOf(relativePath);
+  if (!length || !now || *now <= *length) return;
+  std::error_code ignored;
+  std::filesystem::resize_file(programPath(relativePath), *length, ignored);
+}
+
 }  // namespace
 
 std::vector<std::string> ModelRun::orbitSampleHeaderLines(bool energyBalance) {
@@ -136,36 +159,50 @@ std::vector<std::string> ModelRun::orbitSampleHeaderLines(bool energyBalance) {
   return {first, stepLine(" "), third, kOrbitColumnTitles};
 }
 
+void ModelRun::keepPassStart() {
+  passStart_ = modelRunReads();
+  orbitSampleLength_ = lengthOf(orbitSampleFile_);
+  trajectoryLength_ = lengthOf(trajectoryFile_);
+  testPlanLength_ = lengthOf(testPlanFile_);
+}
+
+void ModelRun::goBackToPassStart(RunWindow& window) {
+  modelRunReads() = passStart_;
+  Main.StepCounter = 0;
+  cutBack(orbitSampleFile_, orbitSampleLength_);
+  cutBack(trajectoryFile_, trajectoryLength_);
+  cutBack(testPlanFile_, testPlanLength_);
+  DateFromJulianDay(Main.JD);
+  window.showProgress();
+}
+
 void ModelRun::forgetResultFiles() {
   orbitSampleFile_.clear();
   trajectoryFile_.clear();
   testPlanFile_.clear();
 }
 
-void ModelRun::writeOrbitSampleHeader(const std::string& path, bool energyBalance) {
-  const std::vector<std::string> lines = orbitSampleHeaderLines(energyBalance);
-  writeRunFile(path, OpenMode::Output, orbitSampleHandle_, [&](int file) {
+std::function<void(int)> ModelRun::orbitSampleHeader(bool energyBalance) {
+  return [lines = orbitSampleHeaderLines(energyBalance)](int file) {
     for (const std::string& line : lines) PrintJoined(file, {line});
     PrintZones(file, {Main.RecordCount, Fix(Main.SeriesStartJD * 100)});
-  });
-  orbitSampleFile_ = path;
+  };
 }
 
-void ModelRun::writeTrajectoryHeader(const std::string& path) {
-  writeRunFile(path, OpenMode::Output, trajectoryHandle_, [&](int file) {
+std::function<void(int)> ModelRun::trajectoryHeader() {
+  return [](int file) {
     PrintJoined(file, {experimentLine(" от  ", " плоскость эклиптики в эпоху J2000    начало ")});
     PrintJoined(file, {stepLine("  ")});
     PrintJoined(file, {systemVelocityText("             VXsys=  ", "    Vgr= ")});
     PrintJoined(file, {kTrajectoryColumnTitles});
     PrintJoined(file, {""});
-  });
-  trajectoryFile_ = path;
+  };
 }
 
 // The level lines are those of the plan's columns: column m stands for
 // parameter FactorIndex(m), whose zero level and interval it varies.
-void ModelRun::writeTestPlanHeader() {
-  writeRunFile(testPlanFile_, OpenMode::Output, testPlanHandle_, [&](int file) {
+std::function<void(int)> ModelRun::testPlanHeader() {
+  return [](int file) {
     PrintJoined(file, {testPlanResultTitle()});
     PrintZones(file, {Stat.Nf, Stat.RunCount, int16_t{0}});
     for (int m = 1; m <= Stat.Nf; ++m) {
@@ -173,7 +210,33 @@ void ModelRun::writeTestPlanHeader() {
       PrintZones(file, {Fix(Main.MK * Stat.ZeroLevels[p]), Fix(Main.MK * Stat.VariationIntervals[p])});
     }
     PrintJoined(file, {"   "});
-  });
+  };
+}
+
+void ModelRun::writeOrbitSampleHeader(const std::string& path, bool energyBalance) {
+  writeRunFile(path, OpenMode::Output, orbitSampleHandle_, orbitSampleHeader(energyBalance));
+  orbitSampleFile_ = path;
+}
+
+void ModelRun::writeTrajectoryHeader(const std::string& path) {
+  writeRunFile(path, OpenMode::Output, trajectoryHandle_, trajectoryHeader());
+  trajectoryFile_ = path;
+}
+
+void ModelRun::writeTestPlanHeader() {
+  writeRunFile(testPlanFile_, OpenMode::Output, testPlanHandle_, testPlanHeader());
+}
+
+void ModelRun::makeResultFiles(const ResultFiles& files) {
+  std::vector<NewTextFile> headers;
+  if (!files.orbitSample.empty())
+    headers.push_back({programPath(files.orbitSample), orbitSampleHeader(files.energyBalance)});
+  if (files.testPlanHeader) headers.push_back({programPath(files.testPlan), testPlanHeader()});
+  if (!files.trajectory.empty()) headers.push_back({programPath(files.trajectory), trajectoryHeader()});
+  writingRunFiles([&] { writeTextFilesTogether(headers); });
+  orbitSampleFile_ = files.orbitSample;
+  testPlanFile_ = files.testPlan;
+  trajectoryFile_ = files.trajectory;
 }
 
 void ModelRun::WriteOrbitRecord() {

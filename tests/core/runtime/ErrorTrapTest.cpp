@@ -11,6 +11,7 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
+#include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/TypedValue.h"
 
@@ -161,6 +162,32 @@ TEST_F(ErrorTrapTest, ARefusalNamesItsBoxAndAFileIsNamedAsGiven) {
   EXPECT_EQ(boxes_[1].text, "Ошибка решения уравнений: \"ObsB, град\" - число от -90 до 90");
   EXPECT_EQ(boxes_[2].text, "Не найден файл\r\n\\Obs\\PARI4_G_100.txt: нет такого файла или папки");
   EXPECT_EQ(boxes_[3].text, "Не найден файл\r\n/home/user/celvan/Obs/PARI4_G_100.txt: нет такого файла или папки");
+}
+
+// A file's error names a file below the program folder without the folder
+// of this machine; a file beside it, in a folder whose name merely begins
+// like the program folder's, by its full path.
+TEST_F(ErrorTrapTest, AFileBelowTheProgramFolderIsNamedWithoutTheFolder) {
+  const std::string previous = ProgramFolder();
+  setProgramFolder("/opt/celvan/");
+  const struct {
+    std::string file, shown;
+  } cases[] = {
+      {"/opt/celvan/Dat/Celvan1.dat", "\\Dat\\Celvan1.dat"},
+      {"/opt/celvan/Plan0/Txt1/Celvan1Ras1.txt", "\\Plan0\\Txt1\\Celvan1Ras1.txt"},
+      {"/opt/celvan2/Dat/Celvan1.dat", "/opt/celvan2/Dat/Celvan1.dat"},
+      {"/opt/celvan", "/opt/celvan"},
+  };
+  for (const auto& c : cases) {
+    boxes_.clear();
+    EXPECT_FALSE(withFileErrorTrap("Не могу найти файл", "Celvan7m", [&] {
+      throw RuntimeError(ErrorCode::PathFileAccessError, "Path/File access error", c.file,
+                         "нет доступа: диск только для чтения");
+    }));
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, "Не могу найти файл\r\n" + c.shown + ": нет доступа: диск только для чтения");
+  }
+  setProgramFolder(previous);
 }
 
 }  // namespace

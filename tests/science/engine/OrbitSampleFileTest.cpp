@@ -119,23 +119,36 @@ TEST_P(OrbitSampleFile, RecordsOfAKeplerOrbitCarryItsElements) {
 
 // At the end of a run the count line is rewritten with the records in the
 // file. When that new file cannot be made (the disk full, the name taken),
-// the series written during the run stays whole: nothing is lost but the
-// count, and the run says it failed.
+// the run says so, naming the file and the reason, and stands where its
+// last output pass began: the series keeps every record up to there and
+// the count of the run's start. With the cause gone, going on ends the run
+// again and the count line holds the records written.
 TEST_F(OrbitSampleFile, ARefusedCountRewriteKeepsEveryRecord) {
   MessageBoxRecorder boxes;
   solar::Experiment experiment;
   startMercuryRun(experiment, 1);
-  std::filesystem::create_directory(folder_ / "Plan0" / "Txt1" / "Celvan1Ras1.txt.tmp");
+  const std::filesystem::path obstacle = folder_ / "Plan0" / "Txt1" / "Celvan1Ras1.txt.tmp";
+  std::filesystem::create_directory(obstacle);
   experiment.runYears(2, 1000);
 
-  EXPECT_GE(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Ошибка решения уравнений");
-  const Series series = readSeries(Main.RecordFilePath);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Не удалось записать файл \\Plan0\\Txt1\\Celvan1Ras1.txt: на месте нового "
+                                    "файла Celvan1Ras1.txt.tmp стоит папка.\r\n",
+                                    0),
+            0u)
+      << boxes.last().text;
+  Series series = readSeries(Main.RecordFilePath);
   ASSERT_EQ(series.header.size(), 4u);
   EXPECT_EQ(series.header[0].rfind("эксперимент № 1 для объекта № 1 из 2 от ", 0), 0u) << series.header[0];
   EXPECT_EQ(series.count, ModelRun::expectedRecordCount(false)) << "the count of the run's start";
   ASSERT_GE(series.records.size(), 10u);
   for (std::size_t i = 0; i < series.records.size(); ++i) EXPECT_GT(series.records[i][5], 0) << i;
+
+  std::filesystem::remove(obstacle);
+  experiment.runYears(2, 1000);
+  EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
+  series = readSeries(Main.RecordFilePath);
+  EXPECT_EQ(series.count, static_cast<double>(series.records.size()));
 }
 
 // The count line of a series: three records per revolution of the body

@@ -71,7 +71,7 @@ class Form10FilesTest : public Form10Test {
 
   // The second line of a message: the file and the reason.
   std::string fileLine(const std::string& relative, const std::string& cause) const {
-    return "\r\n" + programFile(relative).string() + ": " + cause;
+    return "\r\n" + shownFile(relative) + ": " + cause;
   }
 };
 

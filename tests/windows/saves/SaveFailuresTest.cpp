@@ -5,6 +5,7 @@
 // with the file and the reason when the file was refused.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -30,7 +31,7 @@
 
 namespace {
 
-enum class Failure { UnformattableValue, TemporaryCannotBeCreated, DiskRefusesTheClose };
+enum class Failure { UnformattableValue, TemporaryCannotBeCreated, DiskRefusesTheClose, ReadOnlyDisk };
 
 // A model shift file of the Earth in plan 1 with three experiments.
 const std::string kModelShiftFile = utf8ToCp1251(
@@ -71,6 +72,7 @@ class SaveFailures : public WindowTest, public testing::WithParamInterface<std::
   }
   void TearDown() override {
     setDiskFullForTesting(false);
+    setWriteRefusalForTesting(0);
     setSleepHandler(previousSleep_);
     WindowTest::TearDown();
   }
@@ -248,19 +250,22 @@ TEST_P(SaveFailures, TheOldFileKeepsItsBytesAndTheSaveGivesItsOwnMessage) {
   const std::filesystem::path temporary = programFile(writer.file + ".tmp");
   if (failure == Failure::TemporaryCannotBeCreated) std::filesystem::create_directory(temporary);
   if (failure == Failure::DiskRefusesTheClose) setDiskFullForTesting(true);
+  if (failure == Failure::ReadOnlyDisk) setWriteRefusalForTesting(EROFS);
   writer.save();
   setDiskFullForTesting(false);
+  setWriteRefusalForTesting(0);
 
   EXPECT_EQ(fileBytes(writer.file), old);
   ASSERT_EQ(boxes.count(), 1);
   // A refusal of the file names it and the system's reason on a line of its own.
-  const std::string fileLine = "\r\n" + programFile(writer.file).string() + ": ";
+  const std::string fileLine = "\r\n" + shownFile(writer.file) + ": ";
   const std::string expected =
       failure == Failure::TemporaryCannotBeCreated
           ? writer.cannotCreate + fileLine + "на месте нового файла " + temporary.filename().string() + " стоит папка"
       : failure == Failure::DiskRefusesTheClose ? writer.failed + fileLine + "нет места на диске"
-      : !writer.refused.empty()                 ? writer.refused
-                                                : writer.failed;
+      : failure == Failure::ReadOnlyDisk ? writer.cannotCreate + fileLine + "нет доступа: диск только для чтения"
+      : !writer.refused.empty() ? writer.refused
+                                : writer.failed;
   EXPECT_EQ(boxes.last().text, expected);
   EXPECT_EQ(boxes.last().title, writer.title);
   if (failure == Failure::TemporaryCannotBeCreated) {
@@ -277,7 +282,8 @@ TEST_P(SaveFailures, TheOldFileKeepsItsBytesAndTheSaveGivesItsOwnMessage) {
 }
 
 const char* failureName(Failure failure) {
-  static const char* const names[] = {"UnformattableValue", "TemporaryCannotBeCreated", "DiskRefusesTheClose"};
+  static const char* const names[] = {"UnformattableValue", "TemporaryCannotBeCreated", "DiskRefusesTheClose",
+                                      "ReadOnlyDisk"};
   return names[static_cast<int>(failure)];
 }
 
@@ -292,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWriter, SaveFailures,
                          testing::Combine(testing::Range(0, static_cast<int>(SaveFailures::writers().size())),
                                           testing::Values(Failure::UnformattableValue,
                                                           Failure::TemporaryCannotBeCreated,
-                                                          Failure::DiskRefusesTheClose)),
+                                                          Failure::DiskRefusesTheClose, Failure::ReadOnlyDisk)),
                          caseName);
 
 }  // namespace

@@ -398,7 +398,7 @@ TEST_F(ShiftView, FailuresGiveTheirMessages) {
             "плана 5.");
   click(form.Command5);
   EXPECT_EQ(boxes.last().text, "Ошибка при записи данных в файл \\Plan5\\CelvanPlan5.dat\r\n" +
-                                   programFile("Plan5/CelvanPlan5.dat").string() + ": нет такого файла или папки");
+                                   shownFile("Plan5/CelvanPlan5.dat") + ": нет такого файла или папки");
   EXPECT_EQ(boxes.last().title, "Celvan7");
 }
 

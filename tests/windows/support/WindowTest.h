@@ -54,6 +54,12 @@ class WindowTest : public ::testing::Test {
   }
 
   std::filesystem::path programFile(const std::string& relative) const { return folder_ / relative; }
+  // A file below the program folder as the messages name it: "\Dat\x.txt".
+  static std::string shownFile(std::string relative) {
+    for (char& c : relative)
+      if (c == '/') c = '\\';
+    return "\\" + relative;
+  }
   bool programFileExists(const std::string& relative) const {
     return std::filesystem::exists(folder_ / relative);
   }

@@ -615,7 +615,7 @@ TEST_F(Form16WindowTest, ReportHeadersAreWrittenWholeAndARefusalNamesTheFile) {
   setDiskFullForTesting(false);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text, "Введите правильно данные\n(целая часть числа отделяется запятой)\r\n" +
-                                   programFile("Dat/TimeYer_data.txt").string() + ": нет места на диске");
+                                   shownFile("Dat/TimeYer_data.txt") + ": нет места на диске");
   EXPECT_EQ(passDay(form), passed);  // no pass was run
 
   // The contact report refused (a folder in its place): the equinox report,
@@ -625,8 +625,7 @@ TEST_F(Form16WindowTest, ReportHeadersAreWrittenWholeAndARefusalNamesTheFile) {
   fs::create_directory(programFile("Dat/Param_data.txt"));
   click(form.Command1);
   ASSERT_EQ(boxes.count(), 2);
-  EXPECT_NE(boxes.last().text.find(programFile("Dat/Param_data.txt").string() + ": "), std::string::npos)
-      << boxes.last().text;
+  EXPECT_NE(boxes.last().text.find(shownFile("Dat/Param_data.txt") + ": "), std::string::npos) << boxes.last().text;
   EXPECT_EQ(fileBytes("Dat/TimeYer_data.txt"), "the last run's equinoxes");
   EXPECT_FALSE(fs::exists(programFile("Dat/TimeYer_data.txt.tmp")));
   EXPECT_EQ(passDay(form), passed);

@@ -132,7 +132,7 @@ TEST_F(Form25Test, FileMessagesNameTheFileOrTheNumber) {
   std::filesystem::remove_all(folder_ / "Dat");
   type(form.Text2, "8");
   click(form.Command8);
-  EXPECT_EQ(boxes.last().text, "Не могу найти файл \\Dat\\Pulsar8.dat\r\n" + programFile("Dat/Pulsar8.dat").string() +
+  EXPECT_EQ(boxes.last().text, "Не могу найти файл \\Dat\\Pulsar8.dat\r\n" + shownFile("Dat/Pulsar8.dat") +
                                    ": нет такого файла или папки");
 }
 

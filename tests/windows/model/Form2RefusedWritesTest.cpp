@@ -1,0 +1,196 @@
+// A model run whose files the system refuses: the run names the file and
+// the reason, stands where it stood before the pass it could not record,
+// and once the cause is gone writes the bytes of a run never interrupted.
+// A start whose files cannot be made is refused and changes nothing.
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/runtime/TextFile.h"
+#include "tests/windows/model/Form2Fixture.h"
+#include "windows/support/StateBeforePress.h"
+
+namespace {
+
+constexpr const char* kCoordinates = "Dat/Celvan1XYZ1.txt";
+constexpr const char* kSeries = "Plan0/Txt1/Celvan1Ras1.txt";
+
+// How the system refuses the run's files: a disk mounted read-only, or a
+// disk with that many bytes of room.
+struct Refusal {
+  const char* name;
+  int systemError;  // 0: the disk is full instead
+  std::uintmax_t room;
+  const char* cause;
+};
+const std::vector<Refusal> kRefusals = {
+    {"read-only disk", EROFS, 0, "нет доступа: диск только для чтения"},
+    {"full disk", 0, 0, "нет места на диске"},
+    {"disk with room for less than a line", 0, 100, "нет места на диске"},
+};
+
+void refuseWrites(const Refusal& refusal) {
+  if (refusal.systemError != 0)
+    setWriteRefusalForTesting(refusal.systemError);
+  else
+    setDiskSpaceForTesting(refusal.room);
+}
+
+void allowWrites() {
+  setWriteRefusalForTesting(0);
+  setDiskSpaceForTesting(std::nullopt);
+}
+
+class Form2RefusedWritesTest : public Form2Test {
+ protected:
+  void TearDown() override {
+    allowWrites();
+    Form2Test::TearDown();
+  }
+
+  // Mercury to the end of 1801 in steps of a day, an output pass every ten
+  // days, with its coordinates and its orbit series written.
+  Form2& prepareRun() {
+    Form2& form = openModelWindow();
+    setTicked(form.Check2, true);
+    setTicked(form.Check20, true);
+    type(form.Text38, "86400");
+    type(form.Text37, "10");
+    endInStartYear(form);
+    return form;
+  }
+
+  std::vector<std::string> outputs() const { return {fileBytes(kCoordinates), fileBytes(kSeries)}; }
+
+  // The outputs of the run never interrupted.
+  std::vector<std::string> wholeRun() {
+    click(prepareRun().Command1);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    const std::vector<std::string> whole = outputs();
+    startAgain();
+    return whole;
+  }
+
+  // Every window closed and the program shown again, as for the next case.
+  void startAgain() {
+    ui::unloadAllForms();
+    form1().Show();
+    boxes.clear();
+  }
+};
+
+TEST_F(Form2RefusedWritesTest, ARefusedRecordStopsTheRunBeforeItsPassAndGoingOnWritesTheWholeRun) {
+  for (const Refusal& refusal : kRefusals) {
+    SCOPED_TRACE(refusal.name);
+    const std::vector<std::string> whole = wholeRun();
+    Form2& form = prepareRun();
+    pressAtNextPass(form.Command4);
+    click(form.Command1);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    const std::vector<std::string> atStop = outputs();
+    ASSERT_LT(atStop.front().size(), whole.front().size());
+    const double stoppedAt = Main.JD;
+    const std::string dayShown = form.Text42.Text();
+
+    refuseWrites(refusal);
+    click(form.Command5);
+    allowWrites();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, std::string("Не удалось записать файл \\Dat\\Celvan1XYZ1.txt: ") + refusal.cause +
+                                     ".\r\nРасчет остановлен там, где был последний вывод. Устраните причину и "
+                                     "нажмите \"Продолжить\": этот вывод будет сделан снова и записан.");
+    EXPECT_EQ(boxes.last().title, "Celvan7");
+    EXPECT_EQ(Main.JD, stoppedAt) << "the pass not recorded is not counted as done";
+    EXPECT_EQ(form.Text42.Text(), dayShown);
+    EXPECT_EQ(outputs(), atStop);
+
+    click(form.Command5);
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
+    EXPECT_EQ(outputs(), whole);
+    startAgain();
+  }
+}
+
+TEST_F(Form2RefusedWritesTest, AStartWhoseFilesCannotBeMadeIsRefusedAndChangesNothing) {
+  for (const Refusal& refusal : kRefusals) {
+    SCOPED_TRACE(refusal.name);
+    const std::vector<std::string> whole = wholeRun();
+    std::filesystem::remove(programFile(kCoordinates));
+    std::filesystem::remove(programFile(kSeries));
+    Form2& form = prepareRun();
+    const StateBeforePress before({&form, &form1()});
+
+    refuseWrites(refusal);
+    click(form.Command1);
+    allowWrites();
+    ASSERT_EQ(boxes.count(), 1);
+    const std::string& text = boxes.last().text;
+    const std::string opening = "Расчет не начат: не удалось создать файл результатов\r\n";
+    EXPECT_EQ(text.rfind(opening, 0), 0u) << text;
+    const std::string fileLine = text.substr(std::min(opening.size(), text.size()));
+    EXPECT_TRUE(fileLine == std::string("\\Dat\\Celvan1XYZ1.txt: ") + refusal.cause ||
+                fileLine == std::string("\\Plan0\\Txt1\\Celvan1Ras1.txt: ") + refusal.cause)
+        << fileLine;
+    EXPECT_EQ(before.changed(), "");
+    EXPECT_FALSE(programFileExists(kCoordinates));
+    EXPECT_FALSE(programFileExists(kSeries));
+
+    click(form.Command5);  // nothing to go on from
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, "Расчет еще не начат: начните его кнопкой \"Начать\".");
+    EXPECT_EQ(before.changed(), "");
+
+    click(form.Command1);
+    EXPECT_EQ(boxes.count(), 2) << boxes.last().text;
+    EXPECT_EQ(outputs(), whole);
+    startAgain();
+  }
+}
+
+// A record box ticked once a run has begun without it: its file would
+// begin mid-run under a header that describes the run from its start, so
+// the box takes effect from the next start and says so; the run writes no
+// file for it. Ticked again after being cleared, a box whose file the run
+// has is quiet.
+TEST_F(Form2RefusedWritesTest, ARecordBoxTickedDuringARunSaysItActsFromTheNextStart) {
+  struct Case {
+    const char* caption;
+    ui::CheckBox& (*box)(Form2&);
+    const char* file;
+  };
+  const Case cases[] = {
+      {"Записать координаты  X, Y, Z", [](Form2& f) -> ui::CheckBox& { return f.Check2; }, kCoordinates},
+      {"Записать параметры орбиты в файл", [](Form2& f) -> ui::CheckBox& { return f.Check20; }, kSeries},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    Form2& form = prepareRun();
+    setTicked(c.box(form), false);
+    pressAtNextPass(form.Command4);
+    click(form.Command1);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+    click(c.box(form));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, std::string("Флажок \"") + c.caption +
+                                     "\" начнет действовать со следующего нажатия \"Начать\": файл для него называет "
+                                     "и начинает начало расчета, а у начатого расчета такого файла нет.");
+    click(form.Command5);
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
+    EXPECT_FALSE(programFileExists(c.file));
+
+    click(form.Command1);  // the next start names the file
+    EXPECT_TRUE(programFileExists(c.file));
+    click(c.box(form));
+    click(c.box(form));
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
+    startAgain();
+    std::filesystem::remove(programFile(kCoordinates));
+    std::filesystem::remove(programFile(kSeries));
+  }
+}
+
+}  // namespace
