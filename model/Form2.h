@@ -256,8 +256,9 @@ class Form2 : public ui::Form, public RunWindow {
   void takeRunNumbers(const RunNumbers& numbers);
   // The numbers a paused run goes on with ("Продолжить", "NC0 шагов"),
   // checked as "Начать" checks them, the step also from the date the run
-  // stands at in the direction it is to go: nothing after the refusal of
-  // one the start would refuse, before the run moves.
+  // stands at in the direction it is to go, and the run's own half-width of
+  // its search windows when it is to find the planet's parameters: nothing
+  // after the refusal of one the start would refuse, before the run moves.
   std::optional<RunNumbers> numbersToGoOn(int timeDirection) const;
   bool keepsSeriesOfPlan(bool planExperiment, const StartInputs& in) const;
   bool readEndAndFollowedOrbit(StartInputs& in) const;

@@ -64,6 +64,24 @@ double typedGraphScale(const ui::TextBox& box, const char* caption) {
 constexpr double kLeastDistanceExponent = 0;
 constexpr double kLargestDistanceExponent = 20;
 
+// The half-width of the search windows of "Найти показатели планеты №",
+// degrees either side of the perihelion, the aphelion and the nodes. The
+// passage is the turn of the distance inside the window, and the search
+// starts anew only once the body has left the windows: a window of no width
+// is never met, and from a quarter turn on the windows of the perihelion
+// and the aphelion leave no gap between them, so that after the first
+// passage no other is found.
+bool isSearchHalfWidth(double degrees) { return degrees > 0 && degrees < 90; }
+constexpr const char* kSearchHalfWidthTakes = "число больше 0 и меньше 90";
+
+// The refusal of going on with a run whose own search windows are of a
+// half-width no start takes (a run started without
+// "Найти показатели планеты №" keeps the half-width another window left).
+std::string searchHalfWidthOfTheRun(double degrees) {
+  return "Расчет шел с окнами поиска +/- " + Str(degrees) + " град, а в поле \"" + form2text::kSearchWindowBox +
+         "\" - " + kSearchHalfWidthTakes + ". Начните расчет снова кнопкой \"Начать\".";
+}
+
 // A refusal: its message box, and false for the caller to stop.
 bool refuse(const std::string& text, const char* title) {
   MsgBox(text, title);
@@ -221,6 +239,10 @@ std::optional<Form2::RunNumbers> Form2::numbersToGoOn(int timeDirection) const {
     refuse(kStepBeyondTheCalendar, kBadInputTitle);
     return std::nullopt;
   }
+  if (Check4.Value() == 1 && !isSearchHalfWidth(Main.dAlfa)) {
+    refuse(searchHalfWidthOfTheRun(Main.dAlfa), kBadInputTitle);
+    return std::nullopt;
+  }
   return numbers;
 }
 
@@ -259,13 +281,13 @@ bool Form2::keepsSeriesOfPlan(bool planExperiment, const StartInputs& in) const 
 
 // The end year, and with "Найти показатели планеты №" the planet followed
 // (the Sun, object 0, has no orbit to follow) and the half-width of its
-// search windows.
+// search windows (isSearchHalfWidth).
 bool Form2::readEndAndFollowedOrbit(StartInputs& in) const {
   in.endYear = typedRoundedWithin(Text40.Text(), form2text::kEndYearBox, INT32_MIN, INT32_MAX);
   if (Check4.Value() == 0) return true;
   if (in.object < 1 || in.object > 10)
     return refuse("Номер планеты для вычисления параметров должен быть от 1 до 10", "Celvan7");
-  in.dAlfa = typedNumber(Text17.Text(), form2text::kSearchWindowBox);
+  in.dAlfa = typedAccepted(Text17.Text(), form2text::kSearchWindowBox, isSearchHalfWidth, kSearchHalfWidthTakes);
   return true;
 }
 

@@ -17,6 +17,7 @@
 //   Form11Picture.cpp     the grid, the orbit circles, the scale bar, the
 //                         constructions and plots, clearing and closing
 #include <functional>
+#include <optional>
 
 #include "core/state/Tables.h"
 #include "core/state/BodyState.h"
@@ -142,6 +143,13 @@ class Form11 : public ui::Form {
   void showTrueState(int object, ui::TextBox& x, ui::TextBox& y, ui::TextBox& z,
                      ui::TextBox& vx, ui::TextBox& vy, ui::TextBox& vz);
   void findTrueDirection(int target);
+  // The velocity of the Solar System of VXsys, VYsys, VZsys (km/s), each
+  // component checked; none, after the message naming the box, when one is
+  // refused.
+  struct SystemVelocity {
+    double x = 0, y = 0, z = 0;
+  };
+  std::optional<SystemVelocity> systemVelocity() const;
   void runSteppingLoop();
   bool makeSteppingPass();
 

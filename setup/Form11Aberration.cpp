@@ -7,6 +7,7 @@
 #include "core/coordinates/Coordinates.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
+#include "core/runtime/TypedValue.h"
 #include "core/state/SharedState.h"
 #include "setup/Form11.h"
 #include "setup/Form11Texts.h"
@@ -51,6 +52,19 @@ void displace(int slot, int from, int velocityOf, double factor, bool withZ) {
 
 }  // namespace
 
+// Each component of the system velocity lies within the speed of light
+// either way: no body of the sky moves faster.
+std::optional<Form11::SystemVelocity> Form11::systemVelocity() const {
+  SystemVelocity v;
+  const double light = Main.Vsv / kMetresPerKilometre;
+  if (!withErrorTrap(form11text::kBadBox, form11text::kTitle, [&] {
+        v = {typedWithin(Text3.Text(), "VXsys", -light, light), typedWithin(Text4.Text(), "VYsys", -light, light),
+             typedWithin(Text5.Text(), "VZsys", -light, light)};
+      }))
+    return std::nullopt;
+  return v;
+}
+
 // Command3_Click "Расчет наблюдаемых координат планеты ...": the system
 // velocity added to the true velocities of the Earth and (unless it is the
 // star) the target; the target moved back along its velocity by the light
@@ -69,14 +83,19 @@ void displace(int slot, int from, int velocityOf, double factor, bool withZ) {
 // Notes:    "* cos(B)" takes the longitudes from displacements scaled by
 //           the cosine of the true latitude, so that the longitude
 //           components are arcs on the sky. A construction too far outside
-//           the picture to be drawn is left out. Any run-time error (a box that
-//           is no number, no light time set, no valid target): "Ошибка при
-//           расчете" (title "Celvan7"); what was written stays.
+//           the picture to be drawn is left out. A component of the system
+//           velocity that is no number or not below the speed of light:
+//           "Введите правильно данные" with the box and its range (title
+//           "Celvan7"), and nothing changes. Any other run-time error (no
+//           light time set, no valid target): "Ошибка при расчете" (title
+//           "Celvan7"); what was written stays.
 bool Form11::Command3_Click() {
+  const std::optional<SystemVelocity> velocity = systemVelocity();
+  if (!velocity) return false;
   return withErrorTrap(form11text::kComputeError, form11text::kTitle, [&] {
-    Main.VXsys = CDbl(Text3.Text());
-    Main.VYsys = CDbl(Text4.Text());
-    Main.VZsys = CDbl(Text5.Text());
+    Main.VXsys = velocity->x;
+    Main.VYsys = velocity->y;
+    Main.VZsys = velocity->z;
     const int t = Main.SelectedObject;
     const auto moveWithSystem = [this](int object) {
       Main.VX[object] = kMetresPerKilometre * Main.VXsys + VX0[object];

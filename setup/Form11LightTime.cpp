@@ -201,8 +201,11 @@ void Form11::findTrueDirection(int target) {
 // Notes:    A step or date that is no number, or a step the dates cannot
 //           take either way (zero, lost in the date or beyond every date:
 //           checkedDayStepEitherWay): "Введите правильно данные " (title
-//           "Celvan7") and no pass is made. A negative step goes back.
+//           "Celvan7") and no pass is made. A negative step goes back. A
+//           system velocity the passes cannot take is refused first, as
+//           the second button refuses it, and nothing is set.
 void Form11::Command5_Click() {
+  if (!systemVelocity()) return;
   const bool ready = withErrorTrap(form11text::kBadData, form11text::kTitle, [&] {
     Main.StopFlag = 0;
     Check2.setValue(1);
@@ -221,7 +224,11 @@ void Form11::Command5_Click() {
 
 void Form11::Command6_Click() { Main.StopFlag = 1; }
 
+// Command7_Click "Продолжить": the passes again from the date of the boxes;
+// a system velocity the passes cannot take is refused first, so that the
+// refusal changes nothing (the loop stays stopped).
 void Form11::Command7_Click() {
+  if (!systemVelocity()) return;
   Main.StopFlag = 0;
   runSteppingLoop();
 }
@@ -250,9 +257,10 @@ void Form11::runSteppingLoop() {
 // makeSteppingPass: both buttons at the date of the boxes, then the date
 // moved on by StepDays into the boxes (a day of the month beyond the
 // month's end carries into the next). False, with the date left where it
-// was, when a button ended with its message.
+// was, when a button ended with its message; a system velocity the second
+// button would refuse is refused before the first one sets anything.
 bool Form11::makeSteppingPass() {
-  if (!Command1_Click() || !Command3_Click()) return false;
+  if (!systemVelocity() || !Command1_Click() || !Command3_Click()) return false;
   Main.InputYear = Main.CalendarYear;
   Main.InputMonth = Main.CalendarMonth;
   Main.InputDay = Main.CalendarDay + StepDays;

@@ -3,6 +3,8 @@
 namespace form11text {
 
 inline constexpr const char* kBadData = "Введите правильно данные ";
+// The same before the box it names: "Введите правильно данные: \"VYsys\" - ...".
+inline constexpr const char* kBadBox = "Введите правильно данные";
 inline constexpr const char* kOneTarget = "Должен быть отмечен только 1 объект";
 inline constexpr const char* kComputeError = "Ошибка при расчете";
 inline constexpr const char* kTitle = "Celvan7";

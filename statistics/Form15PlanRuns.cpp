@@ -45,6 +45,14 @@ constexpr int16_t kNoPressureLaw = 0;
 constexpr int16_t kPlanRetardation = 2;
 using astro::kMetresPerKilometre;
 
+// The coefficient kPgr1 of the law of the plan's runs (kPgr2 is equal to it
+// or 0) weighs the terms of the moving source against Vgr²: for the planets,
+// at some 50 km/s at most, they come to about 3E-8 of Newton's force times
+// the coefficient at the speed of light. Up to a million they stay a few
+// per cent of it; far beyond, they throw the bodies off their orbits, and
+// 1E+20 out of the numbers at the first step.
+constexpr double kLargestLawCoefficient = 1e6;
+
 // The mass of a body whose ratio to the Sun's mass is m0 / m = ratio. A
 // ratio of 0 is refused before the mass is touched.
 double massFromRatio(double ratio) {
@@ -133,7 +141,8 @@ bool Form15::prepareSequence(int16_t& plan) {
 // plan or not. Before the first run, the experiments first..last are
 // checked for a value that would divide by zero or make a mass or a speed
 // meaningless: a mass ratio X6 or X7 of 0 or below, a speed of gravity X4 of
-// 0 or below, a velocity of the Solar System (X1, X2, X3) of the speed of
+// 0 or below, a coefficient of the law X5 beyond kLargestLawCoefficient
+// either way, a velocity of the Solar System (X1, X2, X3) of the speed of
 // light or more. The first such value is refused with a message naming the
 // factor, the experiment and its boxes; true when refused.
 bool Form15::refuseMeaninglessFactors(int first, int last) {
@@ -143,13 +152,14 @@ bool Form15::refuseMeaninglessFactors(int first, int last) {
     return false;
   };
   for (int e = first; e <= last; ++e) {
-    const auto refuse = [&](int factor, const char* fault) {
-      MsgBox(form15text::meaninglessFactor(factor, e, Str(Stat.RunValues(factor, e)), fault,
-                                           inPlan(factor)),
+    const auto refuse = [&](int factor, const std::string& fault) {
+      MsgBox(form15text::meaninglessFactor(factor, e, Str(Stat.RunValues(factor, e)), fault, inPlan(factor)),
              form15text::kTitle7m);
       return true;
     };
     if (!(Stat.RunValues(4, e) > 0)) return refuse(4, form15text::kNoGravitySpeed);
+    if (!(std::fabs(Stat.RunValues(5, e)) <= kLargestLawCoefficient))
+      return refuse(5, form15text::lawCoefficientBeyond(kLargestLawCoefficient));
     for (const int massFactor : {6, 7}) {
       const double ratio = Stat.RunValues(massFactor, e);
       if (ratio == 0) return refuse(massFactor, form15text::kDivisionByZeroMass);

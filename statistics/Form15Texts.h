@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/runtime/NumberText.h"
+#include "core/runtime/TypedValue.h"
 
 namespace form15text {
 
@@ -40,6 +41,9 @@ inline std::string planNumberBelowOne(int plan) {
 inline constexpr const char* kDivisionByZeroMass = "деление на ноль при расчете массы";
 inline constexpr const char* kNegativeMass = "масса получается отрицательной";
 inline constexpr const char* kNoGravitySpeed = "скорость гравитации должна быть больше нуля";
+inline std::string lawCoefficientBeyond(double largest) {
+  return "коэффициент закона давления гравитации - " + numberFrom(-largest, largest);
+}
 inline std::string fasterThanLight(int experiment, const std::string& speed) {
   return std::string("Скорость Солнечной системы (X1, X2, X3) в эксперименте № ") +
          std::to_string(experiment) + " равна " + speed +

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "twobody/Form25.h"
+#include "twobody/Form25Texts.h"
 #include "ui/Fonts.h"
 
 namespace {
@@ -168,6 +169,6 @@ void Form25::layoutControls() {
   ui::placeCaptioned(balances, "прошло лет", Text25, 0, 2, kNumberBoxWidth);
   ui::placeCaptioned(balances, "dEsys, %", Text41, 1, 0, kWideBoxWidth);
   ui::placeCaptioned(balances, "dMsys, %", Text42, 1, 2, kWideBoxWidth);
-  ui::placeCaptioned(balances, "MT, дни /см", Text6, 2, 0, kNumberBoxWidth);
+  ui::placeCaptioned(balances, form25text::kTimeScaleBox, Text6, 2, 0, kNumberBoxWidth);
   right.setRowStretch(7, 1);
 }

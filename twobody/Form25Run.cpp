@@ -13,6 +13,7 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/runtime/TypedValue.h"
 #include "core/state/ModelStartData.h"
 #include "core/state/ObjectSlots.h"
 #include "core/state/SharedState.h"
@@ -85,6 +86,13 @@ void setDifference(int from, int to) {
   Main.PairDZ(from, to) = Main.Z[to] - Main.Z[from];
 }
 
+// The time scale of the graphs, days per picture unit, which the passes
+// divide the model time by: from a millionth of a day (finer scales draw
+// nothing a graph can use, and their quotients leave the numbers) to
+// 1E+300 days, which in seconds is still a number.
+constexpr double kFinestTimeScale = 1e-6;
+constexpr double kCoarsestTimeScale = 1e300;
+
 // A value that must be a positive number for the run to make sense.
 double positive(double value) {
   if (!(value > 0)) throw RuntimeError(ErrorCode::InvalidCall, "must be positive");
@@ -115,16 +123,19 @@ void Form25::Command1_Click() {
 //           X0..VZ0 of slots 0 and 11, Mass, the elements at SelectedObject
 // Writes:   the run variables of the window and of the shared state, the
 //           state vector, the result boxes; prints E0sys and M0sys
-// Notes:    a step, divisor, speed of gravity or time scale that is not
-//           positive is refused, as it would stall the loop or fill it with
-//           infinities.
+// Notes:    a step, divisor or speed of gravity that is not positive is
+//           refused, as it would stall the loop or fill it with infinities;
+//           a time scale beyond its range is refused naming its box, before
+//           anything is set.
 void Form25::setUpRun() {
+  const double timeScaleDays =
+      typedWithin(Text6.Text(), form25text::kTimeScaleBox, kFinestTimeScale, kCoarsestTimeScale);
   OrbitCentre = Check1.Value() == 1 ? kCentreOfMassSlot : kM2;
   Text35.setText("0");
   Main.RevolutionCount = 0;
   Main.VXsys = CDbl(Text31.Text()) * astro::kMetresPerSecondPerKmPerSecond;
   Main.VYsys = CDbl(Text32.Text()) * astro::kMetresPerSecondPerKmPerSecond;
-  Main.MT = positive(CDbl(Text6.Text())) * Main.SecondsPerDay;
+  Main.MT = timeScaleDays * Main.SecondsPerDay;
   Main.Z[23] = CDbl(Text43.Text());
   Main.Z[24] = CDbl(Text44.Text());
   Main.Z[25] = CDbl(Text45.Text());

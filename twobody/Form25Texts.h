@@ -18,6 +18,9 @@ inline constexpr const char* kCannotFindFile = "Не могу найти фай�
 inline constexpr const char* kWriteError = "Ошибка записи в файл \\Dat\\Pulsar";
 inline constexpr const char* kReadError = "Ошибка чтения данных из файла \\Dat\\Pulsar";
 
+// The box of the time scale of the graphs, as its refusal names it.
+inline constexpr const char* kTimeScaleBox = "MT, дни /см";
+
 inline constexpr const char* kTitle7mm = "Celvan7mm";
 // The way on after "Продолжить" of an overtaken run was refused.
 inline constexpr const char* kStartRunAgain = "Начните расчет снова кнопкой \"Проверить параметры орбиты m1\".";

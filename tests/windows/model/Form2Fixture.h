@@ -63,5 +63,16 @@ class Form2Test : public WindowTest {
   // year is the year of the start.
   static void endInStartYear(Form2& form) { type(form.Text40, "1801"); }
 
+  // That run started with `typed` in one box of the window, the messages
+  // before it left out; the window stays open with its results.
+  Form2& runTheStartYearWith(ui::TextBox Form2::*box, const char* typed) {
+    Form2& form = openModelWindow();
+    endInStartYear(form);
+    type(form.*box, typed);
+    boxes.clear();
+    click(form.Command1);
+    return form;
+  }
+
   std::function<void(int)> previousSleep_;
 };

@@ -90,6 +90,7 @@ std::string named(const char* box, const char* takes) {
   return std::string("Задайте правильно данные: \"") + box + "\" - " + takes;
 }
 constexpr const char* kGraphScale = "число, по абсолютной величине не меньше 1E-06";
+constexpr const char* kSearchHalfWidth = "число больше 0 и меньше 90";
 
 constexpr const char* kStepBeyondTheCalendar =
     "Шаг решения слишком велик: первый же шаг от начальной даты уводит расчет за пределы календаря программы. "
@@ -210,8 +211,19 @@ INSTANTIATE_TEST_SUITE_P(
                 named("Записать параметры орбиты в файл", "целое число от -32768 до 32767"), "Celvan7"},
         Refusal{"EndYearNotANumber", [](Form2& f) { ui::typeAsUser(f.Text40, "год"); },
                 named("эксперимент закончить в ... году", "целое число"), "Celvan7"},
+        // The half-width of the search windows, degrees: above 0 (a window
+        // of no width is never met) and below a quarter turn (the windows
+        // of the perihelion and the aphelion would leave no gap between).
         Refusal{"SearchWindowNotANumber", [](Form2& f) { ui::typeAsUser(f.Text17, "1,,5"); },
-                named("при +/- Alfa, град=", "число"), "Celvan7"},
+                named("при +/- Alfa, град=", kSearchHalfWidth), "Celvan7"},
+        Refusal{"SearchWindowBeyondNumbers", [](Form2& f) { ui::typeAsUser(f.Text17, "1E+308"); },
+                named("при +/- Alfa, град=", kSearchHalfWidth), "Celvan7"},
+        Refusal{"SearchWindowOfAQuarterTurn", [](Form2& f) { ui::typeAsUser(f.Text17, "90"); },
+                named("при +/- Alfa, град=", kSearchHalfWidth), "Celvan7"},
+        Refusal{"SearchWindowOfNoWidth", [](Form2& f) { ui::typeAsUser(f.Text17, "0"); },
+                named("при +/- Alfa, град=", kSearchHalfWidth), "Celvan7"},
+        Refusal{"SearchWindowNegative", [](Form2& f) { ui::typeAsUser(f.Text17, "-1E+308"); },
+                named("при +/- Alfa, град=", kSearchHalfWidth), "Celvan7"},
         // "dY, см" is kept in single precision.
         Refusal{"GraphOffsetBeyondSinglePrecision", [](Form2& f) { ui::typeAsUser(f.Text36, "1E+300"); },
                 kOffsetRefused, "Celvan7"},
@@ -404,11 +416,7 @@ TEST_F(Form2Test, WhereARunLeftTheBodiesDoesNotRefuseTheNextStart) {
 TEST_F(Form2Test, ExponentsAtTheEdgesOfTheirRangeRun) {
   for (const char* exponent : {"0", "20"}) {
     SCOPED_TRACE(exponent);
-    Form2& form = openModelWindow();
-    endInStartYear(form);
-    type(form.Text45, exponent);
-    boxes.clear();
-    click(form.Command1);
+    Form2& form = runTheStartYearWith(&Form2::Text45, exponent);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
     EXPECT_EQ(Main.CalendarYear, 1802);
     form.Unload();
@@ -565,6 +573,50 @@ TEST_F(Form2Test, GoingOnRefusesWhatTheStartRefuses) {
   click(form.Command2);
   EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
   EXPECT_DOUBLE_EQ(Main.ElapsedTime, 20 * 3600.0);
+}
+
+// A run started without "Найти показатели планеты №" keeps the half-width
+// of the search windows that another window left (here one beyond every
+// turn); ticked before "Продолжить" or "NC0 шагов", the run would search
+// with it: the press is refused before the run moves, naming the box, and
+// changes nothing. The box typed anew does not help: only "Начать" takes it.
+TEST_F(Form2Test, GoingOnRefusesTheRunsOwnSearchWindowsThatNoStartTakes) {
+  Main.dAlfa = 1e308;
+  Form2& form = runTenHoursAndStop();
+  ASSERT_DOUBLE_EQ(Main.ElapsedTime, 10 * 3600.0);
+  click(form.Check4);
+  type(form.Text17, "1");
+  for (ui::CommandButton* press : {&form.Command5, &form.Command2}) {
+    SCOPED_TRACE(press->Caption());
+    boxes.clear();
+    const StateBeforePress before({&form});
+    click(*press);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              "Расчет шел с окнами поиска +/- 1E+308 град, а в поле \"при +/- Alfa, град=\" - число больше 0 и "
+              "меньше 90. Начните расчет снова кнопкой \"Начать\".");
+    EXPECT_EQ(boxes.last().title, "Celvan7");
+    EXPECT_EQ(before.changed(), "");
+  }
+  click(form.Check4);
+  boxes.clear();
+  click(form.Command2);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_DOUBLE_EQ(Main.ElapsedTime, 20 * 3600.0);
+}
+
+// Search windows from half a degree (more than Mercury's hourly step along
+// its orbit) to almost a quarter turn either side find each of Mercury's
+// four perihelion passages of the year (a period of 88 days).
+TEST_F(Form2Test, SearchWindowsWithinTheirRangeFindEveryPassage) {
+  for (const char* halfWidth : {"0,5", "45", "89"}) {
+    SCOPED_TRACE(halfWidth);
+    Form2& form = runTheStartYearWith(&Form2::Text17, halfWidth);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_EQ(Main.CalendarYear, 1802);
+    EXPECT_EQ(form.Text34.Text(), "4");
+    form.Unload();
+  }
 }
 
 // "Закрыть форму" pressed while a run lets events run: the run ends with

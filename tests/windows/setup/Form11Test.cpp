@@ -12,6 +12,7 @@
 #include "Form1Fixture.h"
 #include "setup/Form11.h"
 #include "windows/support/PicturePixels.h"
+#include "windows/support/StateBeforePress.h"
 
 namespace {
 
@@ -25,6 +26,10 @@ constexpr double kArcsecPerRadian = 206264.806247;
 // of light, in arc seconds.
 constexpr double kAberrationConstant = 20.49552;
 constexpr double kEarthEccentricity = 0.0167;
+
+// The refusal of a component of the system velocity, which lies within the
+// program's speed of light (299792,5 km/s) either way.
+constexpr const char* kVYsysRefused = "Введите правильно данные: \"VYsys\" - число от -299792,5 до 299792,5";
 
 struct Vector {
   double x, y, z;
@@ -269,10 +274,8 @@ TEST_F(Form11Test, InputItCannotUseGivesItsMessage) {
   const Row rows[] = {
       {"two targets", nullptr, "", true, &Form11::Command1, "Должен быть отмечен только 1 объект"},
       {"N = 0", &Form11::Text6, "0", false, &Form11::Command1, "Введите правильно данные "},
-      {"year not a number", &Form11::Text43, "двухтысячный", false, &Form11::Command1,
-       "Введите правильно данные "},
-      {"system velocity not a number", &Form11::Text4, "быстро", false, &Form11::Command3,
-       "Ошибка при расчете"},
+      {"year not a number", &Form11::Text43, "двухтысячный", false, &Form11::Command1, "Введите правильно данные "},
+      {"system velocity not a number", &Form11::Text4, "быстро", false, &Form11::Command3, kVYsysRefused},
       {"step 1E+308", &Form11::Text9, "1E+308", false, &Form11::Command5, "Введите правильно данные "},
       {"step -1E+308", &Form11::Text9, "-1E+308", false, &Form11::Command5, "Введите правильно данные "},
       {"step 0", &Form11::Text9, "0", false, &Form11::Command5, "Введите правильно данные "},
@@ -303,6 +306,39 @@ TEST_F(Form11Test, InputItCannotUseGivesItsMessage) {
   click(form.Command1);
   EXPECT_EQ(Main.StopFlag, 1);
   EXPECT_EQ(form.Text30.Text(), "Text30");
+}
+
+// "Продолжить" of the stopped stepping loop with a system velocity it cannot
+// take: refused naming the box and its range, and nothing changes (the loop
+// stays stopped, the date where it was). Within the speed of light the loop
+// goes on and moves the date.
+TEST_F(Form11Test, GoingOnRefusesASystemVelocityBeyondTheSpeedOfLight) {
+  Form11& form = openWindow();
+  type(form.Text9, "1");
+  pressAtNextPass(form.Command6);
+  click(form.Command5);
+  for (const char* velocity : {"1e308", "nan", "-299792,6", "300000", ""}) {
+    SCOPED_TRACE(velocity);
+    type(form.Text4, velocity);
+    boxes.clear();
+    const StateBeforePress before({&form});
+    click(form.Command7);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, kVYsysRefused);
+    EXPECT_EQ(boxes.last().title, "Celvan7");
+    EXPECT_EQ(before.changed(), "");
+  }
+  for (const char* velocity : {"-299792,5", "299792,5"}) {
+    SCOPED_TRACE(velocity);
+    type(form.Text4, velocity);
+    const std::string day = form.Text23.Text();
+    boxes.clear();
+    pressAtNextPass(form.Command6);
+    click(form.Command7);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_NE(form.Text23.Text(), day);
+    EXPECT_EQ(Main.VYsys, CDbl(velocity));
+  }
 }
 
 TEST_F(Form11Test, CloseUnloadsTheWindow) {

@@ -19,6 +19,7 @@
 #include "ui/KeptForms.h"
 #include "ui/Runtime.h"
 #include "tests/windows/statistics/Form15Fixture.h"
+#include "windows/support/StateBeforePress.h"
 
 namespace {
 
@@ -452,7 +453,22 @@ TEST_F(PlanRuns, MeaninglessFactorsAreRefusedBeforeTheFirstRun) {
       {"no speed of gravity", {1, 2}, {{6, "1"}, {7, "1"}}, {},
        "Фактор X4=Vgr, Vsv в эксперименте № 1 равен 0: скорость гравитации должна быть больше нуля\r\n"
        "Исправьте нулевой уровень X4"},
-      {"a system faster than light", {1, 2}, {{1, "300000"}, {4, "1"}, {6, "1"}, {7, "1"}}, {},
+      {"a coefficient of the law beyond a million",
+       {1, 2},
+       {{4, "1"}, {5, "1E+20"}, {6, "1"}, {7, "1"}},
+       {},
+       "Фактор X5=kPgr1 в эксперименте № 1 равен 1E+20: коэффициент закона давления гравитации - число от "
+       "-1000000 до 1000000\r\nИсправьте нулевой уровень X5"},
+      {"a coefficient of the law just beyond a million in experiment 2",
+       {1, 5},
+       {{4, "1"}, {5, "-999999"}, {6, "1"}, {7, "1"}},
+       {{5, "2"}},
+       "Фактор X5=kPgr1 в эксперименте № 2 равен -1000001: коэффициент закона давления гравитации - число от "
+       "-1000000 до 1000000\r\nИсправьте нулевой уровень или интервал варьирования X5"},
+      {"a system faster than light",
+       {1, 2},
+       {{1, "300000"}, {4, "1"}, {6, "1"}, {7, "1"}},
+       {},
        "Скорость Солнечной системы (X1, X2, X3) в эксперименте № 1 равна 300001,000001667 км/с и не "
        "меньше скорости света\r\nИсправьте нулевые уровни или интервалы X1, X2, X3"},
   };
@@ -468,9 +484,11 @@ TEST_F(PlanRuns, MeaninglessFactorsAreRefusedBeforeTheFirstRun) {
     const int16_t retardation = Main.kodDX;
     const ui::FormState window = ui::stateOf(form);
     const auto plan = std::make_unique<const StatModule>(Stat);
+    const StateBeforePress before({&form, &form2()});
     boxes.clear();
     click(form.Command8);
     ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(before.changed(), "");
     const std::string message = c.message;
     const bool named = message.find("Исправьте нулевой уровень X") != std::string::npos;
     EXPECT_EQ(boxes.last().text, named ? message + notInPlan : message);
@@ -482,6 +500,25 @@ TEST_F(PlanRuns, MeaninglessFactorsAreRefusedBeforeTheFirstRun) {
     EXPECT_TRUE(Stat == *plan) << "a value of Stat changed";
     EXPECT_TRUE(ui::stateOf(form) == window) << "a control of the plan window changed";
     form.Unload();
+  }
+}
+
+// A coefficient of the law at either end of its range: the model runs the
+// year of the experiment and writes its series.
+TEST_F(PlanRuns, ModelRunsTakeTheLawsCoefficientUpToAMillion) {
+  for (const char* level : {"1000000", "-1000000"}) {
+    SCOPED_TRACE(level);
+    openModelWindow();
+    Form15& form = planOver({1, 2});
+    type(form.Text11[5], level);
+    type(form.Text6, "1");
+    click(form.Command8);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_EQ(Main.kodPgr, 5);
+    EXPECT_DOUBLE_EQ(Main.kPgr1, CDbl(level));
+    EXPECT_TRUE(seriesExists(1));
+    EXPECT_EQ(form.Text5.Text(), "2");
+    ui::unloadAllForms();
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "Form25Fixture.h"
 #include "science/twobody/TwoBody.h"
+#include "windows/support/StateBeforePress.h"
 
 namespace {
 
@@ -153,8 +154,9 @@ TEST_F(Form25Test, DelayRatesAreTheMeanClockRatesOfTheOrbit) {
 // drawn: the points of the run fall millions of pictures off and are left
 // out, and the run goes round its orbit as with the default scale: the
 // window shows the same elements after two revolutions and the same period
-// after three.
-TEST_F(Form25Test, ATimeScaleFarFinerThanThePictureRunsTheOrbit) {
+// after three. So does the coarsest scale, whose points all fall on the
+// picture's first column.
+TEST_F(Form25Test, TimeScalesAtTheEndsOfTheirRangeRunTheOrbit) {
   // What the window shows of the orbit at the scale typed ("" leaves the
   // window's own): the revolutions, eccentricity, periastron, node, mean
   // distance and latitude after two revolutions, then the period after three.
@@ -184,6 +186,7 @@ TEST_F(Form25Test, ATimeScaleFarFinerThanThePictureRunsTheOrbit) {
   const std::vector<std::string> byDefault = orbitShown("");
   ASSERT_NE(byDefault.back(), "0") << "the period is shown";
   EXPECT_EQ(orbitShown("0,000001"), byDefault);
+  EXPECT_EQ(orbitShown("1E+300"), byDefault);
 }
 
 // Wrong run boxes are refused before anything runs.
@@ -191,8 +194,7 @@ TEST_F(Form25Test, RunRefusesBoxesThatCannotBeIntegrated) {
   const struct {
     ui::TextBox Form25::*box;
     const char* text;
-  } cases[] = {{&Form25::Text22, "0"}, {&Form25::Text22, "шаг"}, {&Form25::Text23, "0"},
-               {&Form25::Text21, "0"}, {&Form25::Text6, "0"}};
+  } cases[] = {{&Form25::Text22, "0"}, {&Form25::Text22, "шаг"}, {&Form25::Text23, "0"}, {&Form25::Text21, "0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     Form25& form = openTwoBodyWindow();
@@ -205,6 +207,25 @@ TEST_F(Form25Test, RunRefusesBoxesThatCannotBeIntegrated) {
     EXPECT_EQ(boxes.last().title, "Celvan7mm");
     EXPECT_EQ(form.Text16.Text(), "Text16");  // no pass ran
     form.Unload();
+  }
+}
+
+// A time scale the passes cannot divide by, or whose points no picture
+// holds, is refused naming its box and range before anything is set: the
+// shared state and the window stay as they were.
+TEST_F(Form25Test, RunRefusesATimeScaleBeyondItsRangeNamingTheBox) {
+  Form25& form = openTwoBodyWindow();
+  click(form.Command6);
+  for (const char* scale : {"0", "-365,25", "0,00000099", "1E+301", "1E+308", "nan", "год"}) {
+    SCOPED_TRACE(scale);
+    type(form.Text6, scale);
+    boxes.clear();
+    const StateBeforePress before({&form});
+    click(form.Command1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Задайте правильно данные: \"MT, дни /см\" - число от 1E-06 до 1E+300");
+    EXPECT_EQ(boxes.last().title, "Celvan7mm");
+    EXPECT_EQ(before.changed(), "");
   }
 }
 
