@@ -173,9 +173,11 @@ class Form13 : public ui::Form {
     double meanJulianDay = 0;
   };
   // The observation window's run: its start as it begins, the mean Julian
-  // Day of its processed observations as each one is taken.
+  // Day of its processed observations as each one is taken; the years of
+  // the observations of the source it chose.
   void keepRunStart(double julianDay, double day, int32_t month, int32_t year, int32_t endYear);
   void keepMeanJulianDay(double julianDay);
+  void keepObservationYears(int32_t startYear, int32_t endYear);
 
   // The rows among 2..9 whose zero level is an orbit element of the
   // observed object: as the window opened, or as the template or the

@@ -309,6 +309,11 @@ void Form13::keepRunStart(double julianDay, double day, int32_t month, int32_t y
 
 void Form13::keepMeanJulianDay(double julianDay) { dates_.meanJulianDay = julianDay; }
 
+void Form13::keepObservationYears(int32_t startYear, int32_t endYear) {
+  dates_.startYear = startYear;
+  dates_.endYear = endYear;
+}
+
 void Form13::Command2_Click() {
   if (Main.SourceIndex == 0) {
     MsgBox(form13text::kChooseObservationSource, form13text::kTitle);
