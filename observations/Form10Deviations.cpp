@@ -9,6 +9,7 @@
 #include "core/stat/PlanState.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
+#include "observations/Form13.h"
 #include "ui/PlacedFigures.h"
 
 namespace {
@@ -141,6 +142,7 @@ void Form10::acceptEpoch(double t) {
   Text60.setText(statistics.positive, Str);
   Text78.setText(n - statistics.positive, Str);
   Main.JDet2 = statistics.meanJulianDay();
+  if (ui::isFormLoaded<Form13>()) form13().keepMeanJulianDay(Main.JDet2);
 
   Text15.setText(dR, shownNumber);
   if (Check14.Value() == 1) plotPoint(t, dR / inputs_.Mx + offset, RGB(0, 0, 200));

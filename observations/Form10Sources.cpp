@@ -147,6 +147,7 @@ void Form10::openObservatoryFile() {
     Main.StopFlag = 1;
     return;
   }
+  if (ui::isFormLoaded<Form13>()) form13().keepObservationYears(Main.StartYear, Main.EndYear);
   Text4.setText(Str(Main.StartYear));
   Text16.setText(Str(Main.StartYear));
   Text14.setText(Str(Main.EndYear));

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/ProgramFiles.h"
 #include "core/stat/PlanExperimentRanges.h"
 #include "core/stat/PlanState.h"
 #include "ui/FormsRuntime.h"
@@ -158,6 +159,27 @@ class Form13 : public ui::Form {
   // starts no run on a plan that is not the one the boxes show.
   bool PlanBoxesRead = true;
 
+  // The dates a plan-experiment file records: the first day of the
+  // observations (calendar date and Julian Day), their last year, and the
+  // mean Julian Day of the observations processed. The window keeps its own
+  // copy, as the template, a plan-experiment file or the observation
+  // window's run last gave them: a model run moves the shared start and end
+  // years, and must not move what this window writes.
+  struct ExperimentDates {
+    double startJulianDay = 0;
+    double startDay = 0;
+    int32_t startMonth = 0;
+    int32_t startYear = 0;
+    int32_t endYear = 0;
+    double meanJulianDay = 0;
+  };
+  // The observation window's run: its start as it begins, the mean Julian
+  // Day of its processed observations as each one is taken; the years of
+  // the observations of the source it chose.
+  void keepRunStart(double julianDay, double day, int32_t month, int32_t year, int32_t endYear);
+  void keepMeanJulianDay(double julianDay);
+  void keepObservationYears(int32_t startYear, int32_t endYear);
+
   // The rows among 2..9 whose zero level is an orbit element of the
   // observed object: as the window opened, or as the template or the
   // plan-experiment file of a plan over the orbit loaded it. A plan over the
@@ -199,6 +221,11 @@ class Form13 : public ui::Form {
   // the line and the field refused, and nothing taken.
   bool loadPlanExperimentFile(int plan, const std::string& experiment, int object);
   void writePlanExperimentFile(int file, int plan, const std::string& experiment) const;
+  // The dates that the template or a plan-experiment file has just set.
+  void keepDatesInForce();
+  ExperimentDates dates_;
+  // The plan-experiment file as this window last read or wrote it.
+  FileReadMark experimentFileMark_;
   void showPlanCaption();
   // readPlanBox: a box of the plan read into `value` (in the units of the
   // box) by `read`: false after the message "Задайте правильно данные для

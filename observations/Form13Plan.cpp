@@ -127,6 +127,7 @@ void Form13::loadTemplate() {
   observations.requestDateConversion();
   Main.JD0 = Main.JD;
   Main.JDet2 = 1000;  // the mean Julian Day of the observations: a run replaces it
+  keepDatesInForce();
 
   const int object = Main.SelectedObject == 0 ? kEarth : Main.SelectedObject;
   if (object < 0 || object > 13) throw RuntimeError(ErrorCode::SubscriptOutOfRange, "object number");

@@ -43,6 +43,8 @@ bool Form13::loadPlanExperimentFile(int plan, const std::string& experiment, int
                               form13text::writtenByWriteButton(plan, experiment);
   const std::string failed = std::string(form13text::kReadFailed) + "\r\n" + path;
   std::vector<std::string> lines;
+  FileReadMark read;
+  read.keep(path);
   if (!readProgramFile(path, {missing, failed, form13text::kTitle},
                        [&](int file) { lines = planexperiment::headLines(file); }))
     return false;
@@ -79,7 +81,24 @@ bool Form13::loadPlanExperimentFile(int plan, const std::string& experiment, int
   observations.requestDateConversion();
   Main.JD0 = Main.JD;
   Main.JDet2 = head.meanJulianDay;
+  keepDatesInForce();
+  experimentFileMark_ = read;
   return true;
+}
+
+void Form13::keepDatesInForce() {
+  dates_ = {Main.JD0, Main.StartDay, Main.StartMonth, Main.StartYear, Main.EndYear, Main.JDet2};
+}
+
+void Form13::keepRunStart(double julianDay, double day, int32_t month, int32_t year, int32_t endYear) {
+  dates_ = {julianDay, day, month, year, endYear, dates_.meanJulianDay};
+}
+
+void Form13::keepMeanJulianDay(double julianDay) { dates_.meanJulianDay = julianDay; }
+
+void Form13::keepObservationYears(int32_t startYear, int32_t endYear) {
+  dates_.startYear = startYear;
+  dates_.endYear = endYear;
 }
 
 void Form13::Command2_Click() {
@@ -90,12 +109,17 @@ void Form13::Command2_Click() {
   int plan = 0, object = 0;
   std::string experiment;
   if (!readExperimentNumbers(form13text::kBadWriteNumbers, plan, experiment, object)) return;
+  const std::string path = planExperimentPath(plan, experiment, object);
+  if (experimentFileMark_.writtenSince(path)) {
+    MsgBox(writtenSinceReadRefusal(path, Command1.Caption()), form13text::kTitle);
+    return;
+  }
   if (!ReadPlanBoxes()) return;
   takeExperimentNumbers(plan, object);
-  const std::string path = planExperimentPath(plan, experiment, Main.SelectedObject);
   const std::string failed = std::string(form13text::kWriteFailed) + "\r\n" + path;
-  writeProgramFile(path, {failed, failed, form13text::kTitle},
-                   [&](int file) { writePlanExperimentFile(file, plan, experiment); });
+  if (writeProgramFile(path, {failed, failed, form13text::kTitle},
+                       [&](int file) { writePlanExperimentFile(file, plan, experiment); }))
+    experimentFileMark_.keep(path);
 }
 
 void Form13::writePlanExperimentFile(int file, int plan, const std::string& experiment) const {
@@ -117,8 +141,8 @@ void Form13::writePlanExperimentFile(int file, int plan, const std::string& expe
   if (coefficients) title += planexperiment::coefficientsMark(PlannedPerturber);
   PrintZones(file, {title});
   PrintZones(file, {form13text::kDatesLine});
-  PrintZones(file, {whole(Main.StartDay * mk), Main.StartMonth, Main.StartYear, Main.EndYear,
-                    whole(Main.JDet2 * mk)});
+  PrintZones(file, {whole(dates_.startDay * mk), dates_.startMonth, dates_.startYear, dates_.endYear,
+                    whole(dates_.meanJulianDay * mk)});
   PrintZones(file, {form13text::kLevelsLine});
   PrintZones(file, {1, whole(Stat.ZeroLevels[1] / kMetresPerKilometre),
                     whole(Stat.VariationIntervals[1] / kMetresPerKilometre), whole(mk * Stat.Xopt[1]),

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/ProgramFiles.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/ShiftFiles.h"
 #include "ui/FormsRuntime.h"
@@ -211,6 +212,9 @@ class Form15 : public ui::Form {
   void forgetCriterionOfRunMadeAgain();
 
   PictureLayout layout_;
+  // The plan file last loaded or saved here: "Сохранить" does not write it
+  // over once another window has written it since.
+  FileReadMark planFileMark_;
   // The observed shifts "3-..." last read whole on this window since its
   // load, with their source: what "4-2" compares the model with, as long as
   // the shared observed shifts still hold them.

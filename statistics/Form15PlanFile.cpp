@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
+#include "core/runtime/ProgramFiles.h"
+#include "core/stat/PlanFile.h"
 #include "core/stat/PlanState.h"
+#include "core/stat/ScaledNumbers.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form15.h"
 #include "statistics/Form15Texts.h"
-#include "core/stat/PlanFile.h"
-#include "core/runtime/ProgramFiles.h"
-#include "core/stat/ScaledNumbers.h"
 #include "ui/ScrolledPicture.h"
 
 namespace {
@@ -45,6 +46,7 @@ std::string factorLine(int i) {
 //           read before stays, with its plan number.
 void Form15::Command14_Click() {
   if (!loadPlanFile(Text4.Text(), form15text::kTitle7m)) return;
+  planFileMark_.keep(planFileName(Main.PlanNumber));
   planstate::renewLevels(planstate::Builder::OptimisationPlan);
   showLoadedPlan();
   printLoadedPlan();
@@ -113,10 +115,19 @@ bool Form15::readOptimumBoxes() {
 //           "Задайте правильно" and the box, as "нулевой уровень фактора
 //           X2=VY, км/с" (the boxes converted before it stay, no file is
 //           opened); a file that cannot be written, "Ошибка при записи данных
-//           в файл \PlanN \CelvanPlanN.dat".
+//           в файл \PlanN \CelvanPlanN.dat". A plan file that another
+//           window has written since this window loaded or saved it is not
+//           written over: the message names it and the load that reads it
+//           again, and nothing is set.
 void Form15::Command12_Click() {
-  const bool converted =
-      readBox("номер плана", [&] { Main.PlanNumber = CInt(Text4.Text()); }) && readLevelBoxes() && readOptimumBoxes();
+  int16_t plan = 0;
+  const bool numbered = readBox("номер плана", [&] { plan = CInt(Text4.Text()); });
+  if (numbered && planFileMark_.writtenSince(planFileName(plan))) {
+    MsgBox(writtenSinceReadRefusal(planFileName(plan), Command14.Caption()), form15text::kTitle7m);
+    return;
+  }
+  if (numbered) Main.PlanNumber = plan;
+  const bool converted = numbered && readLevelBoxes() && readOptimumBoxes();
   planstate::levelsWrittenBy(planstate::Builder::OptimisationPlan);
   if (!converted) return;
   const std::string number = Str(Main.PlanNumber);
@@ -128,7 +139,9 @@ void Form15::Command12_Click() {
                                           writePlanFile(file, title, kindLine, kPlanWeightsTitle,
                                                         planArraysAsFactorRows());
                                         });
-  if (written) keepWhatThePlanFileKeeps();
+  if (!written) return;
+  planFileMark_.keep(planFileName(Main.PlanNumber));
+  keepWhatThePlanFileKeeps();
 }
 
 // The plan file keeps whole millionths, and "2-Загрузить параметры плана №"

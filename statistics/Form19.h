@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/ProgramFiles.h"
 #include "core/stat/ShiftFiles.h"
 #include "science/sample/OrbitSample.h"
 #include "ui/FormsRuntime.h"
@@ -95,6 +96,8 @@ class Form19 : public ui::Form {
     // Which series each shift was fitted from, written back as it was read:
     // a corrected shift stays the shift of its experiment's series.
     sample::ShiftSources sources;
+    // The program's writes of the file when it was viewed or written here.
+    FileReadMark mark;
   };
 
   void setDesignDefaults();
@@ -111,6 +114,8 @@ class Form19 : public ui::Form {
   double pictureHeight_ = 0;
   double pictureWidth_ = 0;
   ShiftView view_;
+  // The plan file whose weights were last loaded or saved here.
+  FileReadMark weightsMark_;
 };
 
 // The accessor: loads Form19 (hidden) on first touch.

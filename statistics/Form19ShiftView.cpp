@@ -94,6 +94,7 @@ void Form19::Command1_Click() {
   view.made = true;
   view.plan = plan;
   view.planet = p;
+  view.mark.keep(name);
   int e = 0;
   const std::string countBefore = Text10.Text();
   if (!readProgramFile(name,
@@ -163,7 +164,10 @@ void Form19::listShiftView(const ShiftView& view) {
 //           просмотрите данные моделирования по одной планете"; a box that is
 //           no number or an experiment above 91, "Задайте правильно данные";
 //           an experiment the viewed file does not hold, a message naming
-//           its experiments; these change nothing. A write that fails,
+//           its experiments; a file that another window has written since
+//           it was viewed (a copy written back would undo that write), a
+//           message naming it and the view that reads it again; these
+//           change nothing. A write that fails,
 //           "Ошибка при записи данных в файл ..." with Text10 = the rows
 //           written.
 void Form19::Command2_Click() {
@@ -185,6 +189,10 @@ void Form19::Command2_Click() {
     MsgBox(experimentNotIn(e, "просмотренном файле " + name, view_.count), form15text::kTitle7);
     return;
   }
+  if (view_.mark.writtenSince(name)) {
+    MsgBox(writtenSinceReadRefusal(name, Command1.Caption()), form15text::kTitle7);
+    return;
+  }
   for (int s = 1; s <= kShiftCount; ++s) Main.ModelShifts(p, s, e) = corrected[s];
   if (sameMillionths(corrected, view_.rows[e])) return;
   std::vector<ShiftRow> rows = view_.rows;
@@ -203,6 +211,7 @@ void Form19::Command2_Click() {
   });
   if (done) {
     view_.rows = std::move(rows);
+    view_.mark.keep(name);
   } else {
     Text10.setText(Str(written));
   }

@@ -34,6 +34,7 @@ constexpr double kWeightsWidth = 30;
 //           before any of it is taken: a load that fails changes nothing.
 void Form19::Command4_Click() {
   if (!loadPlanFile(Text7.Text(), form15text::kTitle7)) return;
+  weightsMark_.keep(planFileName(Main.PlanNumber));
   setPictureExtents(kWeightsHeight, kWeightsWidth);
   listWeights();
   for (int p = 1; p <= 10; ++p)
@@ -61,7 +62,9 @@ void Form19::listWeights() {
 //           number (nothing is set, no file is written); a plan file N that
 //           is there but cannot be read whole is not written over with
 //           another file's lines: the message names it, what its read
-//           found and the way on, and nothing is set;
+//           found and the way on, and nothing is set; so is a plan file
+//           that another window has written since this window loaded its
+//           weights, with the load that reads it again;
 //           "Ошибка при записи данных в файл \PlanN\CelvanPlanN.dat".
 void Form19::Command5_Click() {
   auto weights = Stat.ShiftWeights;
@@ -73,6 +76,10 @@ void Form19::Command5_Click() {
   });
   if (!converted) return;
   const std::string name = planFileName(plan);
+  if (weightsMark_.writtenSince(name)) {
+    MsgBox(writtenSinceReadRefusal(name, Command4.Caption()), form15text::kTitle7);
+    return;
+  }
   const PlanFileOnDisk onDisk = readPlanFileAlone(plan);
   if (!onDisk.fault.empty()) {
     MsgBox(form15text::weightsNotSaved(name, plan, onDisk.fault), form15text::kTitle7);
@@ -81,11 +88,12 @@ void Form19::Command5_Click() {
   Stat.ShiftWeights = weights;
   Main.PlanNumber = plan;
   const std::string failed = "Ошибка при записи данных в файл " + name;
-  writeProgramFile(name, {failed, failed, form15text::kTitle7}, [&](int file) {
+  const bool written = writeProgramFile(name, {failed, failed, form15text::kTitle7}, [&](int file) {
     if (onDisk.there)
       writePlanFile(file, onDisk.title, onDisk.kindLine, onDisk.weightsTitle, onDisk.rows);
     else
       writePlanFile(file, Stat.PlanFileTitle, Stat.PlanFileKindLine, Stat.PlanFileWeightsTitle,
                     lastPlanFileFactorRows());
   });
+  if (written) weightsMark_.keep(name);
 }

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/ProgramFiles.h"
 #include "core/stat/ShiftFiles.h"
 #include "science/sample/OrbitSample.h"
 #include "ui/FormsRuntime.h"
@@ -237,6 +238,7 @@ class Form6 : public ui::Form {
   void writeModelShift(int16_t plan, int body, int s, int16_t rows, const BatchOutcome& outcome);
   void writeObservedShift(int body, int s);
   void keepShiftFileWritten(ShiftTable written, int16_t rows);
+  bool refusedAsWrittenElsewhere() const;
   std::string sourceOfFit(int16_t plan, int body, int e, int s) const;
   std::string chosenShiftFile(int16_t plan, int body) const;
   std::string chosenImitatorFolder() const;
@@ -268,6 +270,9 @@ class Form6 : public ui::Form {
     // refit a plan. It is no count of the plan in force.
     int16_t rows = -1;
     ShiftTable table;
+    // The program's writes of the file when it was read or written here:
+    // a write by another window since refuses the next write of the copy.
+    FileReadMark mark;
   };
   ChosenShiftFile shiftFile_;
 
@@ -276,6 +281,13 @@ class Form6 : public ui::Form {
   // last written to it; path "" when the sample is no model series.
   std::string sampleSeries_;
   std::string sampleSeriesDigest_;
+  // The series file of the sample as this window read or last wrote it (or
+  // took it from the observation plan window's export): a point is edited
+  // into it only while no other window has written it since.
+  FileReadMark seriesMark_;
+  // The body of the series this window loaded: a fit stores its shift as
+  // that body's, whatever body a model run follows meanwhile.
+  int sampleBody_ = 0;
   // The model series the last fit that stored a model shift was made from,
   // its digest, body and column; path "" when the last fit stored none.
   struct FittedSeries {

@@ -44,6 +44,8 @@ void Form6::takeExportedSeries(int32_t markedPoint) {
   Main.SampleParameter = chosenColumn();
   seriesLoaded_ = true;
   sampleSeries_.clear();
+  seriesMark_.keep(Main.FilePath2);
+  sampleBody_ = chosenPlanet();
   w0Replaced_ = false;
   markedPoint_ = markedPoint;
   pickedPoint_ = 1;

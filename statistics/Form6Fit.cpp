@@ -107,8 +107,7 @@ void Form6::fitSample() {
   }
 
   const int column = Main.SampleParameter;
-  const bool moonAngle =
-      Main.SelectedObject == sample::kMoon && (column == sample::kAlfaP || column == sample::kAlfaU);
+  const bool moonAngle = sampleBody_ == sample::kMoon && (column == sample::kAlfaP || column == sample::kAlfaU);
   const std::optional<DisplayUnit> unit = displayUnitOf(column);
   const double centuries = (resultYear - epochYear) / 100.0;
   for (int size = firstGroupSize_; size <= lastGroupSize_; ++size) {
@@ -162,9 +161,10 @@ void Form6::fitSample() {
 // shift of the body when the sample is an observed or imitated series, and,
 // while a plan number is in force, the model shift of the experiment of
 // Text10, with the series it was fitted from when that is the experiment's
-// series of the chosen shift file's plan. A model series or a test series
-// leaves the observed shifts alone, so that a criterion never compares the
-// model with itself.
+// series of the chosen shift file's plan: shifts of the body of the series
+// this window loaded, not of the body a model run follows meanwhile. A
+// model series or a test series leaves the observed shifts alone, so that a
+// criterion never compares the model with itself.
 void Form6::storeShift(int column) {
   if (column < sample::kAlfaP || column >= sample::kAlfaL0) return;
   const double shift = CDbl(Text24.Text());
@@ -172,13 +172,11 @@ void Form6::storeShift(int column) {
   const int e = ofPlan ? CInt(Text10.Text()) : 0;
   if (ofPlan) checkIndex(e, 0, kMostPlanExperiments);  // before anything counts as stored
   if (Main.FileState == sample::kObservedSeries || Main.FileState == sample::kImitatorSeries)
-    storeObservedShift(Main.SelectedObject, column, shift);
+    storeObservedShift(sampleBody_, column, shift);
   if (ofPlan) {
     Stat.RunIndex = static_cast<int16_t>(e);
-    if (!sampleSeries_.empty())
-      fittedSeries_ = FittedSeries{sampleSeries_, sampleSeriesDigest_, Main.SelectedObject, column};
-    storeModelShift(Main.SelectedObject, column, e, shift,
-                    sourceOfFit(shiftFile_.plan, Main.SelectedObject, e, column));
+    if (!sampleSeries_.empty()) fittedSeries_ = FittedSeries{sampleSeries_, sampleSeriesDigest_, sampleBody_, column};
+    storeModelShift(sampleBody_, column, e, shift, sourceOfFit(shiftFile_.plan, sampleBody_, e, column));
   }
 }
 

@@ -133,6 +133,8 @@ bool Form6::loadChosenSeries() {
   }
 
   const std::string path = Main.FilePath2;
+  FileReadMark read;
+  read.keep(path);
   const int file = FreeFile();
   if (!withErrorTrap(kCannotFindFile + std::string(kCrLf) + path, kTitle,
                      [&] { Open(programPath(path), OpenMode::Input, file); })) {
@@ -160,6 +162,10 @@ bool Form6::loadChosenSeries() {
   // rewritten from it.
   if (!loaded) Main.FileState = sample::kNoSample;
   seriesLoaded_ = loaded;
+  if (loaded) {
+    seriesMark_ = read;
+    sampleBody_ = Main.SelectedObject;
+  }
   if (loaded && Main.FileState == sample::kModelSeries) {
     sampleSeries_ = path;
     sampleSeriesDigest_ = sample::seriesDigest(path);

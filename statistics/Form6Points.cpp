@@ -5,11 +5,11 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
+#include "core/runtime/ProgramFiles.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
 #include "statistics/Form6.h"
 #include "statistics/Form6Texts.h"
-#include "core/runtime/ProgramFiles.h"
 
 using namespace form6text;
 
@@ -41,18 +41,24 @@ void Form6::Picture1_MouseDown(int Button, int Shift, double X, double Y) {
   });
 }
 
-// The refusals of both edits: no series from a file is held, or the load
-// changed fields that go into the file (the intervals of the angles of the
-// Moon and of AlfaL0 in an observed series, and W0 replaced by the Moon's
-// corrections), so that a rewrite would store the changed values.
+// The refusals of both edits: no series from a file is held, another
+// window (a run, the observation plan window) has written its file since
+// this window read it, so that a rewrite from the sample would undo that
+// write, or the load changed fields that go into the file (the intervals of
+// the angles of the Moon and of AlfaL0 in an observed series, and W0
+// replaced by the Moon's corrections), so that a rewrite would store the
+// changed values.
 bool Form6::refuseEdit(const std::string& firstLine) {
   if (!sample::isSeriesFromFile(Main.FileState)) {
     MsgBox(kNoSample, kTitle);
     return true;
   }
+  if (seriesMark_.writtenSince(Main.FilePath2)) {
+    MsgBox(writtenSinceReadRefusal(Main.FilePath2, Command6.Caption()), kTitle);
+    return true;
+  }
   const int column = Main.SampleParameter;
-  const bool moonAngle =
-      Main.SelectedObject == sample::kMoon && (column == sample::kAlfaP || column == sample::kAlfaU);
+  const bool moonAngle = sampleBody_ == sample::kMoon && (column == sample::kAlfaP || column == sample::kAlfaU);
   const bool corrections = column == sample::kW0 && (Check10.Value() == 1 || Check11.Value() == 1);
   const bool observed = Main.FileState == sample::kObservedSeries;
   if (w0Replaced_ || (observed && (column == sample::kAlfaL0 || moonAngle || corrections))) {
@@ -126,8 +132,9 @@ void Form6::rewriteSampleFile() {
   const std::string message = kWriteError + std::string(kCrLf) + path;
   std::vector<std::string> header;
   if (!withErrorTrap(message, kTitle, [&] { header = sample::readSeriesHeader(path); })) return;
-  writeProgramFile(path, {message, message, kTitle},
-                   [&](int file) { sample::writeSampleRecords(file, header, observed); });
+  if (writeProgramFile(path, {message, message, kTitle},
+                       [&](int file) { sample::writeSampleRecords(file, header, observed); }))
+    seriesMark_.keep(path);
   // A fit from now on is of the series as it stands in its file.
   if (path == sampleSeries_) sampleSeriesDigest_ = sample::seriesDigest(path);
 }

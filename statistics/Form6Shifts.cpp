@@ -110,6 +110,7 @@ void Form6::Command4_Click() {
   shiftFile_.observed = !model;
   shiftFile_.plan = plan;
   shiftFile_.body = body;
+  shiftFile_.mark.keep(shiftFile_.path);
   Main.MsgBoxAnswer = 1;
   if (model) {
     readModelShifts(plan, body, s, e);
@@ -288,7 +289,10 @@ struct Form6::BatchOutcome {
 // the shifts of this press. A model shift written from the last fit keeps
 // the series that fit was made from as its source; any other value written
 // has none. An experiment in "эксперимент №" that is no row of the model
-// file is named, and nothing is written.
+// file is named, and nothing is written. A file that another window has
+// written since this window read it is not written over with the copy
+// (that would undo the other write): the message names it and says to read
+// it again, and nothing changes.
 void Form6::Command5_Click() {
   const int body = chosenPlanet(), s = chosenShiftParameter();
   int16_t plan = 0;
@@ -305,6 +309,7 @@ void Form6::Command5_Click() {
     MsgBox(shiftFileNotReadWhole(shiftFile_.path, shiftFile_.found), kTitle);
     return;
   }
+  if (refusedAsWrittenElsewhere()) return;
   BatchOutcome outcome;
   int16_t rows = shiftFile_.rows >= 0 ? shiftFile_.rows : Stat.RunCount;
   if (isBatchChosen()) {
@@ -316,6 +321,8 @@ void Form6::Command5_Click() {
     sample::PlanSeriesCheck check;
     if (refusedForThePlanInForce(plan, body, check) || !fitEveryExperiment(plan, check, outcome)) return;
     rows = Stat.RunCount;
+    // The batch lets events run between its fits.
+    if (refusedAsWrittenElsewhere()) return;
   }
   if (Option7.Value()) {
     writeObservedShift(body, s);
@@ -372,6 +379,15 @@ void Form6::keepShiftFileWritten(ShiftTable written, int16_t rows) {
   shiftFile_.read = ChosenShiftFile::Read::Whole;
   shiftFile_.rows = rows;
   shiftFile_.table = std::move(written);
+  shiftFile_.mark.keep(shiftFile_.path);
+}
+
+// True, after its message, when another window has written the chosen file
+// since this window read or wrote it.
+bool Form6::refusedAsWrittenElsewhere() const {
+  if (!shiftFile_.mark.writtenSince(shiftFile_.path)) return false;
+  MsgBox(writtenSinceReadRefusal(shiftFile_.path, Command4.Caption()), kTitle);
+  return true;
 }
 
 // The series whose fit gives shift s of experiment e of the plan and body:

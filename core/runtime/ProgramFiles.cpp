@@ -30,3 +30,19 @@ bool writeProgramFile(const std::string& path, const FileMessages& messages,
                       const std::function<void(int)>& write) {
   return saveTextFile(programPath(path), messages, write);
 }
+
+void FileReadMark::keep(const std::string& backslashPath) {
+  path_ = backslashPath;
+  writes_ = writesOfFile(programPath(backslashPath));
+}
+
+bool FileReadMark::writtenSince(const std::string& backslashPath) const {
+  return !path_.empty() && path_ == backslashPath && writesOfFile(programPath(backslashPath)) != writes_;
+}
+
+std::string writtenSinceReadRefusal(const std::string& backslashPath, const std::string& readAgain) {
+  return "Файл " + backslashPath +
+         " записан другим окном после того, как это окно его прочитало, и не записан снова, чтобы не стереть "
+         "ту запись.\r\nПрочитайте файл снова (\"" +
+         readAgain + "\") и повторите.";
+}

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -50,6 +51,23 @@ std::string withForwardSlashes(std::string path) {
     if (c == '\\') c = '/';
   return path;
 }
+
+// How many times the program has replaced or added to each file, by the
+// file's absolute path.
+std::map<std::string, std::uint64_t>& writesByFile() {
+  static std::map<std::string, std::uint64_t> writes;
+  return writes;
+}
+
+// One name for a file however a path spells it ("\" or "/", "." and "..").
+std::string fileKey(const std::string& path) {
+  std::error_code ignored;
+  fs::path absolute = fs::absolute(fs::path(withForwardSlashes(path)), ignored);
+  if (absolute.empty()) absolute = withForwardSlashes(path);
+  return absolute.lexically_normal().string();
+}
+
+void countWrite(const std::string& path) { ++writesByFile()[fileKey(path)]; }
 
 // The error an open that the system refused (with systemError) stands for.
 [[noreturn]] void throwOpenFailure(const std::string& path, OpenMode mode, int systemError) {
@@ -284,7 +302,9 @@ void Close(int fileNumber) {
   std::optional<OpenTextFile> file = takeOpenFile(fileNumber);
   // The last buffered lines reach the disk here: a refused write must not
   // pass as a file written.
-  if (file && file->descriptor >= 0 && !finishWriting(*file, true)) throwRefusedWrite(*file);
+  if (!file || file->descriptor < 0) return;
+  if (!finishWriting(*file, true)) throwRefusedWrite(*file);
+  countWrite(file->path);
 }
 
 void Abandon(int fileNumber) {
@@ -300,9 +320,11 @@ void CloseTogether(const std::vector<int>& fileNumbers) {
   const OpenTextFile* refusedFile = nullptr;
   for (OpenTextFile& file : files)
     if (!finishNewText(file, refusedFile == nullptr) && refusedFile == nullptr) refusedFile = &file;
-  for (OpenTextFile& file : files)
-    if (!file.temporaryPath.empty() && !replaceTarget(file, refusedFile == nullptr) && refusedFile == nullptr)
-      refusedFile = &file;
+  for (OpenTextFile& file : files) {
+    const bool replaced = file.temporaryPath.empty() || replaceTarget(file, refusedFile == nullptr);
+    if (replaced && refusedFile == nullptr) countWrite(file.path);
+    if (!replaced && refusedFile == nullptr) refusedFile = &file;
+  }
   if (refusedFile != nullptr) throwRefusedWrite(*refusedFile);
 }
 
@@ -328,6 +350,11 @@ void CloseAll() {
     }
   }
   if (firstFailure) std::rethrow_exception(firstFailure);
+}
+
+std::uint64_t writesOfFile(const std::string& path) {
+  const auto found = writesByFile().find(fileKey(path));
+  return found == writesByFile().end() ? 0 : found->second;
 }
 
 bool EndOfFile(int fileNumber) {

@@ -53,6 +53,12 @@ void Abandon(int fileNumber);
 // replaced.) The numbers are free again in every case.
 void CloseTogether(const std::vector<int>& fileNumbers);
 void CloseAll();
+// writesOfFile: how many times the program has replaced the file at path
+// (as Open takes it) or added to it, by a close that kept what was written,
+// since it started. A window that keeps a copy of a file compares the
+// number it saw when it read the file with the number now, to tell whether
+// another window has written the file since.
+std::uint64_t writesOfFile(const std::string& path);
 // Tests only: the disk takes that many more bytes and refuses the rest, as
 // a full disk does (the write that passes the limit is cut short); none
 // given: as many as the disk takes. setDiskFullForTesting(true) leaves no

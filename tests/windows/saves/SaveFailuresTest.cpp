@@ -128,7 +128,9 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
          },
          [](bool unformattable) {
            if (unformattable)
-             Main.JDet2 = 1e303;  // the mean Julian Day of the observations: a million times it is beyond a Double
+             // The mean Julian Day of the observations, as an observation run
+             // hands it over: a million times it is beyond a Double.
+             form13().keepMeanJulianDay(1e303);
            else
              type(form13().Text1[2], "0,5");
          },
