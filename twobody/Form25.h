@@ -237,7 +237,7 @@ class Form25 : public ui::Form {
   // Parameter files.
   bool savePulsarFile();
   bool loadPulsarFile();
-  std::string pulsarFileName() const;
+  static std::string pulsarFileName(int number);
 
   // The marks of the orbit picture: the bodies and the centre of mass at
   // the start, and at the last output of a run.

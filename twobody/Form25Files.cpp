@@ -56,9 +56,7 @@ bool isScaledLayout(const std::string& title) {
 
 }  // namespace
 
-std::string Form25::pulsarFileName() const {
-  return "\\Dat\\Pulsar" + std::to_string(Main.FileNumber) + ".dat";
-}
+std::string Form25::pulsarFileName(int number) { return "\\Dat\\Pulsar" + std::to_string(number) + ".dat"; }
 
 // Command8_Click "Сохранить в файле".
 void Form25::Command8_Click() { savePulsarFile(); }
@@ -69,13 +67,15 @@ void Form25::Command7_Click() { loadPulsarFile(); }
 // The boxes into the file numbered by Text2, replacing it only when the
 // whole file is written. Each phase has
 // its message (title "Celvan7m"). The values go from the boxes to the file
-// only; nothing of the model is touched.
+// only; nothing of the model is touched. The shared file number takes the
+// file's number once the file is written: a refused save leaves it as it was.
 bool Form25::savePulsarFile() {
   const std::string title = form25text::kTitle7m;
   int handle = 0;
+  int fileNumber = 0;
   PulsarParameters p{};
   if (!withErrorTrap(form25text::kGiveFileNumber, title, [&] {
-        Main.FileNumber = FileNumberFromText(Text2.Text());
+        fileNumber = FileNumberFromText(Text2.Text());
         handle = FreeFile();
       }))
     return false;
@@ -88,55 +88,57 @@ bool Form25::savePulsarFile() {
         for (double v : {p.m1, p.m2, p.eks, p.alfaP, p.betta, p.rsr, p.p0}) fileNumberText(v);
       }))
     return false;
-  const std::string number = std::to_string(Main.FileNumber);
-  return saveTextFile(programPath(pulsarFileName()), handle,
-                      {form25text::kCannotFindFile + number + ".dat", form25text::kWriteError + number + ".dat", title},
-                      [&](int) {
-                        PrintZones(handle, {kTitle});
-                        PrintZones(handle, {"  "});
-                        std::vector<PrintItem> numbers;
-                        for (double v : {p.m1, p.m2, p.eks, p.alfaP, p.betta, p.rsr, p.p0})
-                          numbers.emplace_back(fileNumberText(v));
-                        PrintZones(handle, numbers);
-                      });
+  const std::string number = std::to_string(fileNumber);
+  const bool saved = saveTextFile(
+      programPath(pulsarFileName(fileNumber)), handle,
+      {form25text::kCannotFindFile + number + ".dat", form25text::kWriteError + number + ".dat", title}, [&](int) {
+        PrintZones(handle, {kTitle});
+        PrintZones(handle, {"  "});
+        std::vector<PrintItem> numbers;
+        for (double v : {p.m1, p.m2, p.eks, p.alfaP, p.betta, p.rsr, p.p0}) numbers.emplace_back(fileNumberText(v));
+        PrintZones(handle, numbers);
+      });
+  if (saved) Main.FileNumber = fileNumber;
+  return saved;
 }
 
 // The file numbered by Text2 into the boxes. Each phase has its message
 // (title "Celvan7m"); boxes filled before a reading error keep their text.
 // The numbers are read into the window's own values; nothing of the model is
-// touched.
+// touched. The shared file number takes the file's number once the file is
+// open: a number refused, or a file not there, leaves it as it was.
 bool Form25::loadPulsarFile() {
   const std::string title = form25text::kTitle7m;
   int handle = 0;
+  int fileNumber = 0;
   if (!withErrorTrap(form25text::kBadData, title, [&] {
-        Main.FileNumber = FileNumberFromText(Text2.Text());
+        fileNumber = FileNumberFromText(Text2.Text());
         handle = FreeFile();
       }))
     return false;
-  const std::string name = pulsarFileName();
-  if (!withErrorTrap(form25text::kCannotFindFile + std::to_string(Main.FileNumber) + ".dat",
-                     title, [&] { Open(programPath(name), OpenMode::Input, handle); }))
+  const std::string number = std::to_string(fileNumber);
+  if (!withErrorTrap(form25text::kCannotFindFile + number + ".dat", title,
+                     [&] { Open(programPath(pulsarFileName(fileNumber)), OpenMode::Input, handle); }))
     return false;
-  const bool read = withErrorTrap(
-      form25text::kReadError + std::to_string(Main.FileNumber) + ".dat", title, [&] {
-        const bool scaled = isScaledLayout(InputText(handle));
-        InputText(handle);
-        PulsarParameters p{};
-        for (double* v : {&p.m1, &p.m2, &p.eks, &p.alfaP, &p.betta, &p.rsr, &p.p0})
-          *v = InputNumber(handle);
-        const double k = scaled ? Main.MK : 1;
-        Text4.setText(Str(p.m1 / k));
-        Text5.setText(Str(p.m2 / k));
-        Text7.setText(Str(p.eks / k));
-        Text10.setText(Str(p.rsr / Main.MK));
-        Text1.setText("0");
-        Text8.setText(Str(p.alfaP / k));
-        Text9.setText("0");
-        Text37.setText(Str(p.betta / k));
-        Text22.setText(Str(p.p0 / k));
-        Text40.setText("0");
-        Text13.setText("0");
-      });
+  Main.FileNumber = fileNumber;
+  const bool read = withErrorTrap(form25text::kReadError + number + ".dat", title, [&] {
+    const bool scaled = isScaledLayout(InputText(handle));
+    InputText(handle);
+    PulsarParameters p{};
+    for (double* v : {&p.m1, &p.m2, &p.eks, &p.alfaP, &p.betta, &p.rsr, &p.p0}) *v = InputNumber(handle);
+    const double k = scaled ? Main.MK : 1;
+    Text4.setText(Str(p.m1 / k));
+    Text5.setText(Str(p.m2 / k));
+    Text7.setText(Str(p.eks / k));
+    Text10.setText(Str(p.rsr / Main.MK));
+    Text1.setText("0");
+    Text8.setText(Str(p.alfaP / k));
+    Text9.setText("0");
+    Text37.setText(Str(p.betta / k));
+    Text22.setText(Str(p.p0 / k));
+    Text40.setText("0");
+    Text13.setText("0");
+  });
   Close(handle);
   return read;
 }

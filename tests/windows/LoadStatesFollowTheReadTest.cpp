@@ -20,6 +20,7 @@
 #include "statistics/Form18.h"
 #include "statistics/Form19.h"
 #include "statistics/Form6.h"
+#include "twobody/Form25.h"
 #include "windows/statistics/Form15Fixture.h"
 #include "windows/statistics/Form6Fixture.h"
 #include "windows/support/StateBeforePress.h"
@@ -309,19 +310,42 @@ TEST_F(LoadStates, EveryLoadCountsOnlyAWholeRead) {
          return observations.Option9[1];
        },
        "", observatoryState, "file state 0, stop 1"},
-      {"the weights window's view of a plan without the file", [this]() -> ui::Form& { return viewPlanOne(); },
+      {"the two-body window's pulsar file, another number's missing",
+       []() -> ui::Form& {
+         Form25& pulsars = form25();
+         pulsars.Show();
+         type(pulsars.Text2, "1913");
+         click(pulsars.Command8);
+         click(pulsars.Command7);
+         return pulsars;
+       },
+       [](ui::Form& form) -> ui::Control& {
+         Form25& pulsars = static_cast<Form25&>(form);
+         type(pulsars.Text2, "7");
+         return pulsars.Command7;
+       },
+       "Не могу найти файл \\Dat\\Pulsar7.dat"},
+      {"the weights window's view of a plan without the file",
+       [this]() -> ui::Form& { return viewPlanOne(); },
        [weights](ui::Form& form) -> ui::Control& {
          type(weights(form).Text7, "2");
          return weights(form).Command1;
        },
-       "Не могу найти файл \\Plan2\\Celvan3Ras.dat", {}, "", saveRefusedWithout("Plan1/Celvan3Ras.dat")},
-      {"the weights window's view of a file cut short", [this]() -> ui::Form& { return viewPlanOne(); },
+       "Не могу найти файл \\Plan2\\Celvan3Ras.dat",
+       {},
+       "",
+       saveRefusedWithout("Plan1/Celvan3Ras.dat")},
+      {"the weights window's view of a file cut short",
+       [this]() -> ui::Form& { return viewPlanOne(); },
        [this, weights](ui::Form& form) -> ui::Control& {
          writeModelShiftFile(2, 3, {{7, 7, 7, 7, 7, 7}, {7, 7, 7, 7, 7, 7}}, 25, false);
          type(weights(form).Text7, "2");
          return weights(form).Command1;
        },
-       "Ошибка при чтении данных из файла \\Plan2\\Celvan3Ras.dat", {}, "", saveRefusedWithout("Plan2/Celvan3Ras.dat")},
+       "Ошибка при чтении данных из файла \\Plan2\\Celvan3Ras.dat",
+       {},
+       "",
+       saveRefusedWithout("Plan2/Celvan3Ras.dat")},
       {"the weights of a plan file cut short after its factor rows",
        [this]() -> ui::Form& { return weightsOfPlanOne(); },
        [this, weights](ui::Form& form) -> ui::Control& {
@@ -329,7 +353,9 @@ TEST_F(LoadStates, EveryLoadCountsOnlyAWholeRead) {
          type(weights(form).Text7, "2");
          return weights(form).Command4;
        },
-       "Ошибка при чтении данных из файла \\Plan2\\CelvanPlan2.dat", {}, "",
+       "Ошибка при чтении данных из файла \\Plan2\\CelvanPlan2.dat",
+       {},
+       "",
        [this, weights](ui::Form& form) {
          // The weights saved into plan 1 keep plan 1's lines and levels.
          const std::vector<std::string> before = readLines("Plan1/CelvanPlan1.dat");
@@ -337,20 +363,25 @@ TEST_F(LoadStates, EveryLoadCountsOnlyAWholeRead) {
          click(weights(form).Command5);
          EXPECT_EQ(readLines("Plan1/CelvanPlan1.dat"), before);
        }},
-      {"the weights of a plan without its file", [this]() -> ui::Form& { return weightsOfPlanOne(); },
+      {"the weights of a plan without its file",
+       [this]() -> ui::Form& { return weightsOfPlanOne(); },
        [weights](ui::Form& form) -> ui::Control& {
          type(weights(form).Text7, "3");
          return weights(form).Command4;
        },
        "Не могу найти файл \\Plan3\\CelvanPlan3.dat\r\nЕго записывает кнопка \"Сохранить\" формы 15 с номером плана 3.",
-       {}, "", [](ui::Form&) { EXPECT_EQ(Main.PlanNumber, 1); }},
+       {},
+       "",
+       [](ui::Form&) { EXPECT_EQ(Main.PlanNumber, 1); }},
       {"the plan designer's experiments of a result file cut short",
        [this]() -> ui::Form& { return designerWithExperimentsFromTheFile(); },
        [this, designer](ui::Form& form) -> ui::Control& {
          writeFileBytes("Dat/NabPlan2.txt", resultFileOfNineRuns(5));
          return designer(form).Command4;
        },
-       "Ошибка чтения данных из файла\n\\Dat\\NabPlan2.txt", {}, "",
+       "Ошибка чтения данных из файла\n\\Dat\\NabPlan2.txt",
+       {},
+       "",
        [this, designer](ui::Form& form) {
          // The experiments of the whole file are fitted.
          click(designer(form).Command1);

@@ -427,6 +427,13 @@ bool isCatchAll(const std::string& text) {
   return text.starts_with("Ошибка выполнения программы") || trapTexts.contains(text);
 }
 
+// The plan window is the observation window's own: its start writes the
+// time into the plan window's trigger box, so that the plan's boxes go into
+// the plan's values the run takes.
+bool isPartOfTheRunsWindow(const RunningWindow& run, const ui::Form& other) {
+  return &run == &running::observations && ui::isFormLoaded<Form13>() && &other == &form13();
+}
+
 class SeededRoads : public Form15WithObservationsTest, public ::testing::WithParamInterface<unsigned> {
  protected:
   void SetUp() override {
@@ -550,7 +557,7 @@ TEST_P(SeededRoads, KeepTheRunsAndThePressesApart) {
   ui::Form& window = run.prepare();
   std::map<const ui::Form*, ui::FormState> others;
   for (const ui::Form* other : ui::loadedForms())
-    if (other != &window) others[other] = ui::stateOf(*other);
+    if (other != &window && !isPartOfTheRunsWindow(run, *other)) others[other] = ui::stateOf(*other);
   const ModelStartData startData = currentModelStartData();
   std::vector<const Press*> noneDone;
   ASSERT_FALSE(driveRun(window, road, {}, noneDone)) << "refused with nothing between";
