@@ -198,7 +198,7 @@ class Form2 : public ui::Form, public RunWindow {
   // (core/state/PausedRun.h); "Продолжить" and "NC0 шагов" over a run that
   // another run has overtaken since are refused with the message that names
   // it, and true is returned.
-  PausedRun<ModelRunReads> pausedRun_{"шел расчет модели (форма 2)"};
+  PausedRun<ModelRunReads> pausedRun_{kModelRunName};
   void runExperiment();
   bool refusedAsOvertaken() const;
   // Set by the plan window's trigger for the start it asks for, and taken
