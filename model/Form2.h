@@ -199,9 +199,9 @@ class Form2 : public ui::Form, public RunWindow {
   // The run's loop as every press enters it, kept as it stops
   // (core/state/PausedRun.h); "Продолжить" and "NC0 шагов" over a run that
   // another run has overtaken since are refused with the message that names
-  // it, and true is returned; so are they while no run has begun since the
-  // window was loaded (a start refused begins none).
-  PausedRun<ModelRunReads> pausedRun_{"шел расчет модели (форма 2)"};
+  // it, and true is returned; so are they while no run of this window
+  // stopped (a start refused begins none).
+  PausedRun<ModelRunReads> pausedRun_{kModelRunName};
   void runExperiment();
   bool refusedAsOvertaken() const;
   // A record box ticked after a run has begun that has no file of it: the

@@ -25,16 +25,13 @@ void Form2::Command4_Click() {
 void Form2::runExperiment() {
   const auto going = pausedRun_.going(modelRunReads);
   run_.RunExperiment(*this);
+  if (Main.StopFlag != 1) pausedRun_.ranToItsEnd();
 }
 
 bool Form2::refusedAsOvertaken() const {
-  if (runsBegun_ == 0) {
-    MsgBox("Расчет еще не начат: начните его кнопкой \"Начать\".", "Celvan7");
-    return true;
-  }
-  const std::string why = pausedRun_.overtaken(modelRunReads());
-  if (why.empty()) return false;
-  MsgBox(runs::goingOnRefusal(why, "Начните расчет снова кнопкой \"Начать\"."), "Celvan7");
+  const std::string refusal = pausedRun_.refusal(modelRunReads(), "Начните расчет снова кнопкой \"Начать\".");
+  if (refusal.empty()) return false;
+  MsgBox(refusal, "Celvan7");
   return true;
 }
 
@@ -45,7 +42,7 @@ bool Form2::refusedAsOvertaken() const {
 // "Начать" checks them, over the run's own values.
 void Form2::Command5_Click() {
   if (refusedAsOvertaken()) return;
-  const auto own = pausedRun_.ownValues(modelRunReads);
+  const auto own = pausedRun_.ownValues();
   if (!numbersToGoOn(Option2.Value() ? -1 : 1)) return;
   Main.StopFlag = 0;
   Main.StepCounter = 0;
@@ -59,7 +56,7 @@ void Form2::Command5_Click() {
 // moves.
 void Form2::Command2_Click() {
   if (refusedAsOvertaken()) return;
-  const auto own = pausedRun_.ownValues(modelRunReads);
+  const auto own = pausedRun_.ownValues();
   const std::optional<RunNumbers> numbers = numbersToGoOn(Main.TimeDirection);
   if (!numbers) return;
   Main.StopFlag = 1;

@@ -51,7 +51,7 @@ void Form2::rereadRunParameters() {
 
 // The run goes on while this window is loaded and any window is open.
 int Form2::letEventsRun() {
-  const int open = DoEvents();
+  const int open = pausedRun_.keepingOwnValues([] { return DoEvents(); });
   return isLoaded() ? open : 0;
 }
 

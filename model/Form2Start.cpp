@@ -21,6 +21,7 @@
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/TypedValue.h"
 #include "core/stat/TestPlanResultFile.h"
+#include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "core/time/TimeScales.h"
@@ -125,6 +126,8 @@ std::string seriesOfPlanKept(const std::string& path, int16_t experiment) {
 }  // namespace
 
 void Form2::Command1_Click() {
+  // What the start sets counts as the run's own to the other stopped runs.
+  const runs::GoingAhead starting(pausedRun_.name());
   const bool planExperiment = std::exchange(planExperimentRequested_, false);
   StartInputs inputs;
   bool accepted = false;

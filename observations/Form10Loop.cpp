@@ -10,18 +10,18 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/state/ModelBodiesKeeper.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
 #include "observations/Form13.h"
-#include "core/state/ModelBodiesKeeper.h"
 #include "ui/Runtime.h"
 
 namespace {
 
-using astro::kHoursPerDay;
 using astro::kDegreesPerHour;
+using astro::kHoursPerDay;
 
 }  // namespace
 
@@ -178,9 +178,12 @@ bool Form10::endOfPass(bool reduced) {
   if (drawingPace_.drawsThisPass(passMustBeSeen())) showHeldDrawing();
   if (Main.StopFlag == 1) return false;
   if (Check28.Value() == 1) Sleep(static_cast<int>(std::lround(inputs_.pauseMs)));
-  if (tableSourceChosen()) {
-    if (lastEpochYear_ > Main.EndYear) return false;
-  } else if (Main.DateErrorFlag == 1) {
+  if (tableSourceChosen() && lastEpochYear_ > Main.EndYear) {
+    pausedRun_.ranToItsEnd();
+    return false;
+  }
+  if (!tableSourceChosen() && Main.DateErrorFlag == 1) {
+    pausedRun_.ranToItsEnd();
     if (Stat.RunIndex == 0) {
       if (skippedLines > 0)
         MsgBox(form10text::kSkippedLinesHead + std::to_string(skippedLines), form10text::kTitle);
@@ -201,6 +204,6 @@ bool Form10::passMustBeSeen() const {
 
 // The run goes on while this window is loaded and any window is open.
 int Form10::letEventsRun() {
-  const int open = DoEvents();
+  const int open = pausedRun_.keepingOwnValues([] { return DoEvents(); });
   return isLoaded() ? open : 0;
 }

@@ -10,6 +10,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/TypedValue.h"
+#include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
 #include "core/theory/PlanetPerturbationSeries.h"
 #include "core/time/TimeConstants.h"
@@ -171,6 +172,8 @@ void Form10::ReadObservationInputs() {
 // into as it was, the stop flag too, so that "Начать" runs once the input
 // is mended.
 void Form10::Command1_Click() {
+  // What the start sets counts as the run's own to the other stopped runs.
+  const runs::GoingAhead starting(pausedRun_.name());
   if (!tableSourceChosen() && Main.StopFlag == 1) {
     MsgBox(openFileAgain(), form10text::kReopenTitle);
     return;
@@ -217,12 +220,12 @@ Form10::RunReads Form10::runReads() const {
 // An observatory's file that a stop left inside is opened again (the
 // observatory chosen again) before "Начать" starts over it.
 bool Form10::refusedAsOvertaken() const {
-  const std::string why = pausedRun_.overtaken(runReads());
-  if (why.empty()) return false;
   const bool fileLeftInside = !tableSourceChosen() && Main.StopFlag == 1;
-  const std::string wayOn = fileLeftInside ? wayToOpenTheFileAgain() + " " + form10text::kThenStart
-                                           : std::string(form10text::kStartAgain);
-  MsgBox(runs::goingOnRefusal(why, wayOn), form10text::kRunTitle);
+  const std::string wayOn =
+      fileLeftInside ? wayToOpenTheFileAgain() + " " + form10text::kThenStart : std::string(form10text::kStartAgain);
+  const std::string refusal = pausedRun_.refusal(runReads(), wayOn);
+  if (refusal.empty()) return false;
+  MsgBox(refusal, form10text::kRunTitle);
   return true;
 }
 
@@ -234,7 +237,7 @@ bool Form10::refusedAsOvertaken() const {
 // that window is not on the screen.
 void Form10::Command5_Click() {
   if (refusedAsOvertaken()) return;
-  const auto own = pausedRun_.ownValues([this] { return runReads(); });
+  const auto own = pausedRun_.ownValues();
   if (runInputsRefused()) return;
   if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
   Main.StopFlag = 0;
@@ -245,7 +248,7 @@ void Form10::Command5_Click() {
 // "Продолжить" is.
 void Form10::Command6_Click() {
   if (refusedAsOvertaken()) return;
-  const auto own = pausedRun_.ownValues([this] { return runReads(); });
+  const auto own = pausedRun_.ownValues();
   if (runInputsRefused()) return;
   if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
   Main.StopFlag = 1;

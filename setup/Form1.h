@@ -271,13 +271,15 @@ class Form1 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   void showCentreOfMass();
 
   // Orbit check (Form1OrbitCheck.cpp).
-  // What its passes read of the shared state (with copies of the pair's
-  // masses), kept as every press's loop stops (core/state/PausedRun.h):
-  // "Продолжить " and "сделать NC0 шагов" over a check that another run has
-  // overtaken since are refused with the message that names it (true); they
-  // go on over the check's own values where only other windows changed them.
-  using OrbitCheckReads = decltype(std::tuple_cat(orbitcheck::orbitCheckReads(), std::tuple<double, double>()));
-  static OrbitCheckReads orbitCheckReads();
+  // What its passes read of the shared state (with the masses), kept as
+  // every press's loop stops (core/state/PausedRun.h): "Продолжить " and
+  // "сделать NC0 шагов" over a check that another run has overtaken since
+  // are refused with the message that names it (true); they go on over the
+  // check's own values where only other windows changed them.
+  using OrbitCheckReads = decltype(std::tuple_cat(orbitcheck::orbitCheckReads(0), std::forward_as_tuple(Main.Mass)));
+  OrbitCheckReads orbitCheckReads() const;
+  // The object the check follows, as its start chose it.
+  int checkedObject_ = 0;
   PausedRun<OrbitCheckReads> pausedCheck_{"шла проверка параметров орбиты (форма 1)"};
   bool refusedAsOvertaken() const;
   void startOrbitCheck();

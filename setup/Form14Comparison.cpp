@@ -5,8 +5,9 @@
 
 #include "core/Constants.h"
 #include "core/runtime/ErrorTrap.h"
-#include "core/runtime/RuntimeError.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
+#include "core/runtime/RuntimeError.h"
 #include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
 #include "setup/Form14.h"
@@ -98,6 +99,8 @@ void Form14::Form_Load() {
 //           правильно данные" (title "Celvan7.0"), the loop is not started
 //           and what was read stays.
 void Form14::Command1_Click() {
+  // What the start sets counts as the run's own to the other stopped runs.
+  const runs::GoingAhead starting(pausedRun_.name());
   const bool ready = withErrorTrap(form14text::kBadData, form14text::kTitle, [&] {
     readInputs();
     placeConstructions();
@@ -151,10 +154,18 @@ Form14::PassValues Form14::passValues() {
           m.MT,        m.MdAlfa,        m.MF,          m.TopoRadius, m.SunRadius};
 }
 
+// A window opened afresh has no run to go on with.
+bool Form14::refusedWithNoRun() const {
+  if (pausedRun_.hasRunToGoOn()) return false;
+  MsgBox(runs::nothingToGoOnRefusal(form14text::kStartAgain), form14text::kTitle);
+  return true;
+}
+
 // "Продолжить": on from the pass after the last, over the values the loop
 // left.
 void Form14::Command5_Click() {
-  const auto own = pausedRun_.ownValues(passValues);
+  if (refusedWithNoRun()) return;
+  const auto own = pausedRun_.ownValues();
   Main.StopFlag = 0;
   RunComparisonLoop();
 }
@@ -162,7 +173,8 @@ void Form14::Command5_Click() {
 // "Сделать 1 шаг": the stop flag is raised first, so the loop makes exactly
 // one pass.
 void Form14::Command6_Click() {
-  const auto own = pausedRun_.ownValues(passValues);
+  if (refusedWithNoRun()) return;
+  const auto own = pausedRun_.ownValues();
   Main.StopFlag = 1;
   RunComparisonLoop();
 }
@@ -250,7 +262,7 @@ void Form14::plotDifferences() {
 // open, or this window closed (its loop has nothing left to show).
 bool Form14::endPass() {
   if (Main.StopFlag == 1) return false;
-  const int openWindows = DoEvents();
+  const int openWindows = pausedRun_.keepingOwnValues([] { return DoEvents(); });
   clearFloatingPointFlags();
   return openWindows > 0 && isLoaded();
 }

@@ -6,5 +6,7 @@ inline constexpr const char* kBadData = "Введите правильно да�
 inline constexpr const char* kComputeError = "Ошибка при расчете координат";
 inline constexpr const char* kDrawError = "Ошибка при рисовании";
 inline constexpr const char* kTitle = "Celvan7.0";
+// The way on after "Продолжить" with no run to go on with.
+inline constexpr const char* kStartAgain = "Начните расчет кнопкой \"Начать расчет\".";
 
 }  // namespace form14text

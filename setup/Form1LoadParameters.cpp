@@ -10,10 +10,12 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/state/BodyState.h"
+#include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "core/time/TimeScales.h"
-#include "core/state/BodyState.h"
+#include "science/engine/ModelRun.h"
 #include "setup/Form1.h"
 #include "setup/Form1Texts.h"
 
@@ -130,8 +132,10 @@ bool readerStepSucceeded(const std::function<void()>& step) {
 // Notes:    A failure shows "Задайте правильно данные" (the file source its
 //           own file messages) and ends the handler; what was set stays. A
 //           date the date procedure refuses, or a DE405 file that does not
-//           hold the date, ends it after that procedure's message.
+//           hold the date, ends it after that procedure's message. The load
+//           sets a stopped model run's start back: it does not go on over it.
 void Form1::Command3_Click() {
+  runs::noteSetBack(form1text::kParametersLoaded, kModelRunName);
   bool fromFile = false;
   const bool started = withErrorTrap(form1text::kBadData, form1text::kTitle7m, [&] {
     if (!startParameterLoad()) return;

@@ -11,10 +11,11 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/state/ObjectSlots.h"
+#include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
+#include "science/twobody/TwoBodyOrbitCheck.h"
 #include "setup/Form1.h"
 #include "setup/Form1Texts.h"
-#include "science/twobody/TwoBodyOrbitCheck.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ bool followsMoon(int s) { return Main.kodMoon == 1 && s == kSpareBody; }
 //           (title "Celvan7m"); what was set before stays and the loop does
 //           not start.
 void Form1::Command13_Click() {
+  // What the start sets counts as the run's own to the other stopped runs.
+  const runs::GoingAhead starting(pausedCheck_.name());
   if (withErrorTrap(form1text::kBadData, form1text::kTitle7m, [&] { startOrbitCheck(); }))
     RunOrbitCheck();
 }
@@ -80,6 +83,7 @@ void Form1::startOrbitCheck() {
   for (Main.CurrentObject = 0; Main.CurrentObject <= 10; ++Main.CurrentObject)
     if (Option1[Main.CurrentObject].Value()) Main.SelectedObject = Main.CurrentObject;
   const int s = Main.SelectedObject;
+  checkedObject_ = s;
   Main.BodyNumber = followsMoon(s) ? kMoonSlot : s;
   Main.SecondObject = followsMoon(s) ? kEarthAloneSlot : 0;
   Label13.setCaption("(справочно T= " + Str(Main.SiderealPeriod[Main.BodyNumber]) + " дней)");
@@ -113,7 +117,7 @@ void Form1::startOrbitCheck() {
 // is closed, or on a run-time error ("Ошибка решения уравнений", title
 // "Celvan7m"; the state stays as the error found it).
 void Form1::RunOrbitCheck() {
-  const auto going = pausedCheck_.going(orbitCheckReads);
+  const auto going = pausedCheck_.going([this] { return orbitCheckReads(); });
   withErrorTrap(kSolveError, form1text::kTitle7m, [&] {
     for (;;) {
       orbitcheck::orbitCheckStep(kCentreSlot, *this);
@@ -140,7 +144,7 @@ bool Form1::endOrbitCheckPass() {
   Main.VsolConstFlag = Check5.Value() == 1 ? 0 : 1;
   throwOnFloatingPointFlags();
   if (Main.StopFlag == 1) return false;
-  const int openWindows = DoEvents();
+  const int openWindows = pausedCheck_.keepingOwnValues([] { return DoEvents(); });
   clearFloatingPointFlags();
   return openWindows > 0 && isLoaded();
 }
@@ -233,15 +237,14 @@ void Form1::showRevolution() {
 // Command5_Click "Остановить": a running check ends at its next pass end.
 void Form1::Command5_Click() { Main.StopFlag = 1; }
 
-Form1::OrbitCheckReads Form1::orbitCheckReads() {
-  return std::tuple_cat(orbitcheck::orbitCheckReads(),
-                        std::make_tuple(Main.Mass[Main.SelectedObject], Main.Mass[Main.SecondObject]));
+Form1::OrbitCheckReads Form1::orbitCheckReads() const {
+  return std::tuple_cat(orbitcheck::orbitCheckReads(checkedObject_), std::forward_as_tuple(Main.Mass));
 }
 
 bool Form1::refusedAsOvertaken() const {
-  const std::string why = pausedCheck_.overtaken(orbitCheckReads());
-  if (why.empty()) return false;
-  MsgBox(runs::goingOnRefusal(why, form1text::kStartCheckAgain), form1text::kTitle7m);
+  const std::string refusal = pausedCheck_.refusal(orbitCheckReads(), form1text::kStartCheckAgain);
+  if (refusal.empty()) return false;
+  MsgBox(refusal, form1text::kTitle7m);
   return true;
 }
 
@@ -249,7 +252,7 @@ bool Form1::refusedAsOvertaken() const {
 // what it left (refusedAsOvertaken, ownValues).
 void Form1::Command6_Click() {
   if (refusedAsOvertaken()) return;
-  const auto own = pausedCheck_.ownValues(orbitCheckReads);
+  const auto own = pausedCheck_.ownValues();
   Main.StopFlag = 0;
   RunOrbitCheck();
 }
@@ -260,7 +263,7 @@ void Form1::Command6_Click() {
 // "Celvan7m"), and nothing runs.
 void Form1::Command7_Click() {
   if (refusedAsOvertaken()) return;
-  const auto own = pausedCheck_.ownValues(orbitCheckReads);
+  const auto own = pausedCheck_.ownValues();
   int16_t steps = 0;
   if (!withErrorTrap(form1text::kBadData, form1text::kTitle7m,
                      [&] { steps = CInt(Text29.Text()); }))

@@ -14,6 +14,8 @@ inline constexpr std::array<const char*, 11> kObjectNames{
 inline constexpr const char* kMoonName = "Луна";
 
 inline constexpr const char* kBadData = "Задайте правильно данные";
+// What a refused "Продолжить" of the model run names after a load.
+inline constexpr const char* kParametersLoaded = "нажата кнопка \"Загрузить параметры на\" (форма 1)";
 inline constexpr const char* kTitle7 = "Celvan7";
 inline constexpr const char* kTitle7m = "Celvan7m";
 // The way on after "Продолжить " of an overtaken orbit check was refused.

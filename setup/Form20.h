@@ -169,7 +169,7 @@ class Form20 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   // has overtaken since is refused with the message that names it (true); it goes
   // on over its own values where only other windows changed them.
   using MoonCheckReads = decltype(std::tuple_cat(
-      orbitcheck::orbitCheckReads(), std::forward_as_tuple(Main.RevolutionCount, Main.PrevPeriod, Main.M0sys),
+      orbitcheck::orbitCheckReads(0), std::forward_as_tuple(Main.RevolutionCount, Main.PrevPeriod, Main.M0sys),
       std::tuple<double, double, double, double, double>()));
   MoonCheckReads moonCheckReads() const;
   PausedRun<MoonCheckReads> pausedCheck_{"шла проверка параметров орбиты Луны (форма 20)"};

@@ -10,10 +10,11 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/state/BodyState.h"
 #include "core/state/ModelStartData.h"
 #include "core/state/ObjectSlots.h"
+#include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
-#include "core/state/BodyState.h"
 #include "setup/Form20.h"
 #include "setup/Form20Texts.h"
 
@@ -113,6 +114,8 @@ int shade(double z, float belowFactor) {
 // from the start tables, then its loop. A box that is no number shows
 // "Задайте правильно данные" (title "Celvan7m") and starts nothing.
 void Form20::Command1_Click() {
+  // What the start sets counts as the run's own to the other stopped runs.
+  const runs::GoingAhead starting(pausedCheck_.name());
   const KeepModelStartData keep;
   usePairStartData();
   if (!withErrorTrap(form20text::kBadCheckData, form20text::kTitle7m,
@@ -183,7 +186,7 @@ bool Form20::runMoonCheckPass() {
   } while (Main.StepCounter < Main.NC0);
   endMoonCheckPass();
   if (Main.StopFlag == 1) return false;
-  const int open = DoEvents();
+  const int open = pausedCheck_.keepingOwnValues([] { return DoEvents(); });
   return open > 0 && isLoaded();
 }
 
@@ -192,16 +195,16 @@ void Form20::Command2_Click() { Main.StopFlag = 1; }
 
 Form20::MoonCheckReads Form20::moonCheckReads() const {
   const ModelStartData pair = HasPairStartData ? PairStartData : currentModelStartData();
-  return std::tuple_cat(orbitcheck::orbitCheckReads(),
+  return std::tuple_cat(orbitcheck::orbitCheckReads(kMoon),
                         std::forward_as_tuple(Main.RevolutionCount, Main.PrevPeriod, Main.M0sys),
                         std::make_tuple(pair.Mass[kMoon], pair.Mass[kEarthMass], pair.Rsr[kMoon], pair.Eks[kMoon],
                                         pair.Betta[kMoon]));
 }
 
 bool Form20::refusedAsOvertaken() const {
-  const std::string why = pausedCheck_.overtaken(moonCheckReads());
-  if (why.empty()) return false;
-  MsgBox(runs::goingOnRefusal(why, form20text::kStartCheckAgain), form20text::kTitle7m);
+  const std::string refusal = pausedCheck_.refusal(moonCheckReads(), form20text::kStartCheckAgain);
+  if (refusal.empty()) return false;
+  MsgBox(refusal, form20text::kTitle7m);
   return true;
 }
 
@@ -209,7 +212,7 @@ bool Form20::refusedAsOvertaken() const {
 // what it left (refusedAsOvertaken, ownValues).
 void Form20::Command3_Click() {
   if (refusedAsOvertaken()) return;
-  const auto own = pausedCheck_.ownValues([this] { return moonCheckReads(); });
+  const auto own = pausedCheck_.ownValues();
   const KeepModelStartData keep;
   usePairStartData();
   Main.StopFlag = 0;

@@ -16,6 +16,7 @@
 #include "core/runtime/TypedValue.h"
 #include "core/state/ModelStartData.h"
 #include "core/state/ObjectSlots.h"
+#include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
 #include "science/twobody/TwoBody.h"
 #include "science/twobody/TwoBodyOrbitCheck.h"
@@ -111,6 +112,8 @@ int32_t shaded(int r, int g, int b, double z) {
 // Wrong boxes show "Задайте правильно данные" (title "Celvan7mm") and start
 // nothing.
 void Form25::Command1_Click() {
+  // What the start sets counts as the run's own to the other stopped runs.
+  const runs::GoingAhead starting(pausedRun_.name());
   const KeepModelStartData keep;
   usePairStartData();
   if (!withErrorTrap(form25text::kBadData, form25text::kTitle7mm, [&] { setUpRun(); })) return;
@@ -264,7 +267,7 @@ bool Form25::runPass() {
   showOutput();
   throwOnFloatingPointFlags();
   if (Main.StopFlag == 1) return false;
-  const int open = DoEvents();
+  const int open = pausedRun_.keepingOwnValues([] { return DoEvents(); });
   refreshForceOptions();
   return open > 0 && isLoaded();
 }
@@ -484,9 +487,9 @@ Form25::TwoBodyReads Form25::twoBodyReads() const {
 }
 
 bool Form25::refusedAsOvertaken() const {
-  const std::string why = pausedRun_.overtaken(twoBodyReads());
-  if (why.empty()) return false;
-  MsgBox(runs::goingOnRefusal(why, form25text::kStartRunAgain), form25text::kTitle7mm);
+  const std::string refusal = pausedRun_.refusal(twoBodyReads(), form25text::kStartRunAgain);
+  if (refusal.empty()) return false;
+  MsgBox(refusal, form25text::kTitle7mm);
   return true;
 }
 
@@ -494,7 +497,7 @@ bool Form25::refusedAsOvertaken() const {
 // left (refusedAsOvertaken, ownValues).
 void Form25::Command3_Click() {
   if (refusedAsOvertaken()) return;
-  const auto own = pausedRun_.ownValues([this] { return twoBodyReads(); });
+  const auto own = pausedRun_.ownValues();
   const KeepModelStartData keep;
   usePairStartData();
   Main.StopFlag = 0;

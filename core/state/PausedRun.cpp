@@ -1,62 +1,63 @@
 #include "core/state/PausedRun.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace runs {
 
 namespace {
 
-// Each note once, with the count at which it last came: the journal stays
-// as short as the kinds of runs and actions.
-struct Note {
-  std::string what;
-  std::string run;  // the run it concerns; "" for every run
-  std::uint64_t count = 0;
-};
-
-struct Journal {
-  std::vector<Note> notes;
-  std::uint64_t count = 0;
-};
-
-Journal& journal() {
-  static Journal instance;
+// The watchers alive, in the order they came.
+std::vector<Watcher*>& watchers() {
+  static std::vector<Watcher*> instance;
   return instance;
 }
 
-}  // namespace
-
-namespace {
-
-void note(const std::string& what, const std::string& run) {
-  Journal& j = journal();
-  ++j.count;
-  const auto same =
-      std::find_if(j.notes.begin(), j.notes.end(), [&](const Note& n) { return n.what == what && n.run == run; });
-  if (same != j.notes.end()) j.notes.erase(same);
-  j.notes.push_back({what, run, j.count});
+// Each watcher told; one that a note's handling adds or removes is told
+// the next note.
+template <typename Tell>
+void tellWatchers(Tell tell) {
+  const std::vector<Watcher*> now = watchers();
+  for (Watcher* w : now)
+    if (std::find(watchers().begin(), watchers().end(), w) != watchers().end()) tell(*w);
 }
 
 }  // namespace
 
-void noteGoingAhead(const std::string& what) { note(what, ""); }
+Watcher::Watcher() { watchers().push_back(this); }
 
-void noteSetBack(const std::string& what, const std::string& run) { note(what, run); }
+Watcher::~Watcher() { std::erase(watchers(), this); }
 
-std::uint64_t journalMark() { return journal().count; }
+void noteRunStarts(const std::string& what) {
+  tellWatchers([&](Watcher& w) { w.runStarts(what); });
+}
 
-std::string notedSince(std::uint64_t mark, const std::string& run) {
+void noteRunEnds(const std::string& what) {
+  tellWatchers([&](Watcher& w) { w.runEnds(what); });
+}
+
+void noteSetBack(const std::string& what, const std::string& run) {
+  tellWatchers([&](Watcher& w) { w.setBack(what, run); });
+}
+
+void noteOnce(std::vector<std::string>& names, const std::string& name) {
+  std::erase(names, name);
+  names.push_back(name);
+}
+
+std::string joined(const std::vector<std::string>& names) {
   std::string text;
-  for (const Note& n : journal().notes)
-    if (n.count > mark && (n.run.empty() || n.run == run)) text += (text.empty() ? "" : ", ") + n.what;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
   return text;
 }
 
-std::string goingOnRefusal(const std::string& why, const std::string& wayOn) {
-  return "Расчет нельзя продолжить: после его остановки " + why + ", и он пошел бы дальше уже не со своими данными. " +
-         wayOn;
+std::string goingOnRefusal(const std::string& why, bool ranToItsEnd, const std::string& wayOn) {
+  return std::string("Расчет нельзя продолжить: после его ") + (ranToItsEnd ? "окончания " : "остановки ") + why +
+         ", и он пошел бы дальше уже не со своими данными. " + wayOn;
+}
+
+std::string nothingToGoOnRefusal(const std::string& wayOn) {
+  return "Расчет нельзя продолжить: в этом окне нет остановленного расчета. " + wayOn;
 }
 
 }  // namespace runs

@@ -2,65 +2,87 @@
 // A stopped run and what it would go on over. The runs keep much of their
 // state in the shared tables (the state vector, the clock, the step, the
 // measured orbit, the object and the observer), and other windows write the
-// same tables. So a run that stops keeps a copy of exactly the values its
-// passes read, and a mark in the journal of what went ahead since (the runs
-// of the windows, and the actions that set this run's own source back).
+// same tables. So a run keeps its own course:
+//   - while it goes, at each pass at which it lets events run, the values
+//     it reads that the events changed are set back to what the run left,
+//     and the others' newest values are given back when it stops;
+//   - when it stops, it keeps a copy of exactly the values its passes read,
+//     and notes which runs (and which actions that set its own source back)
+//     changed them afterwards, comparing its reads before and after each.
 // "Продолжить" compares the copy with the values as they are now:
 //   - nothing changed: the run goes on;
-//   - another run, or an action that set this run's source back, went ahead
-//     and changed them: going on would mix two computations in one result,
-//     so the window refuses, naming what came between;
-//   - only other windows' reads and settings changed them: the run takes its
-//     own values back for as long as it goes on, and gives the others'
-//     values back when it stops, so that both keep their own.
+//   - a run or a set-back that changed them came between: going on would
+//     mix two computations in one result, so the window refuses, naming it;
+//   - only other windows' settings changed them: the run takes its own
+//     values back for as long as it goes on, and gives the others their
+//     newest values back when it stops.
+// A window with no stopped run refuses "Продолжить" too: its run's own
+// state lived in the window, and a window opened afresh has none.
 // The reads are a tuple of references to the shared values, which can be
 // taken back, and of copies of values derived from them or of the window's
 // own source, which cannot: a change of one of those always refuses.
 //
 //   PausedRun<Reads> pausedRun_{"шел расчет модели (форма 2)"};
-//   { const auto going = pausedRun_.going(runReads); ... the loop ... }   // every press that runs it
-//   const std::string why = pausedRun_.overtaken(runReads());           // "Продолжить": "" goes on,
-//   const auto own = pausedRun_.ownValues(runReads);                    // over its own values
+//   { const auto going = pausedRun_.going(runReads); ... the loop ... }     // every press that runs it
+//   const int open = pausedRun_.keepingOwnValues([] { return DoEvents(); });  // its event pump
+//   const std::string refusal = pausedRun_.refusal(runReads(), wayOn);      // "Продолжить": "" goes on,
+//   const auto own = pausedRun_.ownValues(runReads);                        // over its own values
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace runs {
 
-// The journal: `what` went ahead now (a run of a window, as it starts and
-// as it ends), in words that complete "после остановки расчета ...". It
-// concerns every stopped run.
-void noteGoingAhead(const std::string& what);
-// `what` set the source of the run named `run` back (its date back to the
-// start, its file opened again): it concerns that run only.
+// What hears of the runs of every window, as each starts and ends (in
+// words that complete "после остановки расчета ..."), and of the actions
+// that set one run's source back (its date back to the start, its file
+// opened again).
+class Watcher {
+ public:
+  Watcher();
+  virtual ~Watcher();
+  Watcher(const Watcher&) = delete;
+  Watcher& operator=(const Watcher&) = delete;
+
+  virtual void runStarts(const std::string& what) = 0;
+  virtual void runEnds(const std::string& what) = 0;
+  virtual void setBack(const std::string& what, const std::string& run) = 0;
+};
+
+void noteRunStarts(const std::string& what);
+void noteRunEnds(const std::string& what);
+// `what` set the source of the run named `run` back: it concerns that run only.
 void noteSetBack(const std::string& what, const std::string& run);
-// The count of notes so far.
-std::uint64_t journalMark();
-// What was noted after `mark` that concerns the run named `run`, each once,
-// in the order it last came, joined by ", "; "" when nothing was.
-std::string notedSince(std::uint64_t mark, const std::string& run);
 
 // What a refusal names when a value the run cannot take back changed but
-// nothing was noted (a button that starts no run changed it).
+// nothing noted changed it (a button that starts no run changed it).
 inline constexpr const char* kUnnamedChange = "изменились величины, по которым он идет";
 
-// The refusal of "Продолжить" of a run that `why` overtook (what
-// overtaken() gave), ending with `wayOn`, the start to press instead.
-std::string goingOnRefusal(const std::string& why, const std::string& wayOn);
+// The refusal of "Продолжить" of a run that `why` overtook, after the run
+// stopped or ran to its end, ending with `wayOn`, the start to press
+// instead.
+std::string goingOnRefusal(const std::string& why, bool ranToItsEnd, const std::string& wayOn);
+// The refusal of "Продолжить" in a window that has no stopped run.
+std::string nothingToGoOnRefusal(const std::string& wayOn);
 
-// A run's loop going on for the length of a scope, noted in the journal as
-// it starts and as it ends: the loop of a window whose passes carry nothing
-// of their own in the shared tables, which others' runs may still have to
-// name.
+// Names noted once each, in the order each last came.
+void noteOnce(std::vector<std::string>& names, const std::string& name);
+std::string joined(const std::vector<std::string>& names);
+
+// A run's loop going on for the length of a scope, noted as it starts and
+// as it ends: the loop of a window whose passes carry nothing of their own
+// in the shared tables, which others' runs may still have to name.
 class GoingAhead {
  public:
-  explicit GoingAhead(std::string run) : run_(std::move(run)) { noteGoingAhead(run_); }
-  ~GoingAhead() { noteGoingAhead(run_); }
+  explicit GoingAhead(std::string run) : run_(std::move(run)) { noteRunStarts(run_); }
+  ~GoingAhead() { noteRunEnds(run_); }
   GoingAhead(const GoingAhead&) = delete;
   GoingAhead& operator=(const GoingAhead&) = delete;
 
@@ -105,6 +127,13 @@ struct ReadsOf<std::tuple<Read...>> {
     (std::index_sequence_for<Read...>{});
     return all;
   }
+  // The kept values that changed given the values of `from`.
+  static void copyChanged(Kept& to, const Kept& from, const Changed& changed) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      ((changed[I] ? void(std::get<I>(to) = std::get<I>(from)) : void()), ...);
+    }
+    (std::index_sequence_for<Read...>{});
+  }
   // The changed references given the values of `from`.
   static void assignChanged(const std::tuple<Read...>& to, const Kept& from, const Changed& changed) {
     [&]<std::size_t... I>(std::index_sequence<I...>) { (assignIf<I>(to, from, changed[I]), ...); }
@@ -126,100 +155,204 @@ struct ReadsOf<std::tuple<Read...>> {
 // read (plain values, tables, texts) and of copies of values derived from
 // them.
 template <typename Reads>
-class PausedRun {
+class PausedRun : private runs::Watcher {
   using Of = runs::ReadsOf<Reads>;
   using Kept = typename Of::Kept;
+  using Changed = typename Of::Changed;
 
  public:
   explicit PausedRun(std::string run) : run_(std::move(run)) {}
 
   // The run's loop for the length of a scope (also a loop started inside a
-  // running one of the same window): noted as it starts and ends; when it
-  // ends, what the passes read (readNow()) is kept with the journal's mark.
-  template <typename ReadNow>
+  // running one of the same window): noted as it starts and ends; when the
+  // outermost ends, what the passes read (readNow()) is kept, and the
+  // values other windows set while it went are given back to them.
   class Going {
    public:
-    Going(PausedRun& run, ReadNow readNow) : run_(run), readNow_(std::move(readNow)) {
-      ++run_.depth_;
-      runs::noteGoingAhead(run_.run_);
+    template <typename ReadNow>
+    Going(PausedRun& run, ReadNow readNow) : run_(run) {
+      if (run_.depth_++ == 0) run_.startGoing(std::move(readNow));
+      ++run_.loopsStarted_;
+      runs::noteRunStarts(run_.run_);
     }
     ~Going() {
-      runs::noteGoingAhead(run_.run_);
-      --run_.depth_;
-      // A read that fails (a shared index out of its table) leaves nothing
-      // to compare with: the next "Продолжить" goes on unchecked.
-      try {
-        run_.kept_ = readNow_();
-        run_.stopped_ = true;
-      } catch (...) {
-        run_.stopped_ = false;
-      }
-      run_.mark_ = runs::journalMark();
+      runs::noteRunEnds(run_.run_);
+      if (--run_.depth_ == 0) run_.stopGoing();
     }
     Going(const Going&) = delete;
     Going& operator=(const Going&) = delete;
 
    private:
     PausedRun& run_;
-    ReadNow readNow_;
   };
   template <typename ReadNow>
-  Going<ReadNow> going(ReadNow readNow) {
-    return Going<ReadNow>(*this, std::move(readNow));
+  Going going(ReadNow readNow) {
+    return Going(*this, std::move(readNow));
   }
 
-  // Why the run may not go on from where it stopped, given what its passes
-  // would read now: "" while it never ran, while its loop runs (a press
-  // inside it goes on with it), when nothing it reads has changed since it
-  // stopped, or when only values it can take back changed and nothing that
-  // concerns it was noted; otherwise what went ahead since.
-  std::string overtaken(const Reads& now) const {
-    if (!goingOnFromAStop()) return "";
-    const typename Of::Changed changed = Of::changed(kept_, now);
-    if (changed == typename Of::Changed{}) return "";
-    const std::string noted = runs::notedSince(mark_, run_);
-    if (!noted.empty()) return noted;
-    return Of::canTakeBack(changed) ? "" : runs::kUnnamedChange;
+  // The loop's event pump, `events`: what the events changed of the run's
+  // reads is set back to what the run left before them, and the others'
+  // values are kept to be given back when it stops. A loop of the same
+  // window started by the events is the run's own course.
+  template <typename Events>
+  auto keepingOwnValues(Events events) {
+    if (depth_ == 0 || !keptBeforeEvents()) return events();
+    const std::uint64_t loops = loopsStarted_;
+    auto result = events();
+    if (loops == loopsStarted_) takeOwnValuesBack(passBefore_);
+    return result;
+  }
+
+  const std::string& name() const { return run_; }
+
+  // Whether there is a run to go on with: one going, or one that stopped.
+  bool hasRunToGoOn() const { return depth_ > 0 || state_ != State::NeverRan; }
+
+  // The run ran to its end by itself (not stopped): a refusal of its
+  // "Продолжить" says so.
+  void ranToItsEnd() { ranToItsEnd_ = true; }
+
+  // The refusal of "Продолжить", given what the run's passes would read
+  // now and `wayOn`, the start to press instead; "" when the run goes on:
+  // while its loop runs (a press inside it goes on with it), when nothing
+  // it reads has changed since it stopped, or when only values it can take
+  // back changed and nothing that changed them concerns it.
+  std::string refusal(const Reads& now, const std::string& wayOn) const {
+    if (depth_ > 0 || state_ == State::Unchecked) return "";
+    if (state_ == State::NeverRan) return runs::nothingToGoOnRefusal(wayOn);
+    const std::string why = overtakenBy(now);
+    return why.empty() ? "" : runs::goingOnRefusal(why, ranToItsEnd_, wayOn);
   }
 
   // The run's own values in force for the length of a scope, once
-  // overtaken() let it go on: the shared values that other windows changed
+  // refusal() let it go on: the shared values that other windows changed
   // since it stopped are set back to what the run left, and given back to
-  // the others as the scope ends (after the run's loop, inside it, kept
-  // what its passes left).
-  template <typename ReadNow>
+  // the others, as they stand newest, as the scope ends.
   class OwnValues {
    public:
-    OwnValues(const PausedRun& run, ReadNow readNow) : readNow_(std::move(readNow)) {
-      if (!run.goingOnFromAStop()) return;
-      const Reads now = readNow_();
-      changed_ = Of::changed(run.kept_, now);
-      if (changed_ == typename Of::Changed{}) return;
-      others_ = now;
-      Of::assignChanged(now, run.kept_, changed_);
+    explicit OwnValues(PausedRun& run) : run_(run), owning_(run.depth_ == 0 && run.state_ == State::Stopped) {
+      if (owning_) run_.takeOwnValuesBack(run_.kept_);
     }
     ~OwnValues() {
-      if (changed_ != typename Of::Changed{}) Of::assignChanged(readNow_(), others_, changed_);
+      if (owning_) run_.giveOthersTheirValues();
     }
     OwnValues(const OwnValues&) = delete;
     OwnValues& operator=(const OwnValues&) = delete;
 
    private:
-    ReadNow readNow_;
-    typename Of::Changed changed_{};
-    Kept others_{};
+    PausedRun& run_;
+    bool owning_;
   };
-  template <typename ReadNow>
-  OwnValues<ReadNow> ownValues(ReadNow readNow) const {
-    return OwnValues<ReadNow>(*this, std::move(readNow));
-  }
+  OwnValues ownValues() { return OwnValues(*this); }
 
  private:
-  bool goingOnFromAStop() const { return stopped_ && depth_ == 0; }
+  enum class State { NeverRan, Stopped, Unchecked };
+
+  template <typename ReadNow>
+  void startGoing(ReadNow readNow) {
+    readNow_ = std::move(readNow);
+    ranToItsEnd_ = false;
+    causes_.clear();
+    before_.clear();
+  }
+
+  void stopGoing() {
+    // A read that fails (a shared index out of its table) leaves nothing
+    // to compare with: the next "Продолжить" goes on unchecked.
+    try {
+      kept_ = readNow_();
+      state_ = State::Stopped;
+    } catch (...) {
+      state_ = State::Unchecked;
+    }
+    giveOthersTheirValues();
+  }
+
+  // A read that fails (a shared index out of its table) leaves the pass
+  // nothing to take back.
+  bool keptBeforeEvents() {
+    try {
+      passBefore_ = readNow_();
+      return true;
+    } catch (...) {
+      return false;
+    }
+  }
+
+  // The reads that differ from `own` set back to it; what they were is
+  // the others' newest, given back later.
+  void takeOwnValuesBack(const Kept& own) {
+    try {
+      const Reads now = readNow_();
+      const Changed changed = Of::changed(own, now);
+      if (changed == Changed{}) return;
+      Of::copyChanged(others_, Kept(now), changed);
+      for (std::size_t i = 0; i < Of::kCount; ++i) othersSet_[i] = othersSet_[i] || changed[i];
+      Of::assignChanged(now, own, changed);
+    } catch (...) {
+    }
+  }
+
+  void giveOthersTheirValues() {
+    if (othersSet_ == Changed{}) return;
+    try {
+      Of::assignChanged(readNow_(), others_, othersSet_);
+    } catch (...) {
+    }
+    othersSet_ = {};
+  }
+
+  std::string overtakenBy(const Reads& now) const {
+    const Changed changed = Of::changed(kept_, now);
+    if (changed == Changed{}) return "";
+    if (!causes_.empty()) return runs::joined(causes_);
+    return Of::canTakeBack(changed) ? "" : runs::kUnnamedChange;
+  }
+
+  bool watching(const std::string& what) const { return depth_ == 0 && state_ == State::Stopped && what != run_; }
+
+  // Another run's start and end while this one is stopped: the run is
+  // named when it changed what this one reads.
+  void runStarts(const std::string& what) override {
+    if (!watching(what)) return;
+    try {
+      before_.emplace_back(what, readNow_());
+    } catch (...) {
+    }
+  }
+  void runEnds(const std::string& what) override {
+    if (!watching(what)) return;
+    const Kept* before = &kept_;
+    auto started = before_.end();
+    for (auto it = before_.begin(); it != before_.end(); ++it)
+      if (it->first == what) started = it;
+    if (started != before_.end()) before = &started->second;
+    bool changed = true;
+    try {
+      changed = Of::changed(*before, readNow_()) != Changed{};
+    } catch (...) {
+    }
+    if (changed) runs::noteOnce(causes_, what);
+    if (started != before_.end()) before_.erase(started);
+  }
+  void setBack(const std::string& what, const std::string& run) override {
+    if (depth_ == 0 && state_ == State::Stopped && run == run_) runs::noteOnce(causes_, what);
+  }
 
   std::string run_;
+  std::function<Reads()> readNow_;
+  State state_ = State::NeverRan;
+  bool ranToItsEnd_ = false;
   Kept kept_{};
-  std::uint64_t mark_ = 0;
   int depth_ = 0;
-  bool stopped_ = false;
+  std::uint64_t loopsStarted_ = 0;
+  // What came between since the stop that changed the run's reads.
+  std::vector<std::string> causes_;
+  // The reads as each run going now started.
+  std::vector<std::pair<std::string, Kept>> before_;
+  // The reads before the events of a pass.
+  Kept passBefore_{};
+  // The others' newest values of the reads the run took back.
+  Kept others_{};
+  Changed othersSet_{};
 };

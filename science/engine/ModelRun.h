@@ -32,13 +32,16 @@ struct StageContext;
 // them, which the run carries from its stop to its next pass: the state
 // vector and the bodies, the clock and the calendar it shows its dates in,
 // the step and its control, what its start set (the object, the model, the
-// speed of gravity, the end year, the scales of the graphs), the
-// measured orbit with its search windows, the start energy and momentum,
-// and the stored traces. Not among them: what the loop takes anew as it
-// goes on (the window's controls and boxes, among them the offset of the
-// graphs, the interaction and the options of the options window, the
-// masses), the tables each step writes before it reads them, and the files
-// the run writes, which its start names.
+// speed of gravity, the end year, the scales of the graphs, the masses and
+// the constant of gravitation), the measured orbit with its search windows,
+// the start energy and momentum, and the stored traces. Not among them:
+// what the loop takes anew as it goes on (the window's controls and boxes,
+// among them the offset of the graphs, the interaction and the options of
+// the options window), the tables each step writes before it reads them,
+// and the files the run writes, which its start names.
+// The model run as a refusal of another window's "Продолжить" names it.
+inline constexpr const char* kModelRunName = "шел расчет модели (форма 2)";
+
 inline auto modelRunReads() {
   MainModule& m = Main;
   return std::forward_as_tuple(
@@ -52,7 +55,7 @@ inline auto modelRunReads() {
       m.PrevDistance, m.NodeMeasuredFlag, m.InPerihelionWindow, m.RevolutionCount, m.PrevPeriod, m.PerihelionWindowLow,
       m.PerihelionWindowHigh, m.AphelionWindowLow, m.AphelionWindowHigh, m.NodeWindowLow, m.NodeWindowHigh,
       m.DescendingNodeWindowLow, m.DescendingNodeWindowHigh, m.E0sys, m.M0sys, m.SystemMass, m.HistoryPoints,
-      m.PositionHistoryX, m.PositionHistoryY, m.PositionHistoryZ, m.PositionHistoryTime);
+      m.PositionHistoryX, m.PositionHistoryY, m.PositionHistoryZ, m.PositionHistoryTime, m.Mass, m.gamma);
 }
 using ModelRunReads = decltype(modelRunReads());
 

@@ -98,19 +98,18 @@ double pairEnergy(double distance);
 // they write them, which the check carries from its stop to its next pass:
 // the pair's state, its slots and the step control, the clock, the extremes
 // and the measured orbit with its search windows, and the start's distance
-// and energy. The followed body's longitude is a copy, which a check cannot
-// take back (its slot is the object's). The masses of the pair are not
-// among them: each window says where its check takes them from.
-inline auto orbitCheckReads() {
+// and energy, and the longitude of the body it follows, `followed` (by
+// the check's own object, so that another object chosen elsewhere is taken
+// back, not taken for a change of the check's own). The masses of the pair
+// are not among them: each window says where its check takes them from.
+inline auto orbitCheckReads(int followed) {
   MainModule& m = Main;
-  return std::tuple_cat(
-      std::forward_as_tuple(m.StateVector, m.gamma, m.VsolConstFlag, m.SelectedObject, m.SecondObject, m.Step, m.P00,
-                            m.StepDivisor, m.NC0, m.StepCounter, m.StepReductionState, m.ModelTime,
-                            m.PrevRevolutionTime, m.FollowedRelativeZ, m.BettaCurrent, m.MinValue, m.MaxValue, m.Ymin,
-                            m.Ymax, m.PrevDistance, m.AlfaUCurrent, m.AlfaPPrevious, m.AlfaUPrevious,
-                            m.PerihelionWindowLow, m.PerihelionWindowHigh, m.NodeWindowLow, m.NodeWindowHigh, m.dAlfa,
-                            m.StartDistance, m.E0sys),
-      std::make_tuple(m.RelativeLongitude[m.SelectedObject]));
+  return std::forward_as_tuple(m.StateVector, m.gamma, m.VsolConstFlag, m.SelectedObject, m.SecondObject, m.Step, m.P00,
+                               m.StepDivisor, m.NC0, m.StepCounter, m.StepReductionState, m.ModelTime,
+                               m.PrevRevolutionTime, m.FollowedRelativeZ, m.BettaCurrent, m.MinValue, m.MaxValue,
+                               m.Ymin, m.Ymax, m.PrevDistance, m.AlfaUCurrent, m.AlfaPPrevious, m.AlfaUPrevious,
+                               m.PerihelionWindowLow, m.PerihelionWindowHigh, m.NodeWindowLow, m.NodeWindowHigh,
+                               m.dAlfa, m.StartDistance, m.E0sys, m.RelativeLongitude[followed]);
 }
 
 }  // namespace orbitcheck

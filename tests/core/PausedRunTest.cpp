@@ -27,61 +27,115 @@ void runLoop(PausedRun<Reads>& run) {
   shared.value += 1;
 }
 
+// Another window's run, which sets `change` as it goes.
+template <typename Change>
+void anotherRun(const std::string& name, Change change) {
+  const runs::GoingAhead going(name);
+  change();
+}
+
+const std::string kWayOn = "Начните снова.";
+
+std::string refusalFor(const std::string& why) {
+  return "Расчет нельзя продолжить: после его остановки " + why + ", и он пошел бы дальше уже не со своими данными. " +
+         kWayOn;
+}
+
 }  // namespace
 
-// What came between a stop and "Продолжить" is named from the journal:
-// only what came after the stop and concerns this run, each once, in the
-// order it last came. A change that nothing noted is taken back, unless
-// the run cannot take it back.
-TEST(PausedRun, RefusesOnceAnotherRunChangedWhatItReadsAndNamesWhatCameBetween) {
+// A refusal names only what came after the stop and changed what the run
+// reads (a set-back only when it concerns this run), each once, in the
+// order it last came. A change that no run made is taken back, unless the
+// run cannot take it back; a window with no stopped run refuses.
+TEST(PausedRun, RefusesNamingOnlyWhatChangedItsReads) {
   shared = {};
   PausedRun<Reads> run("шел расчет A");
-  EXPECT_EQ(run.overtaken(readNow()), "");  // never ran: nothing to go on over
-  runs::noteGoingAhead("шел расчет B");     // before the stop: not named
+  EXPECT_EQ(run.refusal(readNow(), kWayOn),
+            "Расчет нельзя продолжить: в этом окне нет остановленного расчета. " + kWayOn);
+  anotherRun("шел расчет B", [] { shared.text = "до остановки"; });  // before the stop: not named
   runLoop(run);
-  EXPECT_EQ(run.overtaken(readNow()), "");  // nothing between
+  EXPECT_EQ(run.refusal(readNow(), kWayOn), "");  // nothing between
 
-  runs::noteGoingAhead("шел расчет C");
-  runs::noteGoingAhead("шел расчет B");
+  anotherRun("шел расчет C", [] { shared.value = 7; });
+  anotherRun("шел расчет B", [] { shared.text = "b"; });
+  anotherRun("шел расчет E", [] {});                          // its run left the reads as they were: not named
   runs::noteSetBack("дата расчета D назад", "шел расчет D");  // another run's own: not named
-  runs::noteGoingAhead("шел расчет C");
-  EXPECT_EQ(run.overtaken(readNow()), "");  // what they ran left its values as they were
-  shared.text = "b";
-  EXPECT_EQ(run.overtaken(readNow()), "шел расчет B, шел расчет C");
+  anotherRun("шел расчет C", [] { shared.value = 8; });
+  EXPECT_EQ(run.refusal(readNow(), kWayOn), refusalFor("шел расчет B, шел расчет C"));
 
   runLoop(run);  // started afresh: its own values from here
+  anotherRun("шел расчет E", [] {});
+  shared.value = 0;  // a setting of another window, which the run takes back
+  EXPECT_EQ(run.refusal(readNow(), kWayOn), "");
   runs::noteSetBack("дата расчета A назад", "шел расчет A");
-  shared.value = 0;
-  EXPECT_EQ(run.overtaken(readNow()), "дата расчета A назад");
+  EXPECT_EQ(run.refusal(readNow(), kWayOn), refusalFor("дата расчета A назад"));
 
   runLoop(run);
   shared.source = 1;
-  EXPECT_EQ(run.overtaken(readNow()), runs::kUnnamedChange);
+  EXPECT_EQ(run.refusal(readNow(), kWayOn), refusalFor(runs::kUnnamedChange));
+
+  {
+    const auto going = run.going(readNow);
+    run.ranToItsEnd();
+  }
+  anotherRun("шел расчет B", [] { shared.text = "c"; });
+  EXPECT_EQ(run.refusal(readNow(), kWayOn).rfind("Расчет нельзя продолжить: после его окончания шел расчет B", 0), 0u);
 }
 
-// Values that only other windows' reads changed are the run's own again
-// while it goes on, and the others' again once it stops; the run keeps what
-// its own passes left.
-TEST(PausedRun, GoesOnOverItsOwnValuesAndGivesTheOthersBackTheirs) {
+// Values that only other windows' settings changed are the run's own
+// again while it goes on, and the others' again once it stops, as the
+// others last set them; the run keeps what its own passes left.
+TEST(PausedRun, GoesOnOverItsOwnValuesAndGivesTheOthersTheirNewest) {
   shared = {};
   PausedRun<Reads> run("шел расчет A");
   runLoop(run);  // leaves value 2, text "a"
   shared.value = 10;
   shared.text = "другое окно";
-  ASSERT_EQ(run.overtaken(readNow()), "");
+  ASSERT_EQ(run.refusal(readNow(), kWayOn), "");
   {
-    const auto own = run.ownValues(readNow);
+    const auto own = run.ownValues();
     EXPECT_EQ(shared.value, 2);
     EXPECT_EQ(shared.text, "a");
-    runLoop(run);  // leaves value 3
+    const auto going = run.going(readNow);
+    shared.value += 1;  // the run's own pass: 3
+    run.keepingOwnValues([] {
+      shared.text = "другое окно позже";
+      return 0;
+    });
+    EXPECT_EQ(shared.text, "a");
   }
   EXPECT_EQ(shared.value, 10);
-  EXPECT_EQ(shared.text, "другое окно");
+  EXPECT_EQ(shared.text, "другое окно позже");
   {
-    const auto own = run.ownValues(readNow);
+    const auto own = run.ownValues();
     EXPECT_EQ(shared.value, 3);
   }
   EXPECT_EQ(shared.value, 10);
+}
+
+// While the run goes, what the events between its passes change of its
+// reads is set back before its next pass, and given back as it stops; a
+// loop of the same run started by the events goes on over what it leaves.
+TEST(PausedRun, AGoingRunKeepsItsOwnCourseOverTheEventsOfEachPass) {
+  shared = {};
+  PausedRun<Reads> run("шел расчет A");
+  {
+    const auto going = run.going(readNow);
+    const int open = run.keepingOwnValues([] {
+      shared.value = 5;
+      return 3;
+    });
+    EXPECT_EQ(open, 3);
+    EXPECT_EQ(shared.value, 1);
+    shared.value += 1;  // the run's own pass
+    run.keepingOwnValues([&run] {
+      runLoop(run);  // a press that runs the loop again: 3
+      return 0;
+    });
+    EXPECT_EQ(shared.value, 3);
+  }
+  EXPECT_EQ(shared.value, 5);
+  EXPECT_EQ(run.refusal(readNow(), kWayOn), "");
 }
 
 // A press inside the running loop goes on with it; a value that is no
@@ -93,11 +147,11 @@ TEST(PausedRun, GoesOnInsideItsLoopAndKeepsANaNAsItsOwn) {
   {
     const auto going = run.going(readNow);
     shared.source = 5;
-    EXPECT_EQ(run.overtaken(readNow()), "");
+    EXPECT_EQ(run.refusal(readNow(), kWayOn), "");
   }
   shared.value = std::numeric_limits<double>::quiet_NaN();
   runLoop(run);
-  EXPECT_EQ(run.overtaken(readNow()), "");
-  const auto own = run.ownValues(readNow);
+  EXPECT_EQ(run.refusal(readNow(), kWayOn), "");
+  const auto own = run.ownValues();
   EXPECT_TRUE(std::isnan(shared.value));
 }

@@ -18,10 +18,12 @@
 #include "core/state/SharedState.h"
 #include "model/Form2.h"
 #include "observations/Form10.h"
+#include "observations/Form22.h"
 #include "setup/Form1.h"
 #include "setup/Form11.h"
 #include "setup/Form14.h"
 #include "setup/Form20.h"
+#include "statistics/Form19.h"
 #include "tools/Form16.h"
 #include "twobody/Form25.h"
 #include "windows/observations/Form10Fixture.h"
@@ -32,6 +34,27 @@
 namespace {
 
 void click(ui::Control& control) { ui::clickAsUser(control); }
+void type(ui::TextBox& box, const std::string& text) { ui::typeAsUser(box, text); }
+
+// `run` pressed, and `during` done once it has let events run `passes`
+// times; a press that runs no loop leaves nothing pending.
+void whileRunning(ui::CommandButton& run, int passes, const std::function<void()>& during) {
+  pressWatchingPasses(run, [&](int pass) {
+    if (pass == passes) during();
+  });
+}
+
+constexpr const char* kAfterItsStop = "Расчет нельзя продолжить: после его остановки ";
+constexpr const char* kAfterItsEnd = "Расчет нельзя продолжить: после его окончания ";
+constexpr const char* kNoStoppedRun = "Расчет нельзя продолжить: в этом окне нет остановленного расчета. ";
+
+// A coefficient of the perturbations of Mars set in the coefficient window.
+void setMarsCoefficient(const std::string& value) {
+  Form22& form = form22();
+  form.Show();
+  type(form.Text1[41], value);
+  click(form.Command1);
+}
 
 // One road: the run of `paused` started and stopped (`stop`), then what
 // comes between, then its "Продолжить" (`goOn`). `refusedFor`: what the
@@ -47,6 +70,8 @@ struct Road {
   // What came between was another window setting shared values for itself,
   // which it has again once the paused run stopped.
   bool othersKeepTheirValues = false;
+  // How a refusal opens.
+  std::string refusalOpens = kAfterItsStop;
 };
 
 // The runs whose passes read nothing that B's run writes, or which put
@@ -60,6 +85,7 @@ struct Road {
 bool goesOnAfter(const RunningWindow* paused, const RunningWindow* between) {
   if (paused == &running::stepping || paused == &running::ellipses || paused == &running::eclipses) return true;
   if (between == &running::eclipses) return paused == &running::orbitCheck || paused == &running::observations;
+  if (between == &running::twoBodies) return paused == &running::observations;
   return paused == &running::observations && between == &running::ellipses;
 }
 
@@ -86,10 +112,10 @@ std::vector<Road> roads() {
     click(observations().Command6);
     click(observations().Command5);
   };
-  all.push_back({"Form10AtItsEndThenJDEqualsJD0", &running::observations, toItsEnd, startDateBack,
-                 running::observations.goOn, "нажата кнопка \"JD = JD0\" (форма 10)"});
+  all.push_back({"Form10AtItsEndThenJDEqualsJD0", &running::observations, toItsEnd, startDateBack, running::observations.goOn,
+                 "нажата кнопка \"JD = JD0\" (форма 10)", false, kAfterItsEnd});
   all.push_back({"Form10AtItsEndThenTheObservatoryChosenAgain", &running::observations, toItsEnd, observatoryAgain,
-                 stepThenGoOn, "выбрана обсерватория (форма 10)"});
+                 stepThenGoOn, "выбрана обсерватория (форма 10)", false, kAfterItsEnd});
   // Stopped inside the file: "JD = JD0" moves only the date boxes, which
   // the passes do not read; the observatory chosen again opens the file at
   // its first record.
@@ -103,6 +129,32 @@ std::vector<Road> roads() {
   // date and end year, which the model run takes back while it goes on.
   all.push_back({"Form2StoppedThenForm10ChoosesItsObservatory", &running::model, running::model.startAndStop,
                  [] { running::observations.prepare(); }, running::model.goOn, "", true});
+
+  // What changed none of a stopped run's reads is not named by its refusal;
+  // another window's choice of its object is taken back.
+  all.push_back({"Form10StoppedThenACoefficientSetThenForm16Runs", &running::observations, running::observations.startAndStop,
+                 [] {
+                   setMarsCoefficient("0,01");
+                   running::eclipses.prepare();
+                   running::eclipses.startAndStop();
+                 },
+                 running::observations.goOn, ""});
+  all.push_back({"Form1StoppedThenForm10Opened", &running::orbitCheck, running::orbitCheck.startAndStop,
+                 [] { click(form1().Command20); }, running::orbitCheck.goOn, ""});
+  all.push_back({"Form1StoppedThenForm10ChoosesGREN", &running::orbitCheck, running::orbitCheck.startAndStop,
+                 [] { running::observations.prepare(); }, running::orbitCheck.goOn, ""});
+  all.push_back({"Form20StoppedThenForm19Views", &running::moonCheck, running::moonCheck.startAndStop,
+                 [] {
+                   form19().Show();
+                   click(form19().Command1);
+                 },
+                 running::moonCheck.goOn, ""});
+
+  // A window with no stopped run: "Продолжить" names the start instead.
+  const std::pair<const RunningWindow*, std::string> startsOf[] = {{&running::model, "\"Начать\""},
+                                                                   {&running::twoBodies, "\"Проверить параметры орбиты m1\""}};
+  for (const auto& [w, start] : startsOf)
+    all.push_back({w->name + "NeverStarted", w, [] {}, [] {}, w->goOn, start, false, kNoStoppedRun});
   return all;
 }
 
@@ -185,7 +237,7 @@ TEST_P(PausedRuns, GoOnAsIfNothingCameBetweenOrAreRefused) {
   }
   ASSERT_GE(boxes.count(), 1);
   for (const std::string& text : messages()) {
-    EXPECT_EQ(text.rfind("Расчет нельзя продолжить: после его остановки ", 0), 0u) << text;
+    EXPECT_EQ(text.rfind(road.refusalOpens, 0), 0u) << text;
     EXPECT_NE(text.find(road.refusedFor), std::string::npos) << text;
   }
   EXPECT_EQ(before.changed(), "");
@@ -230,10 +282,95 @@ TEST_F(PausedRuns, TheObservationRunStartedAgainAfterARefusalCountsEachObservati
   click(form10().Command5);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text,
-            "Расчет нельзя продолжить: после его остановки нажата кнопка \"JD = JD0\" (форма 10), и он пошел бы "
+            "Расчет нельзя продолжить: после его окончания нажата кнопка \"JD = JD0\" (форма 10), и он пошел бы "
             "дальше уже не со своими данными. Начните расчет снова кнопкой \"Начать\".");
   click(form10().Command1);
   EXPECT_EQ(running::observations.shows(), whole);
+}
+
+// Another window's choice of its object while the model run goes leaves
+// the run's course as it was, and that window keeps its choice.
+TEST_F(PausedRuns, AModelRunKeepsItsCourseWhileAnotherWindowChoosesItsObject) {
+  startProgram();
+  running::model.prepare();
+  click(form2().Command1);
+  const std::string alone = running::model.shows();
+
+  startProgram();
+  running::model.prepare();
+  whileRunning(form2().Command1, 3, [] {
+    running::observations.prepare();
+    click(form10().Option9[2]);  // PARI
+    click(form10().Option9[1]);  // GREN
+  });
+  EXPECT_EQ(running::model.shows(), alone);
+  EXPECT_EQ(Main.SelectedObject, 4);  // Mars, as the observation window chose it
+}
+
+// A window closed and opened again has no run to go on with: its
+// "Продолжить" is refused, naming the start, and changes nothing.
+TEST_F(PausedRuns, AWindowOpenedAgainDoesNotGoOnWithTheRunOfItsClosedSelf) {
+  struct Case {
+    std::function<void()> runThenCloseAndOpenAgain;
+    std::function<ui::Form&()> window;
+    std::function<void()> goOn;
+  };
+  const Case cases[] = {
+      {[] {
+         running::model.prepare();
+         running::model.startAndStop();
+         click(form2().Command8);
+         running::observations.prepare();
+         click(form1().Command1);
+       },
+       []() -> ui::Form& { return form2(); }, running::model.goOn},
+      {[] {
+         running::observations.prepare();
+         click(form10().Command1);
+         click(form10().Command14);
+         click(form1().Command20);
+       },
+       []() -> ui::Form& { return form10(); }, running::observations.goOn},
+  };
+  for (const Case& c : cases) {
+    startProgram();
+    c.runThenCloseAndOpenAgain();
+    boxes.clear();
+    const StateBeforePress before({&c.window()});
+    c.goOn();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.rfind(kNoStoppedRun, 0), 0u) << boxes.last().text;
+    EXPECT_NE(boxes.last().text.find("\"Начать\""), std::string::npos) << boxes.last().text;
+    EXPECT_EQ(before.changed(), "");
+  }
+}
+
+// The parameters loaded in the start-up window set the model's start
+// back: a stopped model run does not go on over them.
+TEST_F(PausedRuns, AModelRunDoesNotGoOnOverParametersLoadedAfterItsStop) {
+  startProgram();
+  running::model.prepare();
+  running::model.startAndStop();
+  click(form1().Command3);
+  boxes.clear();
+  const StateBeforePress before({&form2()});
+  running::model.goOn();
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind(kAfterItsStop + std::string("нажата кнопка \"Загрузить параметры на\""), 0), 0u)
+      << boxes.last().text;
+  EXPECT_EQ(before.changed(), "");
+}
+
+// A coefficient set while a continued run goes stays as it was set once
+// the run ends.
+TEST_F(PausedRuns, ASettingMadeWhileAContinuedRunGoesStaysAsItWasSet) {
+  startProgram();
+  running::observations.prepare();
+  running::observations.startAndStop();
+  setMarsCoefficient("0,01");
+  whileRunning(form10().Command5, 3, [] { setMarsCoefficient("0,02"); });
+  EXPECT_EQ(Main.PlanetPerturbationCoefficients(1, 41), 0.02);
+  EXPECT_EQ(form22().Text1[41].Text(), "0,02");
 }
 
 }  // namespace

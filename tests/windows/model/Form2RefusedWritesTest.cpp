@@ -140,7 +140,8 @@ TEST_F(Form2RefusedWritesTest, AStartWhoseFilesCannotBeMadeIsRefusedAndChangesNo
 
     click(form.Command5);  // nothing to go on from
     ASSERT_EQ(boxes.count(), 2);
-    EXPECT_EQ(boxes.last().text, "Расчет еще не начат: начните его кнопкой \"Начать\".");
+    EXPECT_EQ(boxes.last().text.rfind("Расчет нельзя продолжить: в этом окне нет остановленного расчета. ", 0), 0u)
+        << boxes.last().text;
     EXPECT_EQ(before.changed(), "");
 
     click(form.Command1);
