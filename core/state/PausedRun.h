@@ -48,8 +48,11 @@ class Watcher {
  public:
   Watcher();
   virtual ~Watcher();
-  Watcher(const Watcher&) = delete;
-  Watcher& operator=(const Watcher&) = delete;
+  // Every watcher object hears for itself: a copy hears as well, and an
+  // assignment leaves who hears as it is (a window's members are put back
+  // by assignment).
+  Watcher(const Watcher&) : Watcher() {}
+  Watcher& operator=(const Watcher&) { return *this; }
 
   virtual void runStarts(const std::string& what) = 0;
   virtual void runEnds(const std::string& what) = 0;
