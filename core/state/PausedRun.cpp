@@ -7,10 +7,12 @@ namespace runs {
 
 namespace {
 
-// The watchers alive, in the order they came.
+// The watchers alive, in the order they came. The list is never destroyed:
+// a window kept in a static object may end after every function's static
+// list, and its keeper still leaves the list as it ends.
 std::vector<Watcher*>& watchers() {
-  static std::vector<Watcher*> instance;
-  return instance;
+  static auto* instance = new std::vector<Watcher*>;
+  return *instance;
 }
 
 // Each watcher told; one that a note's handling adds or removes is told
