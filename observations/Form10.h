@@ -491,9 +491,35 @@ class Form10 : public ui::Form {
   std::string observatoryFilePath_;
   std::string observatoryFile_;  // the same as the messages name it, "\Obs\GREN4_G_100.txt"
   int observatoryFileNumber_ = 0;
-  // Opens the observatory file, reads its header, fills the date and year
-  // boxes.
-  void openObservatoryFile();
+  // An observatory's choice as read before anything is set: the option,
+  // the object, the observatory's code and place, its file of the object
+  // and number (as the messages name it, "\\Obs\\GREN4_G_100.txt", and its
+  // path) and, once read, the file number it is open on, its four header
+  // lines and its years.
+  struct ObservatoryChoice {
+    int index = 0;
+    int32_t object = 0;
+    std::string code, longitude, latitude;
+    std::string file, path;
+    int fileNumber = 0;
+    std::string header;
+    int32_t startYear = 0, endYear = 0;
+  };
+  ObservatoryChoice observatoryChoice(int Index) const;
+  bool observatoryHeaderRead(ObservatoryChoice& choice);
+  void takeObservatoryChoice(const ObservatoryChoice& choice);
+  void takeObservatoryFile(const ObservatoryChoice& choice);
+  // The option whose choice went through last (0: none), and the file of
+  // the observatory on view that could not be read when it was chosen (""
+  // when the one on view is the one taken).
+  int takenObservatory_ = 0;
+  std::string unreadObservatoryFile_;
+  void showTakenObservatory();
+  // "Tab": the observatory file closed, no observatory taken.
+  void leaveObservatories();
+  // The runs read the file of the observatory on view: refused, naming it
+  // and the way on, while it could not be read; true then.
+  bool refusedForUnreadObservatoryFile() const;
   void reopenObservatoryFile();
   // How often the observatory file was opened at its first record: a run
   // that stopped inside it cannot go on once it was opened again.
@@ -502,7 +528,7 @@ class Form10 : public ui::Form {
   // a plan; one that cannot be opened is named as when the observatory was
   // chosen ("Не найден файл", with the system's reason). False then.
   bool observatoryFileReopened();
-  std::string observatoryFileNotFound() const;
+  static std::string observatoryFileNotFound(const std::string& file);
   // "Надо открыть файл снова" with the file and the way to open it again.
   std::string openFileAgain() const;
   // The observatory chosen anew (another first, since a click on the chosen

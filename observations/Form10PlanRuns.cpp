@@ -66,7 +66,7 @@ void Form10::Command7_Click() {
 // refused reopening of the observatory file, the window's closing or
 // another plan coming into force ends the series where it stands.
 void Form10::runPlanExperiments() {
-  if (refusedForAnotherPlan()) return;
+  if (refusedForUnreadObservatoryFile() || refusedForAnotherPlan()) return;
   int first = 0, last = 0;
   const bool numbered = withErrorTrap(form10text::kBadData, form10text::kRunTitle, [&] {
     first = WholeNumberFromText(Text26.Text());

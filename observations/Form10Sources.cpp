@@ -43,7 +43,7 @@ ObservationCriterion Form10::criterion() const {
 void Form10::Option1_Click() {
   for (int i = 0; i <= 10; ++i) Option4[i].setEnabled(true);
   for (int i = 0; i <= kOther; ++i) Option9[i].setEnabled(false);
-  closeObservatoryFile();
+  leaveObservatories();
   Main.SourceKind = "Tab";
   nameSource("");
   Main.SourceIndex = 0;
@@ -68,85 +68,123 @@ void Form10::Option2_Click() {
   Check26.setEnabled(true);
 }
 
-// Option9_Click: an observatory chosen (Index 1..kOther) or none (0). The date
-// boxes, the calendar and the corrections are preset, the observer's place
-// written, and the observatory's file of the object and number opened at
-// its first record (also when the same observatory is chosen again), its
-// header read and the Julian Day of 1,5 January of its first year computed.
-// A typed code that is no plain name (none at all, a path separator, "..")
-// would name no observatory or put its files elsewhere: it is refused and
-// no observatory is chosen.
+// Option9_Click: an observatory chosen (Index 1..kOther) or none (0). Its
+// file of the object and number is opened at its first record (also when
+// the same observatory is chosen again) and its header and years read
+// before anything is set; only then are the date boxes, the calendar and
+// the corrections preset, the observer's place written, the file open
+// before closed and the Julian Day of 1,5 January of the file's first year
+// computed. A choice refused changes nothing but the option on view:
+//   - a box that names no file (the object, "файл Obs №", or a typed code
+//     that is no plain name: none at all, a path separator, "..") puts the
+//     option taken before back on view, so that the same option can be
+//     chosen once the box is mended;
+//   - a file that cannot be read leaves the observatory on view, named
+//     with its file, and the runs are refused until a choice opens a file:
+//     another observatory, or this one again once its file is there.
 void Form10::Option9_Click(int Index) {
-  if (Index != 0) runs::noteSetBack(form10text::kObservatoryChosen, kRunName);
   if (Index == kOther && !isPlainFileName(Text59.Text())) {
     MsgBox(form10text::kBadData, form10text::kTitle);
-    Option9[0].setValue(true);  // runs Option9_Click(0): the open file closed
+    return showTakenObservatory();
+  }
+  ObservatoryChoice choice;
+  const bool named =
+      withErrorTrap(form10text::kBadData, form10text::kTitle, [&] { choice = observatoryChoice(Index); });
+  // None is chosen by "Tab" only, which leaves the observatories itself.
+  if (!named && Index != 0) showTakenObservatory();
+  if (!named) return;
+  if (Index != 0 && !observatoryHeaderRead(choice)) {
+    unreadObservatoryFile_ = choice.file;
     return;
   }
-  bool open = false;
-  withErrorTrap(form10text::kBadData, form10text::kTitle, [&] {
-    Main.SelectedObject = WholeNumberFromText(Text1.Text());
-    Main.SourceIndex = static_cast<int16_t>(Index);
-    Option15.setValue(true);
-    Option5.setValue(true);
-    Text2.setText("1,5");
-    Text3.setText("1");
-    Check15.setValue(1);
-    Check16.setValue(1);
-    Check17.setValue(1);
-    if (Index == 0) {
-      nameSource("");
-    } else if (Index == kOther) {
-      nameSource(Text59.Text());
-      Text24.setText(kOtherCoordinate);
-      Text25.setText(kOtherCoordinate);
-    } else {
-      nameSource(kListed[Index].code);
-      Text24.setText(kListed[Index].longitude);
-      Text25.setText(kListed[Index].latitude);
-    }
-    std::string suffix = ".txt";
-    if (Check3.Value() == 1) suffix = (Option18.Value() ? "L" : "LB") + suffix;
-    observatoryFile_ =
-        "\\Obs\\" + sourceName_ + std::to_string(Main.SelectedObject) + "_G_" + observationFileNumber() + suffix;
-    observatoryFilePath_ = programPath(observatoryFile_);
-    Main.FilePath = observatoryFilePath_;
-    Text57.setText(Text56.Text());
-    closeObservatoryFile();
-    open = Index != 0;
-  });
-  if (open) openObservatoryFile();
+  if (Index != 0) runs::noteSetBack(form10text::kObservatoryChosen, kRunName);
+  takeObservatoryChoice(choice);
 }
 
-// Opens the observatory file on a fresh file number (also shown in the
-// shared DataFileHandle) and reads its four header lines and its years. A
-// file that cannot be opened or whose header cannot be read is reported
-// with its path, and leaves no file open for a run: "Начать" asks for the
-// file to be opened again, rather than read records from a file whose
-// header it does not have.
-void Form10::openObservatoryFile() {
-  ++sourceOpenings_;
-  const bool read = withFileErrorTrap(observatoryFileNotFound(), form10text::kTitle, observatoryFile_, [this] {
-    Main.TextLines[1].clear();
-    observatoryFileNumber_ = FreeFile();
-    Main.DataFileHandle = static_cast<int16_t>(observatoryFileNumber_);
-    ObsFileState = 0;
-    Open(observatoryFilePath_, OpenMode::Input, observatoryFileNumber_);
-    ObsFileState = 9;
-    skippedLines = 0;
-    previousRecordMonth = 0;
-    for (int line = 1; line <= kHeaderTextLines; ++line) {
-      Main.TextLines[1] += LineInput(observatoryFileNumber_);
-      if (line < kHeaderTextLines) Main.TextLines[1] += "\r\n";
-    }
-    Main.StartYear = CLng(InputNumber(observatoryFileNumber_));
-    Main.EndYear = CLng(InputNumber(observatoryFileNumber_));
-  });
-  if (!read) {
-    closeObservatoryFile();
-    Main.StopFlag = 1;
-    return;
+// What the choice of option Index reads from the boxes; throws RuntimeError
+// on a box that names no file.
+Form10::ObservatoryChoice Form10::observatoryChoice(int Index) const {
+  ObservatoryChoice choice;
+  choice.index = Index;
+  choice.object = WholeNumberFromText(Text1.Text());
+  if (Index == kOther) {
+    choice.code = Text59.Text();
+    choice.longitude = choice.latitude = kOtherCoordinate;
+  } else if (Index != 0) {
+    choice.code = kListed[Index].code;
+    choice.longitude = kListed[Index].longitude;
+    choice.latitude = kListed[Index].latitude;
   }
+  std::string suffix = ".txt";
+  if (Check3.Value() == 1) suffix = (Option18.Value() ? "L" : "LB") + suffix;
+  choice.file =
+      "\\Obs\\" + choice.code + std::to_string(choice.object) + "_G_" + observationFileNumber() + suffix;
+  choice.path = programPath(choice.file);
+  return choice;
+}
+
+// The chosen file opened on a fresh file number, beside the one open
+// before, and its four header lines and its years read. A file that cannot
+// be opened or whose header cannot be read is reported with its name, and
+// closed again; false then.
+bool Form10::observatoryHeaderRead(ObservatoryChoice& choice) {
+  bool opened = false;
+  const bool read = withFileErrorTrap(observatoryFileNotFound(choice.file), form10text::kTitle, choice.file, [&] {
+    choice.fileNumber = FreeFile();
+    Open(choice.path, OpenMode::Input, choice.fileNumber);
+    opened = true;
+    for (int line = 1; line <= kHeaderTextLines; ++line) {
+      choice.header += LineInput(choice.fileNumber);
+      if (line < kHeaderTextLines) choice.header += "\r\n";
+    }
+    choice.startYear = CLng(InputNumber(choice.fileNumber));
+    choice.endYear = CLng(InputNumber(choice.fileNumber));
+  });
+  if (!read && opened) Close(choice.fileNumber);
+  return read;
+}
+
+// The choice read set: the object, the source, the presets of the date and
+// the corrections, the observer's place; the file open before closed, and
+// the chosen one, its header read, taken as this window's file.
+void Form10::takeObservatoryChoice(const ObservatoryChoice& choice) {
+  Main.SelectedObject = choice.object;
+  Main.SourceIndex = static_cast<int16_t>(choice.index);
+  Option15.setValue(true);
+  Option5.setValue(true);
+  Text2.setText("1,5");
+  Text3.setText("1");
+  Check15.setValue(1);
+  Check16.setValue(1);
+  Check17.setValue(1);
+  nameSource(choice.code);
+  if (choice.index != 0) {
+    Text24.setText(choice.longitude);
+    Text25.setText(choice.latitude);
+  }
+  observatoryFile_ = choice.file;
+  observatoryFilePath_ = choice.path;
+  Main.FilePath = observatoryFilePath_;
+  Text57.setText(Text56.Text());
+  closeObservatoryFile();
+  takenObservatory_ = choice.index;
+  unreadObservatoryFile_.clear();
+  if (choice.index != 0) takeObservatoryFile(choice);
+}
+
+// The chosen file, open at its first record with its header read, becomes
+// the one the runs read (its number also shown in the shared
+// DataFileHandle); the date and year boxes show its years.
+void Form10::takeObservatoryFile(const ObservatoryChoice& choice) {
+  ++sourceOpenings_;
+  observatoryFileNumber_ = choice.fileNumber;
+  Main.DataFileHandle = static_cast<int16_t>(observatoryFileNumber_);
+  ObsFileState = 9;
+  skippedLines = 0;
+  previousRecordMonth = 0;
+  Main.TextLines[1] = choice.header;
+  Main.StartYear = choice.startYear;
+  Main.EndYear = choice.endYear;
   if (ui::isFormLoaded<Form13>()) form13().keepObservationYears(Main.StartYear, Main.EndYear);
   Text4.setText(Str(Main.StartYear));
   Text16.setText(Str(Main.StartYear));
@@ -156,13 +194,34 @@ void Form10::openObservatoryFile() {
   Main.DateErrorFlag = 0;
 }
 
-std::string Form10::observatoryFileNotFound() const {
-  return std::string(form10text::kFileNotFound) + " " + observatoryFile_ + "\r\n" +
+// The option taken last back on view, quietly: no choice runs.
+void Form10::showTakenObservatory() {
+  ui::SuppressEvents quiet(Option9[takenObservatory_]);
+  Option9[takenObservatory_].setValue(true);
+}
+
+void Form10::leaveObservatories() {
+  closeObservatoryFile();
+  takenObservatory_ = 0;
+  unreadObservatoryFile_.clear();
+}
+
+// A run reads the file of the observatory on view: while that one's file
+// could not be read, the runs are refused, naming it and the way on.
+bool Form10::refusedForUnreadObservatoryFile() const {
+  if (tableSourceChosen() || unreadObservatoryFile_.empty()) return false;
+  const std::string observatory = Option9[observatoryOptionChosen()].Caption();
+  MsgBox(form10text::observatoryFileNotRead(observatory, unreadObservatoryFile_), form10text::kRunTitle);
+  return true;
+}
+
+std::string Form10::observatoryFileNotFound(const std::string& file) {
+  return std::string(form10text::kFileNotFound) + " " + file + "\r\n" +
          form10text::kWhereObservatoryFilesLie;
 }
 
 bool Form10::observatoryFileReopened() {
-  return withFileErrorTrap(observatoryFileNotFound(), form10text::kTitle, observatoryFile_,
+  return withFileErrorTrap(observatoryFileNotFound(observatoryFile_), form10text::kTitle, observatoryFile_,
                            [this] { reopenObservatoryFile(); });
 }
 

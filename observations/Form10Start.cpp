@@ -161,8 +161,9 @@ void Form10::ReadObservationInputs() {
 
 // Command1_Click "Начать": the inputs checked, the counters, sums and
 // histogram cleared, the report files begun, and the loop entered at the
-// start epoch. An observatory run needs its file opened again after a run
-// was stopped or ended by an error, which left it inside. The run takes
+// start epoch. An observatory run needs the file of the observatory on
+// view open, and opened again after a run was stopped or ended by an
+// error, which left it inside. The run takes
 // from the plan window the velocity of the Solar System and the plan over
 // the perturbations with its coefficients (reductionChoices), and with
 // "План" the orbit from the plan's levels: it is refused when that window
@@ -172,6 +173,7 @@ void Form10::ReadObservationInputs() {
 // into as it was, the stop flag too, so that "Начать" runs once the input
 // is mended.
 void Form10::Command1_Click() {
+  if (refusedForUnreadObservatoryFile()) return;
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedRun_.name());
   if (!tableSourceChosen() && Main.StopFlag == 1) {
@@ -236,7 +238,7 @@ bool Form10::refusedAsOvertaken() const {
 // plan window's values (reductionChoices): refused, as "Начать" is, while
 // that window is not on the screen.
 void Form10::Command5_Click() {
-  if (refusedAsOvertaken()) return;
+  if (refusedForUnreadObservatoryFile() || refusedAsOvertaken()) return;
   const auto own = pausedRun_.ownValues();
   if (runInputsRefused()) return;
   if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
@@ -247,7 +249,7 @@ void Form10::Command5_Click() {
 // Command6_Click "Сделать 1 шаг": exactly one pass; refused as
 // "Продолжить" is.
 void Form10::Command6_Click() {
-  if (refusedAsOvertaken()) return;
+  if (refusedForUnreadObservatoryFile() || refusedAsOvertaken()) return;
   const auto own = pausedRun_.ownValues();
   if (runInputsRefused()) return;
   if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;

@@ -46,6 +46,12 @@ inline constexpr const char* kChooseObservatoryToOpen = "Выберите обс
 inline constexpr const char* kWhereObservatoryFilesLie =
     "Файлы наблюдений лежат в папке Obs программы. Положите файл туда (или задайте другие \"объект №\", "
     "\"файл Obs №\") и выберите обсерваторию заново: другую, затем снова эту; или выберите другую обсерваторию.";
+// A run refused while the observatory on view is not the one whose file
+// is open: its file could not be read when it was chosen.
+inline std::string observatoryFileNotRead(const std::string& observatory, const std::string& file) {
+  return "Файл обсерватории \"" + observatory + "\" " + file +
+         " не открыт: при ее выборе его не удалось прочитать.\r\n" + kWhereObservatoryFilesLie;
+}
 inline constexpr const char* kReductionFailed = "Ошибка решения уравнений";
 inline constexpr const char* kBadScale = "Введите правильно масштаб";
 inline constexpr const char* kNoPerturbationSeries =

@@ -73,6 +73,9 @@ struct Press {
   std::function<std::string()> shows = nullptr;
   // Another window it sets on its way (0: none).
   int alsoSets = 0;
+  // The options it chooses from, where a refused choice leaves the user's
+  // click on view (null: none).
+  std::function<const ui::ControlArray<ui::OptionButton>*()> chooses = nullptr;
 };
 
 // The text, choice and state of every control on view of a window but its
@@ -211,7 +214,10 @@ Press observatoryChosen(std::mt19937& random) {
           [bad] { click(form10().Option9[bad ? 2 : 1]); },
           bad,
           {},
-          windowOf(form10)};
+          windowOf(form10),
+          nullptr,
+          0,
+          [] { return &form10().Option9; }};
 }
 
 Press startDateBack(std::mt19937&) {
@@ -407,9 +413,8 @@ Road roadOfSeed(unsigned seed) {
 // (--gtest_also_run_disabled_tests): the runs of forms 11, 14, 16 and 25,
 // and the model run after some roads, do not yet keep their course when
 // another window's run or read comes during them or between their stop
-// and "Продолжить", and form 10's choice of an observatory whose file is
-// missing is refused but still changes the shared state and the window.
-const std::set<unsigned> kStillFailing = {2, 4, 7, 11, 14, 18, 20, 22, 23, 26, 32, 34, 35, 36, 38, 39, 40};
+// and "Продолжить".
+const std::set<unsigned> kStillFailing = {2, 4, 11, 18, 20, 23, 26, 32, 35, 36, 38, 39, 40};
 
 std::vector<unsigned> seeds(bool stillFailing) {
   std::vector<unsigned> all;
@@ -502,7 +507,7 @@ class SeededRoads : public Form15WithObservationsTest, public ::testing::WithPar
     for (const std::string& text : messagesSince(shown)) outcome += "message: " + text + "\n";
     if (p.refused) {
       EXPECT_GT(boxes.count(), shown) << p.name << ": no message";
-      EXPECT_EQ(before.changed(), "") << p.name;
+      EXPECT_EQ(before.changedBesidesTheChoiceOf(p.chooses ? p.chooses() : nullptr), "") << p.name;
     }
     return outcome + (p.shows ? p.shows() : controlsOf(p.window()));
   }

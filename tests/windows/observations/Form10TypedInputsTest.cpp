@@ -278,8 +278,8 @@ TEST_F(Form10TypedInputsTest, DateWhoseYearOverflowsIsRefused) {
 }
 
 // A typed observatory code with a path separator or ".." is refused: the
-// file open before is closed and no observatory is chosen, so nothing is
-// read or written outside the program folder.
+// observatory chosen before stays chosen, on view, with its file open, so
+// nothing is read or written outside the program folder.
 TEST_F(Form10TypedInputsTest, ObservatoryCodeLeadingOutOfTheFolderIsRefused) {
   Form10& form = chooseGreenwich();
   for (const char* code : {"../../celvan-outside/X", "a/b", "a\\b", ".."}) {
@@ -291,9 +291,9 @@ TEST_F(Form10TypedInputsTest, ObservatoryCodeLeadingOutOfTheFolderIsRefused) {
     click(form.Option9[7]);  // "иное"
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, "Введите правильно данные");
-    EXPECT_TRUE(form.Option9[0].Value());
-    EXPECT_EQ(Main.TheoryName, "");
-    EXPECT_EQ(form.ObsFileState, 0);
+    EXPECT_TRUE(form.Option9[1].Value());
+    EXPECT_EQ(Main.TheoryName, "GREN");
+    EXPECT_EQ(form.ObsFileState, 9);
   }
   EXPECT_FALSE(std::filesystem::exists(folder_.parent_path() / "celvan-outside"));
 }

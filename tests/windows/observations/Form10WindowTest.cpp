@@ -10,6 +10,7 @@
 #include "statistics/Form6.h"
 #include "tools/Form16.h"
 #include "windows/observations/Form10Fixture.h"
+#include "windows/support/StateBeforePress.h"
 
 namespace {
 
@@ -71,6 +72,80 @@ TEST_F(Form10Test, AMissingObservatoryFileIsNamed) {
   EXPECT_EQ(boxes.count(), 1);
   EXPECT_EQ(form.ObsFileState, 9);
   EXPECT_EQ(Main.TheoryName, "PARI");
+}
+
+// An observatory chosen after a run over GREN's file, refused: its file is
+// missing or its header short, or its typed code or "файл Obs №" names no
+// file. The refusal leaves Main, Stat and every window as they were, but
+// for the option on view: an observatory whose file cannot be read stays
+// on view, and "Начать", "Продолжить", "Сделать 1 шаг" and the plan's
+// experiments are refused, naming its file and the way on, and change
+// nothing; a box that names no file puts GREN back on view, whose file
+// still runs. Either way GREN chosen (again) opens its file and runs.
+TEST_F(Form10Test, AnObservatoryChoiceRefusedChangesNothingButTheOptionOnView) {
+  const std::string notRead =
+      "Файл обсерватории \"PARI\" \\Obs\\PARI4_G_100.txt не открыт: при ее выборе его не удалось прочитать.\r\n"
+      "Файлы наблюдений лежат в папке Obs программы. Положите файл туда (или задайте другие \"объект №\", "
+      "\"файл Obs №\") и выберите обсерваторию заново: другую, затем снова эту; или выберите другую обсерваторию.";
+  struct Case {
+    const char* name;
+    std::string pariFile;  // "" for none
+    const char* code;      // "иная Obs"
+    const char* fileNumber;
+    int option;
+    std::string message;  // its start
+    int onView;
+  };
+  const Case cases[] = {
+      {"file missing", "", "X", "100", 2, "Не найден файл \\Obs\\PARI4_G_100.txt\r\n", 2},
+      {"header short", "line 1\r\nline 2\r\n", "X", "100", 2, "Не найден файл \\Obs\\PARI4_G_100.txt\r\n", 2},
+      {"code out of the folder", "", "../X", "100", 7, "Введите правильно данные", 1},
+      {"file number no number", "", "X", "1,5", 2, "Введите правильно данные", 1},
+  };
+  Form10& form = prepareMarsRun();
+  setTicked(form.Check4, true);  // "без анимации"
+  // A run over every record of GREN's file, from the date it started from.
+  const auto runOverGreenwich = [&form] {
+    click(form.Command18);  // "JD = JD0"
+    form.Text23.setText("");
+    click(form.Command1);
+    EXPECT_EQ(form.Text23.Text(), std::to_string(kMarsRecords));
+    EXPECT_EQ(Main.TheoryName, "GREN");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runOverGreenwich();
+    std::filesystem::remove(programFile("Obs/PARI4_G_100.txt"));
+    if (!c.pariFile.empty()) writeFileBytes("Obs/PARI4_G_100.txt", c.pariFile);
+    type(form.Text59, c.code);
+    type(form.Text56, c.fileNumber);
+    boxes.clear();
+
+    const StateBeforePress before;
+    click(form.Option9[c.option]);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.rfind(c.message, 0), 0u) << boxes.last().text;
+    EXPECT_EQ(before.changedBesidesTheChoiceOf(&form.Option9), "");
+    EXPECT_TRUE(form.Option9[c.onView].Value());
+    EXPECT_EQ(form.ObsFileState, 9);
+
+    type(form.Text56, "100");
+    if (c.onView == c.option) {
+      for (ui::CommandButton* run : {&form.Command1, &form.Command5, &form.Command6, &form.Command7}) {
+        SCOPED_TRACE(run->Caption());
+        boxes.clear();
+        const StateBeforePress beforeTheRun;
+        click(*run);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, notRead);
+        EXPECT_EQ(beforeTheRun.changed(), "");
+      }
+      click(form.Option9[1]);  // GREN again
+    }
+    boxes.clear();
+    runOverGreenwich();
+    EXPECT_EQ(boxes.count(), 1) << "the note of the file's empty line";
+  }
 }
 
 // A table whose workbook is not there is said at once, with its path, in

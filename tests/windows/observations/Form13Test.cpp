@@ -421,8 +421,9 @@ TEST_F(Form13Test, TheTitleIsReadAsOneLine) {
   click(observations.Option2);
   type(observations.Text1, "4");
   type(observations.Text59, "A,B");
-  click(observations.Option9[7]);  // its observation file is missing: a message
-  boxes.clear();
+  std::filesystem::copy_file(programFile(kMarsFile), programFile("Obs/A,B4_G_100.txt"));
+  click(observations.Option9[7]);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   std::filesystem::create_directories(programFile("Obs/Plan1"));
   Form13& plan = form13();
   click(plan.Command2);
