@@ -493,7 +493,7 @@ class Form10 : public ui::Form {
   int observatoryFileNumber_ = 0;
   // An observatory's choice as read before anything is set: the option,
   // the object, the observatory's code and place, its file of the object
-  // and number (as the messages name it, "\\Obs\\GREN4_G_100.txt", and its
+  // and number (as the messages name it, "\Obs\GREN4_G_100.txt", and its
   // path) and, once read, the file number it is open on, its four header
   // lines and its years.
   struct ObservatoryChoice {

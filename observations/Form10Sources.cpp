@@ -117,8 +117,7 @@ Form10::ObservatoryChoice Form10::observatoryChoice(int Index) const {
   }
   std::string suffix = ".txt";
   if (Check3.Value() == 1) suffix = (Option18.Value() ? "L" : "LB") + suffix;
-  choice.file =
-      "\\Obs\\" + choice.code + std::to_string(choice.object) + "_G_" + observationFileNumber() + suffix;
+  choice.file = "\\Obs\\" + choice.code + std::to_string(choice.object) + "_G_" + observationFileNumber() + suffix;
   choice.path = programPath(choice.file);
   return choice;
 }
@@ -194,10 +193,12 @@ void Form10::takeObservatoryFile(const ObservatoryChoice& choice) {
   Main.DateErrorFlag = 0;
 }
 
-// The option taken last back on view, quietly: no choice runs.
+// The option taken last back on view, quietly (no choice runs): the one
+// on view is again the one whose file is open.
 void Form10::showTakenObservatory() {
   ui::SuppressEvents quiet(Option9[takenObservatory_]);
   Option9[takenObservatory_].setValue(true);
+  unreadObservatoryFile_.clear();
 }
 
 void Form10::leaveObservatories() {
@@ -216,8 +217,7 @@ bool Form10::refusedForUnreadObservatoryFile() const {
 }
 
 std::string Form10::observatoryFileNotFound(const std::string& file) {
-  return std::string(form10text::kFileNotFound) + " " + file + "\r\n" +
-         form10text::kWhereObservatoryFilesLie;
+  return std::string(form10text::kFileNotFound) + " " + file + "\r\n" + form10text::kWhereObservatoryFilesLie;
 }
 
 bool Form10::observatoryFileReopened() {

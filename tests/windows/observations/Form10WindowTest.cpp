@@ -2,6 +2,8 @@
 // and perturbation windows, the choice of an observatory and its file, the
 // date conversion against Meeus, the other windows and closing.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/support/ChildProcesses.h"
 #include "model/Form2.h"
@@ -75,8 +77,8 @@ TEST_F(Form10Test, AMissingObservatoryFileIsNamed) {
 }
 
 // An observatory chosen after a run over GREN's file, refused: its file is
-// missing or its header short, or its typed code or "файл Obs №" names no
-// file. The refusal leaves Main, Stat and every window as they were, but
+// missing or its header short, or its typed code (also after PARI was
+// refused) or "файл Obs №" names no file. The refusals leave Main, Stat and every window as they were, but
 // for the option on view: an observatory whose file cannot be read stays
 // on view, and "Начать", "Продолжить", "Сделать 1 шаг" and the plan's
 // experiments are refused, naming its file and the way on, and change
@@ -92,15 +94,15 @@ TEST_F(Form10Test, AnObservatoryChoiceRefusedChangesNothingButTheOptionOnView) {
     std::string pariFile;  // "" for none
     const char* code;      // "иная Obs"
     const char* fileNumber;
-    int option;
-    std::string message;  // its start
+    std::vector<int> options;  // clicked in turn, each refused
+    std::string message;       // the start of the last one's
     int onView;
   };
   const Case cases[] = {
-      {"file missing", "", "X", "100", 2, "Не найден файл \\Obs\\PARI4_G_100.txt\r\n", 2},
-      {"header short", "line 1\r\nline 2\r\n", "X", "100", 2, "Не найден файл \\Obs\\PARI4_G_100.txt\r\n", 2},
-      {"code out of the folder", "", "../X", "100", 7, "Введите правильно данные", 1},
-      {"file number no number", "", "X", "1,5", 2, "Введите правильно данные", 1},
+      {"file missing", "", "X", "100", {2}, "Не найден файл \\Obs\\PARI4_G_100.txt\r\n", 2},
+      {"header short", "line 1\r\nline 2\r\n", "X", "100", {2}, "Не найден файл \\Obs\\PARI4_G_100.txt\r\n", 2},
+      {"code out of the folder", "", "../X", "100", {2, 7}, "Введите правильно данные", 1},
+      {"file number no number", "", "X", "1,5", {2}, "Введите правильно данные", 1},
   };
   Form10& form = prepareMarsRun();
   setTicked(form.Check4, true);  // "без анимации"
@@ -122,15 +124,15 @@ TEST_F(Form10Test, AnObservatoryChoiceRefusedChangesNothingButTheOptionOnView) {
     boxes.clear();
 
     const StateBeforePress before;
-    click(form.Option9[c.option]);
-    ASSERT_EQ(boxes.count(), 1);
+    for (int option : c.options) click(form.Option9[option]);
+    ASSERT_EQ(boxes.count(), static_cast<int>(c.options.size()));
     EXPECT_EQ(boxes.last().text.rfind(c.message, 0), 0u) << boxes.last().text;
     EXPECT_EQ(before.changedBesidesTheChoiceOf(&form.Option9), "");
     EXPECT_TRUE(form.Option9[c.onView].Value());
     EXPECT_EQ(form.ObsFileState, 9);
 
     type(form.Text56, "100");
-    if (c.onView == c.option) {
+    if (c.onView == c.options.back()) {
       for (ui::CommandButton* run : {&form.Command1, &form.Command5, &form.Command6, &form.Command7}) {
         SCOPED_TRACE(run->Caption());
         boxes.clear();
