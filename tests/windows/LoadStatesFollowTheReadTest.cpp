@@ -309,7 +309,14 @@ TEST_F(LoadStates, EveryLoadCountsOnlyAWholeRead) {
          click(observations.Option9[0]);
          return observations.Option9[1];
        },
-       "", observatoryState, "file state 0, stop 1"},
+       "", observatoryState, "file state 0, stop 0",
+       [this](ui::Form& form) {
+         // No run starts over the file cut short.
+         click(static_cast<Form10&>(form).Command1);
+         ASSERT_EQ(boxes.count(), 1);
+         EXPECT_EQ(boxes.last().text.rfind("Файл обсерватории \"GREN\" \\Obs\\GREN4_G_100.txt не открыт", 0), 0u)
+             << boxes.last().text;
+       }},
       {"the two-body window's pulsar file, another number's missing",
        []() -> ui::Form& {
          Form25& pulsars = form25();

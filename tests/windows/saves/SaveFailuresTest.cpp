@@ -119,12 +119,14 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
          [] { click(form25().Command8); }, "Не могу найти файл \\Dat\\Pulsar7.dat",
          "Ошибка записи в файл \\Dat\\Pulsar7.dat", "Celvan7m", "Задайте правильно данные"},
         {"PlanExperimentFile", "Obs/Plan1/GREN11_100_1.dat",
-         [](SaveFailures&) {
+         [](SaveFailures& test) {
            fillDesignColumns();
+           // GREN's file of the Moon: its header and years, no record.
+           test.writeFileBytes("Obs/GREN11_G_100.txt", "1\r\n2\r\n3\r\n4\r\n2003 2004\r\n");
            Form10& observations = form10();
            observations.Show();
            click(observations.Option2);
-           click(observations.Option9[1]);  // GREN: its observation file is missing
+           click(observations.Option9[1]);
          },
          [](bool unformattable) {
            if (unformattable)
