@@ -404,12 +404,12 @@ Road roadOfSeed(unsigned seed) {
 }
 
 // The roads of these seeds still fail, and run only on demand
-// (--gtest_also_run_disabled_tests): the runs of forms 11, 14, 16 and 25,
-// and the model run after some roads, do not yet keep their course when
-// another window's run or read comes during them or between their stop
-// and "Продолжить", and form 10's choice of an observatory whose file is
-// missing is refused but still changes the shared state and the window.
-const std::set<unsigned> kStillFailing = {2, 4, 7, 11, 14, 18, 20, 22, 23, 26, 32, 34, 35, 36, 38, 39, 40};
+// (--gtest_also_run_disabled_tests): the runs of forms 11, 14, 16 and 25
+// do not yet keep their course when another window's run or read comes
+// during them or between their stop and "Продолжить", and form 10's choice
+// of an observatory whose file is missing is refused but still changes the
+// shared state and the window.
+const std::set<unsigned> kStillFailing = {2, 4, 7, 14, 18, 22, 34, 35, 36, 38, 40};
 
 std::vector<unsigned> seeds(bool stillFailing) {
   std::vector<unsigned> all;
