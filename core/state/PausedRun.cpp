@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/state/SharedState.h"
+
 namespace runs {
 
 namespace {
@@ -24,7 +26,26 @@ void tellWatchers(Tell tell) {
     if (std::find(watchers().begin(), watchers().end(), w) != watchers().end()) tell(*w);
 }
 
+// The events of the going run innermost now, or none.
+EventsOfGoingRun* innermostEvents = nullptr;
+
 }  // namespace
+
+EventsOfGoingRun::EventsOfGoingRun(const std::string& run)
+    : run_(run), stopLeft_(Main.StopFlag), outer_(innermostEvents) {
+  innermostEvents = this;
+}
+
+EventsOfGoingRun::~EventsOfGoingRun() { innermostEvents = outer_; }
+
+void EventsOfGoingRun::runStarts(const std::string& what) {
+  if (what != run_) ++othersGoing_;
+}
+
+void EventsOfGoingRun::runEnds(const std::string& what) {
+  if (what == run_ || othersGoing_ == 0) return;
+  if (--othersGoing_ == 0) Main.StopFlag = stopLeft_;
+}
 
 Watcher::Watcher() { watchers().push_back(this); }
 
@@ -32,10 +53,12 @@ Watcher::~Watcher() { std::erase(watchers(), this); }
 
 void noteRunStarts(const std::string& what) {
   tellWatchers([&](Watcher& w) { w.runStarts(what); });
+  if (innermostEvents != nullptr) innermostEvents->runStarts(what);
 }
 
 void noteRunEnds(const std::string& what) {
   tellWatchers([&](Watcher& w) { w.runEnds(what); });
+  if (innermostEvents != nullptr) innermostEvents->runEnds(what);
 }
 
 void noteSetBack(const std::string& what, const std::string& run) {

@@ -64,6 +64,31 @@ void noteRunEnds(const std::string& what);
 // `what` set the source of the run named `run` back: it concerns that run only.
 void noteSetBack(const std::string& what, const std::string& run);
 
+// The events a going run lets run at the end of a pass, for the length of
+// a scope. The runs share one stop flag, which a run's "Остановить" sets
+// and which every going run reads at its pass end: another window's run
+// that starts and is stopped inside these events would stop the going run
+// as well. So as the last of the other runs that went inside them ends,
+// the flag is set back to what the going run left before its events; a
+// stop pressed after that is the going run's own. A loop of the same run
+// started by the events is its own course, and its stop stays.
+class EventsOfGoingRun {
+ public:
+  explicit EventsOfGoingRun(const std::string& run);
+  ~EventsOfGoingRun();
+  EventsOfGoingRun(const EventsOfGoingRun&) = delete;
+  EventsOfGoingRun& operator=(const EventsOfGoingRun&) = delete;
+
+  void runStarts(const std::string& what);
+  void runEnds(const std::string& what);
+
+ private:
+  const std::string& run_;
+  std::int16_t stopLeft_;
+  int othersGoing_ = 0;
+  EventsOfGoingRun* outer_;
+};
+
 // What a refusal names when a value the run cannot take back changed but
 // nothing noted changed it (a button that starts no run changed it).
 inline constexpr const char* kUnnamedChange = "изменились величины, по которым он идет";
@@ -195,11 +220,14 @@ class PausedRun : private runs::Watcher {
 
   // The loop's event pump, `events`: what the events changed of the run's
   // reads is set back to what the run left before them, and the others'
-  // values are kept to be given back when it stops. A loop of the same
-  // window started by the events is the run's own course.
+  // values are kept to be given back when it stops; another window's run
+  // stopped inside them does not stop this one (EventsOfGoingRun). A loop
+  // of the same window started by the events is the run's own course.
   template <typename Events>
   auto keepingOwnValues(Events events) {
-    if (depth_ == 0 || !keptBeforeEvents()) return events();
+    if (depth_ == 0) return events();
+    const runs::EventsOfGoingRun othersStopTheirOwn(run_);
+    if (!keptBeforeEvents()) return events();
     const std::uint64_t loops = loopsStarted_;
     auto result = events();
     if (loops == loopsStarted_) takeOwnValuesBack(passBefore_);

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/state/PausedRun.h"
+#include "core/state/SharedState.h"
 
 namespace {
 
@@ -154,4 +155,42 @@ TEST(PausedRun, GoesOnInsideItsLoopAndKeepsANaNAsItsOwn) {
   EXPECT_EQ(run.refusal(readNow(), kWayOn), "");
   const auto own = run.ownValues();
   EXPECT_TRUE(std::isnan(shared.value));
+}
+
+// The runs share one stop flag. Another run started and stopped inside the
+// events of a going run stops only itself; a stop of the going run pressed
+// after it in the same events, or of a loop of the same run started by
+// them, is the going run's own and stays.
+TEST(PausedRun, AnotherRunStoppedInsideTheEventsStopsOnlyItself) {
+  shared = {};
+  Main.StopFlag = 0;
+  PausedRun<Reads> run("шел расчет A");
+  const auto stoppedRunOfB = [] {
+    anotherRun("шел расчет B", [] {
+      Main.StopFlag = 0;  // its start
+      Main.StopFlag = 1;  // its "Остановить"
+    });
+  };
+  const auto going = run.going(readNow);
+  run.keepingOwnValues([&] {
+    stoppedRunOfB();
+    return 1;
+  });
+  EXPECT_EQ(Main.StopFlag, 0);
+
+  run.keepingOwnValues([&] {
+    stoppedRunOfB();
+    Main.StopFlag = 1;  // the going run's "Остановить"
+    return 1;
+  });
+  EXPECT_EQ(Main.StopFlag, 1);
+
+  Main.StopFlag = 0;
+  run.keepingOwnValues([&run] {
+    const auto again = run.going(readNow);
+    Main.StopFlag = 1;
+    return 1;
+  });
+  EXPECT_EQ(Main.StopFlag, 1);
+  Main.StopFlag = 0;
 }

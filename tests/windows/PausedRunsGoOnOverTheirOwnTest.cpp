@@ -112,8 +112,8 @@ std::vector<Road> roads() {
     click(observations().Command6);
     click(observations().Command5);
   };
-  all.push_back({"Form10AtItsEndThenJDEqualsJD0", &running::observations, toItsEnd, startDateBack, running::observations.goOn,
-                 "нажата кнопка \"JD = JD0\" (форма 10)", false, kAfterItsEnd});
+  all.push_back({"Form10AtItsEndThenJDEqualsJD0", &running::observations, toItsEnd, startDateBack,
+                 running::observations.goOn, "нажата кнопка \"JD = JD0\" (форма 10)", false, kAfterItsEnd});
   all.push_back({"Form10AtItsEndThenTheObservatoryChosenAgain", &running::observations, toItsEnd, observatoryAgain,
                  stepThenGoOn, "выбрана обсерватория (форма 10)", false, kAfterItsEnd});
   // Stopped inside the file: "JD = JD0" moves only the date boxes, which
@@ -132,7 +132,8 @@ std::vector<Road> roads() {
 
   // What changed none of a stopped run's reads is not named by its refusal;
   // another window's choice of its object is taken back.
-  all.push_back({"Form10StoppedThenACoefficientSetThenForm16Runs", &running::observations, running::observations.startAndStop,
+  all.push_back({"Form10StoppedThenACoefficientSetThenForm16Runs", &running::observations,
+                 running::observations.startAndStop,
                  [] {
                    setMarsCoefficient("0,01");
                    running::eclipses.prepare();
@@ -151,14 +152,15 @@ std::vector<Road> roads() {
                  running::moonCheck.goOn, ""});
 
   // A window with no stopped run: "Продолжить" names the start instead.
-  const std::pair<const RunningWindow*, std::string> startsOf[] = {{&running::model, "\"Начать\""},
-                                                                   {&running::twoBodies, "\"Проверить параметры орбиты m1\""}};
+  const std::pair<const RunningWindow*, std::string> startsOf[] = {
+      {&running::model, "\"Начать\""}, {&running::twoBodies, "\"Проверить параметры орбиты m1\""}};
   for (const auto& [w, start] : startsOf)
     all.push_back({w->name + "NeverStarted", w, [] {}, [] {}, w->goOn, start, false, kNoStoppedRun});
   return all;
 }
 
-class PausedRuns : public WindowTest, public ::testing::WithParamInterface<Road> {
+// The program folder the runs read, and the program started afresh.
+class RunningWindowsTest : public WindowTest {
  protected:
   void SetUp() override {
     previousSleep_ = setSleepHandler([](int) {});
@@ -202,6 +204,8 @@ class PausedRuns : public WindowTest, public ::testing::WithParamInterface<Road>
 
   std::function<void(int)> previousSleep_;
 };
+
+class PausedRuns : public RunningWindowsTest, public ::testing::WithParamInterface<Road> {};
 
 TEST_P(PausedRuns, GoOnAsIfNothingCameBetweenOrAreRefused) {
   const Road& road = GetParam();
@@ -372,5 +376,57 @@ TEST_F(PausedRuns, ASettingMadeWhileAContinuedRunGoesStaysAsItWasSet) {
   EXPECT_EQ(Main.PlanetPerturbationCoefficients(1, 41), 0.02);
   EXPECT_EQ(form22().Text1[41].Text(), "0,02");
 }
+
+// A run going on, and another window's run started and stopped inside it
+// at its first pass: the other's stop is its own, and the run goes on to
+// exactly what it shows alone (to its end, or to the pass it is stopped at).
+struct RunInside {
+  const RunningWindow* going;
+  const RunningWindow* inside;
+};
+
+class RunsInsideAGoingRun : public RunningWindowsTest, public ::testing::WithParamInterface<RunInside> {
+ protected:
+  // `going` stopped at its first pass, then going on with `inside` done at
+  // its first pass.
+  static std::string goesOnTo(const RunningWindow& going, const std::function<void()>& inside) {
+    startProgram();
+    going.prepare();
+    going.startAndStop();
+    pressWatchingPasses(going.goOnButton(), [&](int pass) {
+      if (pass == 1) inside();
+      if (!going.goesOnToItsEnd && pass == kPassesOnGoingOn) click(going.stopButton());
+    });
+    return going.shows();
+  }
+};
+
+TEST_P(RunsInsideAGoingRun, StopOnlyThemselves) {
+  const RunningWindow& going = *GetParam().going;
+  const RunningWindow& inside = *GetParam().inside;
+  const std::string alone = goesOnTo(going, [] {});
+  EXPECT_EQ(goesOnTo(going,
+                     [&inside] {
+                       inside.prepare();
+                       inside.startAndStop();
+                     }),
+            alone);
+}
+
+// The orbit checks, the model run, the observation run and the ellipse
+// run going on, each with every other window's run inside it.
+std::vector<RunInside> runsInside() {
+  const RunningWindow* const goingRuns[] = {&running::orbitCheck, &running::model, &running::observations,
+                                            &running::ellipses, &running::moonCheck};
+  std::vector<RunInside> all;
+  for (const RunningWindow* a : goingRuns)
+    for (const RunningWindow* b : running::all())
+      if (a != b) all.push_back({a, b});
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, RunsInsideAGoingRun, ::testing::ValuesIn(runsInside()), [](const auto& info) {
+  return info.param.going->name + "GoesOnWhile" + info.param.inside->name + "Runs";
+});
 
 }  // namespace
