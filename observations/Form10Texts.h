@@ -47,6 +47,12 @@ inline constexpr const char* kWhereObservatoryFilesLie =
     "Файлы наблюдений лежат в папке Obs программы. Положите файл туда (или задайте другие \"объект №\", "
     "\"файл Obs №\") и выберите обсерваторию заново: другую, затем снова эту; или выберите другую обсерваторию.";
 inline constexpr const char* kReductionFailed = "Ошибка решения уравнений";
+// A report record the system refused: the file and the reason come between
+// the two, then the way on.
+inline constexpr const char* kReportNotWritten = "Не удалось записать файл ";
+inline constexpr const char* kRunStoppedBeforeEpoch =
+    ".\r\nОбработка остановлена перед эпохой, которую не удалось записать. Устраните причину и нажмите "
+    "\"Продолжить\": эта эпоха будет обработана снова и записана.";
 inline constexpr const char* kBadScale = "Введите правильно масштаб";
 inline constexpr const char* kNoPerturbationSeries =
     "Периодические возмущения долготы (+dLp) заданы только для планет № 1 - 4";
