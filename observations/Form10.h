@@ -301,7 +301,8 @@ class Form10 : public ui::Form {
   // with the message and changes nothing.
   void ReadObservationInputs();
   // ReduceObservations: the run loop, one epoch per pass, until the stop
-  // flag, the end of the data, the end year or the window's closing.
+  // flag, the end of the data, the end year, the window's closing or a
+  // report record the system refused (the run then stands before its pass).
   void ReduceObservations();
 
   // The drawing operations of the pictures.

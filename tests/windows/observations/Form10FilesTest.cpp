@@ -41,17 +41,6 @@ class Form10FilesTest : public Form10Test {
     Form10Test::TearDown();
   }
 
-  // GREN chosen for Mars, as the user opens its file afresh: no
-  // observatory first, then GREN.
-  Form10& chooseGreenwichAfresh() {
-    Form10& form = openWindow();
-    click(form.Option2);
-    click(form.Option9[0]);
-    type(form.Text1, std::to_string(kMars));
-    click(form.Option9[1]);
-    return form;
-  }
-
   // GREN chosen for Mars, then the run below.
   Form10& run(const RunFiles& files) { return start(chooseGreenwichAfresh(), files); }
 

@@ -54,11 +54,7 @@ class Form10RefusedWritesTest : public Form10Test {
   // kept, some rejected), with the kept copy, the rejected data, the trace
   // and the histogram.
   Form10& prepareRun() {
-    Form10& form = openWindow();
-    click(form.Option2);
-    click(form.Option9[0]);
-    type(form.Text1, std::to_string(kMars));
-    click(form.Option9[1]);
+    Form10& form = chooseGreenwichAfresh();
     type(form.Text65, "2004");
     click(form.Option18);
     type(form.Text50, "30");
