@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -45,6 +46,7 @@
 #include "core/observations/HeldTableWorkbook.h"
 #include "core/observations/ObservationFiles.h"
 #include "core/observations/Observatories.h"
+#include "core/runtime/RuntimeError.h"
 #include "core/spreadsheet/Spreadsheet.h"
 #include "core/stat/PlanState.h"
 #include "core/state/PausedRun.h"
@@ -54,6 +56,16 @@
 #include "ui/FormsRuntime.h"
 #include "ui/KeptBeforeRun.h"
 #include "ui/MovingMarks.h"
+
+// A report record of the observation run (the kept-records copy, the
+// rejected epochs, the trace) that the system refused to write: the file
+// and the reason as RuntimeError names them. The run tells it apart from
+// every other error, which it takes for an error of its reduction.
+class ReportWriteRefused : public RuntimeError {
+ public:
+  explicit ReportWriteRefused(const RuntimeError& error)
+      : RuntimeError(error.code(), error.what(), error.file(), error.cause()) {}
+};
 
 // General precession, arc seconds per Julian century: the precession rate
 // of the plan template.
@@ -289,7 +301,8 @@ class Form10 : public ui::Form {
   // with the message and changes nothing.
   void ReadObservationInputs();
   // ReduceObservations: the run loop, one epoch per pass, until the stop
-  // flag, the end of the data, the end year or the window's closing.
+  // flag, the end of the data, the end year, the window's closing or a
+  // report record the system refused (the run then stands before its pass).
   void ReduceObservations();
 
   // The drawing operations of the pictures.
@@ -591,9 +604,33 @@ class Form10 : public ui::Form {
   void drawHeliocentricView();
   void drawGeocentricView();
   void drawHorizonSituation();
+  bool pass();
   bool endOfPass(bool reduced);
   bool passMustBeSeen() const;
   int letEventsRun();
+  // Where a pass began, kept while the run writes report files: Main and
+  // Stat, the place in the source, the counters, sums and histogram, and
+  // the lengths of the report files. A record the system refused to write
+  // takes the run back there (goBackToPassStart), so that "Продолжить" runs
+  // that pass again and writes its records.
+  struct PassStart {
+    bool kept = false;
+    MainModule main;
+    StatModule stat;
+    DeviationStatistics statistics;
+    DeviationHistogram histogram;
+    std::size_t sourcePosition = 0;
+    int previousRecordMonth = 0, skippedLines = 0;
+    long jdWhole = 0;
+    double jdFraction = 0;
+    int lastEpochYear = 0;
+    std::array<std::optional<std::uintmax_t>, 3> reportLengths;  // kept copy, rejected, trace
+  };
+  PassStart passStart_;
+  void keepPassStart();
+  void goBackToPassStart();
+  std::array<const std::string*, 3> reportPaths() const;
+  bool writesReports() const;
 
   // --- Deviations (Form10Deviations.cpp) ---
   void clearRunStatistics();
@@ -605,6 +642,9 @@ class Form10 : public ui::Form {
   void plotCoordinates(double t);
   bool filterAccepts(double t);
   void acceptEpoch(double t);
+  // The counts of the run so far: accepted epochs, positive deviations and
+  // the rest.
+  void showAcceptedCounts();
   void plotPoint(double t, double y, int32_t colour);
 
   // --- Plan runs (Form10PlanRuns.cpp) ---
@@ -724,6 +764,10 @@ class Form10 : public ui::Form {
   void writeObservedTraceLine();
   void appendRejectedEpoch();
   void appendKeptRecord();
+  // The run stopped before the pass whose record the system refused: taken
+  // back to the pass's start, with the message naming the file and the
+  // reason.
+  void stopBeforeRefusedRecord(const RuntimeError& refusal);
   std::string reportName(const std::string& prefix, int object) const;
   RunReports runReports(int object) const;
   std::string keptRecordsPath(int object) const;

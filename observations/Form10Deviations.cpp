@@ -131,6 +131,12 @@ void Form10::keepCriterion(int run, double value) const {
     planstate::keepCriterion(experimentPlan_, run, value);
 }
 
+void Form10::showAcceptedCounts() {
+  Text23.setText(statistics.N, Str);
+  Text60.setText(statistics.positive, Str);
+  Text78.setText(statistics.N - statistics.positive, Str);
+}
+
 void Form10::acceptEpoch(double t) {
   const bool first = Check11.Value() == 1;
   const bool second = Check12.Value() == 1;
@@ -138,9 +144,7 @@ void Form10::acceptEpoch(double t) {
   const double axis = kDeviationAxis + offset;
   statistics.add(dL, dB, dR, epochJD_, first, second);
   const int n = statistics.N;
-  Text23.setText(n, Str);
-  Text60.setText(statistics.positive, Str);
-  Text78.setText(n - statistics.positive, Str);
+  showAcceptedCounts();
   Main.JDet2 = statistics.meanJulianDay();
   if (ui::isFormLoaded<Form13>()) form13().keepMeanJulianDay(Main.JDet2);
 

@@ -2,6 +2,7 @@
 // next record of the observatory file or the next date of a table, through
 // the reduction chain to the deviations, then the end-of-pass tests.
 #include <cmath>
+#include <optional>
 
 #include "core/Constants.h"
 #include "core/observations/ObservationFiles.h"
@@ -10,6 +11,8 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/runtime/SaveFile.h"
+#include "core/runtime/TextFile.h"
 #include "core/state/ModelBodiesKeeper.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
@@ -27,20 +30,81 @@ using astro::kHoursPerDay;
 
 // A run ended by an error is ended as by "Остановить": the observatory file
 // stands somewhere inside, so a new start asks for it to be opened again
-// instead of going on from there; a plan's series of runs ends with it.
+// instead of going on from there; a plan's series of runs ends with it. A
+// report record the system refused stops the run too, but before the pass
+// that wrote it, which "Продолжить" then runs again.
 void Form10::ReduceObservations() {
   const auto going = pausedRun_.going([this] { return runReads(); });
-  const bool ended = withFileErrorTrap(form10text::kReductionFailed, form10text::kRunTitle, [this] {
+  std::optional<ReportWriteRefused> refused;
+  const bool ended = withFileErrorTrap(form10text::kReductionFailed, form10text::kRunTitle, [this, &refused] {
     const ui::HeldDrawing held(*this);
-    bool goOn = true;
-    while (goOn) {
-      rejectedEpochShown_ = false;
-      const bool epoch = tableSourceChosen() ? nextTableEpoch() : nextObservedEpoch();
-      if (epoch) reduceEpoch();
-      goOn = endOfPass(epoch);
+    try {
+      while (pass()) {
+      }
+    } catch (const ReportWriteRefused& refusal) {
+      refused = refusal;
+      clearFloatingPointFlags();  // the pass is taken back with all it computed
     }
   });
+  if (refused) stopBeforeRefusedRecord(*refused);
   if (!ended) Main.StopFlag = 1;
+}
+
+// One pass: the next epoch reduced; false when the run ends after it.
+bool Form10::pass() {
+  keepPassStart();
+  rejectedEpochShown_ = false;
+  const bool epoch = tableSourceChosen() ? nextTableEpoch() : nextObservedEpoch();
+  if (epoch) reduceEpoch();
+  return endOfPass(epoch);
+}
+
+// The report files a pass may append to: the kept-records copy, the
+// rejected epochs and the trace.
+std::array<const std::string*, 3> Form10::reportPaths() const {
+  return {&GoodFilePath, &runReports_.rejected, &runReports_.trace};
+}
+
+bool Form10::writesReports() const { return Check22.Value() == 1 || Check13.Value() == 1; }
+
+// Kept only while a pass may write a report record: a pass that writes
+// none cannot be refused one.
+void Form10::keepPassStart() {
+  PassStart& start = passStart_;
+  start.kept = writesReports();
+  if (!start.kept) return;
+  start.main = Main;
+  start.stat = Stat;
+  start.statistics = statistics;
+  start.histogram = histogram;
+  if (ObsFileState == 9) start.sourcePosition = readPosition(observatoryFileNumber_);
+  start.previousRecordMonth = previousRecordMonth;
+  start.skippedLines = skippedLines;
+  start.jdWhole = jdWhole_;
+  start.jdFraction = jdFraction_;
+  start.lastEpochYear = lastEpochYear_;
+  const auto paths = reportPaths();
+  for (std::size_t k = 0; k < paths.size(); ++k) start.reportLengths[k] = lengthOfFile(*paths[k]);
+}
+
+// The files the run reads are kept as they stand (putBackButOpenFiles): the
+// observatory file is set back to where the pass began reading it.
+void Form10::goBackToPassStart() {
+  const PassStart& start = passStart_;
+  if (!start.kept) return;
+  putBackButOpenFiles(Main, start.main);
+  Stat = start.stat;
+  statistics = start.statistics;
+  histogram = start.histogram;
+  if (ObsFileState == 9) setReadPosition(observatoryFileNumber_, start.sourcePosition);
+  previousRecordMonth = start.previousRecordMonth;
+  skippedLines = start.skippedLines;
+  jdWhole_ = start.jdWhole;
+  jdFraction_ = start.jdFraction;
+  lastEpochYear_ = start.lastEpochYear;
+  const auto paths = reportPaths();
+  for (std::size_t k = 0; k < paths.size(); ++k) cutBackFile(*paths[k], start.reportLengths[k]);
+  showAcceptedCounts();
 }
 
 // The next date of a table: the step added, the civil date shown, the date

@@ -22,9 +22,16 @@ namespace {
 constexpr double kMillion = 1000000;
 using astro::kArcSecondsPerDegree;
 
-// Appends one line of the items to a file, whole or not at all.
+// Appends one line of the items to a file, whole or not at all; a file
+// the system refused throws ReportWriteRefused, any other error passes on
+// as it is.
 void appendLine(const std::string& path, const std::vector<PrintItem>& items) {
-  appendTextRecord(path, [&](int file) { PrintJoined(file, items); });
+  try {
+    appendTextRecord(path, [&](int file) { PrintJoined(file, items); });
+  } catch (const RuntimeError& error) {
+    if (error.file().empty()) throw;
+    throw ReportWriteRefused(error);
+  }
 }
 
 // A header or the statistics file that cannot be written gives the
@@ -115,6 +122,16 @@ void Form10::appendRejectedEpoch() {
 
 // An accepted epoch: the observatory record line as read.
 void Form10::appendKeptRecord() { appendLine(GoodFilePath, {Main.ObservationLine}); }
+
+// The stop flag set as by "Остановить" before the message, which lets
+// events run while it is shown.
+void Form10::stopBeforeRefusedRecord(const RuntimeError& refusal) {
+  goBackToPassStart();
+  Main.StopFlag = 1;
+  MsgBox(form10text::kReportNotWritten + shownProgramPath(refusal.file()) + ": " + refusal.cause() +
+             form10text::kRunStoppedBeforeEpoch,
+         form10text::kTitle);
+}
 
 // The limit lines of the filter on the result picture; a line the picture
 // cannot place (a limit far beyond the plot's scale) is left out.

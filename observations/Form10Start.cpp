@@ -168,10 +168,10 @@ void Form10::ReadObservationInputs() {
 // the perturbations with its coefficients (reductionChoices), and with
 // "План" the orbit from the plan's levels: it is refused when that window
 // is not on the screen to hold the values the user set there, and when
-// its levels do not hold what the run would take them for. A refused start
-// reads nothing of the file: it leaves everything its inputs were read
-// into as it was, the stop flag too, so that "Начать" runs once the input
-// is mended.
+// its levels do not hold what the run would take them for, and when its
+// report files cannot be begun. A refused start reads nothing of the file:
+// it leaves everything its inputs were read into as it was, the stop flag
+// too, so that "Начать" runs once the input or the disk is mended.
 void Form10::Command1_Click() {
   if (refusedForUnreadObservatoryFile()) return;
   // What the start sets counts as the run's own to the other stopped runs.
@@ -184,6 +184,10 @@ void Form10::Command1_Click() {
   KeptBeforeInputs asLeft = keptBeforeInputs();
   ReadObservationInputs();
   if (putBackIfRefused(asLeft, [this] { return startRefusal(); })) return;
+  if (!writeRunFileHeaders()) {
+    asLeft.putBack();
+    return;
+  }
   asLeft.goesAhead();
   Stat.RunIndex = 0;
   for (int p = 1; p <= 9; ++p) Stat.RunValues(p, 0) = Stat.ZeroLevels[p];
@@ -193,7 +197,6 @@ void Form10::Command1_Click() {
   jdWhole_ = static_cast<long>(Fix(Main.JD));
   jdFraction_ = Main.JD - jdWhole_;
   if (Check21.Value() == 1) histogram.prepare(inputs_.filterLimit);
-  if (!writeRunFileHeaders()) return;
   drawFilterLimits();
   ReduceObservations();
 }

@@ -1,5 +1,7 @@
 #include "core/runtime/SaveFile.h"
 
+#include <filesystem>
+
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/TextFile.h"
@@ -87,4 +89,18 @@ void writeTextFile(const std::string& path, OpenMode mode, int fileNumber, const
 
 void appendTextRecord(const std::string& path, const std::function<void(int)>& write) {
   writeTextFile(path, OpenMode::Append, FreeFile(), write);
+}
+
+std::optional<std::uintmax_t> lengthOfFile(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t length = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  return length;
+}
+
+void cutBackFile(const std::string& path, const std::optional<std::uintmax_t>& length) {
+  const std::optional<std::uintmax_t> now = lengthOfFile(path);
+  if (!length || !now || *now <= *length) return;
+  std::error_code ignored;
+  std::filesystem::resize_file(path, *length, ignored);
 }

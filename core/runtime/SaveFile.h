@@ -4,7 +4,9 @@
 // written and closed without an error. A failed save leaves the old file as
 // it was and shows the handler's own message, with a second line naming the
 // file and the system's reason when the file was refused.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,3 +67,11 @@ void writeTextFile(const std::string& path, OpenMode mode, int fileNumber,
 // a write fails. Errors pass on to the caller's trap; the file number is
 // free again in every case.
 void appendTextRecord(const std::string& path, const std::function<void(int fileNumber)>& write);
+
+// lengthOfFile: the length of the file at path (a path of this system);
+// none when there is no such file or its length cannot be told.
+std::optional<std::uintmax_t> lengthOfFile(const std::string& path);
+// cutBackFile: a file that grew since lengthOfFile told its length, cut
+// back to that length: the records appended since go. Nothing happens when
+// no length was told or the file is no longer than it was. Never throws.
+void cutBackFile(const std::string& path, const std::optional<std::uintmax_t>& length);

@@ -4,6 +4,7 @@
 // for the sign and a trailing blank, CR LF line ends, Windows-1251. Readers
 // take CR LF or LF. Paths are UTF-8 inside the program.
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -73,6 +74,14 @@ void setWriteRefusalForTesting(int systemError);
 // when a file open for input has nothing more to read (always true for a file
 // open for output). An unopened number throws BadFileNumber.
 bool EndOfFile(int fileNumber);
+
+// readPosition: how far a file open for input has been read, in bytes from
+// its start; setReadPosition puts the reading back at a position that
+// readPosition gave for the same opening (one past the end is taken as the
+// end). An unopened number throws BadFileNumber, one open for writing
+// BadFileMode.
+std::size_t readPosition(int fileNumber);
+void setReadPosition(int fileNumber, std::size_t position);
 
 // A number as Print writes it: the default number text with a blank in
 // place of a plus sign and a trailing blank (" 5 ", "-2,5 ").

@@ -1,5 +1,6 @@
 // List input (Input #) and whole-line input (Line Input #) from a file read
 // whole at its opening.
+#include <algorithm>
 #include <string_view>
 
 #include "core/runtime/DecimalNumber.h"
@@ -47,6 +48,13 @@ std::string_view fieldUpTo(OpenTextFile& file, bool (*endsField)(char)) {
 }
 
 }  // namespace
+
+std::size_t readPosition(int fileNumber) { return fileOpenForReading(fileNumber).position; }
+
+void setReadPosition(int fileNumber, std::size_t position) {
+  OpenTextFile& file = fileOpenForReading(fileNumber);
+  file.position = std::min(position, file.bytes.size());
+}
 
 double InputNumber(int fileNumber) {
   OpenTextFile& file = fileOpenForReading(fileNumber);

@@ -3,7 +3,6 @@
 // zones; the start writes each header, the run appends one record per
 // opening, so that a file is complete on disk after every record.
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -129,19 +128,13 @@ bool isBlankLine(const std::string& line) { return line.find_first_not_of(" \t")
 // its length cannot be told.
 std::optional<std::uintmax_t> lengthOf(const std::string& relativePath) {
   if (relativePath.empty()) return std::nullopt;
-  std::error_code error;
-  const std::uintmax_t length = std::filesystem::file_size(programPath(relativePath), error);
-  if (error) return std::nullopt;
-  return length;
+  return lengthOfFile(programPath(relativePath));
 }
 
 // A file of the run cut back to the length it had: what was appended since
 // goes.
 void cutBack(const std::string& relativePath, const std::optional<std::uintmax_t>& length) {
-  const std::optional<std::uintmax_t> now = lengthOf(relativePath);
-  if (!length || !now || *now <= *length) return;
-  std::error_code ignored;
-  std::filesystem::resize_file(programPath(relativePath), *length, ignored);
+  if (!relativePath.empty()) cutBackFile(programPath(relativePath), length);
 }
 
 }  // namespace

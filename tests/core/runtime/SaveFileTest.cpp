@@ -5,6 +5,7 @@
 // them fails, every old file keeps its bytes, with one message.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,6 +30,7 @@ class AppendTextRecord : public testing::Test {
   void SetUp() override { std::ofstream(file(), std::ios::binary) << kOldBytes; }
   void TearDown() override {
     setDiskSpaceForTesting(std::nullopt);
+    setWriteRefusalForTesting(0);
     CloseAll();
   }
   std::string file() const { return (folder_.path() / "series.txt").string(); }
@@ -62,6 +64,7 @@ TEST_F(AppendTextRecord, AFailedRecordLeavesTheFileAsItWas) {
     std::optional<std::uintmax_t> diskSpace;  // bytes the disk still takes
     std::function<void(int)> write;
     ErrorCode error;
+    int openingRefused = 0;  // the system error of every opening for writing
   };
   const Case cases[] = {
       {"the disk fills while a print hands lines over", 10, longRecord, ErrorCode::DeviceIOError},
@@ -73,12 +76,16 @@ TEST_F(AppendTextRecord, AFailedRecordLeavesTheFileAsItWas) {
        ErrorCode::Overflow},
       {"the disk refuses the last lines at the close", 0, [](int number) { PrintZones(number, {3}); },
        ErrorCode::DeviceIOError},
+      {"the disk is mounted read-only", std::nullopt, [](int number) { PrintZones(number, {3}); },
+       ErrorCode::PathFileAccessError, EROFS},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     setDiskSpaceForTesting(c.diskSpace);
+    setWriteRefusalForTesting(c.openingRefused);
     EXPECT_EQ(errorOf([&] { appendTextRecord(file(), c.write); }), c.error);
     setDiskSpaceForTesting(std::nullopt);
+    setWriteRefusalForTesting(0);
     EXPECT_EQ(bytes(), kOldBytes);
     EXPECT_EQ(FreeFile(), 1);  // nothing left open
   }

@@ -41,17 +41,6 @@ class Form10FilesTest : public Form10Test {
     Form10Test::TearDown();
   }
 
-  // GREN chosen for Mars, as the user opens its file afresh: no
-  // observatory first, then GREN.
-  Form10& chooseGreenwichAfresh() {
-    Form10& form = openWindow();
-    click(form.Option2);
-    click(form.Option9[0]);
-    type(form.Text1, std::to_string(kMars));
-    click(form.Option9[1]);
-    return form;
-  }
-
   // GREN chosen for Mars, then the run below.
   Form10& run(const RunFiles& files) { return start(chooseGreenwichAfresh(), files); }
 
@@ -76,16 +65,16 @@ class Form10FilesTest : public Form10Test {
 };
 
 // The disk fills three bytes before the end of a run: the file being
-// appended to lacks its last record, whole, instead of ending in a piece of
-// it, and the run's message names the file and the reason. The kept copy so
-// reads back as the observatory file it is.
+// appended to lacks the records of the last epoch, whole, instead of
+// ending in a piece of them, and the run's message names the file and the
+// reason. The kept copy so reads back as the observatory file it is.
 TEST_F(Form10FilesTest, ADiskFilledDuringARunLeavesEveryAppendedRecordWhole) {
   struct Case {
     const char* file;
     RunFiles files;
   };
   const std::vector<Case> cases = {
-      {kKeptCopy, {.keptAndRejected = true}},                    // every epoch accepted and kept
+      {kKeptCopy, {.keptAndRejected = true}},                     // every epoch accepted and kept
       {kRejected, {.keptAndRejected = true, .rejectAll = true}},  // every epoch rejected
       {kTrace, {.trace = true}},                                  // the stages of every epoch
   };
@@ -103,15 +92,18 @@ TEST_F(Form10FilesTest, ADiskFilledDuringARunLeavesEveryAppendedRecordWhole) {
     Form10& form = run(c.files);
     setDiskSpaceForTesting(std::nullopt);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Ошибка решения уравнений" + fileLine(c.file, "нет места на диске"));
+    EXPECT_TRUE(
+        boxes.last().text.starts_with("Не удалось записать файл " + shownFile(c.file) + ": нет места на диске.\r\n"))
+        << boxes.last().text;
     const std::string left = fileBytes(c.file);
     ASSERT_TRUE(whole.starts_with(left));
     EXPECT_TRUE(left.ends_with("\r\n")) << "the file ends within a record";
-    std::string lastRecord = whole.substr(left.size());
-    EXPECT_TRUE(lastRecord.ends_with("\r\n"));
-    while (lastRecord.ends_with("\r\n")) lastRecord.resize(lastRecord.size() - 2);
-    EXPECT_FALSE(lastRecord.empty());
-    EXPECT_EQ(lastRecord.find("\r\n"), std::string::npos) << "more than the last record is missing";
+    // An epoch's records: one line in the kept copy and the rejected data,
+    // lines ended by an empty one in the trace.
+    const std::string lastEpoch = whole.substr(left.size());
+    const std::string epochEnd = c.file == kTrace ? "\r\n\r\n" : "\r\n";
+    ASSERT_GT(lastEpoch.size(), epochEnd.size());
+    EXPECT_EQ(lastEpoch.find(epochEnd), lastEpoch.size() - epochEnd.size()) << "more than the last epoch is missing";
 
     if (c.file == kKeptCopy) {  // "+Good File Obs": the copy is the source
       setTicked(form.Check22, false);

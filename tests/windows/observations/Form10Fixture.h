@@ -64,6 +64,16 @@ class Form10Test : public WindowTest {
     click(form.Option9[1]);
     return form;
   }
+  // GREN chosen for Mars, as the user opens its file afresh: no
+  // observatory first, then GREN.
+  Form10& chooseGreenwichAfresh() {
+    Form10& form = openWindow();
+    click(form.Option2);
+    click(form.Option9[0]);
+    type(form.Text1, std::to_string(kMars));
+    click(form.Option9[1]);
+    return form;
+  }
   // GREN chosen for Mars, the last year that of the file's last records.
   Form10& prepareMarsRun() {
     Form10& form = chooseGreenwich();

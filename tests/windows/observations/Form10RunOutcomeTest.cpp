@@ -12,20 +12,21 @@ constexpr double kArcSecondsPerDegree = 3600;
 
 using Form10RunOutcomeTest = Form10Test;
 
-// A run ended by an error, here the disk filling while the run keeps its
-// records ("++File Bad, Good №"), ends with the loop's message and the file
-// half read: with room on the disk again, a new start asks for the file
-// again, as after "Остановить", naming it and the way to open it, and the
-// file opened that way gives every record.
-TEST_F(Form10RunOutcomeTest, RunEndedByAnErrorStartsAgainFromTheFirstRecord) {
+// A run stopped by the disk filling while the run keeps its records
+// ("++File Bad, Good №"), as one ended by an error, leaves the file half
+// read: with room on the disk again, a new start asks for the file again,
+// as after "Остановить", naming it and the way to open it, and the file
+// opened that way gives every record.
+TEST_F(Form10RunOutcomeTest, RunStoppedByAFullDiskStartsAgainFromTheFirstRecord) {
   Form10& form = prepareMarsRun();
   setTicked(form.Check22, true);
   setDiskSpaceForTesting(2000);  // the headers and some twenty records
   click(form.Command1);
   setDiskSpaceForTesting(std::nullopt);
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text.rfind("Ошибка решения уравнений\r\n", 0), 0u) << boxes.last().text;
-  EXPECT_EQ(boxes.last().title, "Celvan7.0");
+  EXPECT_TRUE(
+      boxes.last().text.starts_with("Не удалось записать файл \\Obs\\GREN4_G_100LB.txt: нет места на диске.\r\n"))
+      << boxes.last().text;
   EXPECT_GT(form.statistics.N, 0);
   EXPECT_LT(form.statistics.N, kMarsRecords);
 
