@@ -180,6 +180,17 @@ class Form2RefusedWritesTest : public Form2Test {
     return whole;
   }
 
+  // "Продолжить" once the cause of a refusal is gone: the run goes on to
+  // its end with no message more, and its files are those of the run
+  // never interrupted. Then the next case starts afresh.
+  void goOnToTheEnd(Form2& form, const std::vector<std::string>& whole) {
+    const int messages = boxes.count();
+    click(form.Command5);
+    EXPECT_EQ(boxes.count(), messages) << boxes.last().text;
+    EXPECT_EQ(firstDifference(outputs(), whole), "");
+    startAgain();
+  }
+
   // Every window closed and the program shown again, as for the next case.
   void startAgain() {
     ui::unloadAllForms();
@@ -236,10 +247,7 @@ TEST_F(Form2RefusedWritesTest, UnderEveryInteractionAPassRefusedAfterAStopGoesOn
     click(form.Command5);
     allowWrites();
     ASSERT_EQ(boxes.count(), 1);
-    click(form.Command5);
-    EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
-    EXPECT_EQ(firstDifference(outputs(), whole), "");
-    startAgain();
+    goOnToTheEnd(form, whole);
   }
 }
 
@@ -259,10 +267,7 @@ TEST_F(Form2RefusedWritesTest, UnderEveryInteractionARefusedFirstPassGoesOnAsThe
     EXPECT_EQ(boxes.last().text.rfind("Не удалось записать файл \\Dat\\Celvan1XYZ1.txt: нет места на диске.", 0), 0u)
         << boxes.last().text;
     EXPECT_EQ(fileBytes(kCoordinates), whole.front().substr(0, header));
-    click(form.Command5);
-    EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
-    EXPECT_EQ(firstDifference(outputs(), whole), "");
-    startAgain();
+    goOnToTheEnd(form, whole);
   }
 }
 
