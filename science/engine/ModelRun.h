@@ -21,6 +21,7 @@
 #include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
 #include "science/engine/Interaction.h"
+#include "science/engine/PairKinematics.h"
 #include "science/engine/RunWindow.h"
 #include "science/engine/TraceHistory.h"
 
@@ -243,6 +244,12 @@ class ModelRun {
   // difference over a step of this run (not from the start), so that rates
   // of rates may be taken from them.
   bool kinematicsRatesKnown_ = false;
+  // The kinematics of a law of gravity pressure and whether their rates
+  // were known, where the output pass now running began (kept with
+  // passStart_, in members of the run, so that keeping them allocates
+  // nothing).
+  runs::ReadsOf<nbody::LawKinematicsCarried>::Kept lawKinematicsAtPassStart_{};
+  bool kinematicsRatesKnownAtPassStart_ = false;
   // A stage of rungeKuttaStep is being evaluated that a later stage of the
   // same step follows.
   bool laterStageFollows_ = false;

@@ -7,6 +7,8 @@
 // access and keeps the shared tables the one place where the values live.
 //
 // Element (i, k): i the source (the attracting body), k the attracted body.
+#include <tuple>
+
 #include "core/state/SharedState.h"
 
 namespace nbody {
@@ -68,5 +70,24 @@ inline const PairKinematicsTables& pairKinematicsTables() {
   static const PairKinematicsTables tables;
   return tables;
 }
+
+// What a law of gravity pressure carries from one model step to the next
+// besides the state of the bodies: the kinematics of the pairs with their
+// rates and step-start values, and each body's acceleration of the step
+// before and its jerk. A pass that is taken back takes these back too, so
+// that the pass run again starts from the kinematics it started from.
+inline auto lawKinematicsCarried() {
+  MainModule& m = Main;
+  return std::forward_as_tuple(
+      m.SourceVelocityX, m.SourceVelocityY, m.SourceVelocityZ, m.SourceSpeed, m.SourceRadialVelocity,
+      m.TargetRadialVelocity, m.RangeRate, m.RangeAcceleration, m.SourceRadialAcceleration, m.TargetRadialAcceleration,
+      m.SourceRadialJerk, m.TargetRadialJerk, m.SavedSourceRadialAcceleration, m.SavedTargetRadialAcceleration,
+      m.StepStartSourceRadialVelocity, m.StepStartTargetRadialVelocity, m.StepStartSourceVelocityX,
+      m.StepStartSourceVelocityY, m.StepStartSourceVelocityZ, m.SourceAccelerationX, m.SourceAccelerationY,
+      m.SourceAccelerationZ, m.SourceAccelerationAlong, m.SourceAccelerationAlongX, m.SourceAccelerationAlongY,
+      m.SourceAccelerationAlongZ, m.SavedSourceAccelerationX, m.SavedSourceAccelerationY, m.SavedSourceAccelerationZ,
+      m.Rf, m.SavedAccelerationX, m.SavedAccelerationY, m.SavedAccelerationZ, m.JerkX, m.JerkY, m.JerkZ);
+}
+using LawKinematicsCarried = decltype(lawKinematicsCarried());
 
 }  // namespace nbody

@@ -154,6 +154,8 @@ std::vector<std::string> ModelRun::orbitSampleHeaderLines(bool energyBalance) {
 
 void ModelRun::keepPassStart() {
   passStart_ = modelRunReads();
+  lawKinematicsAtPassStart_ = nbody::lawKinematicsCarried();
+  kinematicsRatesKnownAtPassStart_ = kinematicsRatesKnown_;
   orbitSampleLength_ = lengthOf(orbitSampleFile_);
   trajectoryLength_ = lengthOf(trajectoryFile_);
   testPlanLength_ = lengthOf(testPlanFile_);
@@ -161,6 +163,8 @@ void ModelRun::keepPassStart() {
 
 void ModelRun::goBackToPassStart(RunWindow& window) {
   modelRunReads() = passStart_;
+  nbody::lawKinematicsCarried() = lawKinematicsAtPassStart_;
+  kinematicsRatesKnown_ = kinematicsRatesKnownAtPassStart_;
   Main.StepCounter = 0;
   cutBack(orbitSampleFile_, orbitSampleLength_);
   cutBack(trajectoryFile_, trajectoryLength_);

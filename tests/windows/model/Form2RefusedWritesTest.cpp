@@ -6,10 +6,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/runtime/TextFile.h"
+#include "model/Form23.h"
 #include "tests/windows/model/Form2Fixture.h"
 #include "windows/support/StateBeforePress.h"
 
@@ -44,6 +46,88 @@ void allowWrites() {
   setDiskSpaceForTesting(std::nullopt);
 }
 
+// What a model run computes with: the law of gravity pressure and the
+// retardation of the options window, how the law takes the kinematics of
+// the pairs, and on the model window the relativistic equations and the
+// balance of energy (whose records then fill the series).
+struct Interaction {
+  const char* name;
+  ui::OptionButton Form23::*law;
+  ui::OptionButton Form23::*retardation;
+  bool kinematicsEveryStage = true;
+  bool kinematicsFromJerks = false;
+  bool shortLienardWiechert = false;
+  bool relativistic = false;
+  bool energyBalance = false;
+};
+const std::vector<Interaction> kInteractions = {
+    {.name = "Newton, traces stored (DX3)", .law = &Form23::Option1, .retardation = &Form23::Option11},
+    {.name = "relativistic", .law = &Form23::Option1, .retardation = &Form23::Option9, .relativistic = true},
+    {.name = "Weber, DX1", .law = &Form23::Option2, .retardation = &Form23::Option9},
+    {.name = "Weber, DX2, kinematics once per step",
+     .law = &Form23::Option2,
+     .retardation = &Form23::Option10,
+     .kinematicsEveryStage = false},
+    {.name = "Weber, relativistic", .law = &Form23::Option2, .retardation = &Form23::Option9, .relativistic = true},
+    {.name = "Gerber, DX3", .law = &Form23::Option3, .retardation = &Form23::Option11},
+    {.name = "Gerber closed form, no retardation", .law = &Form23::Option4, .retardation = &Form23::Option8},
+    {.name = "Л-В, DX1", .law = &Form23::Option5, .retardation = &Form23::Option9},
+    {.name = "Л-В, DX2, kinematics once per step from jerks",
+     .law = &Form23::Option5,
+     .retardation = &Form23::Option10,
+     .kinematicsEveryStage = false,
+     .kinematicsFromJerks = true},
+    {.name = "Л-В short form, DX3, kinematics from jerks",
+     .law = &Form23::Option5,
+     .retardation = &Form23::Option11,
+     .kinematicsFromJerks = true,
+     .shortLienardWiechert = true},
+    {.name = "Зорвен, DX2, energy balance",
+     .law = &Form23::Option6,
+     .retardation = &Form23::Option10,
+     .energyBalance = true},
+    {.name = "relative speeds, DX1, kinematics once per step",
+     .law = &Form23::Option7,
+     .retardation = &Form23::Option9,
+     .kinematicsEveryStage = false},
+};
+
+std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::istringstream in(bytes);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Where the files of a run differ from those of the run never interrupted:
+// the first line that differs, with both versions; "" when no byte does.
+std::string firstDifference(const std::vector<std::string>& files, const std::vector<std::string>& whole) {
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    if (files[f] == whole[f]) continue;
+    const std::string file = "file " + std::to_string(f);
+    const std::vector<std::string> got = linesOf(files[f]), wanted = linesOf(whole[f]);
+    for (std::size_t line = 0; line < std::max(got.size(), wanted.size()); ++line) {
+      const std::string gotLine = line < got.size() ? got[line] : "(none)";
+      const std::string wantedLine = line < wanted.size() ? wanted[line] : "(none)";
+      if (gotLine != wantedLine)
+        return file + " line " + std::to_string(line + 1) + ":\n  " + gotLine + "\n  " + wantedLine;
+    }
+    return file + ": its last line ends otherwise";
+  }
+  return "";
+}
+
+// The bytes of the header of a coordinate file: its first five lines.
+std::size_t coordinateHeaderBytes(const std::string& file) {
+  std::size_t end = 0;
+  for (int line = 0; line < 5; ++line) {
+    const std::size_t lineEnd = file.find('\n', end);
+    if (lineEnd == std::string::npos) return file.size();
+    end = lineEnd + 1;
+  }
+  return end;
+}
+
 class Form2RefusedWritesTest : public Form2Test {
  protected:
   void TearDown() override {
@@ -65,13 +149,46 @@ class Form2RefusedWritesTest : public Form2Test {
 
   std::vector<std::string> outputs() const { return {fileBytes(kCoordinates), fileBytes(kSeries)}; }
 
+  // That run under the interaction given, with its orbit series or with
+  // its coordinates alone.
+  Form2& prepareRunUnder(const Interaction& in, bool withSeries) {
+    Form2& form = prepareRun();
+    setTicked(form.Check20, withSeries);
+    setTicked(form.Check12, in.energyBalance);
+    setTicked(form.Check13, true);  // a law needs the finite speed of gravity
+    if (in.relativistic) click(form.Option8);
+    click(form.Command9);
+    Form23& options = form23();
+    click(options.*in.law);
+    click(options.*in.retardation);
+    setTicked(options.Check2, in.kinematicsEveryStage);
+    setTicked(options.Check5, in.kinematicsFromJerks);
+    setTicked(options.Check6, in.shortLienardWiechert);
+    click(options.Command1);
+    click(options.Command2);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    return form;
+  }
+
   // The outputs of the run never interrupted.
-  std::vector<std::string> wholeRun() {
-    click(prepareRun().Command1);
+  std::vector<std::string> wholeRun() { return wholeRunOf(prepareRun()); }
+  std::vector<std::string> wholeRunOf(Form2& prepared) {
+    click(prepared.Command1);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
     const std::vector<std::string> whole = outputs();
     startAgain();
     return whole;
+  }
+
+  // "Продолжить" once the cause of a refusal is gone: the run goes on to
+  // its end with no message more, and its files are those of the run
+  // never interrupted. Then the next case starts afresh.
+  void goOnToTheEnd(Form2& form, const std::vector<std::string>& whole) {
+    const int messages = boxes.count();
+    click(form.Command5);
+    EXPECT_EQ(boxes.count(), messages) << boxes.last().text;
+    EXPECT_EQ(firstDifference(outputs(), whole), "");
+    startAgain();
   }
 
   // Every window closed and the program shown again, as for the next case.
@@ -111,6 +228,46 @@ TEST_F(Form2RefusedWritesTest, ARefusedRecordStopsTheRunBeforeItsPassAndGoingOnW
     EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
     EXPECT_EQ(outputs(), whole);
     startAgain();
+  }
+}
+
+// The pass repeated starts from all that the run carried into it, the
+// kinematics of the pairs that a law keeps from step to step and the
+// stored traces among it, and not from what the refused pass left.
+TEST_F(Form2RefusedWritesTest, UnderEveryInteractionAPassRefusedAfterAStopGoesOnAsTheWholeRun) {
+  for (const Interaction& in : kInteractions) {
+    SCOPED_TRACE(in.name);
+    const std::vector<std::string> whole = wholeRunOf(prepareRunUnder(in, true));
+    Form2& form = prepareRunUnder(in, true);
+    pressAtNextPass(form.Command4);
+    click(form.Command1);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+    setWriteRefusalForTesting(EROFS);
+    click(form.Command5);
+    allowWrites();
+    ASSERT_EQ(boxes.count(), 1);
+    goOnToTheEnd(form, whole);
+  }
+}
+
+// The first pass of a run starts from the start state, whose kinematics
+// have no rates yet: the repeated pass takes its first rates afresh.
+TEST_F(Form2RefusedWritesTest, UnderEveryInteractionARefusedFirstPassGoesOnAsTheWholeRun) {
+  for (const Interaction& in : kInteractions) {
+    SCOPED_TRACE(in.name);
+    const std::vector<std::string> whole = wholeRunOf(prepareRunUnder(in, false));
+    const std::size_t header = coordinateHeaderBytes(whole.front());
+    Form2& form = prepareRunUnder(in, false);
+
+    setDiskSpaceForTesting(header);  // room for the header and no line more
+    click(form.Command1);
+    allowWrites();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.rfind("Не удалось записать файл \\Dat\\Celvan1XYZ1.txt: нет места на диске.", 0), 0u)
+        << boxes.last().text;
+    EXPECT_EQ(fileBytes(kCoordinates), whole.front().substr(0, header));
+    goOnToTheEnd(form, whole);
   }
 }
 
