@@ -19,8 +19,10 @@
 #include <functional>
 #include <optional>
 
-#include "core/state/Tables.h"
 #include "core/state/BodyState.h"
+#include "core/state/PausedRun.h"
+#include "core/state/Tables.h"
+#include "setup/Form11Texts.h"
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
 
@@ -152,6 +154,10 @@ class Form11 : public ui::Form {
   std::optional<SystemVelocity> systemVelocity() const;
   void runSteppingLoop();
   bool makeSteppingPass();
+  // The stepping loop's own stop: another window's run started and
+  // stopped while the loop lets events run leaves the shared stop flag
+  // raised for itself, which does not end this loop.
+  runs::OwnStop ownStop_{form11text::kSteppingRun};
 
   // Draws a construction; one that lies too far outside the picture to be
   // drawn (a distant star's places) is left out, so that the results of

@@ -195,7 +195,7 @@ void Form16::Form_Load() {
 void Form16::Form_Activate() { Main.ImageScale = HScroll1.Value() * kImageScalePerValue; }
 
 // Command4_Click "Остановить": the loop ends after its current pass.
-void Form16::Command4_Click() { Main.StopFlag = 1; }
+void Form16::Command4_Click() { ownStop_.stop(Main.StopFlag); }
 
 // Command5_Click "Продолжить": on from the date the loop last reached, in the
 // direction chosen now. Pressed during a run, the loop runs inside the
@@ -212,7 +212,7 @@ void Form16::Command5_Click() {
 void Form16::Command6_Click() {
   if (!haveStart_) return;
   direction_ = Option19.Value() ? -1 : 1;
-  Main.StopFlag = 1;
+  ownStop_.stop(Main.StopFlag);
   EclipseRunLoop();
 }
 
@@ -269,7 +269,7 @@ void Form16::Command3_Click() {
 // reader back); the table's workbook is closed and the window's spreadsheet
 // application dropped; Form17 and Form21 go with it.
 void Form16::Command14_Click() {
-  if (runDepth_ > 0) Main.StopFlag = 1;
+  if (runDepth_ > 0) ownStop_.stop(Main.StopFlag);
   tables_.release();
   Unload();
   ui::unloadForm<Form17>();

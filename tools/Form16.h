@@ -32,8 +32,10 @@
 #include <vector>
 
 #include "core/observations/HeldTableWorkbook.h"
+#include "core/state/PausedRun.h"
 #include "core/state/Tables.h"
 #include "science/eclipse/EclipsePass.h"
+#include "tools/Form16Texts.h"
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
 
@@ -289,6 +291,10 @@ class Form16 : public ui::Form {
   int direction_ = 1;  // +1 "вперед", -1 "назад"
   double observerLongitude_ = 0.0, observerLatitude_ = 0.0;  // degrees, east and north
   int runDepth_ = 0;  // loops running, one inside the other
+  // The run's own stop: another window's run started and stopped while the
+  // loop lets events run leaves the shared stop flag raised for itself,
+  // which does not end this run.
+  runs::OwnStop ownStop_{form16text::kRunName};
   int refreshFlag_ = 0;    // "+обновить": 1 after a start, 2 after the first refresh
   double localEt2Day_ = 0.0;  // the local date by ET2 of this pass
   int32_t localEt2Month_ = 0, localEt2Year_ = 0;

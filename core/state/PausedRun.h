@@ -93,6 +93,46 @@ class GoingAhead {
   std::string run_;
 };
 
+// A going loop's own stop across its event pump. The stop flag is shared:
+// another window's run started by the events clears it as it starts and
+// raises it as it stops, and the flag it leaves would end this loop too.
+// So when a run of another window came during the events, the flag is set
+// back to what it was before them, unless this loop's own stop was pressed
+// during them (stop()). Counters, not marks, so that a loop of the same
+// window started by the events keeps its own course as well.
+class OwnStop : private Watcher {
+ public:
+  explicit OwnStop(std::string run) : run_(std::move(run)) {}
+
+  // The loop's own "Остановить": the flag raised, and noted as its own.
+  void stop(std::int16_t& flag) {
+    flag = 1;
+    ++ownStops_;
+  }
+
+  // `events` run, and the flag set back when only another window's run
+  // raised or cleared it.
+  template <typename Events>
+  auto across(std::int16_t& flag, Events events) {
+    const std::int16_t before = flag;
+    const std::uint64_t othersBefore = othersStarted_, ownBefore = ownStops_;
+    auto result = events();
+    if (othersStarted_ != othersBefore && ownStops_ == ownBefore) flag = before;
+    return result;
+  }
+
+ private:
+  void runStarts(const std::string& what) override {
+    if (what != run_) ++othersStarted_;
+  }
+  void runEnds(const std::string&) override {}
+  void setBack(const std::string&, const std::string&) override {}
+
+  std::string run_;
+  std::uint64_t othersStarted_ = 0;
+  std::uint64_t ownStops_ = 0;
+};
+
 // A kept value and the value now are the same down to their bits (a NaN a
 // run carries is its own; a text is compared as text).
 template <typename T>

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -154,4 +156,51 @@ TEST(PausedRun, GoesOnInsideItsLoopAndKeepsANaNAsItsOwn) {
   EXPECT_EQ(run.refusal(readNow(), kWayOn), "");
   const auto own = run.ownValues();
   EXPECT_TRUE(std::isnan(shared.value));
+}
+
+// The shared stop flag across a loop's events: another window's run
+// started and stopped during them leaves the flag raised for itself, and the loop has the flag back as it was; the
+// loop's own stop, also when pressed while the other run goes, and a loop of its own window started by the events,
+// leave the flag as they set it.
+TEST(OwnStop, TheStopFlagOfAnotherRunIsNotTheLoopsOwn) {
+  struct Case {
+    const char* name;
+    std::int16_t before;
+    std::function<void(runs::OwnStop&, std::int16_t&)> events;
+    std::int16_t after;
+  };
+  const Case cases[] = {
+      {"nothing", 0, [](runs::OwnStop&, std::int16_t&) {}, 0},
+      {"another run stopped", 0,
+       [](runs::OwnStop&, std::int16_t& flag) {
+         anotherRun("шел расчет B", [&] {
+           flag = 0;
+           flag = 1;
+         });
+       },
+       0},
+      {"own stop", 0, [](runs::OwnStop& own, std::int16_t& flag) { own.stop(flag); }, 1},
+      {"own stop while another run goes", 0,
+       [](runs::OwnStop& own, std::int16_t& flag) {
+         anotherRun("шел расчет B", [&] {
+           flag = 0;
+           own.stop(flag);
+         });
+       },
+       1},
+      {"own loop stopped", 0, [](runs::OwnStop&, std::int16_t& flag) { anotherRun("шел расчет A", [&] { flag = 1; }); },
+       1},
+  };
+  runs::OwnStop own("шел расчет A");
+  for (const Case& c : cases) {
+    std::int16_t flag = c.before;
+    EXPECT_EQ(own.across(flag,
+                         [&] {
+                           c.events(own, flag);
+                           return 7;
+                         }),
+              7)
+        << c.name;
+    EXPECT_EQ(flag, c.after) << c.name;
+  }
 }

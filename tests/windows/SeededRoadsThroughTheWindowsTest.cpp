@@ -409,7 +409,7 @@ Road roadOfSeed(unsigned seed) {
 // another window's run or read comes during them or between their stop
 // and "Продолжить", and form 10's choice of an observatory whose file is
 // missing is refused but still changes the shared state and the window.
-const std::set<unsigned> kStillFailing = {2, 4, 7, 11, 14, 18, 20, 22, 23, 26, 32, 34, 35, 36, 38, 39, 40};
+const std::set<unsigned> kStillFailing = {4, 7, 11, 14, 18, 20, 22, 23, 26, 32, 34, 35, 39};
 
 std::vector<unsigned> seeds(bool stillFailing) {
   std::vector<unsigned> all;
