@@ -404,8 +404,8 @@ Road roadOfSeed(unsigned seed) {
 }
 
 // The roads of these seeds still fail, and run only on demand
-// (--gtest_also_run_disabled_tests): the runs of forms 11, 14, 16 and 25,
-// and the model run after some roads, do not yet keep their course when
+// (--gtest_also_run_disabled_tests): the runs of forms 14 and 25, and the
+// model run after some roads, do not yet keep their course when
 // another window's run or read comes during them or between their stop
 // and "Продолжить", and form 10's choice of an observatory whose file is
 // missing is refused but still changes the shared state and the window.
