@@ -16,7 +16,7 @@
 // Command4_Click "Остановить": the run ends at its next output pass, and a
 // running plan with it (its current experiment becomes its last).
 void Form2::Command4_Click() {
-  Main.StopFlag = 1;
+  runs::stopOwnRun(pausedRun_.name());
   Main.PlanNumber = 0;
   Stat.RunIndex = Stat.RunCount;
 }

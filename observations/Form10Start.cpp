@@ -202,7 +202,7 @@ void Form10::Command1_Click() {
 }
 
 // Command4_Click "Остановить": the running loop ends after its pass.
-void Form10::Command4_Click() { Main.StopFlag = 1; }
+void Form10::Command4_Click() { runs::stopOwnRun(pausedRun_.name()); }
 
 Form10::RunReads Form10::runReads() const {
   return RunReads{Main.SelectedObject,

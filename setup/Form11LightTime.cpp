@@ -25,9 +25,7 @@ constexpr int kEarth = 3;
 constexpr int kSun = 0;
 constexpr int kStar = 10;
 using astro::kMetresPerKilometre;
-// The stepping passes as the refusal of another window's "Продолжить" names
-// them.
-constexpr const char* kSteppingRun = "шел расчет \"С шагом\" (форма 11)";
+using form11text::kSteppingRun;
 
 // A velocity (m/s) shown in km/s cut to six decimals.
 std::string velocityText(double metresPerSecond) {
@@ -126,7 +124,7 @@ bool Form11::chooseTarget() {
     Main.SelectedObject = i;
   }
   if (Main.LoopIndexJ <= 1) return true;
-  Main.StopFlag = 1;
+  runs::stopOwnRun(kSteppingRun);
   MsgBox(form11text::kOneTarget, form11text::kTitle);
   return false;
 }
@@ -222,7 +220,7 @@ void Form11::Command5_Click() {
   if (ready) runSteppingLoop();
 }
 
-void Form11::Command6_Click() { Main.StopFlag = 1; }
+void Form11::Command6_Click() { runs::stopOwnRun(kSteppingRun); }
 
 // Command7_Click "Продолжить": the passes again from the date of the boxes;
 // a system velocity the passes cannot take is refused first, so that the
@@ -250,7 +248,8 @@ void Form11::Command8_Click() {
 // pass.
 void Form11::runSteppingLoop() {
   const runs::GoingAhead noted(kSteppingRun);
-  while (makeSteppingPass() && Main.StopFlag != 1 && DoEvents() > 0 && isLoaded()) {
+  while (makeSteppingPass() && Main.StopFlag != 1 && runs::eventsOfGoingRun(kSteppingRun, [] { return DoEvents(); }) > 0 &&
+         isLoaded()) {
   }
 }
 

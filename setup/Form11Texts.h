@@ -8,5 +8,8 @@ inline constexpr const char* kBadBox = "Введите правильно дан
 inline constexpr const char* kOneTarget = "Должен быть отмечен только 1 объект";
 inline constexpr const char* kComputeError = "Ошибка при расчете";
 inline constexpr const char* kTitle = "Celvan7";
+// The stepping passes as the refusal of another window's "Продолжить" names
+// them.
+inline constexpr const char* kSteppingRun = "шел расчет \"С шагом\" (форма 11)";
 
 }  // namespace form11text

@@ -146,7 +146,7 @@ void Form14::readInputs() {
   TimeStep = CDbl(Text10.Text());
 }
 
-void Form14::Command4_Click() { Main.StopFlag = 1; }
+void Form14::Command4_Click() { runs::stopOwnRun(pausedRun_.name()); }
 
 Form14::PassValues Form14::passValues() {
   MainModule& m = Main;

@@ -235,7 +235,7 @@ void Form1::showRevolution() {
 }
 
 // Command5_Click "Остановить": a running check ends at its next pass end.
-void Form1::Command5_Click() { Main.StopFlag = 1; }
+void Form1::Command5_Click() { runs::stopOwnRun(pausedCheck_.name()); }
 
 Form1::OrbitCheckReads Form1::orbitCheckReads() const {
   return std::tuple_cat(orbitcheck::orbitCheckReads(checkedObject_), std::forward_as_tuple(Main.Mass));

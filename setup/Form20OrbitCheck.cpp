@@ -191,7 +191,7 @@ bool Form20::runMoonCheckPass() {
 }
 
 // Command2_Click "Остановить": the check ends at its next pass end.
-void Form20::Command2_Click() { Main.StopFlag = 1; }
+void Form20::Command2_Click() { runs::stopOwnRun(pausedCheck_.name()); }
 
 Form20::MoonCheckReads Form20::moonCheckReads() const {
   const ModelStartData pair = HasPairStartData ? PairStartData : currentModelStartData();

@@ -6,6 +6,7 @@
 #include "core/observations/AncientTables.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
+#include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
 #include "observations/Form21.h"
@@ -195,7 +196,7 @@ void Form16::Form_Load() {
 void Form16::Form_Activate() { Main.ImageScale = HScroll1.Value() * kImageScalePerValue; }
 
 // Command4_Click "Остановить": the loop ends after its current pass.
-void Form16::Command4_Click() { Main.StopFlag = 1; }
+void Form16::Command4_Click() { runs::stopOwnRun(form16text::kRunName); }
 
 // Command5_Click "Продолжить": on from the date the loop last reached, in the
 // direction chosen now. Pressed during a run, the loop runs inside the
@@ -212,7 +213,7 @@ void Form16::Command5_Click() {
 void Form16::Command6_Click() {
   if (!haveStart_) return;
   direction_ = Option19.Value() ? -1 : 1;
-  Main.StopFlag = 1;
+  runs::stopOwnRun(form16text::kRunName);
   EclipseRunLoop();
 }
 
@@ -269,7 +270,7 @@ void Form16::Command3_Click() {
 // reader back); the table's workbook is closed and the window's spreadsheet
 // application dropped; Form17 and Form21 go with it.
 void Form16::Command14_Click() {
-  if (runDepth_ > 0) Main.StopFlag = 1;
+  if (runDepth_ > 0) runs::stopOwnRun(form16text::kRunName);
   tables_.release();
   Unload();
   ui::unloadForm<Form17>();

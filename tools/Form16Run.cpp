@@ -106,7 +106,7 @@ void Form16::restoreCalendar() const {
 // it.
 void Form16::EclipseRunLoop() {
   if (!haveStart_) return;
-  const runs::GoingAhead noted("шел расчет (форма 16)");
+  const runs::GoingAhead noted(form16text::kRunName);
   ++runDepth_;
   // The followed body and the observer are the shared inputs of the
   // apparent-place steps during a pass only: between passes, and after the
@@ -127,7 +127,7 @@ void Form16::EclipseRunLoop() {
       Main.ObsB = othersLatitude;
       if (!passed || Main.StopFlag == 1) break;
       if (drawingPace_.drawsThisPass(eventThisPass_)) showHeldDrawing();
-      if (DoEvents() <= 0 || !isLoaded()) break;
+      if (runs::eventsOfGoingRun(form16text::kRunName, [] { return DoEvents(); }) <= 0 || !isLoaded()) break;
     }
   }
   if (--runDepth_ == 0) giveReaderBack();

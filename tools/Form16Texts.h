@@ -12,6 +12,8 @@ inline constexpr const char* kBadData =
     "Введите правильно данные\n(целая часть числа отделяется запятой)";
 inline constexpr const char* kBadDate = "Введите правильно дату";
 inline constexpr const char* kRunError = "Ошибка решения уравнений";
+// The run as the refusal of another window's "Продолжить" names it.
+inline constexpr const char* kRunName = "шел расчет (форма 16)";
 
 inline constexpr const char* kLocalTimeUt = "LTut  =";
 inline constexpr const char* kLocalTimeEt2 = "LTet2=";

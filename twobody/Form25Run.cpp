@@ -476,7 +476,7 @@ void Form25::drawOrbitPicture() {
 }
 
 // Command2_Click "Остановить".
-void Form25::Command2_Click() { Main.StopFlag = 1; }
+void Form25::Command2_Click() { runs::stopOwnRun(pausedRun_.name()); }
 
 Form25::TwoBodyReads Form25::twoBodyReads() const {
   const bool own = HasPairStartData;

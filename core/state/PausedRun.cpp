@@ -31,7 +31,7 @@ EventsOfGoingRun* innermostEvents = nullptr;
 
 }  // namespace
 
-EventsOfGoingRun::EventsOfGoingRun(const std::string& run)
+EventsOfGoingRun::EventsOfGoingRun(std::string_view run)
     : run_(run), stopLeft_(Main.StopFlag), outer_(innermostEvents) {
   innermostEvents = this;
 }
@@ -44,7 +44,17 @@ void EventsOfGoingRun::runStarts(const std::string& what) {
 
 void EventsOfGoingRun::runEnds(const std::string& what) {
   if (what == run_ || othersGoing_ == 0) return;
-  if (--othersGoing_ == 0) Main.StopFlag = stopLeft_;
+  if (--othersGoing_ == 0) Main.StopFlag = ownStopPressed_ ? std::int16_t{1} : stopLeft_;
+}
+
+void EventsOfGoingRun::stopPressed(std::string_view run) {
+  if (run == run_) ownStopPressed_ = true;
+}
+
+void stopOwnRun(std::string_view run) {
+  Main.StopFlag = 1;
+  for (EventsOfGoingRun* events = innermostEvents; events != nullptr; events = events->outer())
+    events->stopPressed(run);
 }
 
 Watcher::Watcher() { watchers().push_back(this); }

@@ -33,6 +33,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -69,25 +70,41 @@ void noteSetBack(const std::string& what, const std::string& run);
 // and which every going run reads at its pass end: another window's run
 // that starts and is stopped inside these events would stop the going run
 // as well. So as the last of the other runs that went inside them ends,
-// the flag is set back to what the going run left before its events; a
-// stop pressed after that is the going run's own. A loop of the same run
-// started by the events is its own course, and its stop stays.
+// the flag is set back to what the going run left before its events,
+// unless the going run's own "Остановить" was pressed in them
+// (stopOwnRun). A loop of the same run started by the events is its own
+// course, and its stop stays.
 class EventsOfGoingRun {
  public:
-  explicit EventsOfGoingRun(const std::string& run);
+  explicit EventsOfGoingRun(std::string_view run);
   ~EventsOfGoingRun();
   EventsOfGoingRun(const EventsOfGoingRun&) = delete;
   EventsOfGoingRun& operator=(const EventsOfGoingRun&) = delete;
 
   void runStarts(const std::string& what);
   void runEnds(const std::string& what);
+  void stopPressed(std::string_view run);
+  EventsOfGoingRun* outer() const { return outer_; }
 
  private:
-  const std::string& run_;
+  std::string_view run_;
   std::int16_t stopLeft_;
   int othersGoing_ = 0;
+  bool ownStopPressed_ = false;
   EventsOfGoingRun* outer_;
 };
+
+// The "Остановить" of the run named `run`: the shared stop flag raised, and
+// kept raised for that run through the events it is pressed in, whatever
+// other runs start and end there.
+void stopOwnRun(std::string_view run);
+
+// `events` run as the events of the going run named `run` (EventsOfGoingRun).
+template <typename Events>
+auto eventsOfGoingRun(std::string_view run, Events events) {
+  const EventsOfGoingRun scope(run);
+  return events();
+}
 
 // What a refusal names when a value the run cannot take back changed but
 // nothing noted changed it (a button that starts no run changed it).

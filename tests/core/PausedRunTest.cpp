@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -189,6 +191,25 @@ TEST(PausedRun, AnotherRunStoppedInsideTheEventsStopsOnlyItself) {
   run.keepingOwnValues([&run] {
     const auto again = run.going(readNow);
     Main.StopFlag = 1;
+    return 1;
+  });
+  EXPECT_EQ(Main.StopFlag, 1);
+
+  // The going run's own "Остановить", pressed before another run starts in
+  // the same events or while it goes, stays.
+  Main.StopFlag = 0;
+  run.keepingOwnValues([&] {
+    runs::stopOwnRun(run.name());
+    stoppedRunOfB();
+    return 1;
+  });
+  EXPECT_EQ(Main.StopFlag, 1);
+  Main.StopFlag = 0;
+  runs::eventsOfGoingRun(run.name(), [&] {
+    anotherRun("шел расчет B", [&] {
+      Main.StopFlag = 0;
+      runs::stopOwnRun(run.name());
+    });
     return 1;
   });
   EXPECT_EQ(Main.StopFlag, 1);

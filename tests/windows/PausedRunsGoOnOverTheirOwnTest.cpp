@@ -311,6 +311,72 @@ TEST_F(PausedRuns, AModelRunKeepsItsCourseWhileAnotherWindowChoosesItsObject) {
   EXPECT_EQ(Main.SelectedObject, 4);  // Mars, as the observation window chose it
 }
 
+// Another window's run started and stopped while the stepping or the
+// eclipse run goes, before its stop or as it goes on, raises the shared
+// stop flag for itself: the going run keeps its own course to what it
+// shows with nothing between. Its own "Остановить" pressed while the other
+// run goes still stops it.
+TEST_F(PausedRuns, AGoingRunIsStoppedByItsOwnStopOnlyWhileAnotherWindowRuns) {
+  struct Case {
+    const RunningWindow* going;
+    const RunningWindow* other;
+    bool whileGoingOn;  // else before the stop
+  };
+  const Case cases[] = {{&running::stepping, &running::model, true},
+                        {&running::stepping, &running::twoBodies, false},
+                        {&running::eclipses, &running::ellipses, true},
+                        {&running::eclipses, &running::stepping, false}};
+  for (const Case& c : cases) {
+    const RunningWindow& going = *c.going;
+    SCOPED_TRACE(going.name + (c.whileGoingOn ? " going on, " : " going, ") + c.other->name + " runs");
+    const auto stopAt = [&](int passes) -> std::function<void(int)> {
+      return [&, passes](int pass) {
+        if (pass == passes) click(going.stopButton());
+      };
+    };
+    startProgram();
+    going.prepare();
+    pressWatchingPasses(going.startButton(), stopAt(2));
+    pressWatchingPasses(going.goOnButton(), stopAt(kPassesOnGoingOn));
+    const std::string alone = going.shows();
+
+    startProgram();
+    ui::Form& window = going.prepare();
+    const auto otherRunsAtPass1 = [&](int last) -> std::function<void(int)> {
+      return [&, last](int pass) {
+        if (pass == 1) {
+          c.other->prepare();
+          c.other->startAndStop();
+          activate(window);
+        }
+        if (pass == last) click(going.stopButton());
+      };
+    };
+    pressWatchingPasses(going.startButton(), c.whileGoingOn ? stopAt(2) : otherRunsAtPass1(2));
+    pressWatchingPasses(going.goOnButton(),
+                        c.whileGoingOn ? otherRunsAtPass1(kPassesOnGoingOn) : stopAt(kPassesOnGoingOn));
+    EXPECT_EQ(going.shows(), alone);
+  }
+
+  // The stepping run's own stop pressed while the model run goes inside it.
+  startProgram();
+  running::stepping.prepare();
+  pressWatchingPasses(form11().Command5, [](int pass) {
+    if (pass == 1) click(form11().Command6);
+  });
+  const std::string stoppedAtPass1 = running::stepping.shows();
+  startProgram();
+  running::stepping.prepare();
+  pressWatchingPasses(form11().Command5, [](int pass) {
+    if (pass == 1) {
+      running::model.prepare();
+      pressWatchingPasses(form2().Command1, [](int) { click(form11().Command6); });
+    }
+    if (pass == 3) click(form11().Command6);  // a stop it missed ends it later
+  });
+  EXPECT_EQ(running::stepping.shows(), stoppedAtPass1);
+}
+
 // A window closed and opened again has no run to go on with: its
 // "Продолжить" is refused, naming the start, and changes nothing.
 TEST_F(PausedRuns, AWindowOpenedAgainDoesNotGoOnWithTheRunOfItsClosedSelf) {

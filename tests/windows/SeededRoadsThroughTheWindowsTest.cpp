@@ -410,10 +410,9 @@ Road roadOfSeed(unsigned seed) {
 }
 
 // The roads of these seeds still fail, and run only on demand
-// (--gtest_also_run_disabled_tests): the runs of forms 11, 16 and 25 do
-// not yet keep their course when another window's run or read comes during
-// them or between their stop and "Продолжить".
-const std::set<unsigned> kStillFailing = {2, 4, 18, 35, 36, 38, 40};
+// (--gtest_also_run_disabled_tests): the two-body run (form 25) does not
+// yet keep its course when another window's run comes during it.
+const std::set<unsigned> kStillFailing = {4};
 
 std::vector<unsigned> seeds(bool stillFailing) {
   std::vector<unsigned> all;
