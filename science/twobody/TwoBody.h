@@ -72,12 +72,14 @@ void rungeKuttaStep(double h, const ForceOptions& options);
 // write them, which the run carries from its stop to its next pass: the
 // pair's state and the speed of gravity, the step control and the clock,
 // the extremes and the measured orbit with its search windows, the start
-// energy and momentum, the timing extremes (Y(30), Y(31), Y(40), Y(41)) and
-// the pulse time of the last output, and the graphs' scales (MT,
-// Z(23..26)). Not among them: what the window's own buttons set for the run
-// as it stands (the finite speed of gravity and the reference of the drift
-// interval, "начать" and "+0"), and the pair's slots and masses, which the
-// window puts in force as a run goes on.
+// distance (the zero of the energy balance's potential energy), energy and
+// momentum, the timing extremes (Y(30), Y(31), Y(40), Y(41)) and the pulse
+// time of the last output, the graphs' scales (MT, Z(23..26)), and the
+// pair's slots (the object and the second object), which other windows'
+// runs choose for themselves. Not among them: what the window's own
+// buttons set for the run as it stands (the finite speed of gravity and the
+// reference of the drift interval, "начать" and "+0"), and the masses,
+// which the window puts in force as a run goes on.
 inline auto runReads() {
   MainModule& m = Main;
   return std::forward_as_tuple(m.StateVector, m.gamma, m.Vgr, m.RelativeLongitude[kM1], m.BettaCurrent, m.MinValue,
@@ -86,7 +88,7 @@ inline auto runReads() {
                          m.AlfaPCurrent, m.EksCurrent, m.RadiusVector[kM1], m.FollowedRelativeZ,
                          m.PerihelionWindowLow, m.PerihelionWindowHigh, m.NodeWindowLow, m.NodeWindowHigh, m.dAlfa,
                          m.PrevDistance, m.Step, m.P00, m.StepDivisor, m.StepReductionState, m.StepCounter, m.NC0,
-                         m.E0sys, m.M0sys);
+                         m.StartDistance, m.E0sys, m.M0sys, m.SelectedObject, m.SecondObject);
 }
 
 }  // namespace twobody

@@ -479,13 +479,10 @@ TEST_P(RunsInsideAGoingRun, StopOnlyThemselves) {
             alone);
 }
 
-// The orbit checks, the model run, the observation run and the ellipse
-// run going on, each with every other window's run inside it.
+// Every window's run going on, with every other window's run inside it.
 std::vector<RunInside> runsInside() {
-  const RunningWindow* const goingRuns[] = {&running::orbitCheck, &running::model, &running::observations,
-                                            &running::ellipses, &running::moonCheck};
   std::vector<RunInside> all;
-  for (const RunningWindow* a : goingRuns)
+  for (const RunningWindow* a : running::all())
     for (const RunningWindow* b : running::all())
       if (a != b) all.push_back({a, b});
   return all;

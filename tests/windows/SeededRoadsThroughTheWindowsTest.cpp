@@ -409,18 +409,6 @@ Road roadOfSeed(unsigned seed) {
   return road;
 }
 
-// The roads of these seeds still fail, and run only on demand
-// (--gtest_also_run_disabled_tests): the two-body run (form 25) does not
-// yet keep its course when another window's run comes during it.
-const std::set<unsigned> kStillFailing = {4};
-
-std::vector<unsigned> seeds(bool stillFailing) {
-  std::vector<unsigned> all;
-  for (unsigned seed = 1; seed <= 48; ++seed)
-    if (kStillFailing.contains(seed) == stillFailing) all.push_back(seed);
-  return all;
-}
-
 // The texts of a handler's error trap around a computation, shown with no
 // box named, and the edge's catch-all: a road that shows one met a fault
 // that no message of its own names.
@@ -606,9 +594,7 @@ TEST_P(SeededRoads, KeepTheRunsAndThePressesApart) {
   expectNoCatchAll("the presses without the run");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededRoads, ::testing::ValuesIn(seeds(false)),
-                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
-INSTANTIATE_TEST_SUITE_P(DISABLED_StillFailing, SeededRoads, ::testing::ValuesIn(seeds(true)),
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededRoads, ::testing::Range(1u, 49u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
