@@ -4,6 +4,10 @@
 //   observation_run run    "Начать" over the whole file (146 epochs) with
 //                          the window's defaults (JPL0, light time,
 //                          aberration, nutation, the pictures drawn)
+//   observation_run reports
+//                          the same run with "++File Bad, Good №" and
+//                          "+File Отладка" ticked: each epoch written to
+//                          the report files
 //   observation_run plan   "Выполнить эксперименты с" 1..25: the
 //                          central-composite plan over four factors of the
 //                          planet's orbit, each experiment a reduction of the
@@ -67,12 +71,19 @@ void prepareCompositePlan(Form10& form) {
   ui::typeAsUser(form.Text27, std::to_string(kPlanExperiments));
 }
 
+// "++File Bad, Good №" and "+File Отладка" ticked.
+void tickReports(Form10& form) {
+  if (form.Check22.Value() != 1) ui::clickAsUser(form.Check22);
+  if (form.Check13.Value() != 1) ui::clickAsUser(form.Check13);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   const bool planMode = argc > 1 && std::strcmp(argv[1], "plan") == 0;
-  if (argc < 2 || (!planMode && std::strcmp(argv[1], "run") != 0)) {
-    std::fprintf(stderr, "usage: observation_run run|plan [repeats]\n");
+  const bool reportsMode = argc > 1 && std::strcmp(argv[1], "reports") == 0;
+  if (argc < 2 || (!planMode && !reportsMode && std::strcmp(argv[1], "run") != 0)) {
+    std::fprintf(stderr, "usage: observation_run run|reports|plan [repeats]\n");
     return 2;
   }
   const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
@@ -84,6 +95,7 @@ int main(int argc, char* argv[]) {
   for (int r = 0; r < repeats; ++r) {
     Form10& form = windowForMars();
     if (planMode) prepareCompositePlan(form);
+    if (reportsMode) tickReports(form);
     if (planMode && Stat.RunCount != kPlanExperiments) {
       std::fprintf(stderr, "the plan has %d experiments, not %d\n", static_cast<int>(Stat.RunCount),
                    kPlanExperiments);
