@@ -29,6 +29,11 @@ backslash, tab, line feed and carriage return. Before the first request
 the script starts a headless LibreOffice of its own (a private profile, so
 that several programs can run side by side) and says "ready"; on "quit" or
 at the end of its input it closes the documents and ends that LibreOffice.
+It does the same when a signal ends it: SIGTERM, and the signals a terminal
+sends to the program's process group (SIGHUP, SIGINT, SIGQUIT) unless the
+program was started to ignore them. Should the script end in any other way,
+killed outright, the guard (spreadsheet_guard.py beside it, started first)
+ends that LibreOffice and removes its profile.
 
 Every call into LibreOffice is a round trip over its pipe, and looking a
 cell up by its address is by far the dearest of them; the cells are looked
@@ -68,10 +73,35 @@ def property_value(name, value):
     return prop
 
 
+class Guard:
+    """The guard process that ends this script's LibreOffice once the script is gone."""
+
+    def __init__(self):
+        # The write end of the pipe stays in this process alone (a pipe is
+        # not inherited by the processes started here), so the guard reads
+        # the pipe's end as soon as this process has ended.
+        reading, writing = os.pipe()
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                              "spreadsheet_guard.py")
+        self.process = subprocess.Popen(
+            [sys.executable, script], stdin=reading,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
+        os.close(reading)
+        self.pipe = os.fdopen(writing, "w", encoding="utf-8",
+                              errors="surrogateescape")
+
+    def watch(self, profile, url):
+        """Tells the guard of a LibreOffice about to start with this profile."""
+        self.pipe.write("%s\t%s\n" % (profile, url))
+        self.pipe.flush()
+
+
 class Office:
     """A headless LibreOffice with its own profile, reached over a named pipe."""
 
     def __init__(self):
+        self.guard = Guard()
         # A LibreOffice that ends before it answers (it does so, rarely, on a
         # busy machine) is started again, with a fresh profile and pipe.
         for attempt in range(START_ATTEMPTS):
@@ -87,6 +117,8 @@ class Office:
     def start(self, attempt):
         self.desktop = None
         self.profile = tempfile.mkdtemp(prefix="celvan-calc-")
+        profile_url = uno.systemPathToFileUrl(self.profile)
+        self.guard.watch(self.profile, profile_url)
         pipe = "celvan-calc-%d-%d" % (os.getpid(), attempt)
         soffice = shutil.which("soffice") or "/usr/lib/libreoffice/program/soffice"
         # No lock files beside the workbooks: a helper that was killed would
@@ -95,7 +127,7 @@ class Office:
         self.process = subprocess.Popen(
             [soffice, "--headless", "--invisible", "--nologo", "--norestore",
              "--nodefault", "--nolockcheck",
-             "-env:UserInstallation=" + uno.systemPathToFileUrl(self.profile),
+             "-env:UserInstallation=" + profile_url,
              "--accept=pipe,name=%s;urp;StarOffice.ComponentContext" % pipe],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL, start_new_session=True, env=environment)
@@ -271,10 +303,22 @@ def reply(line):
     sys.stdout.flush()
 
 
+def end_on_signals():
+    """Ends the script, its LibreOffice first, on the signals that end it from outside."""
+    def end(*_):
+        sys.exit(1)
+    signal.signal(signal.SIGTERM, end)
+    # A program started to outlive its terminal (nohup) ignores the
+    # terminal's signals, and its helper goes on with it.
+    for number in (signal.SIGHUP, signal.SIGINT, signal.SIGQUIT):
+        if signal.getsignal(number) != signal.SIG_IGN:
+            signal.signal(number, end)
+
+
 def main():
     sys.stdin.reconfigure(encoding="utf-8")
     sys.stdout.reconfigure(encoding="utf-8")
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    end_on_signals()
     try:
         office = Office()
     except Exception as error:
