@@ -1,0 +1,215 @@
+// The spreadsheet helper started as the program starts it, then ended from
+// outside: by the program (SIGTERM), by the terminal the program ran from
+// (hang-up, interrupt, quit) or killed outright. Whatever ends it, the
+// LibreOffice it started ends with it and its profile folder goes. The
+// helper's processes are told apart from any other on the machine by their
+// descent from the helper and by their command line, which is kept to see
+// that a process id still belongs to the same process.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/runtime/ErrorOf.h"
+#include "core/runtime/RuntimeError.h"
+#include "core/spreadsheet/SpreadsheetBridge.h"
+#include "core/support/ChildProcesses.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using CommandLines = std::map<pid_t, std::string>;
+
+// The command line of a process, its arguments separated by NULs; empty
+// when the process is gone or has ended and waits to be reaped.
+std::string commandLine(pid_t pid) {
+  std::ifstream file(fs::path("/proc") / std::to_string(pid) / "cmdline", std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The processes descended from `root`, with their command lines.
+CommandLines descendantsOf(pid_t root) {
+  std::map<pid_t, std::vector<pid_t>> children;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    children[processStateAndParent(entry.path()).second].push_back(std::stoi(name));
+  }
+  CommandLines found;
+  std::vector<pid_t> toVisit = {root};
+  while (!toVisit.empty()) {
+    const pid_t parent = toVisit.back();
+    toVisit.pop_back();
+    for (const pid_t child : children[parent]) {
+      found[child] = commandLine(child);
+      toVisit.push_back(child);
+    }
+  }
+  return found;
+}
+
+// Those of `processes` that still run as the same process.
+CommandLines stillRunning(const CommandLines& processes) {
+  CommandLines running;
+  for (const auto& [pid, line] : processes)
+    if (!line.empty() && commandLine(pid) == line) running[pid] = line;
+  return running;
+}
+
+// The LibreOffice profile folder named in a command line ("" when none).
+fs::path profileIn(const std::string& commandLine) {
+  const std::string prefix = std::string(1, '\0') + "-env:UserInstallation=file://";
+  const std::size_t start = commandLine.find(prefix);
+  if (start == std::string::npos) return {};
+  const std::size_t begin = start + prefix.size();
+  return commandLine.substr(begin, commandLine.find('\0', begin) - begin);
+}
+
+std::string described(const CommandLines& processes) {
+  std::string text;
+  for (auto [pid, line] : processes) {
+    for (char& c : line)
+      if (c == '\0') c = ' ';
+    text += std::to_string(pid) + ": " + line.substr(0, 120) + "\n";
+  }
+  return text;
+}
+
+// The action the test process gives a signal for as long as the object
+// lives (a signal that cannot be caught keeps its own); the helper started
+// meanwhile inherits it.
+class SignalAction {
+ public:
+  SignalAction(int number, void (*action)(int)) : number_(number) {
+    previous_ = std::signal(number, action);
+  }
+  ~SignalAction() {
+    if (previous_ != SIG_ERR) std::signal(number_, previous_);
+  }
+  SignalAction(const SignalAction&) = delete;
+  SignalAction& operator=(const SignalAction&) = delete;
+
+ private:
+  int number_;
+  void (*previous_)(int);
+};
+
+// What a helper left behind is killed and removed at the end of a test even
+// when the test fails, so that a failing run leaves nothing running.
+class LeftBehind {
+ public:
+  LeftBehind(CommandLines processes, fs::path profile)
+      : processes_(std::move(processes)), profile_(std::move(profile)) {}
+  ~LeftBehind() {
+    for (const auto& [pid, line] : stillRunning(processes_)) kill(pid, SIGKILL);
+    std::error_code ignored;
+    fs::remove_all(profile_, ignored);
+  }
+  LeftBehind(const LeftBehind&) = delete;
+  LeftBehind& operator=(const LeftBehind&) = delete;
+
+ private:
+  CommandLines processes_;
+  fs::path profile_;
+};
+
+// A started helper: its process id, its descendants (LibreOffice among
+// them) and LibreOffice's profile folder.
+struct StartedHelper {
+  pid_t pid = -1;
+  CommandLines descendants;
+  fs::path profile;
+};
+
+StartedHelper startedHelper() {
+  StartedHelper helper;
+  const std::vector<pid_t> children = childProcesses();
+  if (children.size() != 1) return helper;
+  helper.pid = children[0];
+  helper.descendants = descendantsOf(helper.pid);
+  for (const auto& [pid, line] : helper.descendants)
+    if (helper.profile.empty()) helper.profile = profileIn(line);
+  return helper;
+}
+
+// Waits, within a bound that only a fault reaches, until none of the
+// processes runs and the folder is gone.
+void waitUntilGone(const CommandLines& processes, const fs::path& folder) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+  while ((!stillRunning(processes).empty() || fs::exists(folder)) &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+struct EndingSignal {
+  int number;
+  const char* name;
+};
+
+// The signal's name, in the name of each case and in its report.
+void PrintTo(const EndingSignal& signal, std::ostream* out) { *out << signal.name; }
+
+class SpreadsheetBridgeEndTest : public ::testing::TestWithParam<EndingSignal> {};
+
+TEST_P(SpreadsheetBridgeEndTest, LibreOfficeAndItsProfileEndWithTheHelper) {
+  // As in a program started from a terminal: the signal has its default action.
+  const SignalAction byDefault(GetParam().number, SIG_DFL);
+  auto bridge = std::make_unique<SpreadsheetBridge>();
+  const StartedHelper helper = startedHelper();
+  ASSERT_GT(helper.pid, 0) << "one helper runs";
+  const LeftBehind cleanUp(helper.descendants, helper.profile);
+  ASSERT_TRUE(fs::is_directory(helper.profile)) << described(helper.descendants);
+  ASSERT_GE(helper.descendants.size(), 2u) << "oosplash and soffice.bin run\n"
+                                           << described(helper.descendants);
+
+  ASSERT_EQ(kill(helper.pid, GetParam().number), 0);
+  bridge.reset();
+  waitUntilGone(helper.descendants, helper.profile);
+
+  EXPECT_EQ(described(stillRunning(helper.descendants)), "");
+  EXPECT_FALSE(fs::exists(helper.profile)) << helper.profile;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SpreadsheetBridgeEndTest,
+                         ::testing::Values(EndingSignal{SIGTERM, "Terminate"},
+                                           EndingSignal{SIGHUP, "HangUp"},
+                                           EndingSignal{SIGINT, "Interrupt"},
+                                           EndingSignal{SIGQUIT, "Quit"},
+                                           EndingSignal{SIGKILL, "Kill"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A program started to outlive its terminal (nohup) ignores the hang-up,
+// and its helper goes on answering after one; ended as the program ends it,
+// it leaves nothing behind either.
+TEST(SpreadsheetBridgeIgnoredSignalTest, AHangUpTheProgramIgnoresLeavesTheHelperAnswering) {
+  const SignalAction ignored(SIGHUP, SIG_IGN);
+  auto bridge = std::make_unique<SpreadsheetBridge>();
+  const StartedHelper helper = startedHelper();
+  ASSERT_GT(helper.pid, 0) << "one helper runs";
+  const LeftBehind cleanUp(helper.descendants, helper.profile);
+  ASSERT_TRUE(fs::is_directory(helper.profile)) << described(helper.descendants);
+
+  ASSERT_EQ(kill(helper.pid, SIGHUP), 0);
+  EXPECT_EQ(errorOf([&] { bridge->request({"open", "/nonexistent/Formulas.xls"}, 30); }),
+            ErrorCode::FileNotFound);
+  EXPECT_EQ(described(stillRunning(helper.descendants)), described(helper.descendants));
+
+  bridge.reset();
+  waitUntilGone(helper.descendants, helper.profile);
+  EXPECT_EQ(described(stillRunning(helper.descendants)), "");
+  EXPECT_FALSE(fs::exists(helper.profile)) << helper.profile;
+}
+
+}  // namespace
