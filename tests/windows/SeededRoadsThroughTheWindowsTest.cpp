@@ -37,8 +37,6 @@ using presses::PressChoice;
 
 namespace {
 
-void click(ui::Control& control) { ui::clickAsUser(control); }
-
 // --- Roads ---
 
 // When a press comes: while the run goes before its stop, while it stands
