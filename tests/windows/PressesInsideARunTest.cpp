@@ -14,6 +14,7 @@
 // The fixed roads are those a user met; the seeded ones guard the rest.
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -22,6 +23,8 @@
 
 #include "core/state/ModelStartData.h"
 #include "core/state/SharedState.h"
+#include "observations/Form10.h"
+#include "windows/observations/Form10Fixture.h"
 #include "windows/support/FreshProgramRoads.h"
 
 namespace {
@@ -53,6 +56,9 @@ struct PressesRoad {
     return text + (after ? "; after it: " + after->name : "");
   }
 };
+
+// Printed by its name in the test output, not as the bytes of the struct.
+void PrintTo(const PressesRoad& road, std::ostream* out) { *out << road.name; }
 
 // How the presses of a road come.
 enum class Presses { None, DuringTheRun, WithoutTheRun, AfterTheRun };
@@ -188,6 +194,21 @@ class PressesInsideARunTest : public FreshProgramRoadsTest {
 
 // --- The roads a user met ---
 
+// The observation run as it is set for its short run, its animation on.
+const RunningWindow& animatedObservations() {
+  static const RunningWindow window = [] {
+    RunningWindow animated = running::observations;
+    animated.name = "Form10Animated";
+    animated.prepare = []() -> ui::Form& {
+      Form10& form = showMarsRunOverGreenwich();
+      ui::typeAsUser(form.Text3, "10");
+      return form;
+    };
+    return animated;
+  }();
+  return window;
+}
+
 std::vector<PressesRoad> roadsMet() {
   const RunningWindow& model = presses::modelWritingCoordinates();
   const std::string coordinates = "Dat/Celvan1XYZ1.txt";
@@ -228,13 +249,15 @@ std::vector<PressesRoad> roadsMet() {
                    {{presses::parametersLoaded("1800"), 5}},
                    presses::anotherRunsToItsEnd(running::model),
                    {}});
-  // The stepping run started and stopped inside the observation run.
-  all.push_back({"ObservationRunGoingThenForm11Steps",
-                 &running::observations,
-                 0,
-                 {{presses::anotherRunsPasses(running::stepping, 3), 4}},
-                 std::nullopt,
-                 {}});
+  // The stepping run started and stopped inside the observation run, with
+  // its animation and without.
+  for (const RunningWindow* observations : {&running::observations, &animatedObservations()})
+    all.push_back({observations->name + "GoingThenForm11Steps",
+                   observations,
+                   0,
+                   {{presses::anotherRunsPasses(running::stepping, 3), 4}},
+                   std::nullopt,
+                   {}});
   return all;
 }
 
@@ -287,7 +310,7 @@ TEST_P(SeededPressesInsideARun, WorkOnTheWindowsValues) {
   expectTheRunAndThePressesApart(road);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededPressesInsideARun, ::testing::Range(1u, 61u),
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededPressesInsideARun, ::testing::Range(1u, 151u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
