@@ -17,11 +17,7 @@
 //   - the run, with nothing between, leaves the other windows and the
 //     model's start data as it found them.
 // A failure names the seed and the road, which replays it.
-#include <QTimer>
-
 #include <algorithm>
-#include <filesystem>
-#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -29,320 +25,17 @@
 #include <vector>
 
 #include "core/state/ModelStartData.h"
-#include "core/state/SharedState.h"
-#include "model/Form2.h"
-#include "observations/Form10.h"
 #include "observations/Form13.h"
-#include "observations/Form22.h"
-#include "setup/Form1.h"
-#include "statistics/Form15.h"
-#include "statistics/Form19.h"
-#include "statistics/Form6.h"
-#include "twobody/Form25.h"
 #include "ui/KeptForms.h"
-#include "windows/observations/Form10Fixture.h"
-#include "windows/statistics/Form15Fixture.h"
-#include "windows/statistics/Form6Fixture.h"
-#include "windows/support/ProgramFolderFiles.h"
-#include "windows/support/RunningWindows.h"
-#include "windows/support/StateBeforePress.h"
+#include "windows/support/FreshProgramRoads.h"
+
+using presses::differingLines;
+using presses::drawn;
+using presses::Press;
+using presses::pressCatalogue;
+using presses::PressChoice;
 
 namespace {
-
-void click(ui::Control& control) { ui::clickAsUser(control); }
-void type(ui::TextBox& box, const std::string& text) { ui::typeAsUser(box, text); }
-
-// --- Presses of other windows ---
-
-// One press of a window as the user does it: what is typed and chosen
-// first, then the press itself.
-struct Press {
-  std::string name;  // with the values typed
-  int form = 0;      // the window's number
-  std::function<void()> set;
-  std::function<void()> press;
-  // The values typed are wrong: the press shows a message and changes
-  // nothing.
-  bool refused = false;
-  // The files below the program folder it writes when it goes through.
-  std::vector<std::string> writes;
-  // Its window (null for another window's run, whose window its start
-  // opens).
-  std::function<ui::Form&()> window;
-  // What it shows, where not every box of its window.
-  std::function<std::string()> shows = nullptr;
-  // Another window it sets on its way (0: none).
-  int alsoSets = 0;
-  // The options it chooses from, where a refused choice leaves the user's
-  // click on view (null: none).
-  std::function<const ui::ControlArray<ui::OptionButton>*()> chooses = nullptr;
-};
-
-// The text, choice and state of every control on view of a window but its
-// pictures, one control a line (hidden ones, as the clock the observation
-// window keeps, are left out).
-std::string controlsOf(const ui::Form& window) {
-  std::string text;
-  int index = 0;
-  for (const ui::ControlState& control : ui::stateOf(window).controls) {
-    if (control.visible)
-      text += std::to_string(index) + ": " + control.text + " [" + std::to_string(control.value) +
-              (control.enabled ? "" : ", disabled") + "]\n";
-    ++index;
-  }
-  return text;
-}
-
-// The lines of `b` that differ from those of `a` at the same place.
-std::string differingLines(const std::string& a, const std::string& b) {
-  std::vector<std::string> linesA, linesB;
-  for (auto [text, lines] : {std::pair{&a, &linesA}, std::pair{&b, &linesB}}) {
-    std::size_t start = 0, end;
-    while ((end = text->find('\n', start)) != std::string::npos) {
-      lines->push_back(text->substr(start, end - start));
-      start = end + 1;
-    }
-    lines->push_back(text->substr(start));
-  }
-  std::string differing;
-  for (std::size_t i = 0; i < std::max(linesA.size(), linesB.size()); ++i) {
-    const std::string lineA = i < linesA.size() ? linesA[i] : "(none)";
-    const std::string lineB = i < linesB.size() ? linesB[i] : "(none)";
-    if (lineA != lineB) differing += "  " + lineA + "  ->  " + lineB + "\n";
-  }
-  return differing;
-}
-
-template <class Window>
-std::function<ui::Form&()> windowOf(Window& (*window)()) {
-  return [window]() -> ui::Form& { return window(); };
-}
-
-// A good or a bad value, as the coin falls.
-struct Typed {
-  std::string text;
-  bool bad;
-};
-Typed oneOf(std::mt19937& random, const std::string& good, const std::string& bad) {
-  const bool isBad = std::bernoulli_distribution(0.4)(random);
-  return {isBad ? bad : good, isBad};
-}
-
-using PressChoice = std::function<Press(std::mt19937&)>;
-
-// The optimisation window reads the observed shifts of "Ser" (their file
-// is there) or of "JPL" (no file: refused).
-Press observedShiftsRead(std::mt19937& random) {
-  const bool bad = std::bernoulli_distribution(0.4)(random);
-  return {bad ? "Form15ReadsTheMissingShiftsOfJPL" : "Form15ReadsTheShiftsOfSer",
-          15,
-          [bad] {
-            Form15& form = form15();
-            form.Show();
-            click(bad ? form.Option11 : form.Option12);
-          },
-          [] { click(form15().Command4); },
-          bad,
-          {},
-          windowOf(form15)};
-}
-
-// The weights window shows the model shifts of planet 1 of a plan.
-Press shiftView(std::mt19937& random) {
-  const Typed plan = oneOf(random, "1", "пять");
-  return {"Form19ViewsPlan(" + plan.text + ")",
-          19,
-          [plan] {
-            Form19& form = form19();
-            form.Show();
-            type(form.Text7, plan.text);
-            click(form.Option9[1]);
-          },
-          [] { click(form19().Command1); },
-          plan.bad,
-          {},
-          windowOf(form19)};
-}
-
-// The statistics window reads experiment 2 of plan 1's model shifts.
-Press modelShiftsRead(std::mt19937& random) {
-  const Typed experiment = oneOf(random, "2", "x");
-  return {"Form6ReadsModelShiftsOfExperiment(" + experiment.text + ")",
-          6,
-          [experiment] {
-            Form6& form = form6();
-            form.Show();
-            type(form.Text28, "1");
-            type(form.Text10, experiment.text);
-          },
-          [] { click(form6().Command4); },
-          experiment.bad,
-          {},
-          windowOf(form6)};
-}
-
-// The statistics window loads Mercury's series of the imitator "JPL".
-Press imitatedSeriesLoaded(std::mt19937&) {
-  return {"Form6LoadsTheImitatedSeries",
-          6,
-          [] {
-            Form6& form = form6();
-            form.Show();
-            click(form.Option7);
-            click(form.Option14);
-          },
-          [] { click(form6().Command6); },
-          false,
-          {},
-          windowOf(form6)};
-}
-
-// The observation window chooses, for Mars, GREN (its file is there) or
-// PARI (no file: refused); another observatory is chosen first, so that
-// the press is a choice.
-Press observatoryChosen(std::mt19937& random) {
-  const bool bad = std::bernoulli_distribution(0.4)(random);
-  return {bad ? "Form10ChoosesPARI" : "Form10ChoosesGREN",
-          10,
-          [bad] {
-            Form10& form = form10();
-            form.Show();
-            click(form.Option2);
-            type(form.Text1, "4");
-            click(form.Option9[bad ? 1 : 3]);
-          },
-          [bad] { click(form10().Option9[bad ? 2 : 1]); },
-          bad,
-          {},
-          windowOf(form10),
-          nullptr,
-          0,
-          [] { return &form10().Option9; }};
-}
-
-Press startDateBack(std::mt19937&) {
-  return {"Form10JDEqualsJD0", 10, [] { form10().Show(); }, [] { click(form10().Command18); }, false, {},
-          windowOf(form10)};
-}
-
-// The two-body window loads a pulsar file that is not there.
-Press pulsarFileMissing(std::mt19937&) {
-  return {"Form25LoadsTheMissingFile7",
-          25,
-          [] {
-            Form25& form = form25();
-            form.Show();
-            type(form.Text2, "7");
-          },
-          [] { click(form25().Command7); },
-          true,
-          {},
-          windowOf(form25)};
-}
-
-// The perturbation window loads file 1 (there) or file 5 (not there).
-Press perturbationsLoaded(std::mt19937& random) {
-  const Typed file = oneOf(random, "1", "5");
-  return {"Form22LoadsPerturbationFile(" + file.text + ")",
-          22,
-          [file] {
-            Form22& form = form22();
-            form.Show();
-            type(form.Text10, file.text);
-          },
-          [] { click(form22().Command3); },
-          file.bad,
-          {},
-          windowOf(form22)};
-}
-
-Press perturbationsSaved(std::mt19937&) {
-  return {"Form22SavesPerturbationFile3",
-          22,
-          [] {
-            Form22& form = form22();
-            form.Show();
-            type(form.Text10, "3");
-          },
-          [] { click(form22().Command4); },
-          false,
-          {"Dat/dL3.dat"},
-          windowOf(form22)};
-}
-
-// The start-up window saves its data into parameter file 7, or into a
-// file of no number.
-Press parametersSaved(std::mt19937& random) {
-  const Typed file = oneOf(random, "7", "x");
-  return {"Form1SavesParameterFile(" + file.text + ")",
-          1,
-          [file] { type(form1().Text23, file.text); },
-          [] { click(form1().Command4); },
-          file.bad,
-          {"Dat/Celvan7.dat"},
-          windowOf(form1)};
-}
-
-// The plan window writes experiment 3 of plan 1 for GREN's Mars.
-Press planExperimentWritten(std::mt19937&) {
-  return {"Form13WritesPlan1Experiment3",
-          13,
-          [] {
-            showMarsRunOverGreenwich();
-            Form13& form = form13();
-            type(form.Text26, "1");
-            type(form.Text27, "3");
-          },
-          [] { click(form13().Command2); },
-          false,
-          {"Obs/Plan1/GREN4_100_3.dat"},
-          windowOf(form13),
-          nullptr,
-          10};
-}
-
-Press experimentNumberTyped(std::mt19937& random) {
-  const Typed number = oneOf(random, "7", "-");
-  return {"Form2ExperimentNumberTyped(" + number.text + ")",
-          2,
-          [] {},
-          [number] { type(form2().Text8, number.text); },
-          false,
-          {},
-          windowOf(form2),
-          [] { return form2().Text8.Text(); }};
-}
-
-// The files each window's short run writes, with what its catalogue sets.
-std::vector<std::string> filesWrittenBy(const RunningWindow& window) {
-  if (&window == &running::model) return {"Dat/Celvan1XYZ1.txt", "Plan0/Txt1/Celvan1Ras1.txt"};
-  if (&window == &running::observations)
-    return {"Dat/Ras_data_GREN4_100.txt", "Obs/GREN4_G_100LB.txt", "Dat/Bad_dataGREN4_100.txt"};
-  return {};
-}
-
-// Another window's run started and stopped at its first pass.
-PressChoice anotherRun(const RunningWindow& window) {
-  return [&window](std::mt19937&) {
-    return Press{window.name + "RunsAPass",
-                 window.form,
-                 [&window] { window.prepare(); },
-                 [&window] { window.startAndStop(); },
-                 false,
-                 filesWrittenBy(window),
-                 nullptr,
-                 window.shows,
-                 &window == &running::model ? 1 : 0};  // "К моделированию"
-  };
-}
-
-std::vector<PressChoice> pressCatalogue() {
-  std::vector<PressChoice> all = {observedShiftsRead, shiftView,       modelShiftsRead,       imitatedSeriesLoaded,
-                                  observatoryChosen,  startDateBack,   pulsarFileMissing,     perturbationsLoaded,
-                                  perturbationsSaved, parametersSaved, planExperimentWritten, experimentNumberTyped};
-  for (const RunningWindow* window : running::all()) all.push_back(anotherRun(*window));
-  return all;
-}
 
 // --- Roads ---
 
@@ -376,8 +69,6 @@ struct Road {
   }
 };
 
-int drawn(std::mt19937& random, int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); }
-
 Road roadOfSeed(unsigned seed) {
   std::mt19937 random(seed);
   Road road;
@@ -409,24 +100,6 @@ Road roadOfSeed(unsigned seed) {
   return road;
 }
 
-// The texts of a handler's error trap around a computation, shown with no
-// box named, and the edge's catch-all: a road that shows one met a fault
-// that no message of its own names.
-bool isCatchAll(const std::string& text) {
-  static const std::set<std::string> trapTexts = {"Ошибка решения уравнений",
-                                                  "Ошибка при расчете",
-                                                  "Ошибка при расчетах",
-                                                  "Ошибка в расчетах",
-                                                  "Ошибка вычислений",
-                                                  "Ошибка при обработке данных",
-                                                  "Ошибка при расчете координат",
-                                                  "Ошибка при решение системы линейных уравнений",
-                                                  "Ошибка при рисовании",
-                                                  "Ошибка вычислений в таблицах",
-                                                  "Ошибка"};
-  return text.starts_with("Ошибка выполнения программы") || trapTexts.contains(text);
-}
-
 // The plan window is the observation window's own: its start writes the
 // time into the plan window's trigger box, so that the plan's boxes go into
 // the plan's values the run takes.
@@ -434,70 +107,8 @@ bool isPartOfTheRunsWindow(const RunningWindow& run, const ui::Form& other) {
   return &run == &running::observations && ui::isFormLoaded<Form13>() && &other == &form13();
 }
 
-class SeededRoads : public Form15WithObservationsTest, public ::testing::WithParamInterface<unsigned> {
+class SeededRoads : public FreshProgramRoadsTest, public ::testing::WithParamInterface<unsigned> {
  protected:
-  void SetUp() override {
-    Form15WithObservationsTest::SetUp();
-    std::filesystem::create_directories(programFile("Obs/Plan1"));
-    std::array<ShiftRowMillionths, 11> observed{};
-    observed[0] = {10000000, -2000000, 1, 1, 1, 1};
-    writeObservedShiftFile("Ser", observed);
-    writeModelShiftFile(1, 1, {{11, 12, 13, 14, 15, 16}, {21, 22, 23, 24, 25, 26}}, -1, false);
-    writeLines("JPL/Celvan1Nab.txt", form6test::mercuryImitatedSeriesLines());
-    atStart_ = programFolderFiles(folder_);
-  }
-
-  // The files that differ from the folder at the case's start.
-  std::set<std::string> filesChangedSinceTheStart() const {
-    std::set<std::string> changed;
-    const FolderFiles now = programFolderFiles(folder_);
-    for (const auto& [path, bytes] : now)
-      if (!atStart_.contains(path) || atStart_.at(path) != bytes) changed.insert(path);
-    for (const auto& [path, bytes] : atStart_)
-      if (!now.contains(path)) changed.insert(path);
-    return changed;
-  }
-  // The folder as at the case's start, and the program started afresh.
-  void startAfresh() {
-    for (const std::string& path : filesChangedSinceTheStart()) {
-      if (atStart_.contains(path))
-        writeFileBytes(path, atStart_.at(path));
-      else
-        std::filesystem::remove(programFile(path));
-    }
-    ui::unloadAllForms();
-    ui::destroyUnloadedForms();
-    startWithStartUpState();
-    form1().Show();
-    boxes.clear();
-  }
-
-  std::vector<std::string> messagesSince(int count) const {
-    std::vector<std::string> texts;
-    for (int i = count; i < boxes.count(); ++i) texts.push_back(boxes.boxes()[i].text);
-    return texts;
-  }
-  void expectNoCatchAll(const std::string& where) const {
-    for (const MessageBoxRequest& box : boxes.boxes()) EXPECT_FALSE(isCatchAll(box.text)) << where << ": " << box.text;
-  }
-
-  // The press done; what it showed (its messages, then its window); a
-  // press of a wrong value shows a message and changes nothing.
-  std::string doPress(const Press& p) {
-    p.set();
-    if (p.window) makeActiveAsAPressWould(p.window());
-    const int shown = boxes.count();
-    const StateBeforePress before;
-    p.press();
-    std::string outcome;
-    for (const std::string& text : messagesSince(shown)) outcome += "message: " + text + "\n";
-    if (p.refused) {
-      EXPECT_GT(boxes.count(), shown) << p.name << ": no message";
-      EXPECT_EQ(before.changedBesidesTheChoiceOf(p.chooses ? p.chooses() : nullptr), "") << p.name;
-    }
-    return outcome + (p.shows ? p.shows() : controlsOf(p.window()));
-  }
-
   // The run's road with the presses of `road` for which `keep` holds: the
   // start, stopped at its pass; the go on, to its end or a few passes.
   // Returns whether the go on was refused.
@@ -542,8 +153,6 @@ class SeededRoads : public Form15WithObservationsTest, public ::testing::WithPar
     EXPECT_TRUE(named) << "the refusal names none of the presses since the stop: " << goOnMessages.front();
     return true;
   }
-
-  FolderFiles atStart_;
 };
 
 TEST_P(SeededRoads, KeepTheRunsAndThePressesApart) {
