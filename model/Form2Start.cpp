@@ -37,7 +37,8 @@ namespace {
 
 constexpr const char* kBadInput = "Задайте правильно данные";
 constexpr const char* kBadInputTitle = "Celvan7";
-constexpr const char* kFilesNotMade = "Расчет не начат: не удалось создать файл результатов";
+// What a refused result file of the start leaves.
+constexpr const char* kRunNotStarted = "Расчет не начат, ни один из его файлов не изменен.";
 constexpr const char* kStepBeyondTheCalendar =
     "Шаг решения слишком велик: первый же шаг от начальной даты уводит расчет за пределы календаря программы. "
     "Задайте шаг меньше.";
@@ -165,8 +166,7 @@ void Form2::Command1_Click() {
   });
   if (filesRefused) {
     asLeft.putBack();
-    MsgBox(std::string(kFilesNotMade) + "\r\n" + shownProgramPath(filesRefused->file()) + ": " + filesRefused->cause(),
-           kBadInputTitle);
+    MsgBox(refusedWriteMessage(*filesRefused, kRunNotStarted), kBadInputTitle);
     return;
   }
   if (!noError) run_.forgetResultFiles();  // a start that failed writes into no file of the run before

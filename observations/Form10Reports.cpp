@@ -98,7 +98,9 @@ bool Form10::writeRunFileHeaders() {
                          PrintJoined(file, {planetAndObservatoryHead(runReports_.source, runReports_.object)});
                          PrintJoined(file, {std::string("\r\n") + form10text::kTraceHead + "\r\n"});
                        }});
-  return saveTextFilesTogether(headers, runFileMessages(form10text::kBadData));
+  FileMessages messages = runFileMessages(form10text::kBadData);
+  messages.keptWhenRefused = form10text::kRunNotStarted;
+  return saveTextFilesTogether(headers, messages);
 }
 
 // WriteReductionTraceLine: one stage of the chain, the current object's
@@ -128,9 +130,7 @@ void Form10::appendKeptRecord() { appendLine(GoodFilePath, {Main.ObservationLine
 void Form10::stopBeforeRefusedRecord(const RuntimeError& refusal) {
   goBackToPassStart();
   Main.StopFlag = 1;
-  MsgBox(form10text::kReportNotWritten + shownProgramPath(refusal.file()) + ": " + refusal.cause() +
-             form10text::kRunStoppedBeforeEpoch,
-         form10text::kTitle);
+  MsgBox(refusedWriteMessage(refusal, form10text::kRunStoppedBeforeEpoch), form10text::kTitle);
 }
 
 // The limit lines of the filter on the result picture; a line the picture

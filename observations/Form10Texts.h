@@ -53,12 +53,13 @@ inline std::string observatoryFileNotRead(const std::string& observatory, const 
          " не открыт: при ее выборе его не удалось прочитать.\r\n" + kWhereObservatoryFilesLie;
 }
 inline constexpr const char* kReductionFailed = "Ошибка решения уравнений";
-// A report record the system refused: the file and the reason come between
-// the two, then the way on.
-inline constexpr const char* kReportNotWritten = "Не удалось записать файл ";
+// What a report record the system refused leaves, and the way on; the
+// file and the reason come before it.
 inline constexpr const char* kRunStoppedBeforeEpoch =
-    ".\r\nОбработка остановлена перед эпохой, которую не удалось записать. Устраните причину и нажмите "
+    "Обработка остановлена перед эпохой, которую не удалось записать. Устраните причину и нажмите "
     "\"Продолжить\": эта эпоха будет обработана снова и записана.";
+// What a refused header of the report files leaves.
+inline constexpr const char* kRunNotStarted = "Обработка не начата, ни один из ее файлов не изменен.";
 inline constexpr const char* kBadScale = "Введите правильно масштаб";
 inline constexpr const char* kNoPerturbationSeries =
     "Периодические возмущения долготы (+dLp) заданы только для планет № 1 - 4";

@@ -16,6 +16,7 @@
 #include "core/de405/DE405Format.h"
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
+#include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
@@ -113,6 +114,8 @@ void Form16::EclipseRunLoop() {
   // run, other windows see their own.
   const int32_t othersObject = Main.SelectedObject;
   const double othersLongitude = Main.ObsL, othersLatitude = Main.ObsB;
+  const WrittenFiles reports{{programPath(form16text::kEquinoxFile), programPath(form16text::kContactFile)},
+                             form16text::kRunStoppedUnrecorded};
   {
     const ui::HeldDrawing held(*this);  // the last pass shows as it ends
     for (;;) {
@@ -121,7 +124,8 @@ void Form16::EclipseRunLoop() {
       Main.ObsB = observerLatitude_;
       bool completed = false;
       const bool passed =
-          withErrorTrap(form16text::kRunError, form16text::kTitle, [&] { completed = runPass(); }) && completed;
+          withWriteErrorTrap(form16text::kRunError, form16text::kTitle, reports, [&] { completed = runPass(); }) &&
+          completed;
       Main.SelectedObject = othersObject;
       Main.ObsL = othersLongitude;
       Main.ObsB = othersLatitude;

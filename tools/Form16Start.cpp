@@ -198,5 +198,6 @@ bool Form16::writeReportHeaders() {
                               "", "",
                               "дата наблюдения (день с часами, месяц, год), долгота и широта (Солнца потом планеты)",
                               ""}));
-  return saveTextFilesTogether(headers, {form16text::kBadData, form16text::kBadData, form16text::kTitle});
+  return saveTextFilesTogether(
+      headers, {form16text::kBadData, form16text::kBadData, form16text::kTitle, form16text::kRunNotStarted});
 }

@@ -12,6 +12,10 @@ inline constexpr const char* kBadData =
     "Введите правильно данные\n(целая часть числа отделяется запятой)";
 inline constexpr const char* kBadDate = "Введите правильно дату";
 inline constexpr const char* kRunError = "Ошибка решения уравнений";
+// What a report record the system refused during a run leaves.
+inline constexpr const char* kRunStoppedUnrecorded = "Расчет остановлен, запись этого шага не сделана.";
+// What a refused header of the report files leaves.
+inline constexpr const char* kRunNotStarted = "Расчет не начат, ни один из его файлов не изменен.";
 // The run as the refusal of another window's "Продолжить" names it.
 inline constexpr const char* kRunName = "шел расчет (форма 16)";
 

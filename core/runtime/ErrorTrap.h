@@ -16,6 +16,9 @@
 // the edge of the handler, besides the trap's own message.
 #include <functional>
 #include <string>
+#include <vector>
+
+class RuntimeError;
 
 bool withErrorTrap(const std::string& message, const std::string& title,
                    const std::function<void()>& work);
@@ -31,3 +34,21 @@ bool withFileErrorTrap(const std::string& message, const std::string& title,
 // the full path of this machine.
 bool withFileErrorTrap(const std::string& message, const std::string& title, const std::string& shownFile,
                        const std::function<void()>& work);
+
+// refusedWriteMessage: a file the system refused to write, as every window
+// words it: "Не удалось записать файл \Dat\dL1.dat: нет места на диске."
+// and, on a line of its own, what the refusal left as it was.
+std::string refusedWriteMessage(const RuntimeError& refusal, const std::string& whatWasKept);
+
+// The files a piece of work writes, and what a refusal of one of them
+// leaves, in the words of refusedWriteMessage.
+struct WrittenFiles {
+  std::vector<std::string> paths;  // as Open takes them
+  std::string whatWasKept;
+};
+// withWriteErrorTrap: the file trap for work that writes files: the system
+// refusing one of the written files gives refusedWriteMessage in place of
+// the handler's message, which names the file once; any other error gives
+// the handler's message as withFileErrorTrap does.
+bool withWriteErrorTrap(const std::string& message, const std::string& title, const WrittenFiles& written,
+                        const std::function<void()>& work);

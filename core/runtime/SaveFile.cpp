@@ -1,6 +1,7 @@
 #include "core/runtime/SaveFile.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/RuntimeError.h"
@@ -20,13 +21,24 @@ void writeAndClose(int fileNumber, const std::function<void(int)>& write) {
   Close(fileNumber);
 }
 
+// What a refused save of one file, or of several together, leaves.
+constexpr const char* kFileKept = "Файл остался таким, каким был до записи.";
+constexpr const char* kFilesKept = "Ни один из файлов не изменен.";
+
+WrittenFiles writtenFiles(std::vector<std::string> paths, const FileMessages& messages) {
+  const char* kept = paths.size() == 1 ? kFileKept : kFilesKept;
+  return {std::move(paths), messages.keptWhenRefused.empty() ? kept : messages.keptWhenRefused};
+}
+
 }  // namespace
 
 bool saveTextFile(const std::string& path, int fileNumber, const FileMessages& messages,
                   const std::function<void(int)>& write) {
-  if (!withFileErrorTrap(messages.cannotOpen, messages.title, [&] { Open(path, OpenMode::Output, fileNumber); }))
+  const WrittenFiles written = writtenFiles({path}, messages);
+  if (!withWriteErrorTrap(messages.cannotOpen, messages.title, written,
+                          [&] { Open(path, OpenMode::Output, fileNumber); }))
     return false;
-  return withFileErrorTrap(messages.failed, messages.title, [&] {
+  return withWriteErrorTrap(messages.failed, messages.title, written, [&] {
     writeAndClose(fileNumber, [&](int file) {
       write(file);
       throwOnFloatingPointFlags();  // a value that could not be formatted
@@ -41,12 +53,15 @@ bool saveTextFile(const std::string& path, const FileMessages& messages, const s
 }
 
 bool saveTextFilesTogether(const std::vector<NewTextFile>& files, const FileMessages& messages) {
+  std::vector<std::string> paths;
+  for (const NewTextFile& file : files) paths.push_back(file.path);
+  const WrittenFiles written = writtenFiles(std::move(paths), messages);
   std::vector<int> fileNumbers;
   const auto abandonAll = [&] {
     for (int fileNumber : fileNumbers) Abandon(fileNumber);
   };
   for (const NewTextFile& file : files) {
-    const bool opened = withFileErrorTrap(messages.cannotOpen, messages.title, [&] {
+    const bool opened = withWriteErrorTrap(messages.cannotOpen, messages.title, written, [&] {
       const int fileNumber = FreeFile();
       Open(file.path, OpenMode::Output, fileNumber);
       fileNumbers.push_back(fileNumber);
@@ -56,7 +71,7 @@ bool saveTextFilesTogether(const std::vector<NewTextFile>& files, const FileMess
       return false;
     }
   }
-  const bool saved = withFileErrorTrap(messages.failed, messages.title, [&] {
+  const bool saved = withWriteErrorTrap(messages.failed, messages.title, written, [&] {
     for (std::size_t k = 0; k < files.size(); ++k) files[k].write(fileNumbers[k]);
     throwOnFloatingPointFlags();  // a value that could not be formatted
     CloseTogether(fileNumbers);

@@ -2,8 +2,9 @@
 // The one way a handler replaces a whole text file: the new text goes to a
 // file beside the old one, which it replaces only when everything was
 // written and closed without an error. A failed save leaves the old file as
-// it was and shows the handler's own message, with a second line naming the
-// file and the system's reason when the file was refused.
+// it was and shows the handler's own message; a save the system refused
+// (the disk read-only or full, the file not to be made) is worded as such,
+// refusedWriteMessage with the file and the reason.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,16 +17,20 @@ struct FileMessages {
   std::string cannotOpen;  // no free file number, or Open refused
   std::string failed;      // a read or write after the opening failed
   std::string title;
+  // What a save the system refused leaves, after "Не удалось записать
+  // файл ..."; empty: the files as they were, in the save's own words.
+  std::string keptWhenRefused = {};
 };
 
 // saveTextFile: writes a file under a handler's error traps.
 // Given:    path (as Open takes it), fileNumber (free), the messages, and
 //           write, which prints the whole text into the file number
 // Returns:  true when the file was replaced; false after one message box:
-//           cannotOpen when Open refused, failed when write threw (a value
-//           that cannot be formatted included), raised a floating-point
-//           flag, or the close was refused. The file number is free again
-//           in every case.
+//           refusedWriteMessage when the system refused the file (opened,
+//           written or closed), else cannotOpen when the opening failed,
+//           failed when write threw (a value that cannot be formatted
+//           included) or raised a floating-point flag. The file number is
+//           free again in every case.
 bool saveTextFile(const std::string& path, int fileNumber, const FileMessages& messages,
                   const std::function<void(int fileNumber)>& write);
 // The same on a free file number, taken under the trap of the opening.

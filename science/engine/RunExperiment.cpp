@@ -13,7 +13,6 @@
 
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
-#include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
@@ -26,13 +25,10 @@ constexpr const char* kRunErrorMessage = "Ошибка решения уравн
 constexpr const char* kRunErrorTitle = "Celvan7mmm";
 constexpr const char* kRefusedWriteTitle = "Celvan7";
 
-// The message of a run's file that the system refused: the file below the
-// program folder, the reason, and the way on.
-std::string refusedWriteMessage(const RuntimeError& refusal) {
-  return "Не удалось записать файл " + shownProgramPath(refusal.file()) + ": " + refusal.cause() +
-         ".\r\nРасчет остановлен там, где был последний вывод. Устраните причину и нажмите \"Продолжить\": "
-         "этот вывод будет сделан снова и записан.";
-}
+// What a run's file that the system refused leaves, and the way on.
+constexpr const char* kRunStoppedAtLastOutput =
+    "Расчет остановлен там, где был последний вывод. Устраните причину и нажмите \"Продолжить\": "
+    "этот вывод будет сделан снова и записан.";
 
 // Years that the date conversions can place: the end-year test does not
 // ask them about a year beyond.
@@ -54,7 +50,7 @@ void ModelRun::RunExperiment(RunWindow& window) {
   if (refused) {
     Main.PlanNumber = 0;
     goBackToPassStart(window);
-    MsgBox(refusedWriteMessage(*refused), MsgBoxButtons::Ok, kRefusedWriteTitle);
+    MsgBox(refusedWriteMessage(*refused, kRunStoppedAtLastOutput), MsgBoxButtons::Ok, kRefusedWriteTitle);
     return;
   }
   if (noError) return;

@@ -190,4 +190,43 @@ TEST_F(ErrorTrapTest, AFileBelowTheProgramFolderIsNamedWithoutTheFolder) {
   setProgramFolder(previous);
 }
 
+// A write trap words the system's refusal of a file it writes as a failed
+// write, the file named once, with what the refusal left; the error of any
+// other file (one read on the way) and an error of no file keep the
+// handler's message, as the file trap gives it.
+TEST_F(ErrorTrapTest, AWriteTrapWordsARefusalOfAWrittenFileAsAFailedWrite) {
+  const std::string previous = ProgramFolder();
+  setProgramFolder("/opt/celvan/");
+  const WrittenFiles written{{"/opt/celvan/Dat/dL1.dat", "/opt/celvan\\Dat\\TimeYer_data.txt"},
+                             "Файл остался таким, каким был до записи."};
+  const struct {
+    const char* what;
+    RuntimeError error;
+    std::string message;
+  } cases[] = {
+      {"a written file refused",
+       RuntimeError(ErrorCode::DeviceIOError, "Device I/O error", "/opt/celvan/Dat/dL1.dat", "нет места на диске"),
+       "Не удалось записать файл \\Dat\\dL1.dat: нет места на диске.\r\nФайл остался таким, каким был до записи."},
+      {"a written file given with backslashes",
+       RuntimeError(ErrorCode::PathFileAccessError, "Path/File access error", "/opt/celvan/Dat/TimeYer_data.txt",
+                    "нет доступа: диск только для чтения"),
+       "Не удалось записать файл \\Dat\\TimeYer_data.txt: нет доступа: диск только для чтения.\r\nФайл остался "
+       "таким, каким был до записи."},
+      {"a file read on the way",
+       RuntimeError(ErrorCode::FileNotFound, "File not found", "/opt/celvan/Dat/Celvan1.dat",
+                    "нет такого файла или папки"),
+       "Введите правильно данные\r\n\\Dat\\Celvan1.dat: нет такого файла или папки"},
+      {"no file", RuntimeError(ErrorCode::TypeMismatch, "Type mismatch"), "Введите правильно данные"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes_.clear();
+    EXPECT_FALSE(withWriteErrorTrap("Введите правильно данные", "Celvan7", written, [&] { throw c.error; }));
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, c.message);
+    EXPECT_EQ(boxes_[0].title, "Celvan7");
+  }
+  setProgramFolder(previous);
+}
+
 }  // namespace

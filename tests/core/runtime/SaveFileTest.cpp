@@ -120,17 +120,24 @@ TEST_F(SaveTextFilesTogether, ReplacesEveryFileOrNone) {
     const char* name;
     std::vector<NewTextFile> files;
     std::optional<std::uintmax_t> diskSpace;  // bytes the disk still takes
-    const char* message;
+    std::string message;                      // how it begins
+  };
+  // A file the system refused is named as the failed write it is; a print
+  // that gives up keeps the handler's message.
+  const auto refused = [&](const std::string& name, const std::string& cause) {
+    return "Не удалось записать файл " + file(name) + ": " + cause + ".\r\nНи один из файлов не изменен.";
   };
   const Case cases[] = {
       {"the second cannot be opened",
-       {line(file("first.txt"), "new"), line(file("no folder/second.txt"), "new")}, std::nullopt, "cannot open"},
+       {line(file("first.txt"), "new"), line(file("no folder/second.txt"), "new")}, std::nullopt,
+       refused("no folder/second.txt", "нет такого файла или папки")},
       {"the second one's print gives up",
        {line(file("first.txt"), "new"),
         {file("second.txt"), [](int) { throw RuntimeError(ErrorCode::Overflow, "Overflow"); }}},
        std::nullopt, "cannot write"},
       {"the disk takes the first file and refuses the second at the close",
-       {line(file("first.txt"), "new"), line(file("second.txt"), "new")}, 5, "cannot write"},  // "new\r\n"
+       {line(file("first.txt"), "new"), line(file("second.txt"), "new")}, 5,  // "new\r\n"
+       refused("second.txt", "нет места на диске")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,7 +146,7 @@ TEST_F(SaveTextFilesTogether, ReplacesEveryFileOrNone) {
     EXPECT_FALSE(saveTextFilesTogether(c.files, messages));
     setDiskSpaceForTesting(std::nullopt);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.starts_with(c.message)) << boxes.last().text;
+    EXPECT_EQ(boxes.last().text, c.message);
     for (const std::string& name : names) EXPECT_EQ(bytes(name), "old " + name);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 2) << "nothing new beside";
     EXPECT_EQ(FreeFile(), 1);  // nothing left open

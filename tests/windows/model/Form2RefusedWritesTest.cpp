@@ -285,12 +285,10 @@ TEST_F(Form2RefusedWritesTest, AStartWhoseFilesCannotBeMadeIsRefusedAndChangesNo
     allowWrites();
     ASSERT_EQ(boxes.count(), 1);
     const std::string& text = boxes.last().text;
-    const std::string opening = "Расчет не начат: не удалось создать файл результатов\r\n";
-    EXPECT_EQ(text.rfind(opening, 0), 0u) << text;
-    const std::string fileLine = text.substr(std::min(opening.size(), text.size()));
-    EXPECT_TRUE(fileLine == std::string("\\Dat\\Celvan1XYZ1.txt: ") + refusal.cause ||
-                fileLine == std::string("\\Plan0\\Txt1\\Celvan1Ras1.txt: ") + refusal.cause)
-        << fileLine;
+    const std::string rest = std::string(": ") + refusal.cause + ".\r\nРасчет не начат, ни один из его файлов не изменен.";
+    EXPECT_TRUE(text == "Не удалось записать файл \\Dat\\Celvan1XYZ1.txt" + rest ||
+                text == "Не удалось записать файл \\Plan0\\Txt1\\Celvan1Ras1.txt" + rest)
+        << text;
     EXPECT_EQ(before.changed(), "");
     EXPECT_FALSE(programFileExists(kCoordinates));
     EXPECT_FALSE(programFileExists(kSeries));

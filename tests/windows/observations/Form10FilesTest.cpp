@@ -58,10 +58,12 @@ class Form10FilesTest : public Form10Test {
     return form;
   }
 
-  // The second line of a message: the file and the reason.
-  std::string fileLine(const std::string& relative, const std::string& cause) const {
-    return "\r\n" + shownFile(relative) + ": " + cause;
+  // A write the system refused: the file, the reason, and on the next line
+  // what the refusal left.
+  std::string refusedWrite(const std::string& relative, const std::string& cause) const {
+    return "Не удалось записать файл " + shownFile(relative) + ": " + cause + ".\r\n";
   }
+  static constexpr const char* kNotStarted = "Обработка не начата, ни один из ее файлов не изменен.";
 };
 
 // The disk fills three bytes before the end of a run: the file being
@@ -154,15 +156,16 @@ TEST_F(Form10FilesTest, AModelRunBeforeTheStartLeavesTheNamesOfTheFiles) {
   EXPECT_EQ(plan.Label20.Caption().rfind("GREN4  (с ", 0), 0u) << plan.Label20.Caption();
 }
 
-// A file the window cannot write or read: its own message stays, and a
-// second line names the file and the system's reason.
-TEST_F(Form10FilesTest, RefusalsNameTheFileAndTheReasonBesideTheWindowsMessage) {
+// A file the window cannot write is worded as a write that failed, with
+// the file once and the system's reason; one it cannot read keeps the
+// window's own message, and a second line names the file and the reason.
+TEST_F(Form10FilesTest, RefusalsNameTheFileAndTheReason) {
   // A report header at "Начать": the disk full, or the folder "Dat" a file.
   setDiskFullForTesting(true);
   run({.keptAndRejected = true});
   setDiskFullForTesting(false);
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Введите правильно данные" + fileLine(kKeptCopy, "нет места на диске"));
+  EXPECT_EQ(boxes.last().text, refusedWrite(kKeptCopy, "нет места на диске") + kNotStarted);
   EXPECT_EQ(boxes.last().title, "Celvan7.0");
 
   fs::rename(programFile("Dat"), programFile("Dat.away"));
@@ -171,7 +174,7 @@ TEST_F(Form10FilesTest, RefusalsNameTheFileAndTheReasonBesideTheWindowsMessage) 
   fs::remove(programFile("Dat"));
   fs::rename(programFile("Dat.away"), programFile("Dat"));
   ASSERT_EQ(boxes.count(), 2);
-  EXPECT_EQ(boxes.last().text, "Введите правильно данные" + fileLine(kRejected, "в пути файл на месте папки"));
+  EXPECT_EQ(boxes.last().text, refusedWrite(kRejected, "в пути файл на месте папки") + kNotStarted);
 
   // The statistics file of "++Статистика".
   Form10& form = run({.statistics = true});
@@ -180,7 +183,8 @@ TEST_F(Form10FilesTest, RefusalsNameTheFileAndTheReasonBesideTheWindowsMessage) 
   click(form.Command15);
   setDiskFullForTesting(false);
   ASSERT_EQ(boxes.count(), 3);
-  EXPECT_EQ(boxes.last().text, "Введите правильно масштаб" + fileLine(kStatistics, "нет места на диске"));
+  EXPECT_EQ(boxes.last().text,
+            refusedWrite(kStatistics, "нет места на диске") + "Файл остался таким, каким был до записи.");
   EXPECT_FALSE(programFileExists(kStatistics));
 
   // The observatory file, chosen with its observatory.
@@ -254,7 +258,8 @@ TEST_F(Form10FilesTest, ARefusedStartLeavesEveryFileOfTheRunAsItWas) {
     start(form, files);
     c.after(form);
     ASSERT_EQ(boxes.count(), 1) << boxes.last().text;
-    EXPECT_TRUE(boxes.last().text.starts_with("Введите правильно данные\r\n")) << boxes.last().text;
+    EXPECT_TRUE(boxes.last().text.starts_with("Не удалось записать файл ")) << boxes.last().text;
+    EXPECT_TRUE(boxes.last().text.ends_with(kNotStarted)) << boxes.last().text;
     for (const std::string& file : runFiles) {
       EXPECT_EQ(fileBytes(file), "the last run's " + file);
       EXPECT_FALSE(fs::exists(fs::symlink_status(programFile(file + ".tmp")))) << file;

@@ -157,8 +157,9 @@ TEST_F(Form10RefusedWritesTest, AStartWhoseReportFilesCannotBeBegunIsRefusedAndC
   click(form.Command1);
   allowWrites();
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text,
-            "Введите правильно данные\r\n" + shownFile(kKeptCopy) + ": нет доступа: диск только для чтения");
+  EXPECT_EQ(boxes.last().text, "Не удалось записать файл " + shownFile(kKeptCopy) +
+                                   ": нет доступа: диск только для чтения.\r\nОбработка не начата, ни один из ее "
+                                   "файлов не изменен.");
   EXPECT_EQ(before.changed(), "");
   EXPECT_EQ(reportFiles()[0], whole.files[0]) << "the last run's files stay";
 

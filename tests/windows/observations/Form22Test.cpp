@@ -228,7 +228,8 @@ TEST_F(Form22Test, SavingWithoutTheDatFolderKeepsTheBoxesInTheTable) {
   boxes.clear();
   type(form.coefficientBox(1, 4, 2), "0,125");
   click(form.Command4);
-  expectOneMessage("Введите правильно данные\r\n" + shownFile("Dat/dL1.dat") + ": нет такого файла или папки");
+  expectOneMessage("Не удалось записать файл " + shownFile("Dat/dL1.dat") +
+                   ": нет такого файла или папки.\r\nФайл остался таким, каким был до записи.");
   EXPECT_EQ(Main.PlanetPerturbationCoefficients(1, 42), 0.125);
 }
 

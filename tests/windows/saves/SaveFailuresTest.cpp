@@ -1,8 +1,9 @@
 // Every window that replaces a file, against every way a save can fail: a
 // value that cannot be written, a new file that cannot be created beside
-// the old one, a disk that refuses the last lines at the close. The old
-// file keeps its bytes in every case and the window shows its own message,
-// with the file and the reason when the file was refused.
+// the old one, a disk that refuses the last lines at the close, a disk
+// mounted read-only. The old file keeps its bytes in every case; a value
+// that cannot be written gives the window's own message, a file the system
+// refused the message of a failed write, with the file and the reason.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -52,7 +53,7 @@ class SaveFailures : public WindowTest, public testing::WithParamInterface<std::
     std::function<void(SaveFailures&)> prepare;
     std::function<void(bool unformattable)> edit;
     std::function<void()> save;
-    std::string cannotCreate, failed, title;
+    std::string failed, title;
     // The message when a value cannot be written, where the window refuses
     // it before it opens the file; empty when the save itself fails.
     std::string refused = {};
@@ -107,17 +108,18 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
            else
              type(form1().Text32, "2,5");
          },
-         [] { click(form1().Command4); }, "Не могу найти файл \\Dat\\Celvan3.dat",
-         "Ошибка записи в файл \\Dat\\Celvan3.dat", "Celvan7m"},
+         [] { click(form1().Command4); }, "Ошибка записи в файл \\Dat\\Celvan3.dat", "Celvan7m"},
         {"PulsarFile", "Dat/Pulsar7.dat",
          [](SaveFailures&) {
            form1().Show();
            form25().Show();
            type(form25().Text2, "7");
          },
-         [](bool unformattable) { type(unformattable ? form25().Text10 : form25().Text5, unformattable ? "1E+303" : "0,5"); },
-         [] { click(form25().Command8); }, "Не могу найти файл \\Dat\\Pulsar7.dat",
-         "Ошибка записи в файл \\Dat\\Pulsar7.dat", "Celvan7m", "Задайте правильно данные"},
+         [](bool unformattable) {
+           type(unformattable ? form25().Text10 : form25().Text5, unformattable ? "1E+303" : "0,5");
+         },
+         [] { click(form25().Command8); }, "Ошибка записи в файл \\Dat\\Pulsar7.dat", "Celvan7m",
+         "Задайте правильно данные"},
         {"PlanExperimentFile", "Obs/Plan1/GREN11_100_1.dat",
          [](SaveFailures& test) {
            fillDesignColumns();
@@ -137,22 +139,21 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
              type(form13().Text1[2], "0,5");
          },
          [] { click(form13().Command2); }, "Ошибка при записи данных в файл\r\n\\Obs\\Plan1\\GREN11_100_1.dat",
-         "Ошибка при записи данных в файл\r\n\\Obs\\Plan1\\GREN11_100_1.dat", "Celvan7"},
+         "Celvan7"},
         {"DLFile", "Dat/dL3.dat",
          [](SaveFailures&) {
            form22().Show();
            type(form22().Text10, "3");
          },
          [](bool unformattable) { type(form22().coefficientBox(1, 1, 1), unformattable ? "1E+303" : "0,125"); },
-         [] { click(form22().Command4); }, "Введите правильно данные", "Введите правильно данные", "Celvan7"},
+         [] { click(form22().Command4); }, "Введите правильно данные", "Celvan7"},
         {"PlanFile", "Plan1/CelvanPlan1.dat",
          [](SaveFailures&) {
            form15().Show();
            type(form15().Text4, "1");
          },
          [](bool unformattable) { type(form15().Text11[1], unformattable ? "1E+303" : "5"); },
-         [] { click(form15().Command12); }, "Ошибка при записи данных в файл \\Plan1 \\CelvanPlan1.dat",
-         "Ошибка при записи данных в файл \\Plan1 \\CelvanPlan1.dat", "Celvan7m"},
+         [] { click(form15().Command12); }, "Ошибка при записи данных в файл \\Plan1 \\CelvanPlan1.dat", "Celvan7m"},
         {"WeightsOfForm19", "Plan1/CelvanPlan1.dat",
          [](SaveFailures&) {
            form15().Show();
@@ -162,8 +163,8 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
            form19().Show();
            click(form19().Command4);
          },
-         [](bool) { type(form19().weightBox(3, 1), "75"); }, [] { click(form19().Command5); }, planFile, planFile,
-         "Celvan7", "", false},
+         [](bool) { type(form19().weightBox(3, 1), "75"); }, [] { click(form19().Command5); }, planFile, "Celvan7", "",
+         false},
         {"ShiftFileOfForm6", "Plan1/Celvan3Ras.dat",
          [](SaveFailures& test) {
            test.writeFileBytes("Plan1/Celvan3Ras.dat", kModelShiftFile);
@@ -175,8 +176,7 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
            type(form6().Text24, "11,5");
          },
          [](bool unformattable) { type(form6().Text24, unformattable ? "1E+303" : "12,5"); },
-         [] { click(form6().Command5); }, "Ошибка записи данных в файл\r\n\\Plan1\\Celvan3Ras.dat",
-         "Ошибка записи данных в файл\r\n\\Plan1\\Celvan3Ras.dat", "Celvan7"},
+         [] { click(form6().Command5); }, "Ошибка записи данных в файл\r\n\\Plan1\\Celvan3Ras.dat", "Celvan7"},
         {"ShiftFileOfForm19", "Plan1/Celvan3Ras.dat",
          [](SaveFailures& test) {
            test.writeFileBytes("Plan1/Celvan3Ras.dat", kModelShiftFile);
@@ -187,7 +187,7 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
            click(form19().Command1);
          },
          [](bool unformattable) { type(form19().shiftBox(3, 1), unformattable ? "1E+303" : "1,5"); },
-         [] { click(form19().Command2); }, earthShifts, earthShifts, "Celvan7"},
+         [] { click(form19().Command2); }, earthShifts, "Celvan7"},
         {"SeriesFileWithARemovedPoint", "Plan1/Txt1/Celvan1Ras1.txt",
          [](SaveFailures& test) {
            std::vector<form6test::Point> points(6);
@@ -206,8 +206,7 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
          [](bool unformattable) {
            if (unformattable) Main.SampleValues(sample::kAlfaP, 1) = 1e303;
          },
-         [] { click(form6().Command1); }, "Ошибка записи данных в файл\r\n\\Plan1\\Txt1\\Celvan1Ras1.txt",
-         "Ошибка записи данных в файл\r\n\\Plan1\\Txt1\\Celvan1Ras1.txt", "Celvan7"},
+         [] { click(form6().Command1); }, "Ошибка записи данных в файл\r\n\\Plan1\\Txt1\\Celvan1Ras1.txt", "Celvan7"},
         {"ObservedSeriesWithAnExportedOptimum", "Ser/Plan1/Celvan4Nab.txt",
          [](SaveFailures& test) {
            std::vector<form6test::Point> points(4);
@@ -232,8 +231,7 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
            Main.JDet2 += 1;
            if (unformattable) type(form13().Text1[4], "1E+303");
          },
-         [] { click(form13().Command7); }, "Не могу найти файл\r\n\\Ser\\Plan1\\Celvan4Nab.txt",
-         "Ошибка записи данных в файл\r\n\\Ser\\Plan1\\Celvan4Nab.txt", "Celvan7"},
+         [] { click(form13().Command7); }, "Ошибка записи данных в файл\r\n\\Ser\\Plan1\\Celvan4Nab.txt", "Celvan7"},
     };
 }
 
@@ -261,16 +259,25 @@ TEST_P(SaveFailures, TheOldFileKeepsItsBytesAndTheSaveGivesItsOwnMessage) {
 
   EXPECT_EQ(fileBytes(writer.file), old);
   ASSERT_EQ(boxes.count(), 1);
-  // A refusal of the file names it and the system's reason on a line of its own.
-  const std::string fileLine = "\r\n" + shownFile(writer.file) + ": ";
+  // The system refusing the file is worded as a write that failed, with
+  // the file named once and the reason, never as a bad input or a missing
+  // file; a value that cannot be written gives the window's own message.
+  const std::string refusedWrite = "Не удалось записать файл " + shownFile(writer.file) + ": ";
+  const std::string kept = ".\r\nФайл остался таким, каким был до записи.";
   const std::string expected =
       failure == Failure::TemporaryCannotBeCreated
-          ? writer.cannotCreate + fileLine + "на месте нового файла " + temporary.filename().string() + " стоит папка"
-      : failure == Failure::DiskRefusesTheClose ? writer.failed + fileLine + "нет места на диске"
-      : failure == Failure::ReadOnlyDisk ? writer.cannotCreate + fileLine + "нет доступа: диск только для чтения"
+          ? refusedWrite + "на месте нового файла " + temporary.filename().string() + " стоит папка" + kept
+      : failure == Failure::DiskRefusesTheClose ? refusedWrite + "нет места на диске" + kept
+      : failure == Failure::ReadOnlyDisk ? refusedWrite + "нет доступа: диск только для чтения" + kept
       : !writer.refused.empty() ? writer.refused
                                 : writer.failed;
   EXPECT_EQ(boxes.last().text, expected);
+  if (failure != Failure::UnformattableValue) {
+    const std::string& text = boxes.last().text;
+    EXPECT_EQ(text.find(shownFile(writer.file)), text.rfind(shownFile(writer.file))) << "the file is named once";
+    EXPECT_EQ(text.find("Введите правильно"), std::string::npos);
+    EXPECT_EQ(text.find("Не могу найти"), std::string::npos);
+  }
   EXPECT_EQ(boxes.last().title, writer.title);
   if (failure == Failure::TemporaryCannotBeCreated) {
     std::filesystem::remove(temporary);

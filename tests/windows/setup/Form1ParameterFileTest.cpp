@@ -253,8 +253,8 @@ TEST_F(Form1Test, TheFileNumberMustBeANumberAndTheFolderMustExist) {
   ASSERT_EQ(boxes.count(), 3);
   EXPECT_EQ(boxes.boxes()[0].text, "Задайте номер файла");
   EXPECT_EQ(boxes.boxes()[1].text, "Задайте правильно данные");
-  EXPECT_EQ(boxes.boxes()[2].text, "Не могу найти файл \\Dat\\Celvan3.dat\r\n" + shownFile("Dat/Celvan3.dat") +
-                                       ": нет такого файла или папки");
+  EXPECT_EQ(boxes.boxes()[2].text, "Не удалось записать файл " + shownFile("Dat/Celvan3.dat") +
+                                       ": нет такого файла или папки.\r\nФайл остался таким, каким был до записи.");
   for (const MessageBoxRequest& box : boxes.boxes()) EXPECT_EQ(box.title, "Celvan7m");
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <cerrno>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,6 +74,52 @@ TEST_F(Form16EventsTest, MarchEquinoxFallsWithinTheStep) {
     EXPECT_NEAR(records[i].julianDay - records[i - 1].julianDay, step, 1e-4);
   }
   EXPECT_EQ(crossings, 1);
+}
+
+// A record of the equinox report that the system refuses during a run
+// stops the run with the message of a failed write, the file named once:
+// the file keeps the records before it, the step stays where it was, and
+// the next step once the disk takes the record writes that step's record.
+TEST_F(Form16EventsTest, ARefusedEquinoxRecordStopsTheRunAtItsStep) {
+  const struct {
+    const char* what;
+    int systemError;  // 0: the disk is full instead
+    const char* cause;
+  } refusals[] = {
+      {"read-only disk", EROFS, "нет доступа: диск только для чтения"},
+      {"full disk", 0, "нет места на диске"},
+  };
+  Form16& form = windowWithDE405();
+  setTicked(form.Check13, true);
+  type(form.Text26, "0,002");
+  type(form.Text8, "1");  // the same step near the equinox
+  typeDate(form, "2006", "3", "20,7");
+  startOnePass(form);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.what);
+    boxes.clear();
+    const std::string before = fileBytes("Dat/TimeYer_data.txt");
+    const std::vector<EquinoxRecord> recorded = equinoxRecords(before);
+    ASSERT_FALSE(recorded.empty());
+    if (refusal.systemError != 0)
+      setWriteRefusalForTesting(refusal.systemError);
+    else
+      setDiskFullForTesting(true);
+    nextPass(form);
+    setWriteRefusalForTesting(0);
+    setDiskFullForTesting(false);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, std::string("Не удалось записать файл \\Dat\\TimeYer_data.txt: ") + refusal.cause +
+                                     ".\r\nРасчет остановлен, запись этого шага не сделана.");
+    EXPECT_EQ(fileBytes("Dat/TimeYer_data.txt"), before);
+
+    nextPass(form);
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
+    const std::vector<EquinoxRecord> after = equinoxRecords(fileBytes("Dat/TimeYer_data.txt"));
+    ASSERT_EQ(after.size(), recorded.size() + 1);
+    EXPECT_NEAR(after.back().julianDay - recorded.back().julianDay, 0.002, 1e-4) << "the refused step is run again";
+  }
 }
 
 }  // namespace

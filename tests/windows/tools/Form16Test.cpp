@@ -614,8 +614,8 @@ TEST_F(Form16WindowTest, ReportHeadersAreWrittenWholeAndARefusalNamesTheFile) {
   click(form.Command1);
   setDiskFullForTesting(false);
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Введите правильно данные\n(целая часть числа отделяется запятой)\r\n" +
-                                   shownFile("Dat/TimeYer_data.txt") + ": нет места на диске");
+  EXPECT_EQ(boxes.last().text, "Не удалось записать файл " + shownFile("Dat/TimeYer_data.txt") +
+                                   ": нет места на диске.\r\nРасчет не начат, ни один из его файлов не изменен.");
   EXPECT_EQ(passDay(form), passed);  // no pass was run
 
   // The contact report refused (a folder in its place): the equinox report,

@@ -132,8 +132,8 @@ TEST_F(Form25Test, FileMessagesNameTheFileOrTheNumber) {
   std::filesystem::remove_all(folder_ / "Dat");
   type(form.Text2, "8");
   click(form.Command8);
-  EXPECT_EQ(boxes.last().text, "Не могу найти файл \\Dat\\Pulsar8.dat\r\n" + shownFile("Dat/Pulsar8.dat") +
-                                   ": нет такого файла или папки");
+  EXPECT_EQ(boxes.last().text, "Не удалось записать файл " + shownFile("Dat/Pulsar8.dat") +
+                                   ": нет такого файла или папки.\r\nФайл остался таким, каким был до записи.");
 }
 
 // Form26: its start controls applied, and the 1/P0 display.
