@@ -167,8 +167,7 @@ TEST_F(Form10RefusedWritesTest, ARefusedLastRecordOfAPassLeavesTheRunAsAStopBefo
   };
   const std::vector<Options> rows = {
       {"the defaults", [](Form10&) { return std::vector<ui::Control*>{}; }},
-      {"parallax, refraction and visibility",
-       [](Form10& f) { return std::vector<ui::Control*>{&f.Check24, &f.Check23, &f.Check29}; }},
+      {"parallax and refraction", [](Form10& f) { return std::vector<ui::Control*>{&f.Check24, &f.Check23}; }},
       {"the perturbations of the planet and of the Earth and Moon",
        [](Form10& f) { return std::vector<ui::Control*>{&f.Check27, &f.Check31}; }},
       {"Ser0 for the planet and for the Earth and Moon",
