@@ -47,10 +47,12 @@
 #include "core/observations/ObservationFiles.h"
 #include "core/observations/Observatories.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/runtime/TextFile.h"
 #include "core/spreadsheet/Spreadsheet.h"
 #include "core/stat/PlanState.h"
 #include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
+#include "observations/Form10PassWrites.h"
 #include "science/reduction/DeviationStatistics.h"
 #include "science/reduction/Reduction.h"
 #include "ui/FormsRuntime.h"
@@ -608,17 +610,25 @@ class Form10 : public ui::Form {
   bool endOfPass(bool reduced);
   bool passMustBeSeen() const;
   int letEventsRun();
-  // Where a pass began, kept while the run writes report files: Main and
-  // Stat, the place in the source, the counters, sums and histogram, and
-  // the lengths of the report files. A record the system refused to write
-  // takes the run back there (goBackToPassStart), so that "Продолжить" runs
-  // that pass again and writes its records.
+  // The deviations of an epoch: degrees, thousand km.
+  struct Deviations {
+    double dL = 0, dB = 0, dR = 0;
+  };
+  // Where a pass began, kept while the run writes report files: the shared
+  // values a pass writes (form10pass::sharedWrites), the place in the
+  // source, the counters, sums and histogram, the last accepted deviations,
+  // and the length of each report file before the pass's first record in
+  // it (none while the pass has written none there). A record the system
+  // refused to write takes the run back there (goBackToPassStart), so that
+  // "Продолжить" runs that pass again and writes its records.
   struct PassStart {
     bool kept = false;
-    MainModule main;
-    StatModule stat;
+    form10pass::SharedWrites shared;
+    // The shifts of the run's experiment: ModelShifts(1..3, 1..2, RunIndex).
+    std::array<std::array<double, 2>, 3> runShifts{};
     DeviationStatistics statistics;
     DeviationHistogram histogram;
+    Deviations lastAccepted;
     std::size_t sourcePosition = 0;
     int previousRecordMonth = 0, skippedLines = 0;
     long jdWhole = 0;
@@ -630,6 +640,10 @@ class Form10 : public ui::Form {
   void keepPassStart();
   void goBackToPassStart();
   std::array<const std::string*, 3> reportPaths() const;
+  enum ReportFile { kKeptCopyFile, kRejectedFile, kTraceFile };
+  // One line appended to a report file, whole or not at all; a refusal
+  // throws ReportWriteRefused.
+  void appendReportLine(ReportFile file, const std::vector<PrintItem>& items);
   bool writesReports() const;
 
   // --- Deviations (Form10Deviations.cpp) ---
@@ -642,9 +656,10 @@ class Form10 : public ui::Form {
   void plotCoordinates(double t);
   bool filterAccepts(double t);
   void acceptEpoch(double t);
-  // The counts of the run so far: accepted epochs, positive deviations and
-  // the rest.
-  void showAcceptedCounts();
+  // The result of the run so far as its statistics hold it: the counts,
+  // the last accepted deviations, the means and the weight.
+  void showRunResult();
+  Deviations lastAccepted_;
   void plotPoint(double t, double y, int32_t colour);
 
   // --- Plan runs (Form10PlanRuns.cpp) ---

@@ -105,9 +105,8 @@ bool Form10::filterAccepts(double t) {
 // accepts no epoch would otherwise leave standing).
 void Form10::clearRunStatistics() {
   statistics.clear();
-  for (ui::TextBox* count : {&Text23, &Text60, &Text78}) count->setText("0");
-  for (ui::TextBox* value : {&Text7, &Text8, &Text15, &Text9, &Text10, &Text11, &Text12, &Text13})
-    value->setText("");
+  lastAccepted_ = {};
+  showRunResult();
 }
 
 // The criterion of experiment `run` of the plan in force cleared and
@@ -131,10 +130,30 @@ void Form10::keepCriterion(int run, double value) const {
     planstate::keepCriterion(experimentPlan_, run, value);
 }
 
-void Form10::showAcceptedCounts() {
-  Text23.setText(statistics.N, Str);
+// The result of the run so far, all from the statistics it kept: the
+// counts of accepted epochs, positive deviations and the rest; the last
+// accepted epoch's deviations, the means and root-mean-square values and
+// the weight of the data point. No epoch: counts 0 and no values.
+void Form10::showRunResult() {
+  const int n = statistics.N;
+  Text23.setText(n, Str);
   Text60.setText(statistics.positive, Str);
-  Text78.setText(statistics.N - statistics.positive, Str);
+  Text78.setText(n - statistics.positive, Str);
+  if (n == 0) {
+    for (ui::TextBox* value : {&Text7, &Text8, &Text15, &Text9, &Text10, &Text11, &Text12, &Text13})
+      value->setText("");
+    return;
+  }
+  Text15.setText(lastAccepted_.dR, shownNumber);
+  Text7.setText(lastAccepted_.dL, shownNumber);
+  Text9.setText(statistics.sumDL / n, shownNumber);
+  Text8.setText(lastAccepted_.dB, shownNumber);
+  Text10.setText(statistics.sumDB / n, shownNumber);
+  const int s = Check7.Value() == 1 ? 2 : 1;
+  Text13.setText(statistics.cell(1, s), shownNumber);
+  Text11.setText(statistics.cell(2, s) / kArcSecondsPerDegree, shownNumber);
+  Text12.setText(statistics.cell(3, s) / kArcSecondsPerDegree, shownNumber);
+  Text29.setText(Stat.ZeroLevels[10], shownNumber);
 }
 
 void Form10::acceptEpoch(double t) {
@@ -143,17 +162,25 @@ void Form10::acceptEpoch(double t) {
   const double offset = inputs_.plotOffsetY;
   const double axis = kDeviationAxis + offset;
   statistics.add(dL, dB, dR, epochJD_, first, second);
+  lastAccepted_ = {dL, dB, dR};
   const int n = statistics.N;
-  showAcceptedCounts();
   Main.JDet2 = statistics.meanJulianDay();
   if (ui::isFormLoaded<Form13>()) form13().keepMeanJulianDay(Main.JDet2);
+  const int e = Stat.RunIndex;
+  for (int row = 1; row <= 3; ++row)
+    for (int s = 1; s <= 2; ++s) Main.ModelShifts(row, s, e) = statistics.cell(row, s);
+  const int s = Check7.Value() == 1 ? 2 : 1;
+  const int criterionRow = Option17.Value() ? 1 : Option18.Value() ? 2 : 0;
+  if (criterionRow != 0) {
+    const double criterion = statistics.cell(criterionRow, s);
+    keepCriterion(e, criterion);
+    Stat.ZeroLevels[10] = weightOfCriterion(criterion);
+  }
+  if (!tableSourceChosen() && Check26.Value() == 1)
+    Stat.ZeroLevels[10] = weightBySpanAndCount(Stat.ZeroLevels[10], Main.StartYear, Main.EndYear, n);
+  showRunResult();
 
-  Text15.setText(dR, shownNumber);
   if (Check14.Value() == 1) plotPoint(t, dR / inputs_.Mx + offset, RGB(0, 0, 200));
-  Text7.setText(dL, shownNumber);
-  Text9.setText(statistics.sumDL / n, shownNumber);
-  Text8.setText(dB, shownNumber);
-  Text10.setText(statistics.sumDB / n, shownNumber);
   const double perUnit = kArcSecondsPerDegree / inputs_.MdAlfa;
   if (Check10.Value() == 1) {
     if (first) plotPoint(t, dL * perUnit + axis, RGB(255, 0, 0));
@@ -163,28 +190,11 @@ void Form10::acceptEpoch(double t) {
     if (first) plotPoint(t, statistics.sumDL / n * perUnit + axis, RGB(250, 220, 0));
     if (second) plotPoint(t, statistics.sumDB / n * perUnit + axis, RGB(200, 200, 0));
   }
-
-  const int e = Stat.RunIndex;
-  for (int row = 1; row <= 3; ++row)
-    for (int s = 1; s <= 2; ++s) Main.ModelShifts(row, s, e) = statistics.cell(row, s);
-  const int s = Check7.Value() == 1 ? 2 : 1;
   if (Check6.Value() == 1) plotPoint(t, statistics.cell(1, s) / inputs_.Mx + offset, RGB(0, 0, 0));
-  Text13.setText(statistics.cell(1, s), shownNumber);
   if (Check35.Value() == 1) {
     if (first) plotPoint(t, statistics.cell(2, s) / inputs_.MdAlfa + offset, RGB(0, 0, 0));
     if (second) plotPoint(t, statistics.cell(3, s) / inputs_.MdAlfa + offset, RGB(220, 220, 0));
   }
-  Text11.setText(statistics.cell(2, s) / kArcSecondsPerDegree, shownNumber);
-  Text12.setText(statistics.cell(3, s) / kArcSecondsPerDegree, shownNumber);
-  const int criterionRow = Option17.Value() ? 1 : Option18.Value() ? 2 : 0;
-  if (criterionRow != 0) {
-    const double criterion = statistics.cell(criterionRow, s);
-    keepCriterion(e, criterion);
-    Stat.ZeroLevels[10] = weightOfCriterion(criterion);
-  }
-  if (!tableSourceChosen() && Check26.Value() == 1)
-    Stat.ZeroLevels[10] = weightBySpanAndCount(Stat.ZeroLevels[10], Main.StartYear, Main.EndYear, n);
-  Text29.setText(Stat.ZeroLevels[10], shownNumber);
   // A table has no records to keep: the copy is of an observatory file.
   if (Check22.Value() == 1 && !tableSourceChosen()) appendKeptRecord();
 }

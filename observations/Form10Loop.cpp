@@ -68,34 +68,40 @@ std::array<const std::string*, 3> Form10::reportPaths() const {
 bool Form10::writesReports() const { return Check22.Value() == 1 || Check13.Value() == 1; }
 
 // Kept only while a pass may write a report record: a pass that writes
-// none cannot be refused one.
+// none cannot be refused one. The report files' lengths come from the
+// pass's own appends (appendReportLine).
 void Form10::keepPassStart() {
   PassStart& start = passStart_;
   start.kept = writesReports();
   if (!start.kept) return;
-  start.main = Main;
-  start.stat = Stat;
+  start.shared = form10pass::sharedWrites(Main, Stat);
+  for (int row = 1; row <= 3; ++row)
+    for (int s = 1; s <= 2; ++s) start.runShifts[row - 1][s - 1] = Main.ModelShifts(row, s, Stat.RunIndex);
   start.statistics = statistics;
   start.histogram = histogram;
+  start.lastAccepted = lastAccepted_;
   if (ObsFileState == 9) start.sourcePosition = readPosition(observatoryFileNumber_);
   start.previousRecordMonth = previousRecordMonth;
   start.skippedLines = skippedLines;
   start.jdWhole = jdWhole_;
   start.jdFraction = jdFraction_;
   start.lastEpochYear = lastEpochYear_;
-  const auto paths = reportPaths();
-  for (std::size_t k = 0; k < paths.size(); ++k) start.reportLengths[k] = lengthOfFile(*paths[k]);
+  start.reportLengths.fill(std::nullopt);
 }
 
-// The files the run reads are kept as they stand (putBackButOpenFiles): the
-// observatory file is set back to where the pass began reading it.
+// The files the run reads are left open as they stand: the observatory
+// file is set back to where the pass began reading it. The boxes show the
+// run's result as it stood then, and the plan window gets back the mean
+// date of the accepted epochs.
 void Form10::goBackToPassStart() {
   const PassStart& start = passStart_;
   if (!start.kept) return;
-  putBackButOpenFiles(Main, start.main);
-  Stat = start.stat;
+  form10pass::sharedWrites(Main, Stat) = start.shared;
+  for (int row = 1; row <= 3; ++row)
+    for (int s = 1; s <= 2; ++s) Main.ModelShifts(row, s, Stat.RunIndex) = start.runShifts[row - 1][s - 1];
   statistics = start.statistics;
   histogram = start.histogram;
+  lastAccepted_ = start.lastAccepted;
   if (ObsFileState == 9) setReadPosition(observatoryFileNumber_, start.sourcePosition);
   previousRecordMonth = start.previousRecordMonth;
   skippedLines = start.skippedLines;
@@ -104,7 +110,8 @@ void Form10::goBackToPassStart() {
   lastEpochYear_ = start.lastEpochYear;
   const auto paths = reportPaths();
   for (std::size_t k = 0; k < paths.size(); ++k) cutBackFile(*paths[k], start.reportLengths[k]);
-  showAcceptedCounts();
+  showRunResult();
+  if (statistics.N > 0 && ui::isFormLoaded<Form13>()) form13().keepMeanJulianDay(Main.JDet2);
 }
 
 // The next date of a table: the step added, the civil date shown, the date

@@ -22,17 +22,6 @@ namespace {
 constexpr double kMillion = 1000000;
 using astro::kArcSecondsPerDegree;
 
-// Appends one line of the items to a file, whole or not at all; a file
-// the system refused throws ReportWriteRefused, any other error passes on
-// as it is.
-void appendLine(const std::string& path, const std::vector<PrintItem>& items) {
-  try {
-    appendTextRecord(path, [&](int file) { PrintJoined(file, items); });
-  } catch (const RuntimeError& error) {
-    if (error.file().empty()) throw;
-    throw ReportWriteRefused(error);
-  }
-}
 
 // A header or the statistics file that cannot be written gives the
 // button's own message with the file and the reason.
@@ -103,27 +92,42 @@ bool Form10::writeRunFileHeaders() {
   return saveTextFilesTogether(headers, messages);
 }
 
+// A file the system refused throws ReportWriteRefused, any other error
+// passes on as it is. The file's length before the pass's first line in it
+// is kept for going back to the pass start.
+void Form10::appendReportLine(ReportFile file, const std::vector<PrintItem>& items) {
+  std::optional<std::uintmax_t> lengthBefore;
+  try {
+    lengthBefore = appendTextRecord(*reportPaths()[file], [&](int number) { PrintJoined(number, items); });
+  } catch (const RuntimeError& error) {
+    if (error.file().empty()) throw;
+    throw ReportWriteRefused(error);
+  }
+  std::optional<std::uintmax_t>& lengthAtPassStart = passStart_.reportLengths[file];
+  if (!lengthAtPassStart) lengthAtPassStart = lengthBefore;
+}
+
 // WriteReductionTraceLine: one stage of the chain, the current object's
 // coordinates and the stage's label.
 void Form10::writeReductionTraceLine(const std::string& label) {
   const int object = Main.CurrentObject;
-  appendLine(runReports_.trace, {traceText(Main.LonL[object], Main.LatB[object], "   ") + label});
+  appendReportLine(kTraceFile, {traceText(Main.LonL[object], Main.LatB[object], "   ") + label});
 }
 
 // The observed place of the epoch after its stages, and an empty line.
 void Form10::writeObservedTraceLine() {
-  appendLine(runReports_.trace, {traceText(Lnab, Bnab, "  ") + form10text::kObservedTraceLabel + "\r\n"});
+  appendReportLine(kTraceFile, {traceText(Lnab, Bnab, "  ") + form10text::kObservedTraceLabel + "\r\n"});
 }
 
 // A rejected epoch: its date, dL and dB in arc seconds, dR in thousand km.
 void Form10::appendRejectedEpoch() {
-  appendLine(runReports_.rejected, {Fix(kMillion * Main.ObsDayWithTime) / kMillion, Main.ObsMonth, Main.ObsYear,
+  appendReportLine(kRejectedFile, {Fix(kMillion * Main.ObsDayWithTime) / kMillion, Main.ObsMonth, Main.ObsYear,
                                     Fix(dL * 1000 * kArcSecondsPerDegree) / 1000,
                                     Fix(dB * 1000 * kArcSecondsPerDegree) / 1000, Fix(dR * 10) / 10});
 }
 
 // An accepted epoch: the observatory record line as read.
-void Form10::appendKeptRecord() { appendLine(GoodFilePath, {Main.ObservationLine}); }
+void Form10::appendKeptRecord() { appendReportLine(kKeptCopyFile, {Main.ObservationLine}); }
 
 // The stop flag set as by "Остановить" before the message, which lets
 // events run while it is shown.

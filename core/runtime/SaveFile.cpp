@@ -6,6 +6,7 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/TextFile.h"
+#include "core/runtime/TextFileTable.h"
 
 namespace {
 
@@ -102,8 +103,13 @@ void writeTextFile(const std::string& path, OpenMode mode, int fileNumber, const
   writeAndClose(fileNumber, write);
 }
 
-void appendTextRecord(const std::string& path, const std::function<void(int)>& write) {
-  writeTextFile(path, OpenMode::Append, FreeFile(), write);
+std::optional<std::uintmax_t> appendTextRecord(const std::string& path, const std::function<void(int)>& write) {
+  const int fileNumber = FreeFile();
+  Open(path, OpenMode::Append, fileNumber);
+  const off_t lengthBefore = fileOpenForWriting(fileNumber).lengthBefore;
+  writeAndClose(fileNumber, write);
+  if (lengthBefore < 0) return std::nullopt;
+  return static_cast<std::uintmax_t>(lengthBefore);
 }
 
 std::optional<std::uintmax_t> lengthOfFile(const std::string& path) {

@@ -69,9 +69,11 @@ void writeTextFile(const std::string& path, OpenMode mode, int fileNumber,
 
 // appendTextRecord: one record added at the end of a file (created when
 // missing) on a free file number: all that write prints, or none of it when
-// a write fails. Errors pass on to the caller's trap; the file number is
-// free again in every case.
-void appendTextRecord(const std::string& path, const std::function<void(int fileNumber)>& write);
+// a write fails. Returns the length the file had before the record (none
+// when the system could not tell it), so that a caller can take its records
+// back with cutBackFile without asking the file system. Errors pass on to
+// the caller's trap; the file number is free again in every case.
+std::optional<std::uintmax_t> appendTextRecord(const std::string& path, const std::function<void(int fileNumber)>& write);
 
 // lengthOfFile: the length of the file at path (a path of this system);
 // none when there is no such file or its length cannot be told.

@@ -67,7 +67,22 @@ std::string fileKey(const std::string& path) {
   return absolute.lexically_normal().string();
 }
 
-void countWrite(const std::string& path) { ++writesByFile()[fileKey(path)]; }
+// The key of an absolute path, made at its first write and kept: a run
+// appends to its files one record at a time, and such a path names the
+// same file whatever the working folder.
+const std::string& keyOfAbsolutePath(const std::string& path) {
+  static std::map<std::string, std::string, std::less<>> keys;
+  auto found = keys.find(path);
+  if (found == keys.end()) found = keys.emplace(path, fileKey(path)).first;
+  return found->second;
+}
+
+void countWrite(const std::string& path) {
+  if (path.starts_with('/'))
+    ++writesByFile()[keyOfAbsolutePath(path)];
+  else
+    ++writesByFile()[fileKey(path)];
+}
 
 // The error an open that the system refused (with systemError) stands for.
 [[noreturn]] void throwOpenFailure(const std::string& path, OpenMode mode, int systemError) {

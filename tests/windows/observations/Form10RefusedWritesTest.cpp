@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr const char* kKeptCopy = "Obs/GREN4_G_100L.txt";
+// The kept copy of a run whose criterion is dR, the window's default.
+constexpr const char* kKeptCopyLB = "Obs/GREN4_G_100LB.txt";
 constexpr const char* kRejected = "Dat/Bad_dataGREN4_100.txt";
 constexpr const char* kTrace = "Dat/Ras_data_GREN4_100.txt";
 constexpr const char* kStatistics = "Dat/StatGREN4_100.txt";
@@ -138,6 +141,68 @@ TEST_F(Form10RefusedWritesTest, ARefusedRecordStopsTheRunBeforeItsEpochAndGoingO
     boxes.clear();
     click(form.Command5);
     EXPECT_EQ(outputsAtTheEnd(form), whole);
+  }
+}
+
+// What the window shows of a run's result: the counts, the last accepted
+// deviations, the means and root-mean-square values, the weight.
+std::vector<std::string> shownResult(const Form10& form) {
+  std::vector<std::string> texts;
+  for (const ui::TextBox* box : {&form.Text23, &form.Text60, &form.Text78, &form.Text7, &form.Text8, &form.Text15,
+                                 &form.Text9, &form.Text10, &form.Text13, &form.Text11, &form.Text12, &form.Text29})
+    texts.push_back(box->Text());
+  return texts;
+}
+
+// The kept copy of an accepted epoch is the last record its pass writes,
+// after the boxes show the epoch and the pass has written all it writes to
+// the shared state. Refused, it leaves the run where a stop before that
+// epoch leaves it: the boxes show N and the means of the same epochs, and
+// Main (its open files aside) and Stat stand as they stood at the stop,
+// whatever the reduction chain the options choose.
+TEST_F(Form10RefusedWritesTest, ARefusedLastRecordOfAPassLeavesTheRunAsAStopBeforeItsEpoch) {
+  struct Options {
+    const char* name;
+    std::vector<ui::Control*> (*clicks)(Form10&);
+  };
+  const std::vector<Options> rows = {
+      {"the defaults", [](Form10&) { return std::vector<ui::Control*>{}; }},
+      {"parallax and refraction", [](Form10& f) { return std::vector<ui::Control*>{&f.Check24, &f.Check23}; }},
+      {"the perturbations of the planet and of the Earth and Moon",
+       [](Form10& f) { return std::vector<ui::Control*>{&f.Check27, &f.Check31}; }},
+      {"Ser0 for the planet and for the Earth and Moon",
+       [](Form10& f) { return std::vector<ui::Control*>{&f.Option12, &f.Option20}; }},
+      {"without pictures", [](Form10& f) { return std::vector<ui::Control*>{&f.Check4}; }},
+  };
+  for (const Options& row : rows) {
+    SCOPED_TRACE(row.name);
+    Form10& form = chooseGreenwichAfresh();
+    type(form.Text65, "2004");
+    for (ui::Control* control : row.clicks(form)) click(*control);
+    setTicked(form.Check22, true);
+    boxes.clear();
+    pressAtNextPass(form.Command4);
+    click(form.Command1);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    ASSERT_GT(form.statistics.N, 0);
+    const std::vector<std::string> atStop = shownResult(form);
+    const auto mainAtStop = std::make_unique<const MainModule>(Main);
+    const auto statAtStop = std::make_unique<const StatModule>(Stat);
+    const std::string keptCopy = fileBytes(kKeptCopyLB);
+
+    setDiskFullForTesting(true);
+    click(form.Command5);
+    allowWrites();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_NE(boxes.last().text.find(shownFile(kKeptCopyLB)), std::string::npos) << boxes.last().text;
+    EXPECT_EQ(fileBytes(kKeptCopyLB), keptCopy);
+    EXPECT_EQ(shownResult(form), atStop);
+    auto expectedMain = std::make_unique<MainModule>(Main);
+    putBackButOpenFiles(*expectedMain, *mainAtStop);
+    EXPECT_TRUE(Main == *expectedMain) << "the pass wrote a value of Main that going back leaves";
+    EXPECT_TRUE(Stat == *statAtStop) << "the pass wrote a value of Stat that going back leaves";
+    ui::unloadAllForms();
+    form1();
   }
 }
 
