@@ -14,6 +14,8 @@ inline constexpr const char* kBadDate = "Введите правильно да�
 inline constexpr const char* kRunError = "Ошибка решения уравнений";
 // The run as the refusal of another window's "Продолжить" names it.
 inline constexpr const char* kRunName = "шел расчет (форма 16)";
+// The way on when "Продолжить" or "+ 1 шаг" has no run to go on with.
+inline constexpr const char* kStartRun = "Начните расчет кнопкой \"Начать\".";
 
 inline constexpr const char* kLocalTimeUt = "LTut  =";
 inline constexpr const char* kLocalTimeEt2 = "LTet2=";

@@ -377,40 +377,71 @@ TEST_F(PausedRuns, AGoingRunIsStoppedByItsOwnStopOnlyWhileAnotherWindowRuns) {
   EXPECT_EQ(running::stepping.shows(), stoppedAtPass1);
 }
 
-// A window closed and opened again has no run to go on with: its
-// "Продолжить" is refused, naming the start, and changes nothing.
+// A window closed and opened again has no run to go on with, nor has one
+// whose only start was refused: its "Продолжить" (and the button that
+// makes one pass) is refused, naming the start, and changes nothing.
 TEST_F(PausedRuns, AWindowOpenedAgainDoesNotGoOnWithTheRunOfItsClosedSelf) {
+  // Stopped at its first pass, closed by its title bar and shown again.
+  const auto stoppedThenOpenedAgain = [](const RunningWindow& w, ui::Form& (*window)()) {
+    return [&w, window] {
+      w.prepare();
+      w.startAndStop();
+      ui::closeAsUser(window());
+      w.prepare();
+    };
+  };
+  ui::Form& (*steppingWindow)() = [] () -> ui::Form& { return form11(); };
+  ui::Form& (*eclipseWindow)() = [] () -> ui::Form& { return form16(); };
   struct Case {
+    std::string name;
     std::function<void()> runThenCloseAndOpenAgain;
     std::function<ui::Form&()> window;
     std::function<void()> goOn;
+    std::string start;  // the button the refusal names
   };
   const Case cases[] = {
-      {[] {
+      {"Form2",
+       [] {
          running::model.prepare();
          running::model.startAndStop();
          click(form2().Command8);
          running::observations.prepare();
          click(form1().Command1);
        },
-       []() -> ui::Form& { return form2(); }, running::model.goOn},
-      {[] {
+       []() -> ui::Form& { return form2(); }, running::model.goOn, "\"Начать\""},
+      {"Form10",
+       [] {
          running::observations.prepare();
          click(form10().Command1);
          click(form10().Command14);
          click(form1().Command20);
        },
-       []() -> ui::Form& { return form10(); }, running::observations.goOn},
+       []() -> ui::Form& { return form10(); }, running::observations.goOn, "\"Начать\""},
+      {"Form11", stoppedThenOpenedAgain(running::stepping, steppingWindow), steppingWindow, running::stepping.goOn,
+       "\"С шагом\""},
+      {"Form16", stoppedThenOpenedAgain(running::eclipses, eclipseWindow), eclipseWindow, running::eclipses.goOn,
+       "\"Начать\""},
+      {"Form16OnePass", stoppedThenOpenedAgain(running::eclipses, eclipseWindow), eclipseWindow,
+       [] { click(form16().Command6); }, "\"Начать\""},
+      {"Form16AfterARefusedStart",
+       [] {
+         running::eclipses.prepare();
+         type(form16().Text1, "3");  // the Earth, which is not observed
+         click(form16().Command1);
+       },
+       eclipseWindow, running::eclipses.goOn, "\"Начать\""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     startProgram();
     c.runThenCloseAndOpenAgain();
+    activate(c.window());
     boxes.clear();
     const StateBeforePress before({&c.window()});
     c.goOn();
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.rfind(kNoStoppedRun, 0), 0u) << boxes.last().text;
-    EXPECT_NE(boxes.last().text.find("\"Начать\""), std::string::npos) << boxes.last().text;
+    EXPECT_NE(boxes.last().text.find(c.start), std::string::npos) << boxes.last().text;
     EXPECT_EQ(before.changed(), "");
   }
 }
