@@ -446,6 +446,25 @@ TEST_F(PausedRuns, AWindowOpenedAgainDoesNotGoOnWithTheRunOfItsClosedSelf) {
   }
 }
 
+// A model run shows what it shows alone after another window's check of an
+// orbit, which measures in the same shared values of the first revolution
+// (the node, the period) that the model run's drifts are measured from.
+TEST_F(PausedRuns, AModelRunShowsWhatItShowsAloneAfterAnotherWindowsOrbitCheck) {
+  startProgram();
+  running::model.prepare();
+  click(form2().Command1);
+  const std::string alone = running::model.shows();
+  for (const RunningWindow* check : {&running::orbitCheck, &running::moonCheck, &running::twoBodies}) {
+    SCOPED_TRACE(check->name);
+    startProgram();
+    check->prepare();
+    check->startAndStop();
+    running::model.prepare();
+    click(form2().Command1);
+    EXPECT_EQ(running::model.shows(), alone);
+  }
+}
+
 // The parameters loaded in the start-up window set the model's start
 // back: a stopped model run does not go on over them.
 TEST_F(PausedRuns, AModelRunDoesNotGoOnOverParametersLoadedAfterItsStop) {
