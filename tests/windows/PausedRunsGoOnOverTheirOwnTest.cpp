@@ -446,6 +446,122 @@ TEST_F(PausedRuns, AWindowOpenedAgainDoesNotGoOnWithTheRunOfItsClosedSelf) {
   }
 }
 
+// The observation run stopped inside its file wants the file opened again
+// before "Начать" starts over it. Whether it stands inside is the window's
+// own: other windows' runs before, around or after the stop leave the
+// refusal as it is, and other runs' stops do not refuse a start over a
+// file opened afresh. The way on gives the whole run.
+TEST_F(PausedRuns, TheObservationRunStoppedInsideItsFileIsRefusedItsStartWhateverRanSince) {
+  const auto stopAtThirdPass = [] {
+    pressWatchingPasses(form10().Command1, [](int pass) {
+      if (pass == 3) click(form10().Command4);
+    });
+  };
+  startProgram();
+  running::model.prepare();
+  running::observations.prepare();
+  boxes.clear();
+  click(form10().Command1);
+  const std::string whole = running::observations.shows();
+  const std::vector<std::string> wholeMessages = messages();  // the lines passed over
+  startProgram();
+  running::model.prepare();
+  running::observations.prepare();
+  stopAtThirdPass();
+  boxes.clear();
+  click(form10().Command1);
+  ASSERT_EQ(boxes.count(), 1);
+  const std::string refusal = boxes.last().text;
+  EXPECT_EQ(refusal.rfind("Надо открыть файл снова", 0), 0u) << refusal;
+
+  struct Road {
+    std::string name;
+    std::function<void()> stopWithOthers;
+  };
+  const Road roads[] = {
+      {"StoppedInsideAModelRunThatThenEnds",
+       [&] {
+         whileRunning(form2().Command1, 2, stopAtThirdPass);
+       }},
+      {"StoppedThenAModelRunToItsEnd",
+       [&] {
+         stopAtThirdPass();
+         click(form2().Command1);
+       }},
+      {"StoppedThenAModelRunStartedAndStopped",
+       [&] {
+         stopAtThirdPass();
+         running::model.startAndStop();
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    startProgram();
+    running::model.prepare();
+    running::observations.prepare();
+    road.stopWithOthers();
+    activate(form10());
+    boxes.clear();
+    const StateBeforePress before({&form10()});
+    click(form10().Command1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, refusal);
+    EXPECT_EQ(before.changed(), "");
+
+    chooseGreenwichAgainAsTheRefusalSays();  // which puts the date boxes at the file's start
+    type(form10().Text3, "10");
+    boxes.clear();
+    click(form10().Command1);
+    EXPECT_EQ(messages(), wholeMessages);
+    EXPECT_EQ(running::observations.shows(), whole);
+  }
+
+  // The file opened afresh, then a model run stopped: "Начать" runs.
+  startProgram();
+  running::model.prepare();
+  running::observations.prepare();
+  running::model.startAndStop();
+  boxes.clear();
+  click(form10().Command1);
+  EXPECT_EQ(messages(), wholeMessages);
+  EXPECT_EQ(running::observations.shows(), whole);
+}
+
+// An observatory chosen while the observation run goes would open a file
+// under the run: the choice is refused, naming the run and how to stop it,
+// the observatory in use stays on view, and the run ends as it ends alone.
+TEST_F(PausedRuns, AnObservatoryChosenWhileTheObservationRunGoesIsRefusedAndTheRunKeepsItsFile) {
+  startProgram();
+  running::observations.prepare();
+  boxes.clear();
+  click(form10().Command1);
+  const std::string alone = running::observations.shows();
+  const std::vector<std::string> aloneMessages = messages();  // the lines passed over
+
+  startProgram();
+  running::observations.prepare();
+  boxes.clear();
+  std::string refusal;
+  whileRunning(form10().Command1, 3, [this, &refusal] {
+    click(form10().Option9[2]);  // PARI, whose file is missing
+    click(form10().Option9[1]);  // GREN again, as the refusal of a missing file says
+    refusal = boxes.count() == 1 ? boxes.last().text : "";
+    EXPECT_TRUE(form10().Option9[1].Value());
+  });
+  EXPECT_EQ(running::observations.shows(), alone);
+  EXPECT_NE(refusal.find("идет обработка наблюдений (форма 10)"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("\"Остановить\""), std::string::npos) << refusal;
+  std::vector<std::string> shown = {refusal};
+  shown.insert(shown.end(), aloneMessages.begin(), aloneMessages.end());
+  EXPECT_EQ(messages(), shown);
+
+  // Once the run stopped, the choice goes through again.
+  boxes.clear();
+  click(form10().Option9[2]);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Не найден файл", 0), 0u) << boxes.last().text;
+}
+
 // A model run shows what it shows alone after another window's check of an
 // orbit, which measures in the same shared values of the first revolution
 // (the node, the period) that the model run's drifts are measured from.
