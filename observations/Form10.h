@@ -539,6 +539,17 @@ class Form10 : public ui::Form {
   // How often the observatory file was opened at its first record: a run
   // that stopped inside it cannot go on once it was opened again.
   int sourceOpenings_ = 0;
+  // A run over the observatory file stopped inside it (by "Остановить", a
+  // single step, an error or a report record refused): "Начать" wants the
+  // file opened again at its first record before it starts over it. Only
+  // this window's own runs and choices set and clear it.
+  bool fileLeftInside_ = false;
+  // The loops of this window's run going now, one inside another.
+  int runLoopsGoing_ = 0;
+  // A choice of observatory while this window's run goes would replace the
+  // file under the run: refused, naming the run and how to stop it, with
+  // the observatory in use put back on view; true then.
+  bool refusedWhileRunGoes();
   // The file opened again at its first record, for the next experiment of
   // a plan; one that cannot be opened is named as when the observatory was
   // chosen ("Не найден файл", with the system's reason). False then.

@@ -32,9 +32,12 @@ using astro::kHoursPerDay;
 // stands somewhere inside, so a new start asks for it to be opened again
 // instead of going on from there; a plan's series of runs ends with it. A
 // report record the system refused stops the run too, but before the pass
-// that wrote it, which "Продолжить" then runs again.
+// that wrote it, which "Продолжить" then runs again. Whether the file was
+// left inside is this window's own: the shared stop flag, which it reads as
+// the loop ends, is every run's and changes with the others' runs.
 void Form10::ReduceObservations() {
   const auto going = pausedRun_.going([this] { return runReads(); });
+  ++runLoopsGoing_;
   std::optional<ReportWriteRefused> refused;
   const bool ended = withFileErrorTrap(form10text::kReductionFailed, form10text::kRunTitle, [this, &refused] {
     const ui::HeldDrawing held(*this);
@@ -48,6 +51,8 @@ void Form10::ReduceObservations() {
   });
   if (refused) stopBeforeRefusedRecord(*refused);
   if (!ended) Main.StopFlag = 1;
+  fileLeftInside_ = !tableSourceChosen() && Main.StopFlag == 1;
+  --runLoopsGoing_;
 }
 
 // One pass: the next epoch reduced; false when the run ends after it.

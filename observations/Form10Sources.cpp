@@ -82,7 +82,10 @@ void Form10::Option2_Click() {
 //   - a file that cannot be read leaves the observatory on view, named
 //     with its file, and the runs are refused until a choice opens a file:
 //     another observatory, or this one again once its file is there.
+// While this window's run goes, the choice is refused before anything is
+// read: it would open a file under the run, which reads the one open.
 void Form10::Option9_Click(int Index) {
+  if (Index != 0 && refusedWhileRunGoes()) return;
   if (Index == kOther && !isPlainFileName(Text59.Text())) {
     MsgBox(form10text::kBadData, form10text::kTitle);
     return showTakenObservatory();
@@ -189,7 +192,7 @@ void Form10::takeObservatoryFile(const ObservatoryChoice& choice) {
   Text16.setText(Str(Main.StartYear));
   Text14.setText(Str(Main.EndYear));
   takeDateBoxes();
-  Main.StopFlag = 0;
+  fileLeftInside_ = false;
   Main.DateErrorFlag = 0;
 }
 
@@ -199,6 +202,13 @@ void Form10::showTakenObservatory() {
   ui::SuppressEvents quiet(Option9[takenObservatory_]);
   Option9[takenObservatory_].setValue(true);
   unreadObservatoryFile_.clear();
+}
+
+bool Form10::refusedWhileRunGoes() {
+  if (runLoopsGoing_ == 0) return false;
+  showTakenObservatory();
+  MsgBox(form10text::kNoChoiceWhileRunGoes, form10text::kTitle);
+  return true;
 }
 
 void Form10::leaveObservatories() {
@@ -254,6 +264,7 @@ void Form10::reopenObservatoryFile() {
   skippedLines = 0;
   previousRecordMonth = 0;
   for (int line = 1; line <= kHeaderLines; ++line) LineInput(observatoryFileNumber_);
+  fileLeftInside_ = false;
 }
 
 void Form10::closeObservatoryFile() {

@@ -176,7 +176,7 @@ void Form10::Command1_Click() {
   if (refusedForUnreadObservatoryFile()) return;
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedRun_.name());
-  if (!tableSourceChosen() && Main.StopFlag == 1) {
+  if (!tableSourceChosen() && fileLeftInside_) {
     MsgBox(openFileAgain(), form10text::kReopenTitle);
     return;
   }
@@ -225,7 +225,7 @@ Form10::RunReads Form10::runReads() const {
 // An observatory's file that a stop left inside is opened again (the
 // observatory chosen again) before "Начать" starts over it.
 bool Form10::refusedAsOvertaken() const {
-  const bool fileLeftInside = !tableSourceChosen() && Main.StopFlag == 1;
+  const bool fileLeftInside = !tableSourceChosen() && fileLeftInside_;
   const std::string wayOn =
       fileLeftInside ? wayToOpenTheFileAgain() + " " + form10text::kThenStart : std::string(form10text::kStartAgain);
   const std::string refusal = pausedRun_.refusal(runReads(), wayOn);

@@ -176,6 +176,9 @@ class Form11 : public ui::Form {
   // or in the phase plane.
   ui::MovingMarks earthMarks_{Picture1};
   ui::MovingMarks targetMarks_{Picture1};
+  // "С шагом" started a series in this window: "Продолжить" goes on with
+  // it. A window opened afresh has none to go on with.
+  bool seriesStarted_ = false;
 };
 
 // The accessor: loads Form11 (hidden) on first touch.

@@ -217,15 +217,22 @@ void Form11::Command5_Click() {
     Main.StartMonth = Main.CalendarMonth;
     Main.StartDay = Main.CalendarDay;
   });
-  if (ready) runSteppingLoop();
+  if (!ready) return;
+  seriesStarted_ = true;
+  runSteppingLoop();
 }
 
 void Form11::Command6_Click() { runs::stopOwnRun(kSteppingRun); }
 
-// Command7_Click "Продолжить": the passes again from the date of the boxes;
-// a system velocity the passes cannot take is refused first, so that the
-// refusal changes nothing (the loop stays stopped).
+// Command7_Click "Продолжить": the passes again from the date of the boxes,
+// with the step of the series "С шагом" started; refused, changing nothing,
+// in a window that started none (one opened afresh), and when the passes
+// cannot take the system velocity (the loop stays stopped).
 void Form11::Command7_Click() {
+  if (!seriesStarted_) {
+    MsgBox(runs::nothingToGoOnRefusal(form11text::kStartSeries), form11text::kTitle);
+    return;
+  }
   if (!systemVelocity()) return;
   Main.StopFlag = 0;
   runSteppingLoop();

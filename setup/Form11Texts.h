@@ -11,5 +11,7 @@ inline constexpr const char* kTitle = "Celvan7";
 // The stepping passes as the refusal of another window's "Продолжить" names
 // them.
 inline constexpr const char* kSteppingRun = "шел расчет \"С шагом\" (форма 11)";
+// The way on when "Продолжить" has no series to go on with.
+inline constexpr const char* kStartSeries = "Начните расчет кнопкой \"С шагом\".";
 
 }  // namespace form11text

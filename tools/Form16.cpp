@@ -5,6 +5,7 @@
 
 #include "core/observations/AncientTables.h"
 #include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
@@ -198,11 +199,17 @@ void Form16::Form_Activate() { Main.ImageScale = HScroll1.Value() * kImageScaleP
 // Command4_Click "Остановить": the loop ends after its current pass.
 void Form16::Command4_Click() { runs::stopOwnRun(form16text::kRunName); }
 
+bool Form16::refusedWithNoRun() const {
+  if (haveStart_) return false;
+  MsgBox(runs::nothingToGoOnRefusal(form16text::kStartRun), form16text::kTitle);
+  return true;
+}
+
 // Command5_Click "Продолжить": on from the date the loop last reached, in the
 // direction chosen now. Pressed during a run, the loop runs inside the
 // running one, which goes on from the date the inner one reached.
 void Form16::Command5_Click() {
-  if (!haveStart_) return;
+  if (refusedWithNoRun()) return;
   direction_ = Option19.Value() ? -1 : 1;
   Main.StopFlag = 0;
   EclipseRunLoop();
@@ -211,7 +218,7 @@ void Form16::Command5_Click() {
 // Command6_Click "+ 1 шаг": as "Продолжить", for one pass; during a run the
 // stop flag it sets ends the running loop after its own next pass.
 void Form16::Command6_Click() {
-  if (!haveStart_) return;
+  if (refusedWithNoRun()) return;
   direction_ = Option19.Value() ? -1 : 1;
   runs::stopOwnRun(form16text::kRunName);
   EclipseRunLoop();

@@ -177,6 +177,10 @@ class Form16 : public ui::Form {
 
   // The stepping loop (Form16Run.cpp).
   void EclipseRunLoop();
+  // No start went through in this window (one opened afresh, or every
+  // start refused): "Продолжить" and "+ 1 шаг" are refused, saying so and
+  // changing nothing; true then.
+  bool refusedWithNoRun() const;
 
   // The pictures (Form16Picture.cpp).
   void ClearHelioPicture();

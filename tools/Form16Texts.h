@@ -18,6 +18,8 @@ inline constexpr const char* kRunStoppedUnrecorded = "Расчет остано�
 inline constexpr const char* kRunNotStarted = "Расчет не начат, ни один из его файлов не изменен.";
 // The run as the refusal of another window's "Продолжить" names it.
 inline constexpr const char* kRunName = "шел расчет (форма 16)";
+// The way on when "Продолжить" or "+ 1 шаг" has no run to go on with.
+inline constexpr const char* kStartRun = "Начните расчет кнопкой \"Начать\".";
 
 inline constexpr const char* kLocalTimeUt = "LTut  =";
 inline constexpr const char* kLocalTimeEt2 = "LTet2=";

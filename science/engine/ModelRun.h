@@ -99,7 +99,8 @@ class ModelRun {
   // BettaCurrent, EksCurrent, RadiusVector), the least and greatest
   // distance, the centre of the orbit (SecondObject: 15 the origin, 0 the
   // Sun with "Xsol=0", 3 the Earth with "Xzem=0") and the four search
-  // windows of half-width dAlfa.
+  // windows of half-width dAlfa. The first revolution's values, which the
+  // drifts are measured from, are cleared: none is measured yet.
   void prepareOrbitTracking(bool sunCentre, bool earthCentre);
   // The records of the stored traces beyond the present one (HistoryPoints)
   // at the speed of gravity vgr (m/s) and the base step (s): five
@@ -218,6 +219,7 @@ class ModelRun {
   void WriteXYZLine();
 
  private:
+  static void clearFirstRevolution();
   nbody::Interaction interaction_;
   nbody::TraceHistory history_;
   RunControls controls_;

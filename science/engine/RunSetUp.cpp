@@ -48,6 +48,7 @@ void ModelRun::prepareOrbitTracking(bool sunCentre, bool earthCentre) {
   Main.RadiusVector[s] = Main.StartElements(5, s);
   Main.MinValue = (1 - Main.EksCurrent) * Main.RadiusVector[s];
   Main.MaxValue = (1 + Main.EksCurrent) * Main.RadiusVector[s];
+  clearFirstRevolution();
 
   Main.X[15] = Main.Y[15] = Main.Z[15] = 0;
   Main.SecondObject = 15;
@@ -63,6 +64,19 @@ void ModelRun::prepareOrbitTracking(bool sunCentre, bool earthCentre) {
   Main.AphelionWindowLow = belowFullTurn(Main.AlfaPCurrent + 180 - w);
   Main.DescendingNodeWindowHigh = belowFullTurn(Main.AlfaUCurrent + 180 + w);
   Main.DescendingNodeWindowLow = belowFullTurn(Main.AlfaUCurrent + 180 - w);
+}
+
+// The drifts are measured from the first revolution's values, which the
+// run sets as that revolution ends; until then the node's drift and the
+// period's counts from zero, as in a program just started, whatever an
+// orbit check or an earlier run left in these shared values.
+void ModelRun::clearFirstRevolution() {
+  Main.AlfaPPrevious = 0;
+  Main.AlfaUPrevious = 0;
+  Main.BettaPrevious = 0;
+  Main.EksPrevious = 0;
+  Main.RefRadius = 0;
+  Main.PrevPeriod = 0;
 }
 
 double ModelRun::expectedRecords(const RecordCountInputs& in) {

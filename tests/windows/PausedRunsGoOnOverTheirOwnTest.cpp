@@ -377,41 +377,207 @@ TEST_F(PausedRuns, AGoingRunIsStoppedByItsOwnStopOnlyWhileAnotherWindowRuns) {
   EXPECT_EQ(running::stepping.shows(), stoppedAtPass1);
 }
 
-// A window closed and opened again has no run to go on with: its
-// "Продолжить" is refused, naming the start, and changes nothing.
+// A window closed and opened again has no run to go on with, nor has one
+// whose only start was refused: its "Продолжить" (and the button that
+// makes one pass) is refused, naming the start, and changes nothing.
 TEST_F(PausedRuns, AWindowOpenedAgainDoesNotGoOnWithTheRunOfItsClosedSelf) {
+  // Stopped at its first pass, closed by its title bar and shown again.
+  const auto stoppedThenOpenedAgain = [](const RunningWindow& w, ui::Form& (*window)()) {
+    return [&w, window] {
+      w.prepare();
+      w.startAndStop();
+      ui::closeAsUser(window());
+      w.prepare();
+    };
+  };
+  ui::Form& (*steppingWindow)() = [] () -> ui::Form& { return form11(); };
+  ui::Form& (*eclipseWindow)() = [] () -> ui::Form& { return form16(); };
   struct Case {
+    std::string name;
     std::function<void()> runThenCloseAndOpenAgain;
     std::function<ui::Form&()> window;
     std::function<void()> goOn;
+    std::string start;  // the button the refusal names
   };
   const Case cases[] = {
-      {[] {
+      {"Form2",
+       [] {
          running::model.prepare();
          running::model.startAndStop();
          click(form2().Command8);
          running::observations.prepare();
          click(form1().Command1);
        },
-       []() -> ui::Form& { return form2(); }, running::model.goOn},
-      {[] {
+       []() -> ui::Form& { return form2(); }, running::model.goOn, "\"Начать\""},
+      {"Form10",
+       [] {
          running::observations.prepare();
          click(form10().Command1);
          click(form10().Command14);
          click(form1().Command20);
        },
-       []() -> ui::Form& { return form10(); }, running::observations.goOn},
+       []() -> ui::Form& { return form10(); }, running::observations.goOn, "\"Начать\""},
+      {"Form11", stoppedThenOpenedAgain(running::stepping, steppingWindow), steppingWindow, running::stepping.goOn,
+       "\"С шагом\""},
+      {"Form16", stoppedThenOpenedAgain(running::eclipses, eclipseWindow), eclipseWindow, running::eclipses.goOn,
+       "\"Начать\""},
+      {"Form16OnePass", stoppedThenOpenedAgain(running::eclipses, eclipseWindow), eclipseWindow,
+       [] { click(form16().Command6); }, "\"Начать\""},
+      {"Form16AfterARefusedStart",
+       [] {
+         running::eclipses.prepare();
+         type(form16().Text1, "3");  // the Earth, which is not observed
+         click(form16().Command1);
+       },
+       eclipseWindow, running::eclipses.goOn, "\"Начать\""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     startProgram();
     c.runThenCloseAndOpenAgain();
+    activate(c.window());
     boxes.clear();
     const StateBeforePress before({&c.window()});
     c.goOn();
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.rfind(kNoStoppedRun, 0), 0u) << boxes.last().text;
-    EXPECT_NE(boxes.last().text.find("\"Начать\""), std::string::npos) << boxes.last().text;
+    EXPECT_NE(boxes.last().text.find(c.start), std::string::npos) << boxes.last().text;
     EXPECT_EQ(before.changed(), "");
+  }
+}
+
+// The observation run stopped inside its file wants the file opened again
+// before "Начать" starts over it. Whether it stands inside is the window's
+// own: other windows' runs before, around or after the stop leave the
+// refusal as it is, and other runs' stops do not refuse a start over a
+// file opened afresh. The way on gives the whole run.
+TEST_F(PausedRuns, TheObservationRunStoppedInsideItsFileIsRefusedItsStartWhateverRanSince) {
+  const auto stopAtThirdPass = [] {
+    pressWatchingPasses(form10().Command1, [](int pass) {
+      if (pass == 3) click(form10().Command4);
+    });
+  };
+  startProgram();
+  running::model.prepare();
+  running::observations.prepare();
+  boxes.clear();
+  click(form10().Command1);
+  const std::string whole = running::observations.shows();
+  const std::vector<std::string> wholeMessages = messages();  // the lines passed over
+  startProgram();
+  running::model.prepare();
+  running::observations.prepare();
+  stopAtThirdPass();
+  boxes.clear();
+  click(form10().Command1);
+  ASSERT_EQ(boxes.count(), 1);
+  const std::string refusal = boxes.last().text;
+  EXPECT_EQ(refusal.rfind("Надо открыть файл снова", 0), 0u) << refusal;
+
+  struct Road {
+    std::string name;
+    std::function<void()> stopWithOthers;
+  };
+  const Road roads[] = {
+      {"StoppedInsideAModelRunThatThenEnds",
+       [&] {
+         whileRunning(form2().Command1, 2, stopAtThirdPass);
+       }},
+      {"StoppedThenAModelRunToItsEnd",
+       [&] {
+         stopAtThirdPass();
+         click(form2().Command1);
+       }},
+      {"StoppedThenAModelRunStartedAndStopped",
+       [&] {
+         stopAtThirdPass();
+         running::model.startAndStop();
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    startProgram();
+    running::model.prepare();
+    running::observations.prepare();
+    road.stopWithOthers();
+    activate(form10());
+    boxes.clear();
+    const StateBeforePress before({&form10()});
+    click(form10().Command1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, refusal);
+    EXPECT_EQ(before.changed(), "");
+
+    chooseGreenwichAgainAsTheRefusalSays();  // which puts the date boxes at the file's start
+    type(form10().Text3, "10");
+    boxes.clear();
+    click(form10().Command1);
+    EXPECT_EQ(messages(), wholeMessages);
+    EXPECT_EQ(running::observations.shows(), whole);
+  }
+
+  // The file opened afresh, then a model run stopped: "Начать" runs.
+  startProgram();
+  running::model.prepare();
+  running::observations.prepare();
+  running::model.startAndStop();
+  boxes.clear();
+  click(form10().Command1);
+  EXPECT_EQ(messages(), wholeMessages);
+  EXPECT_EQ(running::observations.shows(), whole);
+}
+
+// An observatory chosen while the observation run goes would open a file
+// under the run: the choice is refused, naming the run and how to stop it,
+// the observatory in use stays on view, and the run ends as it ends alone.
+TEST_F(PausedRuns, AnObservatoryChosenWhileTheObservationRunGoesIsRefusedAndTheRunKeepsItsFile) {
+  startProgram();
+  running::observations.prepare();
+  boxes.clear();
+  click(form10().Command1);
+  const std::string alone = running::observations.shows();
+  const std::vector<std::string> aloneMessages = messages();  // the lines passed over
+
+  startProgram();
+  running::observations.prepare();
+  boxes.clear();
+  std::string refusal;
+  whileRunning(form10().Command1, 3, [this, &refusal] {
+    click(form10().Option9[2]);  // PARI, whose file is missing
+    click(form10().Option9[1]);  // GREN again, as the refusal of a missing file says
+    refusal = boxes.count() == 1 ? boxes.last().text : "";
+    EXPECT_TRUE(form10().Option9[1].Value());
+  });
+  EXPECT_EQ(running::observations.shows(), alone);
+  EXPECT_NE(refusal.find("идет обработка наблюдений (форма 10)"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("\"Остановить\""), std::string::npos) << refusal;
+  std::vector<std::string> shown = {refusal};
+  shown.insert(shown.end(), aloneMessages.begin(), aloneMessages.end());
+  EXPECT_EQ(messages(), shown);
+
+  // Once the run stopped, the choice goes through again.
+  boxes.clear();
+  click(form10().Option9[2]);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Не найден файл", 0), 0u) << boxes.last().text;
+}
+
+// A model run shows what it shows alone after another window's check of an
+// orbit, which measures in the same shared values of the first revolution
+// (the node, the period) that the model run's drifts are measured from.
+TEST_F(PausedRuns, AModelRunShowsWhatItShowsAloneAfterAnotherWindowsOrbitCheck) {
+  startProgram();
+  running::model.prepare();
+  click(form2().Command1);
+  const std::string alone = running::model.shows();
+  for (const RunningWindow* check : {&running::orbitCheck, &running::moonCheck, &running::twoBodies}) {
+    SCOPED_TRACE(check->name);
+    startProgram();
+    check->prepare();
+    check->startAndStop();
+    running::model.prepare();
+    click(form2().Command1);
+    EXPECT_EQ(running::model.shows(), alone);
   }
 }
 
