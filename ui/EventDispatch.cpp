@@ -10,12 +10,15 @@
 
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/state/WindowsValues.h"
 #include "ui/Forms.h"
 
 namespace ui {
 namespace {
 
 int depth = 0;
+// Whether the innermost of the running scopes is a DoEvents.
+bool innermostIsPump = false;
 std::vector<std::function<void()>> idleTasks;
 
 void postIdleRunner();
@@ -38,9 +41,13 @@ void showEscapedError(const std::string& what) {
 
 }  // namespace
 
-HandlerDepthScope::HandlerDepthScope() { ++depth; }
+HandlerDepthScope::HandlerDepthScope(Kind kind) : outerIsPump_(innermostIsPump) {
+  ++depth;
+  innermostIsPump = kind == Kind::EventPump;
+}
 
 HandlerDepthScope::~HandlerDepthScope() {
+  innermostIsPump = outerIsPump_;
   if (--depth == 0 && !idleTasks.empty()) postIdleRunner();
 }
 
@@ -51,8 +58,13 @@ void runWhenIdle(std::function<void()> task) {
   postIdleRunner();
 }
 
-void runAtEventEdge(const std::function<void()>& work) {
+void runAtEventEdge(const std::function<void()>& work) { runAtEventEdge(nullptr, work); }
+
+void runAtEventEdge(const Form* form, const std::function<void()>& work) {
   HandlerDepthScope running;
+  // Inside a going run's events, a handler of another window runs over the
+  // windows' values, not over the run's.
+  const runs::HandlerValues values(form);
   FloatingPointFlagsScope flags;
   try {
     work();
@@ -66,12 +78,13 @@ void runAtEventEdge(const std::function<void()>& work) {
 
 void dispatchEvent(Form& form, EventOrigin origin, const std::function<void()>& handler) {
   if (!handler || !FormLifecycle::handlersEnabled(form)) return;
-  if (origin == EventOrigin::Code && depth > 0) {
+  if (origin == EventOrigin::Code && depth > 0 && !innermostIsPump) {
+    runs::noteHandlerRunByCode(&form);
     HandlerDepthScope running;
     handler();
     return;
   }
-  runAtEventEdge([&] {
+  runAtEventEdge(&form, [&] {
     if (origin == EventOrigin::User) FormLifecycle::activate(form);
     if (FormLifecycle::handlersEnabled(form)) handler();
   });

@@ -18,7 +18,9 @@
 //   a Form_Load run by an accessor) runs its handler inline, nested inside
 //   the writer, so that an error passes to the writer's own error trap as
 //   it would from a procedure call. Only when no handler is running at all
-//   (a test, the start of the program) does it get the edge of a user event.
+//   (a test, the start of the program), or right inside a DoEvents of one
+//   (work of the window system or of a test, no handler's), does it get the
+//   edge of a user event.
 // - Handlers of a window that is being constructed or was unloaded do not
 //   run.
 #include <cfenv>
@@ -35,6 +37,10 @@ void dispatchEvent(Form& form, EventOrigin origin, const std::function<void()>& 
 // Runs work behind the edge of a user event (no window to activate): for
 // the start of the program and for tests.
 void runAtEventEdge(const std::function<void()>& work);
+// The same for work of `form` (its activation, its close by the title bar):
+// inside a going run's events, the work of a window other than the run's
+// runs over the windows' values, not over the run's (runs::HandlerValues).
+void runAtEventEdge(const Form* form, const std::function<void()>& work);
 
 // The number of handlers and DoEvents calls now running, outermost first.
 int handlerDepth();
@@ -66,14 +72,21 @@ class FloatingPointFlagsScope {
   std::fexcept_t saved_;
 };
 
-// For DoEvents: counts it as running, so that unloaded windows are not
-// freed under a handler that waits in it.
+// A handler, or DoEvents (an event pump), running for the length of a
+// scope: counted, so that unloaded windows are not freed under a handler
+// that waits in DoEvents. An event fired by code right inside a pump (not
+// inside a handler the pump runs) is no part of a handler's work: it gets
+// the edge of a user event.
 class HandlerDepthScope {
  public:
-  HandlerDepthScope();
+  enum class Kind { Handler, EventPump };
+  explicit HandlerDepthScope(Kind kind = Kind::Handler);
   ~HandlerDepthScope();
   HandlerDepthScope(const HandlerDepthScope&) = delete;
   HandlerDepthScope& operator=(const HandlerDepthScope&) = delete;
+
+ private:
+  bool outerIsPump_;
 };
 
 }  // namespace ui

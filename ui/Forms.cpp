@@ -97,7 +97,7 @@ class FormWindow : public QWidget {
     event->ignore();  // the widget stays; Unload hides it
     if (form_ == nullptr) return;
     Form* form = form_;
-    runAtEventEdge([form] {
+    runAtEventEdge(form, [form] {
       if (FormLifecycle::handlersEnabled(*form)) form->closeByTitleBar();
     });
   }
@@ -121,7 +121,7 @@ class FormWindow : public QWidget {
       if (!self || self->form_ == nullptr || QApplication::activeWindow() != self) return;
       Form* form = self->form_;
       if (activeForm() == form || !FormLifecycle::handlersEnabled(*form)) return;
-      runAtEventEdge([form] { FormLifecycle::activate(*form); });
+      runAtEventEdge(form, [form] { FormLifecycle::activate(*form); });
     });
   }
 

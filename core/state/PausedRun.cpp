@@ -29,6 +29,9 @@ void tellWatchers(Tell tell) {
 // The events of the going run innermost now, or none.
 EventsOfGoingRun* innermostEvents = nullptr;
 
+// The innermost events of the going runs set aside, innermost last.
+std::vector<EventsOfGoingRun*> setAside;
+
 }  // namespace
 
 EventsOfGoingRun::EventsOfGoingRun(std::string_view run)
@@ -53,9 +56,24 @@ void EventsOfGoingRun::stopPressed(std::string_view run) {
 
 void stopOwnRun(std::string_view run) {
   Main.StopFlag = 1;
-  for (EventsOfGoingRun* events = innermostEvents; events != nullptr; events = events->outer())
-    events->stopPressed(run);
+  auto tell = [run](EventsOfGoingRun* innermost) {
+    for (EventsOfGoingRun* events = innermost; events != nullptr; events = events->outer()) events->stopPressed(run);
+  };
+  tell(innermostEvents);
+  for (EventsOfGoingRun* innermost : setAside) tell(innermost);
 }
+
+EventsSetAside::EventsSetAside() : events_(innermostEvents) {
+  setAside.push_back(events_);
+  innermostEvents = nullptr;
+}
+
+EventsSetAside::~EventsSetAside() {
+  setAside.pop_back();
+  innermostEvents = events_;
+}
+
+bool EventsSetAside::ownStopPressed() const { return events_ != nullptr && events_->ownStopPressed(); }
 
 Watcher::Watcher() { watchers().push_back(this); }
 

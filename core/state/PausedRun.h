@@ -84,6 +84,7 @@ class EventsOfGoingRun {
   void runStarts(const std::string& what);
   void runEnds(const std::string& what);
   void stopPressed(std::string_view run);
+  bool ownStopPressed() const { return ownStopPressed_; }
   EventsOfGoingRun* outer() const { return outer_; }
 
  private:
@@ -92,6 +93,24 @@ class EventsOfGoingRun {
   int othersGoing_ = 0;
   bool ownStopPressed_ = false;
   EventsOfGoingRun* outer_;
+};
+
+// The events of the going runs set aside for the length of a scope: a
+// handler that runs over the windows' values instead of a going run's
+// starts and stops its own runs as if no run went. A stop of a run set
+// aside, pressed meanwhile, is kept for it (ownStopPressed).
+class EventsSetAside {
+ public:
+  EventsSetAside();
+  ~EventsSetAside();
+  EventsSetAside(const EventsSetAside&) = delete;
+  EventsSetAside& operator=(const EventsSetAside&) = delete;
+
+  // The "Остановить" of the innermost run set aside was pressed.
+  bool ownStopPressed() const;
+
+ private:
+  EventsOfGoingRun* events_;
 };
 
 // The "Остановить" of the run named `run`: the shared stop flag raised, and

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
 #include "core/state/SharedState.h"
+#include "core/state/SharedStateMembers.h"
 
 TEST(SharedState, TablesHoldTheirDeclaredBoundsAndRefuseOthers) {
   resetSharedState();
@@ -22,4 +28,61 @@ TEST(SharedState, ResetBringsEverythingBackToZeroAndEmpty) {
   EXPECT_TRUE(Main.ScratchText.empty());
   EXPECT_EQ(Stat.PlanMatrix(27, 91), 0.0);
   EXPECT_EQ(Main.DE405Buffer.upper(), -1);
+}
+
+namespace {
+
+// The bytes of a module that hold its members: those that a default
+// construction sets alike over two different fillings of the memory (the
+// padding between members keeps what was there).
+template <typename Module>
+std::vector<bool> memberBytes() {
+  auto* a = static_cast<unsigned char*>(::operator new(sizeof(Module)));
+  auto* b = static_cast<unsigned char*>(::operator new(sizeof(Module)));
+  std::memset(a, 0xAA, sizeof(Module));
+  std::memset(b, 0x55, sizeof(Module));
+  auto* ma = new (a) Module;
+  auto* mb = new (b) Module;
+  std::vector<bool> members(sizeof(Module));
+  for (std::size_t i = 0; i < sizeof(Module); ++i) members[i] = a[i] == b[i];
+  ma->~Module();
+  mb->~Module();
+  ::operator delete(a);
+  ::operator delete(b);
+  return members;
+}
+
+// How many times each byte of a module is covered by the members that
+// `forEach` lists.
+template <typename Module, typename ForEach>
+std::vector<int> listedBytes(ForEach forEach) {
+  auto module = std::make_unique<Module>();
+  const auto* start = reinterpret_cast<const unsigned char*>(module.get());
+  std::vector<int> covered(sizeof(Module));
+  forEach([&](auto member) {
+    const auto* at = reinterpret_cast<const unsigned char*>(&((*module).*member));
+    for (std::size_t i = 0; i < sizeof((*module).*member); ++i) ++covered[at - start + i];
+  });
+  return covered;
+}
+
+template <typename Module>
+void expectEveryMemberListedOnce(const std::vector<int>& covered) {
+  const std::vector<bool> members = memberBytes<Module>();
+  for (std::size_t i = 0; i < sizeof(Module); ++i) {
+    EXPECT_LE(covered[i], 1) << "byte " << i << " is listed twice";
+    if (members[i]) {
+      EXPECT_EQ(covered[i], 1) << "byte " << i << " belongs to a member missing from the list";
+    }
+  }
+}
+
+}  // namespace
+
+TEST(SharedState, TheListsOfMembersHoldEveryMemberOnce) {
+  expectEveryMemberListedOnce<MainModule>(listedBytes<MainModule>([](auto mark) {
+    forEachMainValueMember(mark);
+    forEachMainOpenFileMember(mark);
+  }));
+  expectEveryMemberListedOnce<StatModule>(listedBytes<StatModule>([](auto mark) { forEachStatMember(mark); }));
 }
