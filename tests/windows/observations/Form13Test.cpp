@@ -477,8 +477,7 @@ TEST_F(Form13Test, RefusedLoadsAndWritesChangeNothing) {
       {"1,5", "1", true, false, "Введите правильно номер плана и опыта"},
       {"2,4", "1", false, true, "Задайте правильно номер плана и опыта"},
       {"3", "1", false, true,
-       "Ошибка при записи данных в файл\r\n\\Obs\\Plan3\\GREN4_100_1.dat\r\n" + shownFile("Obs/Plan3/GREN4_100_1.dat") +
-           ": нет такого файла или папки"},
+       "Не удалось записать файл " + shownFile("Obs/Plan3/GREN4_100_1.dat") + ": нет такого файла или папки.\r\nФайл остался таким, каким был до записи."},
   };
   for (const Case& c : cases) {
     boxes.clear();

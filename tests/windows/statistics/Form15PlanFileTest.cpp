@@ -136,8 +136,8 @@ TEST_F(Form15Test, PlanFileFailuresGiveTheirMessages) {
 
   type(form.Text4, "9");
   click(form.Command12);
-  EXPECT_EQ(boxes.last().text, "Ошибка при записи данных в файл \\Plan9 \\CelvanPlan9.dat\r\n" +
-                                   shownFile("Plan9/CelvanPlan9.dat") + ": нет такого файла или папки");
+  EXPECT_EQ(boxes.last().text, "Не удалось записать файл " + shownFile("Plan9/CelvanPlan9.dat") +
+                                   ": нет такого файла или папки.\r\nФайл остался таким, каким был до записи.");
   EXPECT_EQ(boxes.last().title, "Celvan7m");
   EXPECT_EQ(boxes.count(), 4);
 }

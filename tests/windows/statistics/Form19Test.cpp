@@ -397,8 +397,8 @@ TEST_F(ShiftView, FailuresGiveTheirMessages) {
             "Не могу найти файл \\Plan5\\CelvanPlan5.dat\r\nЕго записывает кнопка \"Сохранить\" формы 15 с номером "
             "плана 5.");
   click(form.Command5);
-  EXPECT_EQ(boxes.last().text, "Ошибка при записи данных в файл \\Plan5\\CelvanPlan5.dat\r\n" +
-                                   shownFile("Plan5/CelvanPlan5.dat") + ": нет такого файла или папки");
+  EXPECT_EQ(boxes.last().text, "Не удалось записать файл " + shownFile("Plan5/CelvanPlan5.dat") +
+                                   ": нет такого файла или папки.\r\nФайл остался таким, каким был до записи.");
   EXPECT_EQ(boxes.last().title, "Celvan7");
 }
 
