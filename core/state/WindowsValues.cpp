@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 #include "core/state/PausedRun.h"
@@ -54,21 +52,11 @@ void putBack(const Modules& from) {
   Stat = from.stat;
 }
 
-// A number compares by its bits (a NaN is the same NaN), anything else by
-// its values.
-template <typename T>
-bool same(const T& a, const T& b) {
-  if constexpr (std::is_arithmetic_v<T>)
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-  else
-    return a == b;
-}
-
 // `now` takes the windows' value where it differs from the value before; a
 // fixed table value by value.
 template <typename T>
 void putChanged(T& now, const T& before, const T& windows) {
-  if (!same(before, windows)) now = windows;
+  if (!sameValue(before, windows)) now = windows;
 }
 
 template <typename T, long Hi>
