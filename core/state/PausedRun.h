@@ -5,7 +5,10 @@
 // same tables. So a run keeps its own course:
 //   - while it goes, at each pass at which it lets events run, the values
 //     it reads that the events changed are set back to what the run left,
-//     and the others' newest values are given back when it stops;
+//     and the others' newest values are given back when it stops (the
+//     handlers of other windows in those events run over the windows' own
+//     values anyway, runs::HandlerValues: what is set back here is what the
+//     run's own window changed);
 //   - when it stops, it keeps a copy of exactly the values its passes read,
 //     and notes which runs (and which actions that set its own source back)
 //     changed them afterwards, comparing its reads before and after each.
