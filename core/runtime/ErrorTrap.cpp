@@ -32,37 +32,8 @@ class EnclosingFlags {
 // names it, and the system's reason; none for any other error.
 using FileName = std::function<std::string(const RuntimeError&)>;
 std::string fileLineOf(const RuntimeError& error, const FileName& name) {
-  if (error.file().empty() || error.cause().empty()) return "";
+  if (!name || error.file().empty() || error.cause().empty()) return "";
   return "\r\n" + name(error) + ": " + error.cause();
-}
-
-// The message of a run-time error in the handler's trap.
-using ErrorMessage = std::function<std::string(const RuntimeError&)>;
-
-// The trap of every kind; a run-time error is worded by messageOf when it
-// is given. A typed value refused names its box after the message.
-bool trapErrors(const std::string& message, const std::string& title, const ErrorMessage& messageOf,
-                const std::function<void()>& work) {
-  const EnclosingFlags enclosing;
-  std::optional<std::string> failure;
-  try {
-    clearFloatingPointFlags();
-    work();
-    throwOnFloatingPointFlags();
-  } catch (const TypedValueRefused& refusal) {
-    failure = message + ": " + refusal.namedBox();
-  } catch (const RuntimeError& error) {
-    failure = messageOf ? messageOf(error) : message;
-  } catch (const std::exception&) {
-    failure = message;
-  }
-  if (failure) MsgBox(*failure, MsgBoxButtons::Ok, title);
-  return !failure;
-}
-
-// The handler's message with the line of a file's error.
-ErrorMessage withFileLine(const std::string& message, const FileName& name) {
-  return [&message, name](const RuntimeError& error) { return message + fileLineOf(error, name); };
 }
 
 std::string shownFileOf(const RuntimeError& error) { return shownProgramPath(error.file()); }
@@ -78,22 +49,47 @@ bool isOfWrittenFile(const RuntimeError& error, const WrittenFiles& written) {
   return std::ranges::any_of(written.paths, [&](const std::string& path) { return slashed(path) == error.file(); });
 }
 
+// The trap of every kind; a file's error gets its line when fileName is
+// given, and a refusal of one of the `written` files (when given) is worded
+// as a failed write instead. A typed value refused names its box after the
+// message.
+bool trapErrors(const std::string& message, const std::string& title, const FileName& fileName,
+                const WrittenFiles* written, const std::function<void()>& work) {
+  const EnclosingFlags enclosing;
+  std::optional<std::string> failure;
+  try {
+    clearFloatingPointFlags();
+    work();
+    throwOnFloatingPointFlags();
+  } catch (const TypedValueRefused& refusal) {
+    failure = message + ": " + refusal.namedBox();
+  } catch (const RuntimeError& error) {
+    failure = written != nullptr && isOfWrittenFile(error, *written)
+                  ? refusedWriteMessage(error, written->whatWasKept)
+                  : message + fileLineOf(error, fileName);
+  } catch (const std::exception&) {
+    failure = message;
+  }
+  if (failure) MsgBox(*failure, MsgBoxButtons::Ok, title);
+  return !failure;
+}
+
 }  // namespace
 
 bool withErrorTrap(const std::string& message, const std::string& title,
                    const std::function<void()>& work) {
-  return trapErrors(message, title, nullptr, work);
+  return trapErrors(message, title, nullptr, nullptr, work);
 }
 
 bool withFileErrorTrap(const std::string& message, const std::string& title,
                        const std::function<void()>& work) {
-  return trapErrors(message, title, withFileLine(message, shownFileOf), work);
+  return trapErrors(message, title, shownFileOf, nullptr, work);
 }
 
 bool withFileErrorTrap(const std::string& message, const std::string& title, const std::string& shownFile,
                        const std::function<void()>& work) {
   const FileName shown = [&shownFile](const RuntimeError&) { return shownFile; };
-  return trapErrors(message, title, withFileLine(message, shown), work);
+  return trapErrors(message, title, shown, nullptr, work);
 }
 
 std::string refusedWriteMessage(const RuntimeError& refusal, const std::string& whatWasKept) {
@@ -102,9 +98,5 @@ std::string refusedWriteMessage(const RuntimeError& refusal, const std::string& 
 
 bool withWriteErrorTrap(const std::string& message, const std::string& title, const WrittenFiles& written,
                         const std::function<void()>& work) {
-  const ErrorMessage handlers = withFileLine(message, shownFileOf);
-  const ErrorMessage messageOf = [&](const RuntimeError& error) {
-    return isOfWrittenFile(error, written) ? refusedWriteMessage(error, written.whatWasKept) : handlers(error);
-  };
-  return trapErrors(message, title, messageOf, work);
+  return trapErrors(message, title, shownFileOf, &written, work);
 }
