@@ -544,8 +544,6 @@ class Form10 : public ui::Form {
   // file opened again at its first record before it starts over it. Only
   // this window's own runs and choices set and clear it.
   bool fileLeftInside_ = false;
-  // The loops of this window's run going now, one inside another.
-  int runLoopsGoing_ = 0;
   // A choice of observatory while this window's run goes would replace the
   // file under the run: refused, naming the run and how to stop it, with
   // the observatory in use put back on view; true then.

@@ -37,7 +37,6 @@ using astro::kHoursPerDay;
 // the loop ends, is every run's and changes with the others' runs.
 void Form10::ReduceObservations() {
   const auto going = pausedRun_.going([this] { return runReads(); });
-  ++runLoopsGoing_;
   std::optional<ReportWriteRefused> refused;
   const bool ended = withFileErrorTrap(form10text::kReductionFailed, form10text::kRunTitle, [this, &refused] {
     const ui::HeldDrawing held(*this);
@@ -52,7 +51,6 @@ void Form10::ReduceObservations() {
   if (refused) stopBeforeRefusedRecord(*refused);
   if (!ended) Main.StopFlag = 1;
   fileLeftInside_ = !tableSourceChosen() && Main.StopFlag == 1;
-  --runLoopsGoing_;
 }
 
 // One pass: the next epoch reduced; false when the run ends after it.

@@ -22,7 +22,6 @@ namespace {
 constexpr double kMillion = 1000000;
 using astro::kArcSecondsPerDegree;
 
-
 // A header or the statistics file that cannot be written gives the
 // button's own message with the file and the reason.
 FileMessages runFileMessages(const char* message) { return {message, message, form10text::kRunTitle}; }

@@ -205,7 +205,7 @@ void Form10::showTakenObservatory() {
 }
 
 bool Form10::refusedWhileRunGoes() {
-  if (runLoopsGoing_ == 0) return false;
+  if (!pausedRun_.isGoing()) return false;
   showTakenObservatory();
   MsgBox(form10text::kNoChoiceWhileRunGoes, form10text::kTitle);
   return true;

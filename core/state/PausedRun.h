@@ -278,6 +278,9 @@ class PausedRun : private runs::Watcher {
   // Whether there is a run to go on with: one going, or one that stopped.
   bool hasRunToGoOn() const { return depth_ > 0 || state_ != State::NeverRan; }
 
+  // Whether the run's loop goes now.
+  bool isGoing() const { return depth_ > 0; }
+
   // The run ran to its end by itself (not stopped): a refusal of its
   // "Продолжить" says so.
   void ranToItsEnd() { ranToItsEnd_ = true; }
