@@ -5,9 +5,8 @@
 
 #include <iostream>
 
-#include "setup/Form1.h"
+#include "app/ProgramStart.h"
 #include "ui/DisplayCheck.h"
-#include "ui/Runtime.h"
 
 int main(int argc, char* argv[]) {
   const std::string noDisplay = ui::missingDisplayMessage(ui::currentDisplayEnvironment());
@@ -16,7 +15,6 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication app(argc, argv);
-  ui::installRuntime(app);
-  form1().Show();
+  startProgram(app);
   return app.exec();
 }

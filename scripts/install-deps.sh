@@ -4,9 +4,12 @@
 # is not root (sudo is asked for nothing when all is there).
 set -euo pipefail
 source "$(dirname "$0")/as-root.sh"
+# xvfb, openbox, xdotool and x11-utils (xprop): the test that runs the
+# program on a virtual X display, with and without a window manager.
 packages=(cmake ninja-build g++ ccache qt6-base-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core alsa-utils
-          libreoffice-calc-nogui python3-uno clang libclang-rt-14-dev locales)
+          libreoffice-calc-nogui python3-uno clang libclang-rt-14-dev locales
+          xvfb openbox xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
