@@ -46,7 +46,7 @@ void Form1::Form_Load() {
   fillDesignColumns();
   setDE405RecordLayout();
   setSiderealPeriods();
-  Command3_Click();
+  loadParameters();
   Command12_Click();
 }
 
