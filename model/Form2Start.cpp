@@ -22,6 +22,7 @@
 #include "core/runtime/TypedValue.h"
 #include "core/stat/TestPlanResultFile.h"
 #include "core/state/PausedRun.h"
+#include "core/state/RunWorkingValues.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "core/time/TimeScales.h"
@@ -141,6 +142,7 @@ void Form2::Command1_Click() {
   bool started = false;
   std::optional<RunFileRefused> filesRefused;
   const bool noError = withErrorTrap(kBadInput, kBadInputTitle, [&] {
+    startIntegrationFromFreshValues();
     takeStartInputs(inputs);
     resetDisplaysAndClocks(inputs.endYear);
     prepareFollowedOrbit(inputs.dAlfa);

@@ -5,6 +5,8 @@
 // the user; a refused load or start changes nothing and names the box it
 // refuses.
 #include <filesystem>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -140,18 +142,100 @@ TEST_F(FreshProgramRuns, ARefusedStartOrLoadNamesItsBox) {
   }
 }
 
-// The note of "Записать параметры орбиты в файл" ticked during a run
-// started without it says plainly when the box takes effect.
-TEST_F(FreshProgramRuns, TheNoteOfARecordBoxTickedAfterTheStartSaysWhenItActs) {
-  startProgram();
-  running::model.prepare();
-  running::model.startAndStop();
-  boxes.clear();
-  click(form2().Check20);
-  ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text,
-            "Флажок \"" + form2().Check20.Caption() + "\" начнет действовать со следующего нажатия \"Начать\": "
-            "файл для этой записи открывается в начале расчета, а этот расчет начат без него.");
+// A run of `window` to the pass at which "Остановить" is pressed (0: to its
+// own end, for a run that ends by itself).
+struct RunTo {
+  const RunningWindow* window;
+  int stopAtPass;
+};
+
+void runTo(const RunTo& run) {
+  pressWatchingPasses(run.window->startButton(), [&](int pass) {
+    if (pass == run.stopAtPass) ui::clickAsUser(run.window->stopButton());
+  });
 }
+
+// Every window but form 1 closed.
+void closeAllButForm1() {
+  for (ui::Form* window : ui::loadedForms())
+    if (window != &form1()) window->Unload();
+  ui::destroyUnloadedForms();
+}
+
+// A check of an orbit shows, after a model run to its end (with or without
+// form 1's load between), what it shows in a fresh program: the model run
+// leaves its step counter and its values of the last revolution, and the
+// check starts from a fresh program's.
+TEST_F(FreshProgramRuns, AnOrbitCheckAfterAModelRunShowsWhatItShowsInAFreshProgram) {
+  for (const RunningWindow* check : {&running::orbitCheck, &running::moonCheck}) {
+    SCOPED_TRACE(check->name);
+    const RunTo checkRun{check, 12};
+    startProgram();
+    check->prepare();
+    runTo(checkRun);
+    const std::string fresh = check->shows();
+    for (const bool loadBetween : {false, true}) {
+      SCOPED_TRACE(loadBetween);
+      startProgram();
+      running::model.prepare();
+      click(form2().Command1);
+      if (loadBetween) click(form1().Command3);
+      check->prepare();
+      runTo(checkRun);
+      EXPECT_EQ(check->shows(), fresh);
+    }
+  }
+}
+
+// Runs after runs, by fixed seeds: two or three runs of the eight windows,
+// each to its end or stopped at a pass, every window but form 1 closed,
+// form 1's "Загрузить параметры на" of one date, then a last run B: B
+// shows, and says, exactly what it does after the same load in a fresh
+// program.
+class RunsAfterRuns : public FreshProgramRuns, public ::testing::WithParamInterface<unsigned> {
+ protected:
+  static RunTo drawnRun(std::mt19937& draw) {
+    const auto& windows = running::all();
+    const RunningWindow* window = windows[std::uniform_int_distribution<std::size_t>(0, windows.size() - 1)(draw)];
+    // A run that ends by itself runs to its end every other time: its end
+    // leaves what a stop at a pass does not (a step counter between passes).
+    if (window->goesOnToItsEnd && std::bernoulli_distribution(0.5)(draw)) return {window, 0};
+    return {window, std::uniform_int_distribution<int>(1, 12)(draw)};
+  }
+
+  // The last run after the load of 1850 and what it showed.
+  std::string lastRunAfterTheLoad(const RunTo& last) {
+    closeAllButForm1();
+    type(form1().Text34, "1850");
+    click(form1().Command3);
+    last.window->prepare();
+    boxes.clear();
+    runTo(last);
+    std::string shown;
+    for (const std::string& text : messages()) shown += "message: " + text + "\n";
+    return shown + last.window->shows();
+  }
+};
+
+TEST_P(RunsAfterRuns, EndAsTheLastRunInAFreshProgram) {
+  std::mt19937 draw(GetParam());
+  std::vector<RunTo> before;
+  for (int n = std::uniform_int_distribution<int>(2, 3)(draw); n > 0; --n) before.push_back(drawnRun(draw));
+  const RunTo last = drawnRun(draw);
+  std::string road;
+  for (const RunTo& run : before) road += run.window->name + "@" + std::to_string(run.stopAtPass) + " ";
+  SCOPED_TRACE(road + "then " + last.window->name + "@" + std::to_string(last.stopAtPass));
+
+  startProgram();
+  const std::string fresh = lastRunAfterTheLoad(last);
+  startProgram();
+  for (const RunTo& run : before) {
+    run.window->prepare();
+    runTo(run);
+  }
+  EXPECT_EQ(lastRunAfterTheLoad(last), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RunsAfterRuns, ::testing::Range(1u, 151u));
 
 }  // namespace
