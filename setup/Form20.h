@@ -217,7 +217,8 @@ class Form20 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   // window has its own.
   void usePairStartData();
   // The reference of the check that the shared state holds now, and the
-  // same put back into it.
+  // same put back into it (a check without the pair's own start data
+  // starts from a fresh program's).
   static CheckReference currentReference();
   static void useReference(const CheckReference& reference);
 

@@ -119,9 +119,8 @@ void Form20::Command1_Click() {
   const runs::GoingAhead starting(pausedCheck_.name());
   const KeepModelStartData keep;
   usePairStartData();
-  const CheckReference reference = currentReference();
   startIntegrationFromFreshValues();
-  useReference(HasPairStartData ? PairReference : reference);
+  if (HasPairStartData) useReference(PairReference);
   if (!withErrorTrap(form20text::kBadCheckData, form20text::kTitle7m,
                      [&] { startMoonOrbitCheck(); }))
     return;
