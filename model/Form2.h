@@ -262,6 +262,7 @@ class Form2 : public ui::Form, public RunWindow {
   std::optional<RunNumbers> numbersToGoOn(int timeDirection) const;
   bool keepsSeriesOfPlan(bool planExperiment, const StartInputs& in) const;
   bool readEndAndFollowedOrbit(StartInputs& in) const;
+  bool endYearLiesAhead(const StartInputs& in) const;
   bool recordCountFits(const StartInputs& in) const;
   bool sourceOfPositionsServes(const StartInputs& in) const;
   void takeStartInputs(const StartInputs& in);

@@ -74,8 +74,8 @@ void Form2::Check20_Click() { tellRecordBoxWaitsForStart(Check20, run_.writesOrb
 void Form2::tellRecordBoxWaitsForStart(const ui::CheckBox& box, bool runHasItsFile) {
   if (box.Value() != 1 || runsBegun_ == 0 || runHasItsFile || settingForPlanRuns_) return;
   MsgBox("Флажок \"" + box.Caption() +
-             "\" начнет действовать со следующего нажатия \"Начать\": файл для него называет и начинает начало "
-             "расчета, а у начатого расчета такого файла нет.",
+             "\" начнет действовать со следующего нажатия \"Начать\": файл для этой записи открывается в "
+             "начале расчета, а этот расчет начат без него.",
          "Celvan7");
 }
 

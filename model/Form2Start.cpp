@@ -22,6 +22,7 @@
 #include "core/runtime/TypedValue.h"
 #include "core/stat/TestPlanResultFile.h"
 #include "core/state/PausedRun.h"
+#include "core/state/RunWorkingValues.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "core/time/TimeScales.h"
@@ -141,6 +142,7 @@ void Form2::Command1_Click() {
   bool started = false;
   std::optional<RunFileRefused> filesRefused;
   const bool noError = withErrorTrap(kBadInput, kBadInputTitle, [&] {
+    startIntegrationFromFreshValues();
     takeStartInputs(inputs);
     resetDisplaysAndClocks(inputs.endYear);
     prepareFollowedOrbit(inputs.dAlfa);
@@ -287,11 +289,26 @@ bool Form2::keepsSeriesOfPlan(bool planExperiment, const StartInputs& in) const 
 // search windows (isSearchHalfWidth).
 bool Form2::readEndAndFollowedOrbit(StartInputs& in) const {
   in.endYear = typedRoundedWithin(Text40.Text(), form2text::kEndYearBox, INT32_MIN, INT32_MAX);
+  if (Check14.Value() == 1 && !endYearLiesAhead(in)) return false;
   if (Check4.Value() == 0) return true;
   if (in.object < 1 || in.object > 10)
     return refuse("Номер планеты для вычисления параметров должен быть от 1 до 10", "Celvan7");
   in.dAlfa = typedAccepted(Text17.Text(), form2text::kSearchWindowBox, isSearchHalfWidth, kSearchHalfWidthTakes);
   return true;
+}
+
+// An end year the run has passed at its start, in its direction of time,
+// would end it before its first step: refused, naming the box. Forward the
+// run ends as the year after the end year begins, backward as the end year
+// begins, so the end year must not lie before (after) the start's year.
+bool Form2::endYearLiesAhead(const StartInputs& in) const {
+  const int32_t startYear = calendarDateOf(Main.InitialDataJD).year;
+  const bool forward = in.timeDirection > 0;
+  if (forward ? in.endYear >= startYear : in.endYear <= startYear) return true;
+  return refuse(std::string(kBadInput) + ": \"" + form2text::kEndYearBox + "\" - год " +
+                    (forward ? "не раньше" : "не позже") + " года начала расчета (" + Str(startYear) + ")" +
+                    (forward ? "" : ", когда время идет назад"),
+                kBadInputTitle);
 }
 
 // The records the series is expected to hold, as the start will count them
@@ -411,7 +428,7 @@ void Form2::prepareFollowedOrbit(double dAlfa) {
 void Form2::chooseSourceOfPositions() {
   if (Main.ModelMode == 1) {
     Main.TheoryName = Main.ForceModel == 1 ? "OTO  " : "КЛАССИКА  ";
-    Main.TheoryName += chosenSourceLabels();
+    Main.TheoryName += loadedSourceLabels();
     return;
   }
   SetMassesDE405();

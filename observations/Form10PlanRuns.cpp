@@ -16,6 +16,7 @@
 #include "core/stat/PlanRefusals.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/Stat.h"
+#include "core/state/RunWorkingValues.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
@@ -75,6 +76,7 @@ void Form10::runPlanExperiments() {
   if (!numbered || planstate::refused(planstate::refusalOfRunRange(first, last), form10text::kRunTitle)) return;
   const RunStart previous = runStart();
   KeptBeforeInputs asLeft = keptBeforeInputs();
+  startRunFromFreshScratch();
   ReadObservationInputs();
   if (putBackIfRefused(asLeft, [&] { return planRunRefusal(previous); })) return;
   asLeft.goesAhead();

@@ -11,6 +11,7 @@
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/TypedValue.h"
 #include "core/state/PausedRun.h"
+#include "core/state/RunWorkingValues.h"
 #include "core/state/SharedState.h"
 #include "core/theory/PlanetPerturbationSeries.h"
 #include "core/time/TimeConstants.h"
@@ -182,6 +183,7 @@ void Form10::Command1_Click() {
   }
   if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
   KeptBeforeInputs asLeft = keptBeforeInputs();
+  startRunFromFreshScratch();
   ReadObservationInputs();
   if (putBackIfRefused(asLeft, [this] { return startRefusal(); })) return;
   if (!writeRunFileHeaders()) {

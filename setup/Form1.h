@@ -158,9 +158,6 @@ class Form1 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   // " SCREEN", " SER0", " JPL2"), which a model run adds to its name.
   void showNewInitialData();
   std::string sourceLabels() const;
-  // Closed by its title bar the window keeps its source labels for the runs
-  // started while it is away, then unloads.
-  void closeByTitleBar() override;
 
   // --- Handlers ---
   void Check2_Click(int Index);
@@ -229,13 +226,16 @@ class Form1 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   // Steps of "Загрузить параметры на" (Form1LoadParameters.cpp).
   enum class ParameterSource { JPL0, Ser0, DE405, File, Screen, New0 };
   ParameterSource chosenSource() const;
+  // The whole load; true when it went through, the parameters of the
+  // chosen source loaded.
+  bool loadParameters();
   bool startParameterLoad();
   bool loadDE405Source();
   void loadFromScreen();
   void finishParameterLoad();
   void setMassFromRatio(int object);
   // The parameter file (Form1ParameterFile.cpp).
-  void loadParameterFile();
+  bool loadParameterFile();
   void readParameterFile();
   void writeParameterFile();
   // Circle of radius 0.04 picture units at the body's current position, as
@@ -299,7 +299,8 @@ class Form1 : public ui::Form, private orbitcheck::OrbitCheckEvents {
 // The accessor: loads Form1 (hidden) on first touch.
 Form1& form1();
 
-// The source labels a model run adds to its name: Form1's options while it
-// is loaded, else the labels it kept as it was closed. Never loads Form1,
-// whose load would set the whole model up anew.
-std::string chosenSourceLabels();
+// The source labels a model run adds to its name: those of the options the
+// last load that went through was made with (a refused load leaves them),
+// also while Form1 is closed. Never loads Form1, whose load would set the
+// whole model up anew.
+std::string loadedSourceLabels();

@@ -11,6 +11,7 @@
 #include "core/runtime/RuntimeError.h"
 #include "core/state/ModelStartData.h"
 #include "core/state/PausedRun.h"
+#include "core/state/RunWorkingValues.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "core/time/TimeScales.h"
@@ -208,9 +209,13 @@ void Form11::Command5_Click() {
     Main.StopFlag = 0;
     Check2.setValue(1);
     StepDays = checkedDayStepEitherWay(CDbl(Text9.Text()));
-    Main.CalendarYear = CLng(Text43.Text());
-    Main.CalendarMonth = CLng(Text33.Text());
-    Main.CalendarDay = CDbl(Text23.Text());
+    const int32_t year = CLng(Text43.Text());
+    const int32_t month = CLng(Text33.Text());
+    const double day = CDbl(Text23.Text());
+    startRunFromFreshScratch();
+    Main.CalendarYear = year;
+    Main.CalendarMonth = month;
+    Main.CalendarDay = day;
     Main.JD = JulianDayFromDate(Main.CalendarDay, Main.CalendarMonth, Main.CalendarYear);
     SeriesStartJD = Main.JD;
     Main.StartYear = Main.CalendarYear;

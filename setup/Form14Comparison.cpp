@@ -9,6 +9,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/PausedRun.h"
+#include "core/state/RunWorkingValues.h"
 #include "core/state/SharedState.h"
 #include "setup/Form14.h"
 #include "setup/Form14Texts.h"
@@ -102,6 +103,7 @@ void Form14::Command1_Click() {
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedRun_.name());
   const bool ready = withErrorTrap(form14text::kBadData, form14text::kTitle, [&] {
+    startRunFromFreshScratch();
     readInputs();
     placeConstructions();
   });

@@ -1,6 +1,7 @@
 // "Загрузить параметры на": the elements and masses of the bodies for the
 // date of the window, from a theory, the DE405 ephemeris, a parameter file
 // or the grid of the window.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/runtime/TypedValue.h"
 #include "core/state/BodyState.h"
 #include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
@@ -106,6 +108,12 @@ void loadTheory(Form1& form, const ElementTheorySource& theory) {
   if (*theory.moonNote != '\0') MsgBox(theory.moonNote, form1text::kTitle7);
 }
 
+// The labels of the options the last load that went through was made with.
+std::string& keptSourceLabels() {
+  static std::string labels;
+  return labels;
+}
+
 // Runs a step of the DE405 reader and tells whether it went through. The
 // reader reports a failure with its own message and StopFlag = 1; nothing
 // else runs meanwhile, so the flag is cleared for the step and put back
@@ -132,11 +140,18 @@ bool readerStepSucceeded(const std::function<void()>& step) {
 // Notes:    A failure shows "Задайте правильно данные" (the file source its
 //           own file messages) and ends the handler; what was set stays. A
 //           date the date procedure refuses, or a DE405 file that does not
-//           hold the date, ends it after that procedure's message. The load
-//           sets a stopped model run's start back: it does not go on over it.
+//           hold the date, ends it after that procedure's message. A load
+//           that went through sets a stopped model run's start back: it
+//           does not go on over it. The window's own load at its start
+//           (loadParameters) is no press: a run stopped meanwhile goes on
+//           over its own values when it reads the same.
 void Form1::Command3_Click() {
-  runs::noteSetBack(form1text::kParametersLoaded, kModelRunName);
+  if (loadParameters()) runs::noteSetBack(form1text::kParametersLoaded, kModelRunName);
+}
+
+bool Form1::loadParameters() {
   bool fromFile = false;
+  bool loaded = false;
   const bool started = withErrorTrap(form1text::kBadData, form1text::kTitle7m, [&] {
     if (!startParameterLoad()) return;
     switch (chosenSource()) {
@@ -153,8 +168,10 @@ void Form1::Command3_Click() {
         return;  // the file has traps of its own
     }
     finishParameterLoad();
+    loaded = true;
   });
-  if (started && fromFile) loadParameterFile();
+  if (started && fromFile) loaded = loadParameterFile();
+  return loaded;
 }
 
 Form1::ParameterSource Form1::chosenSource() const {
@@ -171,9 +188,9 @@ Form1::ParameterSource Form1::chosenSource() const {
 bool Form1::startParameterLoad() {
   Main.Rsr[0] = Main.Wsr[0] = Main.Eks[0] = 0;
   Main.AlfaU[0] = Main.AlfaP[0] = Main.Betta[0] = 0;
-  Main.StartYear = CLng(Text34.Text());
-  Main.StartMonth = CLng(Text33.Text());
-  Main.StartDay = CDbl(Text32.Text());
+  Main.StartYear = typedRoundedWithin(Text34.Text(), "год", INT32_MIN, INT32_MAX);
+  Main.StartMonth = typedRoundedWithin(Text33.Text(), "месяц", INT32_MIN, INT32_MAX);
+  Main.StartDay = typedNumber(Text32.Text(), "день");
   Main.DateErrorFlag = 0;
   Main.JD = JulianDayFromDate(Main.StartDay, Main.StartMonth, Main.StartYear);
   if (Main.DateErrorFlag == 1) return false;
@@ -300,6 +317,7 @@ void Form1::finishParameterLoad() {
   Text11.setText(Str(Main.Lae / 1000));
   refreshGrid();
   redrawOrbitPicture();
+  keptSourceLabels() = sourceLabels();
 }
 
 std::string Form1::sourceLabels() const {
@@ -312,20 +330,4 @@ std::string Form1::sourceLabels() const {
   return labels;
 }
 
-namespace {
-
-// The labels of the options as Form1 last stood, for the runs started after
-// it was closed.
-std::string& keptSourceLabels() {
-  static std::string labels;
-  return labels;
-}
-
-}  // namespace
-
-void Form1::closeByTitleBar() {
-  keptSourceLabels() = sourceLabels();
-  Unload();
-}
-
-std::string chosenSourceLabels() { return ui::isFormLoaded<Form1>() ? form1().sourceLabels() : keptSourceLabels(); }
+std::string loadedSourceLabels() { return keptSourceLabels(); }

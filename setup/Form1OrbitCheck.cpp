@@ -12,6 +12,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/state/ObjectSlots.h"
 #include "core/state/PausedRun.h"
+#include "core/state/RunWorkingValues.h"
 #include "core/state/SharedState.h"
 #include "science/twobody/TwoBodyOrbitCheck.h"
 #include "setup/Form1.h"
@@ -80,6 +81,7 @@ void Form1::Command13_Click() {
 // Notes:    A base step or divisor that is not positive is refused: it
 //           would stall the check or fill it with infinities.
 void Form1::startOrbitCheck() {
+  startIntegrationFromFreshValues();
   for (Main.CurrentObject = 0; Main.CurrentObject <= 10; ++Main.CurrentObject)
     if (Option1[Main.CurrentObject].Value()) Main.SelectedObject = Main.CurrentObject;
   const int s = Main.SelectedObject;

@@ -170,14 +170,15 @@ void Form1::writeParameterFile() {
 //           objects read before an error stay loaded; a date of the file
 //           that no load could start from is refused before the date boxes
 //           show it, so they keep the date they had. The date of the file
-//           becomes the date of the initial data (InitialDataJD).
-void Form1::loadParameterFile() {
+//           becomes the date of the initial data (InitialDataJD). True when
+//           the whole file was read.
+bool Form1::loadParameterFile() {
   const int number = Main.FileNumber;
   Main.DataFileHandle = static_cast<int16_t>(FreeFile());
   const bool opened = withErrorTrap(cannotFindMessage(number), form1text::kTitle7m, [&] {
     Open(programPath(form1text::parameterFileName(number)), OpenMode::Input, Main.DataFileHandle);
   });
-  if (!opened) return;
+  if (!opened) return false;
   const std::string readError =
       "Ошибка чтения данных из файла " + form1text::parameterFileName(number);
   const bool read = withErrorTrap(readError, form1text::kTitle7m, [&] {
@@ -186,6 +187,7 @@ void Form1::loadParameterFile() {
     finishParameterLoad();
   });
   if (!read) Close(Main.DataFileHandle);
+  return read;
 }
 
 void Form1::readParameterFile() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/runtime/NumberText.h"
+#include "core/state/RunWorkingValues.h"
 #include "core/state/SharedState.h"
 #include "core/state/StartUpState.h"
 #include "core/stat/Stat.h"
@@ -46,8 +47,9 @@ void Form1::Form_Load() {
   fillDesignColumns();
   setDE405RecordLayout();
   setSiderealPeriods();
-  Command3_Click();
+  loadParameters();
   Command12_Click();
+  keepFreshWorkingValues();
 }
 
 // Form_Activate: the calendar, the picture scale and the length of the state

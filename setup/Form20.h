@@ -140,6 +140,15 @@ class Form20 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   // as they are. The model's own start data stay as the window found them.
   ModelStartData PairStartData;
   bool HasPairStartData = false;
+  // The reference of the check that the same button took with them: the
+  // given perigee and node longitudes (degrees) and their search windows.
+  // Every check starts from a fresh program's working values, these put
+  // back over them.
+  struct CheckReference {
+    double perigee = 0, node = 0;
+    double perigeeLow = 0, perigeeHigh = 0, nodeLow = 0, nodeHigh = 0;
+  };
+  CheckReference PairReference;
   // The central mass of the Moon's orbit chosen in the window: 0 "mz",
   // 1 "mz+ml", 2 "mz^3/(mz+ml)^2"; the Moon's velocity is found with it.
   int16_t KodBary = 0;
@@ -207,6 +216,11 @@ class Form20 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   // The pair's start data in the shared tables for the check, when the
   // window has its own.
   void usePairStartData();
+  // The reference of the check that the shared state holds now, and the
+  // same put back into it (a check without the pair's own start data
+  // starts from a fresh program's).
+  static CheckReference currentReference();
+  static void useReference(const CheckReference& reference);
 
   // The Earth, the Moon and their centre of mass as the start data put them
   // (the check's first pass takes them away as it takes the marks of a pass

@@ -103,6 +103,7 @@ void Form20::Command6_Click() {
     setStartState(kEarthStartSlot, currentState(kEarth));
     setStartState(kMoon, currentState(kMoon));
     PairStartData = currentModelStartData();
+    PairReference = currentReference();
     HasPairStartData = true;
     drawAndPrintStartData();
   });
@@ -110,6 +111,20 @@ void Form20::Command6_Click() {
 
 void Form20::usePairStartData() {
   if (HasPairStartData) restoreModelStartData(PairStartData);
+}
+
+Form20::CheckReference Form20::currentReference() {
+  return {Main.AlfaPPrevious,       Main.AlfaUPrevious,  Main.PerihelionWindowLow,
+          Main.PerihelionWindowHigh, Main.NodeWindowLow, Main.NodeWindowHigh};
+}
+
+void Form20::useReference(const CheckReference& reference) {
+  Main.AlfaPPrevious = Main.AlfaPCurrent = reference.perigee;
+  Main.AlfaUPrevious = Main.AlfaUCurrent = reference.node;
+  Main.PerihelionWindowLow = reference.perigeeLow;
+  Main.PerihelionWindowHigh = reference.perigeeHigh;
+  Main.NodeWindowLow = reference.nodeLow;
+  Main.NodeWindowHigh = reference.nodeHigh;
 }
 
 // The elements as typed: degrees, thousand km and the Earth/Moon mass ratio.

@@ -14,6 +14,7 @@
 #include "core/state/ModelStartData.h"
 #include "core/state/ObjectSlots.h"
 #include "core/state/PausedRun.h"
+#include "core/state/RunWorkingValues.h"
 #include "core/state/SharedState.h"
 #include "setup/Form20.h"
 #include "setup/Form20Texts.h"
@@ -118,6 +119,8 @@ void Form20::Command1_Click() {
   const runs::GoingAhead starting(pausedCheck_.name());
   const KeepModelStartData keep;
   usePairStartData();
+  startIntegrationFromFreshValues();
+  if (HasPairStartData) useReference(PairReference);
   if (!withErrorTrap(form20text::kBadCheckData, form20text::kTitle7m,
                      [&] { startMoonOrbitCheck(); }))
     return;

@@ -14,6 +14,7 @@
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/SaveFile.h"
 #include "core/runtime/TextFile.h"
+#include "core/state/RunWorkingValues.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
 #include "core/time/TimeScales.h"
@@ -120,6 +121,7 @@ bool Form16::prepareRun() {
   const int32_t month = CLng(Text3.Text());
   const double day = CDbl(Text2.Text());
 
+  startRunFromFreshScratch();
   observerLongitude_ = longitude;
   observerLatitude_ = latitude;
   body_ = body;

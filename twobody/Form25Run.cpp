@@ -17,6 +17,7 @@
 #include "core/state/ModelStartData.h"
 #include "core/state/ObjectSlots.h"
 #include "core/state/PausedRun.h"
+#include "core/state/RunWorkingValues.h"
 #include "core/state/SharedState.h"
 #include "science/twobody/TwoBody.h"
 #include "science/twobody/TwoBodyOrbitCheck.h"
@@ -133,6 +134,7 @@ void Form25::Command1_Click() {
 void Form25::setUpRun() {
   const double timeScaleDays =
       typedWithin(Text6.Text(), form25text::kTimeScaleBox, kFinestTimeScale, kCoarsestTimeScale);
+  startIntegrationFromFreshValues();
   OrbitCentre = Check1.Value() == 1 ? kCentreOfMassSlot : kM2;
   Text35.setText("0");
   Main.RevolutionCount = 0;

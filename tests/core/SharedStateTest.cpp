@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "core/state/RunWorkingValues.h"
 #include "core/state/SharedState.h"
 #include "core/state/SharedStateMembers.h"
 
@@ -79,10 +80,51 @@ void expectEveryMemberListedOnce(const std::vector<int>& covered) {
 
 }  // namespace
 
+// Every member of Main is once either a run's working value (the scratch of
+// the procedures or what an integration carries), a value the windows own
+// or the state of an open file.
 TEST(SharedState, TheListsOfMembersHoldEveryMemberOnce) {
   expectEveryMemberListedOnce<MainModule>(listedBytes<MainModule>([](auto mark) {
-    forEachMainValueMember(mark);
+    forEachMainScratchMember(mark);
+    forEachMainIntegrationMember(mark);
+    forEachMainWindowsValueMember(mark);
     forEachMainOpenFileMember(mark);
   }));
   expectEveryMemberListedOnce<StatModule>(listedBytes<StatModule>([](auto mark) { forEachStatMember(mark); }));
+}
+
+// A run starts from the working values the program's start-up left, taken
+// once per fresh shared state: every run from the procedures' scratch, a
+// run that integrates also from what an integration carries; the windows'
+// values stay as they are.
+TEST(SharedState, ARunStartsFromTheWorkingValuesTheStartUpLeft) {
+  resetSharedState();
+  Main.DateErrorFlag = 1;
+  startRunFromFreshScratch();
+  EXPECT_EQ(Main.DateErrorFlag, 0);  // before a start-up: as the module starts
+
+  Main.RelativeLongitude[1] = 12.5;  // what the start-up's initial data left
+  keepFreshWorkingValues();
+  Main.StepCounter = 4;
+  Main.DateErrorFlag = 1;
+  Main.AlfaUPrevious = 48.5;
+  Main.RelativeLongitude[1] = 30;
+  Main.Mass[1] = 3.3e23;
+  keepFreshWorkingValues();  // a later load of the start-up window
+
+  startRunFromFreshScratch();
+  EXPECT_EQ(Main.DateErrorFlag, 0);
+  EXPECT_EQ(Main.StepCounter, 4);  // a stopped integration's
+  EXPECT_EQ(Main.AlfaUPrevious, 48.5);
+
+  startIntegrationFromFreshValues();
+  EXPECT_EQ(Main.StepCounter, 0);
+  EXPECT_EQ(Main.AlfaUPrevious, 0.0);
+  EXPECT_EQ(Main.RelativeLongitude[1], 12.5);
+  EXPECT_EQ(Main.Mass[1], 3.3e23);
+
+  resetSharedState();  // a fresh program: its own start-up's values
+  Main.RelativeLongitude[1] = 30;
+  startIntegrationFromFreshValues();
+  EXPECT_EQ(Main.RelativeLongitude[1], 0.0);
 }

@@ -332,8 +332,8 @@ TEST_F(Form2RefusedWritesTest, ARecordBoxTickedDuringARunSaysItActsFromTheNextSt
     click(c.box(form));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, std::string("Флажок \"") + c.caption +
-                                     "\" начнет действовать со следующего нажатия \"Начать\": файл для него называет "
-                                     "и начинает начало расчета, а у начатого расчета такого файла нет.");
+                                     "\" начнет действовать со следующего нажатия \"Начать\": файл для этой записи "
+                                     "открывается в начале расчета, а этот расчет начат без него.");
     click(form.Command5);
     EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
     EXPECT_FALSE(programFileExists(c.file));

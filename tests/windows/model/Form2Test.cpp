@@ -242,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"EndYearBeforeTheRecordsOfASeries",
                 [](Form2& f) {
                   ui::typeAsUser(f.Text13, "3");
+                  ui::clickAsUser(f.Option2);  // "Назад": the end year lies ahead
                   ui::typeAsUser(f.Text40, "-2147483648");
                 },
                 kTooManyRecords, "Celvan7"},

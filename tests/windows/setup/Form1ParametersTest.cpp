@@ -181,7 +181,7 @@ TEST_F(Form1Test, ALetterInTheDayIsRefusedAndTheLoadedParametersStay) {
   type(form.Text32, "1,5д");
   click(form.Command3);
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Задайте правильно данные");
+  EXPECT_EQ(boxes.last().text, "Задайте правильно данные: \"день\" - число");
   EXPECT_EQ(boxes.last().title, "Celvan7m");
   EXPECT_EQ(Main.StartYear, 1900);  // read before the day
   EXPECT_EQ(form.Text24.Text(), "2378862");

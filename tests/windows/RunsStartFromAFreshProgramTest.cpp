@@ -1,0 +1,241 @@
+// Every run starts from a fresh program's working values: what an earlier
+// run left in the values a run keeps between its steps (its counters, the
+// values of its previous pass or revolution) changes nothing of what the
+// run shows. A stopped run goes on when nothing it reads was set anew by
+// the user; a refused load or start changes nothing and names the box it
+// refuses.
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/state/SharedState.h"
+#include "model/Form2.h"
+#include "setup/Form1.h"
+#include "windows/support/ProgramFolderFiles.h"
+#include "windows/support/RunningWindows.h"
+#include "windows/support/WindowTest.h"
+
+namespace {
+
+class FreshProgramRuns : public WindowTest {
+ protected:
+  void SetUp() override {
+    useTemporaryProgramFolder({"Dat", "Obs", "JPL"});
+    addPlanFolders(0);
+    const std::filesystem::path fixtures(CELVAN_FIXTURES_DIR);
+    std::filesystem::copy_file(fixtures / ".." / ".." / "data" / "Dat" / "dL1.dat", programFile("Dat/dL1.dat"));
+    std::filesystem::copy_file(fixtures / "observations" / "GREN4_G_100.txt", programFile("Obs/GREN4_G_100.txt"));
+  }
+
+  // Every window closed and the program started afresh.
+  static void startProgram() {
+    ui::unloadAllForms();
+    ui::destroyUnloadedForms();
+    resetSharedState();
+    form1().Show();
+  }
+
+  // The messages shown since the boxes were cleared.
+  std::vector<std::string> messages() const {
+    std::vector<std::string> texts;
+    for (const auto& box : boxes.boxes()) texts.push_back(box.text);
+    return texts;
+  }
+
+  // The files `road` wrote or changed, with their bytes.
+  FolderFiles filesWrittenBy(const std::function<void()>& road) const {
+    const FolderFiles before = programFolderFiles(folder_);
+    road();
+    FolderFiles written;
+    for (const auto& [path, bytes] : programFolderFiles(folder_))
+      if (!before.contains(path) || before.at(path) != bytes) written[path] = bytes;
+    for (const auto& [path, bytes] : written) std::filesystem::remove(programFile(path));
+    return written;
+  }
+};
+
+// A stopped run and form 1 closed by its title bar and shown again, which
+// loads the start-up date's parameters as at the program's start, the
+// values the run started from: the run goes on as if form 1 had stayed.
+class StoppedRunsAfterForm1ShownAgain : public FreshProgramRuns,
+                                        public ::testing::WithParamInterface<const RunningWindow*> {};
+
+TEST_P(StoppedRunsAfterForm1ShownAgain, GoOnAsIfItHadStayed) {
+  const RunningWindow& paused = *GetParam();
+  startProgram();
+  paused.prepare();
+  paused.startAndStop();
+  boxes.clear();
+  paused.goOn();
+  const std::string alone = paused.shows();
+  const std::vector<std::string> aloneMessages = messages();
+
+  startProgram();
+  paused.prepare();
+  paused.startAndStop();
+  ui::closeAsUser(form1());
+  ASSERT_FALSE(ui::isFormLoaded<Form1>());
+  form1().Show();
+  boxes.clear();
+  paused.goOn();
+  EXPECT_EQ(messages(), aloneMessages);
+  EXPECT_EQ(paused.shows(), alone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StoppedRunsAfterForm1ShownAgain,
+                         ::testing::Values(&running::model, &running::stepping, &running::eclipses,
+                                           &running::moonCheck, &running::twoBodies),
+                         [](const auto& info) { return info.param->name; });
+
+// A load of form 1 refused for a mistyped year leaves the series of a
+// model run as it is without it: its header names the source of the
+// parameters it ran from, not the option chosen for the refused load.
+TEST_F(FreshProgramRuns, ARefusedLoadLeavesTheSeriesHeaderAsItWas) {
+  const auto modelRunWithItsSeries = [] {
+    running::model.prepare();
+    setTicked(form2().Check20, true);
+    click(form2().Command1);
+  };
+  startProgram();
+  const FolderFiles alone = filesWrittenBy(modelRunWithItsSeries);
+  ASSERT_FALSE(alone.empty());
+
+  startProgram();
+  click(form1().Option9);  // "параметры и данные JPL2 (J2000)"
+  type(form1().Text34, "18о1");
+  boxes.clear();
+  click(form1().Command3);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(filesWrittenBy(modelRunWithItsSeries), alone);
+}
+
+// A year of form 1 or an end year of form 2 that is no number is refused
+// naming its box; an end year before the start in the run's direction of
+// time is refused naming the box too, where "Начать" did nothing.
+TEST_F(FreshProgramRuns, ARefusedStartOrLoadNamesItsBox) {
+  startProgram();
+  type(form1().Text34, "18о1");
+  boxes.clear();
+  click(form1().Command3);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_NE(boxes.last().text.find("\"год\""), std::string::npos) << boxes.last().text;
+
+  struct EndYear {
+    std::string typed;
+    bool backward;
+  };
+  for (const EndYear& end : {EndYear{"2ooo", false}, EndYear{"1700", false}, EndYear{"1900", true}}) {
+    SCOPED_TRACE(end.typed);
+    startProgram();
+    type(form1().Text34, "1801");
+    click(form1().Command3);
+    running::model.prepare();
+    type(form2().Text40, end.typed);
+    if (end.backward) click(form2().Option2);
+    boxes.clear();
+    click(form2().Command1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_NE(boxes.last().text.find("\"эксперимент закончить в ... году\""), std::string::npos)
+        << boxes.last().text;
+  }
+}
+
+// A run of `window` to the pass at which "Остановить" is pressed (0: to its
+// own end, for a run that ends by itself).
+struct RunTo {
+  const RunningWindow* window;
+  int stopAtPass;
+};
+
+void runTo(const RunTo& run) {
+  pressWatchingPasses(run.window->startButton(), [&](int pass) {
+    if (pass == run.stopAtPass) ui::clickAsUser(run.window->stopButton());
+  });
+}
+
+// Every window but form 1 closed.
+void closeAllButForm1() {
+  for (ui::Form* window : ui::loadedForms())
+    if (window != &form1()) window->Unload();
+  ui::destroyUnloadedForms();
+}
+
+// A check of an orbit shows, after a model run to its end (with or without
+// form 1's load between), what it shows in a fresh program: the model run
+// leaves its step counter and its values of the last revolution, and the
+// check starts from a fresh program's.
+TEST_F(FreshProgramRuns, AnOrbitCheckAfterAModelRunShowsWhatItShowsInAFreshProgram) {
+  for (const RunningWindow* check : {&running::orbitCheck, &running::moonCheck}) {
+    SCOPED_TRACE(check->name);
+    const RunTo checkRun{check, 12};
+    startProgram();
+    check->prepare();
+    runTo(checkRun);
+    const std::string fresh = check->shows();
+    for (const bool loadBetween : {false, true}) {
+      SCOPED_TRACE(loadBetween);
+      startProgram();
+      running::model.prepare();
+      click(form2().Command1);
+      if (loadBetween) click(form1().Command3);
+      check->prepare();
+      runTo(checkRun);
+      EXPECT_EQ(check->shows(), fresh);
+    }
+  }
+}
+
+// Runs after runs, by fixed seeds: two or three runs of the eight windows,
+// each to its end or stopped at a pass, every window but form 1 closed,
+// form 1's "Загрузить параметры на" of one date, then a last run B: B
+// shows, and says, exactly what it does after the same load in a fresh
+// program.
+class RunsAfterRuns : public FreshProgramRuns, public ::testing::WithParamInterface<unsigned> {
+ protected:
+  static RunTo drawnRun(std::mt19937& draw) {
+    const auto& windows = running::all();
+    const RunningWindow* window = windows[std::uniform_int_distribution<std::size_t>(0, windows.size() - 1)(draw)];
+    // A run that ends by itself runs to its end every other time: its end
+    // leaves what a stop at a pass does not (a step counter between passes).
+    if (window->goesOnToItsEnd && std::bernoulli_distribution(0.5)(draw)) return {window, 0};
+    return {window, std::uniform_int_distribution<int>(1, 12)(draw)};
+  }
+
+  // The last run after the load of 1850 and what it showed.
+  std::string lastRunAfterTheLoad(const RunTo& last) {
+    closeAllButForm1();
+    type(form1().Text34, "1850");
+    click(form1().Command3);
+    last.window->prepare();
+    boxes.clear();
+    runTo(last);
+    std::string shown;
+    for (const std::string& text : messages()) shown += "message: " + text + "\n";
+    return shown + last.window->shows();
+  }
+};
+
+TEST_P(RunsAfterRuns, EndAsTheLastRunInAFreshProgram) {
+  std::mt19937 draw(GetParam());
+  std::vector<RunTo> before;
+  for (int n = std::uniform_int_distribution<int>(2, 3)(draw); n > 0; --n) before.push_back(drawnRun(draw));
+  const RunTo last = drawnRun(draw);
+  std::string road;
+  for (const RunTo& run : before) road += run.window->name + "@" + std::to_string(run.stopAtPass) + " ";
+  SCOPED_TRACE(road + "then " + last.window->name + "@" + std::to_string(last.stopAtPass));
+
+  startProgram();
+  const std::string fresh = lastRunAfterTheLoad(last);
+  startProgram();
+  for (const RunTo& run : before) {
+    run.window->prepare();
+    runTo(run);
+  }
+  EXPECT_EQ(lastRunAfterTheLoad(last), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RunsAfterRuns, ::testing::Range(1u, 151u));
+
+}  // namespace
