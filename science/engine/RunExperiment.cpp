@@ -29,6 +29,7 @@ constexpr const char* kRefusedWriteTitle = "Celvan7";
 constexpr const char* kRunStoppedAtLastOutput =
     "Расчет остановлен там, где был последний вывод. Устраните причину и нажмите \"Продолжить\": "
     "этот вывод будет сделан снова и записан.";
+constexpr const char* kBeforeOutput = "до этого вывода";
 
 // Years that the date conversions can place: the end-year test does not
 // ask them about a year beyond.
@@ -50,7 +51,8 @@ void ModelRun::RunExperiment(RunWindow& window) {
   if (refused) {
     Main.PlanNumber = 0;
     goBackToPassStart(window);
-    MsgBox(refusedWriteMessage(*refused, kRunStoppedAtLastOutput), MsgBoxButtons::Ok, kRefusedWriteTitle);
+    MsgBox(refusedWriteMessage(*refused, passWrites_.whatWasKept(kRunStoppedAtLastOutput, kBeforeOutput)),
+           MsgBoxButtons::Ok, kRefusedWriteTitle);
     return;
   }
   if (noError) return;
