@@ -47,6 +47,7 @@
 #include "core/observations/ObservationFiles.h"
 #include "core/observations/Observatories.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/runtime/StepWrites.h"
 #include "core/runtime/TextFile.h"
 #include "core/spreadsheet/Spreadsheet.h"
 #include "core/stat/PlanState.h"
@@ -58,16 +59,6 @@
 #include "ui/FormsRuntime.h"
 #include "ui/KeptBeforeRun.h"
 #include "ui/MovingMarks.h"
-
-// A report record of the observation run (the kept-records copy, the
-// rejected epochs, the trace) that the system refused to write: the file
-// and the reason as RuntimeError names them. The run tells it apart from
-// every other error, which it takes for an error of its reduction.
-class ReportWriteRefused : public RuntimeError {
- public:
-  explicit ReportWriteRefused(const RuntimeError& error)
-      : RuntimeError(error.code(), error.what(), error.file(), error.cause()) {}
-};
 
 // General precession, arc seconds per Julian century: the precession rate
 // of the plan template.
@@ -625,11 +616,11 @@ class Form10 : public ui::Form {
   };
   // Where a pass began, kept while the run writes report files: the shared
   // values a pass writes (form10pass::sharedWrites), the place in the
-  // source, the counters, sums and histogram, the last accepted deviations,
-  // and the length of each report file before the pass's first record in
-  // it (none while the pass has written none there). A record the system
-  // refused to write takes the run back there (goBackToPassStart), so that
-  // "Продолжить" runs that pass again and writes its records.
+  // source, the counters, sums and histogram and the last accepted
+  // deviations; the report records of the pass are in reportWrites_. A
+  // record the system refused to write takes the run back there
+  // (goBackToPassStart), so that "Продолжить" runs that pass again and
+  // writes its records once.
   struct PassStart {
     bool kept = false;
     form10pass::SharedWrites shared;
@@ -643,15 +634,15 @@ class Form10 : public ui::Form {
     long jdWhole = 0;
     double jdFraction = 0;
     int lastEpochYear = 0;
-    std::array<std::optional<std::uintmax_t>, 3> reportLengths;  // kept copy, rejected, trace
   };
   PassStart passStart_;
+  StepWrites reportWrites_;
   void keepPassStart();
   void goBackToPassStart();
   std::array<const std::string*, 3> reportPaths() const;
   enum ReportFile { kKeptCopyFile, kRejectedFile, kTraceFile };
   // One line appended to a report file, whole or not at all; a refusal
-  // throws ReportWriteRefused.
+  // throws StepWriteRefused.
   void appendReportLine(ReportFile file, const std::vector<PrintItem>& items);
   bool writesReports() const;
 

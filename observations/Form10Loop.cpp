@@ -37,13 +37,13 @@ using astro::kHoursPerDay;
 // the loop ends, is every run's and changes with the others' runs.
 void Form10::ReduceObservations() {
   const auto going = pausedRun_.going([this] { return runReads(); });
-  std::optional<ReportWriteRefused> refused;
+  std::optional<StepWriteRefused> refused;
   const bool ended = withFileErrorTrap(form10text::kReductionFailed, form10text::kRunTitle, [this, &refused] {
     const ui::HeldDrawing held(*this);
     try {
       while (pass()) {
       }
-    } catch (const ReportWriteRefused& refusal) {
+    } catch (const StepWriteRefused& refusal) {
       refused = refusal;
       clearFloatingPointFlags();  // the pass is taken back with all it computed
     }
@@ -75,6 +75,7 @@ bool Form10::writesReports() const { return Check22.Value() == 1 || Check13.Valu
 // pass's own appends (appendReportLine).
 void Form10::keepPassStart() {
   PassStart& start = passStart_;
+  reportWrites_.beginStep();
   start.kept = writesReports();
   if (!start.kept) return;
   start.shared = form10pass::sharedWrites(Main, Stat);
@@ -89,7 +90,6 @@ void Form10::keepPassStart() {
   start.jdWhole = jdWhole_;
   start.jdFraction = jdFraction_;
   start.lastEpochYear = lastEpochYear_;
-  start.reportLengths.fill(std::nullopt);
 }
 
 // The files the run reads are left open as they stand: the observatory
@@ -111,8 +111,7 @@ void Form10::goBackToPassStart() {
   jdWhole_ = start.jdWhole;
   jdFraction_ = start.jdFraction;
   lastEpochYear_ = start.lastEpochYear;
-  const auto paths = reportPaths();
-  for (std::size_t k = 0; k < paths.size(); ++k) cutBackFile(*paths[k], start.reportLengths[k]);
+  reportWrites_.takeBack();
   showRunResult();
   if (statistics.N > 0 && ui::isFormLoaded<Form13>()) form13().keepMeanJulianDay(Main.JDet2);
 }

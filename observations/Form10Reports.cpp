@@ -91,19 +91,11 @@ bool Form10::writeRunFileHeaders() {
   return saveTextFilesTogether(headers, messages);
 }
 
-// A file the system refused throws ReportWriteRefused, any other error
-// passes on as it is. The file's length before the pass's first line in it
-// is kept for going back to the pass start.
+// A file the system refused throws StepWriteRefused, any other error
+// passes on as it is. The line is a record of the pass, which going back to
+// the pass start takes back.
 void Form10::appendReportLine(ReportFile file, const std::vector<PrintItem>& items) {
-  std::optional<std::uintmax_t> lengthBefore;
-  try {
-    lengthBefore = appendTextRecord(*reportPaths()[file], [&](int number) { PrintJoined(number, items); });
-  } catch (const RuntimeError& error) {
-    if (error.file().empty()) throw;
-    throw ReportWriteRefused(error);
-  }
-  std::optional<std::uintmax_t>& lengthAtPassStart = passStart_.reportLengths[file];
-  if (!lengthAtPassStart) lengthAtPassStart = lengthBefore;
+  reportWrites_.append(*reportPaths()[file], [&](int number) { PrintJoined(number, items); });
 }
 
 // WriteReductionTraceLine: one stage of the chain, the current object's
@@ -133,7 +125,9 @@ void Form10::appendKeptRecord() { appendReportLine(kKeptCopyFile, {Main.Observat
 void Form10::stopBeforeRefusedRecord(const RuntimeError& refusal) {
   goBackToPassStart();
   Main.StopFlag = 1;
-  MsgBox(refusedWriteMessage(refusal, form10text::kRunStoppedBeforeEpoch), form10text::kTitle);
+  MsgBox(refusedWriteMessage(refusal, reportWrites_.whatWasKept(form10text::kRunStoppedBeforeEpoch,
+                                                                form10text::kBeforeEpoch)),
+         form10text::kTitle);
 }
 
 // The limit lines of the filter on the result picture; a line the picture

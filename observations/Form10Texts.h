@@ -58,6 +58,7 @@ inline constexpr const char* kReductionFailed = "Ошибка решения у�
 inline constexpr const char* kRunStoppedBeforeEpoch =
     "Обработка остановлена перед эпохой, которую не удалось записать. Устраните причину и нажмите "
     "\"Продолжить\": эта эпоха будет обработана снова и записана.";
+inline constexpr const char* kBeforeEpoch = "до этой эпохи";
 // What a refused header of the report files leaves.
 inline constexpr const char* kRunNotStarted = "Обработка не начата, ни один из ее файлов не изменен.";
 inline constexpr const char* kBadScale = "Введите правильно масштаб";

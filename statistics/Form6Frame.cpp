@@ -7,6 +7,7 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/runtime/SaveFile.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form15.h"
 #include "statistics/Form6.h"
@@ -77,10 +78,12 @@ void Form6::VScroll1_Change() { scrolled::panVertically(Picture1, Picture3, VScr
 // of it is in view, as "\Risunki\" & name & ".bmp"; an existing file is
 // replaced, the folder is not created. A name with a path separator or
 // ".." would write elsewhere, and no name at all the hidden file ".bmp":
-// they are refused with the save's message.
+// they are refused with the save's message. A file the system refuses is
+// named with the reason, the old picture kept.
 void Form6::Command7_Click() {
   Main.ScratchText = programPath("\\Risunki\\" + Text26.Text() + ".bmp");
-  withErrorTrap(form6text::kBitmapError, form6text::kTitle, [&] {
+  const WrittenFiles picture{{Main.ScratchText}, kFileKeptAsItWas};
+  withWriteErrorTrap(form6text::kBitmapError, form6text::kTitle, picture, [&] {
     if (!isPlainFileName(Text26.Text()))
       throw RuntimeError(ErrorCode::PathFileAccessError, "a picture name may not lead out of \"Risunki\"");
     SavePicture(Picture1, Main.ScratchText);

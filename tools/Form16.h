@@ -28,10 +28,13 @@
 //                      kept for the next pass, contacts, report files
 //   Form16Picture.cpp  the four pictures
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/observations/HeldTableWorkbook.h"
+#include "core/runtime/StepWrites.h"
+#include "core/runtime/TextFile.h"
 #include "core/state/Tables.h"
 #include "science/eclipse/EclipsePass.h"
 #include "ui/FormsRuntime.h"
@@ -241,7 +244,7 @@ class Form16 : public ui::Form {
 
   // Steps of a pass (Form16Run.cpp).
   EclipseChoices passChoices() const;
-  bool runPass();
+  bool runPass(std::optional<StepWriteRefused>& refused);
   void runPassStages();
   void showDateOfStep();
   void takeTimeScales();
@@ -262,7 +265,14 @@ class Form16 : public ui::Form {
   void writeEquinoxRecord(const EclipseChoices& choices);
   void appendContactRecord();
   void appendEquinoxRecord();
+  void appendLine(const char* file, const std::vector<PrintItem>& items, bool zones);
   void keepPrevious(int k);
+  // A pass whose report record the system refused is taken back whole: the
+  // records it had appended and the values of the pass before that it had
+  // replaced, so that the next pass runs it again as it first ran.
+  void keepStepStart();
+  void goBackToStepStart();
+  void stopBeforeRefusedStep(const StepWriteRefused& refusal);
   void drawSunOutline();
   void drawOffsetGridAnew();
   double typedOffsetScale() const;
@@ -310,6 +320,14 @@ class Form16 : public ui::Form {
   bool disksTouchedBefore_ = false;
   // What the events of a pass compare with the pass before.
   EclipsePreviousPass previousPass_;
+  // The report records of the pass that goes, and what the events compared
+  // with as it began (keepStepStart).
+  StepWrites reportWrites_;
+  struct StepStart {
+    bool disksTouched = false;
+    EclipsePreviousPass previous;
+  };
+  StepStart stepStart_;
 
   // The tables: the window's own spreadsheet application, workbook and
   // worksheets; the date written into the table's input cells (in the

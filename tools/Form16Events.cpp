@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/Constants.h"
+#include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/SaveFile.h"
@@ -20,10 +22,12 @@ namespace {
 
 using astro::kHoursPerDay;
 
+}  // namespace
+
 // Appends one line to a report file below the program folder, whole or
-// not at all.
-void appendLine(const char* file, const std::vector<PrintItem>& items, bool zones) {
-  appendTextRecord(programPath(file), [&](int number) {
+// not at all, as a record of the pass that goes.
+void Form16::appendLine(const char* file, const std::vector<PrintItem>& items, bool zones) {
+  reportWrites_.append(programPath(file), [&](int number) {
     if (zones)
       PrintZones(number, items);
     else
@@ -31,7 +35,28 @@ void appendLine(const char* file, const std::vector<PrintItem>& items, bool zone
   });
 }
 
-}  // namespace
+// What a pass replaces of the pass before: the contact and what the events
+// compare with (the Sun's altitude, semidiameter and longitude). The
+// values of the pictures (Prev*) are not among them: they are what the
+// pictures show, which the pass has drawn.
+void Form16::keepStepStart() {
+  reportWrites_.beginStep();
+  stepStart_ = {disksTouchedBefore_, previousPass_};
+}
+
+void Form16::goBackToStepStart() {
+  reportWrites_.takeBack();
+  disksTouchedBefore_ = stepStart_.disksTouched;
+  previousPass_ = stepStart_.previous;
+}
+
+// The run stands before the refused pass, whose records are taken back;
+// the message names the refused file and what the pass had written.
+void Form16::stopBeforeRefusedStep(const StepWriteRefused& refusal) {
+  MsgBox(refusedWriteMessage(refusal, reportWrites_.whatWasKept(form16text::kRunStoppedBeforeStep,
+                                                                 form16text::kBeforeStep)),
+         form16text::kTitle);
+}
 
 // Sunrise and sunset: the time of the pass after the upper limb crossed the
 // horizon, by UT or by ET2 as "ut" or "et" chooses.

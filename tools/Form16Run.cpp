@@ -9,6 +9,7 @@
 // Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 7 (dates), 10
 // (ET - UT).
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/Constants.h"
@@ -114,8 +115,6 @@ void Form16::EclipseRunLoop() {
   // run, other windows see their own.
   const int32_t othersObject = Main.SelectedObject;
   const double othersLongitude = Main.ObsL, othersLatitude = Main.ObsB;
-  const WrittenFiles reports{{programPath(form16text::kEquinoxFile), programPath(form16text::kContactFile)},
-                             form16text::kRunStoppedUnrecorded};
   {
     const ui::HeldDrawing held(*this);  // the last pass shows as it ends
     for (;;) {
@@ -123,12 +122,14 @@ void Form16::EclipseRunLoop() {
       Main.ObsL = observerLongitude_;
       Main.ObsB = observerLatitude_;
       bool completed = false;
+      std::optional<StepWriteRefused> refused;
       const bool passed =
-          withWriteErrorTrap(form16text::kRunError, form16text::kTitle, reports, [&] { completed = runPass(); }) &&
+          withFileErrorTrap(form16text::kRunError, form16text::kTitle, [&] { completed = runPass(refused); }) &&
           completed;
       Main.SelectedObject = othersObject;
       Main.ObsL = othersLongitude;
       Main.ObsB = othersLatitude;
+      if (refused) stopBeforeRefusedStep(*refused);
       if (!passed || Main.StopFlag == 1) break;
       if (drawingPace_.drawsThisPass(eventThisPass_)) showHeldDrawing();
       if (runs::eventsOfGoingRun(form16text::kRunName, [] { return DoEvents(); }) <= 0 || !isLoaded()) break;
@@ -137,14 +138,24 @@ void Form16::EclipseRunLoop() {
   if (--runDepth_ == 0) giveReaderBack();
 }
 
-// One pass; false when a date of the pass had no calendar date. The date
-// procedure has shown its message then, and what that date raised in the
-// floating-point flags is the same fault: it is not reported again.
-bool Form16::runPass() {
+// One pass; false when a date of the pass had no calendar date, or when
+// the system refused a report record of the pass (in `refused` then: the
+// records the pass wrote and the values it replaced for the next pass are
+// taken back, and what it raised in the floating-point flags goes with
+// them). The date procedure has shown its message, and what that date
+// raised in the floating-point flags is the same fault: it is not reported
+// again.
+bool Form16::runPass(std::optional<StepWriteRefused>& refused) {
+  keepStepStart();
   try {
     runPassStages();
   } catch (const Form16DateRefused&) {
     clearFloatingPointFlags();
+    return false;
+  } catch (const StepWriteRefused& refusal) {
+    clearFloatingPointFlags();
+    goBackToStepStart();
+    refused = refusal;
     return false;
   }
   return true;

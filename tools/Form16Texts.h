@@ -12,8 +12,12 @@ inline constexpr const char* kBadData =
     "Введите правильно данные\n(целая часть числа отделяется запятой)";
 inline constexpr const char* kBadDate = "Введите правильно дату";
 inline constexpr const char* kRunError = "Ошибка решения уравнений";
-// What a report record the system refused during a run leaves.
-inline constexpr const char* kRunStoppedUnrecorded = "Расчет остановлен, запись этого шага не сделана.";
+// What a report record the system refused during a run leaves, and the
+// step the files of the run then stand before.
+inline constexpr const char* kRunStoppedBeforeStep =
+    "Расчет остановлен перед шагом, который не удалось записать. Устраните причину и нажмите \"+ 1 шаг\" или "
+    "\"Продолжить\": этот шаг будет сделан снова и записан.";
+inline constexpr const char* kBeforeStep = "до этого шага";
 // What a refused header of the report files leaves.
 inline constexpr const char* kRunNotStarted = "Расчет не начат, ни один из его файлов не изменен.";
 // The run as the refusal of another window's "Продолжить" names it.

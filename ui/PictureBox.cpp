@@ -1,8 +1,7 @@
 #include "ui/PictureBox.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,6 +17,8 @@
 
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/runtime/SaveFile.h"
+#include "core/runtime/TextFile.h"
 #include "ui/EventDispatch.h"
 #include "ui/Forms.h"
 #include "ui/MovingMarks.h"
@@ -734,12 +735,16 @@ bool PictureBox::alreadyInPlace(const Figure& figure) const {
 
 }  // namespace ui
 
-// The picture goes to a new file that replaces the old one only when it is
-// written whole, so a failed save leaves the old picture.
+// The picture goes through the program's own file writing: to a new file
+// that replaces the old one only when it is written whole, so a failed save
+// leaves the old picture, and a file the system refuses is named with the
+// reason as every other file.
 void SavePicture(const ui::PictureBox& picture, const std::string& path) {
-  const QString file = QString::fromStdString(path);
-  if (!QFileInfo(file).dir().exists()) throw RuntimeError(ErrorCode::PathNotFound, "Path not found: " + path);
-  QSaveFile saved(file);
-  if (!saved.open(QIODevice::WriteOnly) || !picture.image().save(&saved, "BMP") || !saved.commit())
-    throw RuntimeError(ErrorCode::DeviceIOError, "Device I/O error: " + path);
+  QByteArray bitmap;
+  QBuffer buffer(&bitmap);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.image().save(&buffer, "BMP"))
+    throw RuntimeError(ErrorCode::DeviceIOError, "the picture gives no bitmap: " + path);
+  writeTextFile(path, OpenMode::Output, FreeFile(), [&](int fileNumber) {
+    PutBytes(fileNumber, std::string(bitmap.constData(), static_cast<std::size_t>(bitmap.size())));
+  });
 }

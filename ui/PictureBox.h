@@ -313,6 +313,8 @@ class PictureBox : public Control {
 }  // namespace ui
 
 // SavePicture: writes the picture's persistent image at its full size as a
-// Windows bitmap file, replacing a file of that name. A folder that does not
-// exist or a file that cannot be written is a RuntimeError (PathNotFound).
+// Windows bitmap file, replacing a file of that name only once it is written
+// whole. A folder that does not exist or a file the system refuses is a
+// RuntimeError naming the file and the reason (PathNotFound,
+// PathFileAccessError, DeviceIOError), as the program's text files give it.
 void SavePicture(const ui::PictureBox& picture, const std::string& path);

@@ -22,12 +22,13 @@ void writeAndClose(int fileNumber, const std::function<void(int)>& write) {
   Close(fileNumber);
 }
 
-// What a refused save of one file, or of several together, leaves.
-constexpr const char* kFileKept = "Файл остался таким, каким был до записи.";
+// What a refused save of several files together leaves.
 constexpr const char* kFilesKept = "Ни один из файлов не изменен.";
+// Why a file cannot be cut back when the system did not tell its length.
+constexpr const char* kLengthNotTold = "система не сообщила длину файла до записи";
 
 WrittenFiles writtenFiles(std::vector<std::string> paths, const FileMessages& messages) {
-  const char* kept = paths.size() == 1 ? kFileKept : kFilesKept;
+  const char* kept = paths.size() == 1 ? kFileKeptAsItWas : kFilesKept;
   return {std::move(paths), messages.keptWhenRefused.empty() ? kept : messages.keptWhenRefused};
 }
 
@@ -104,7 +105,11 @@ void writeTextFile(const std::string& path, OpenMode mode, int fileNumber, const
 }
 
 std::optional<std::uintmax_t> appendTextRecord(const std::string& path, const std::function<void(int)>& write) {
-  const int fileNumber = FreeFile();
+  return appendTextRecord(path, FreeFile(), write);
+}
+
+std::optional<std::uintmax_t> appendTextRecord(const std::string& path, int fileNumber,
+                                               const std::function<void(int)>& write) {
   Open(path, OpenMode::Append, fileNumber);
   const off_t lengthBefore = fileOpenForWriting(fileNumber).lengthBefore;
   writeAndClose(fileNumber, write);
@@ -119,9 +124,13 @@ std::optional<std::uintmax_t> lengthOfFile(const std::string& path) {
   return length;
 }
 
-void cutBackFile(const std::string& path, const std::optional<std::uintmax_t>& length) {
-  const std::optional<std::uintmax_t> now = lengthOfFile(path);
-  if (!length || !now || *now <= *length) return;
-  std::error_code ignored;
-  std::filesystem::resize_file(path, *length, ignored);
+std::string cutBackFile(const std::string& path, const std::optional<std::uintmax_t>& length) {
+  if (!length) return kLengthNotTold;
+  std::error_code error;
+  const std::uintmax_t now = std::filesystem::file_size(path, error);
+  if (error) return causeOfFileFailure(error.value());
+  if (now <= *length) return "";
+  if (const int refusal = cutBackRefusalForTesting(path)) return causeOfFileFailure(refusal);
+  std::filesystem::resize_file(path, *length, error);
+  return error ? causeOfFileFailure(error.value()) : "";
 }

@@ -13,6 +13,9 @@
 
 #include "core/runtime/TextFile.h"
 
+// What a refused save of one file leaves, after "Не удалось записать файл ...".
+inline constexpr const char* kFileKeptAsItWas = "Файл остался таким, каким был до записи.";
+
 struct FileMessages {
   std::string cannotOpen;  // no free file number, or Open refused
   std::string failed;      // a read or write after the opening failed
@@ -74,11 +77,17 @@ void writeTextFile(const std::string& path, OpenMode mode, int fileNumber,
 // back with cutBackFile without asking the file system. Errors pass on to
 // the caller's trap; the file number is free again in every case.
 std::optional<std::uintmax_t> appendTextRecord(const std::string& path, const std::function<void(int fileNumber)>& write);
+// The same on the file number given (free).
+std::optional<std::uintmax_t> appendTextRecord(const std::string& path, int fileNumber,
+                                               const std::function<void(int fileNumber)>& write);
 
 // lengthOfFile: the length of the file at path (a path of this system);
 // none when there is no such file or its length cannot be told.
 std::optional<std::uintmax_t> lengthOfFile(const std::string& path);
-// cutBackFile: a file that grew since lengthOfFile told its length, cut
-// back to that length: the records appended since go. Nothing happens when
-// no length was told or the file is no longer than it was. Never throws.
-void cutBackFile(const std::string& path, const std::optional<std::uintmax_t>& length);
+// cutBackFile: a file that grew since lengthOfFile (or an append) told its
+// length, cut back to that length: the records appended since go. Nothing
+// happens when the file is no longer than it was. Returns "" when the file
+// is no longer than that length now, else why it could not be cut back, in
+// the user's words ("нет доступа: диск только для чтения"; no length told,
+// or the file gone). Never throws.
+std::string cutBackFile(const std::string& path, const std::optional<std::uintmax_t>& length);

@@ -33,6 +33,13 @@ constexpr std::size_t kWritePiece = 64u << 10;
 std::optional<std::uintmax_t> diskSpaceForTesting;
 // The system error every opening for writing gets while a test sets it.
 int writeRefusalForTesting = 0;
+// The one file whose writes a test refuses, by its key (fileKey), and the
+// system error (0: none).
+struct FileRefusal {
+  std::string key;
+  int systemError = 0;
+};
+FileRefusal fileRefusalForTesting;
 
 // Slot 0 is never used, so that a slot's index is its file number.
 std::array<std::optional<OpenTextFile>, kHighestFileNumber + 1>& openFiles() {
@@ -75,6 +82,25 @@ const std::string& keyOfAbsolutePath(const std::string& path) {
   auto found = keys.find(path);
   if (found == keys.end()) found = keys.emplace(path, fileKey(path)).first;
   return found->second;
+}
+
+// A full disk takes the opening of a file and refuses its bytes; any other
+// refusal (a file or a disk that is read-only) refuses the opening.
+bool refusesBytesOnly(int systemError) { return systemError == ENOSPC || systemError == EDQUOT; }
+
+// The system error a test refuses the file at path with; 0 when none.
+int refusalOfFileForTesting(const std::string& path) {
+  const FileRefusal& refusal = fileRefusalForTesting;
+  if (refusal.systemError == 0 || fileKey(path) != refusal.key) return 0;
+  return refusal.systemError;
+}
+
+// The system error a test refuses the opening of the file at path for
+// writing with; 0 when none.
+int openingRefusalForTesting(const std::string& path) {
+  if (writeRefusalForTesting != 0) return writeRefusalForTesting;
+  const int refusal = refusalOfFileForTesting(path);
+  return refusesBytesOnly(refusal) ? 0 : refusal;
 }
 
 void countWrite(const std::string& path) {
@@ -161,7 +187,7 @@ int createNewFileBeside(const std::string& target, const std::string& temporary)
 void openForWriting(OpenTextFile& file) {
   std::error_code ignored;
   if (fs::is_directory(file.path, ignored)) throwOpenFailure(file.path, file.mode, EISDIR);
-  if (writeRefusalForTesting != 0) throwOpenFailure(file.path, file.mode, writeRefusalForTesting);
+  if (const int refusal = openingRefusalForTesting(file.path)) throwOpenFailure(file.path, file.mode, refusal);
   if (file.mode == OpenMode::Output) {
     file.temporaryPath = file.path + ".tmp";
     file.descriptor = createNewFileBeside(file.path, file.temporaryPath);
@@ -195,6 +221,8 @@ int writeAll(int descriptor, std::string_view bytes) {
 
 // The lines kept so far handed to the system; false once it refused any.
 bool writeUnwritten(OpenTextFile& file) {
+  if (file.refusal == 0 && !file.unwritten.empty() && refusesBytesOnly(refusalOfFileForTesting(file.path)))
+    file.refusal = refusalOfFileForTesting(file.path);
   if (file.refusal == 0) file.refusal = writeAll(file.descriptor, file.unwritten);
   file.unwritten.clear();
   return file.refusal == 0;
@@ -354,6 +382,16 @@ void setDiskSpaceForTesting(std::optional<std::uintmax_t> bytes) { diskSpaceForT
 void setDiskFullForTesting(bool full) { setDiskSpaceForTesting(full ? std::optional<std::uintmax_t>(0) : std::nullopt); }
 
 void setWriteRefusalForTesting(int systemError) { writeRefusalForTesting = systemError; }
+
+void setFileWriteRefusalForTesting(const std::string& path, int systemError) {
+  fileRefusalForTesting = {systemError != 0 ? fileKey(path) : std::string(), systemError};
+}
+
+int cutBackRefusalForTesting(const std::string& path) {
+  if (writeRefusalForTesting != 0 && !refusesBytesOnly(writeRefusalForTesting)) return writeRefusalForTesting;
+  const int refusal = refusalOfFileForTesting(path);
+  return refusesBytesOnly(refusal) ? 0 : refusal;
+}
 
 void CloseAll() {
   std::exception_ptr firstFailure;

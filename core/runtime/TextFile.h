@@ -70,6 +70,11 @@ void setDiskFullForTesting(bool full);
 // (EROFS: a folder on a disk mounted read-only, which a test run as root
 // cannot make by taking permissions away); 0 takes the refusal back.
 void setWriteRefusalForTesting(int systemError);
+// Tests only: the writes of one file refused with that system error, as a
+// file made read-only refuses its openings (EROFS, EACCES) or a disk that
+// fills up as the file is written refuses its bytes (ENOSPC); 0 takes the
+// refusal back. A file refused its openings cannot be cut back either.
+void setFileWriteRefusalForTesting(const std::string& path, int systemError);
 // EndOfFile (the classic EOF, a name the C library keeps as a macro): true
 // when a file open for input has nothing more to read (always true for a file
 // open for output). An unopened number throws BadFileNumber.
@@ -117,6 +122,11 @@ void PrintZones(int fileNumber, const std::vector<PrintItem>& items);
 // PrintJoined: items separated by semicolons: one after the other, then CR LF.
 // An empty list writes an empty line.
 void PrintJoined(int fileNumber, const std::vector<PrintItem>& items);
+// PutBytes: bytes written as they stand, no code page and no line end (a
+// file that is no text, such as a bitmap).
+// Notes:    a file open for input throws BadFileMode; a refused write throws
+//           DeviceIOError.
+void PutBytes(int fileNumber, const std::string& bytes);
 
 // List input. A number field ends at a blank, a comma or a line end; blanks
 // and line ends before it are skipped (line ends do not matter between

@@ -61,3 +61,5 @@ void PrintJoined(int fileNumber, const std::vector<PrintItem>& items) {
   for (const PrintItem& item : items) line += utf8ToCp1251(item.text());
   writeLine(fileNumber, line);
 }
+
+void PutBytes(int fileNumber, const std::string& bytes) { writeBytes(fileOpenForWriting(fileNumber), bytes); }

@@ -35,5 +35,9 @@ OpenTextFile& fileOpenForWriting(int fileNumber);
 // system throws DeviceIOError with the file and the reason.
 void writeBytes(OpenTextFile& file, const std::string& bytes);
 
+// The system error with which a test refuses a file at path to be cut back
+// (a disk or a file that a test made read-only); 0 when none.
+int cutBackRefusalForTesting(const std::string& path);
+
 // The reason of a system error number in the user's words.
 std::string causeOfFileFailure(int systemError);

@@ -95,8 +95,11 @@ std::string unescapeField(const std::string& field) {
   return text;
 }
 
-SpreadsheetBridge::SpreadsheetBridge(const std::function<void()>& betweenWaits) {
-  start();
+SpreadsheetBridge::SpreadsheetBridge(const std::function<void()>& betweenWaits)
+    : SpreadsheetBridge(scriptBesideExecutable(), betweenWaits) {}
+
+SpreadsheetBridge::SpreadsheetBridge(const std::filesystem::path& script, const std::function<void()>& betweenWaits) {
+  start(script);
   const std::string greeting = receiveLine(kStartTimeoutSeconds, betweenWaits);
   if (greeting != "ready") {
     const auto fields = splitFields(greeting);
@@ -119,8 +122,7 @@ bool SpreadsheetBridge::isRunning() {
   return pid_ >= 0;
 }
 
-void SpreadsheetBridge::start() {
-  const std::filesystem::path script = scriptBesideExecutable();
+void SpreadsheetBridge::start(const std::filesystem::path& script) {
   if (!std::filesystem::is_regular_file(script))
     throw RuntimeError(ErrorCode::InvalidCall,
                        "the spreadsheet helper " + script.string() + " is missing");

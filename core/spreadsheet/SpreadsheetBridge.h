@@ -5,6 +5,7 @@
 // protocol is written down at the top of the script.
 #include <sys/types.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ class SpreadsheetBridge {
   // RuntimeError(InvalidCall) when the script, Python or LibreOffice is
   // missing or the start takes too long.
   explicit SpreadsheetBridge(const std::function<void()>& betweenWaits = {});
+  // The same with the helper script at `script`, not beside the executable
+  // (a test starts a copy of it in a folder of its own).
+  explicit SpreadsheetBridge(const std::filesystem::path& script, const std::function<void()>& betweenWaits = {});
   // Asks the helper to end, waits a while, then ends it by force.
   ~SpreadsheetBridge();
   SpreadsheetBridge(const SpreadsheetBridge&) = delete;
@@ -33,7 +37,7 @@ class SpreadsheetBridge {
   bool isRunning();
 
  private:
-  void start();
+  void start(const std::filesystem::path& script);
   void sendLine(const std::string& line);
   std::string receiveLine(int timeoutSeconds, const std::function<void()>& betweenWaits = {});
   void fail(const std::string& why);

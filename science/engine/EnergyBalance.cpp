@@ -69,7 +69,7 @@ void ModelRun::evaluateTestCriterion() {
   for (int p = 1; p <= 7; ++p) criterion += deviation[p] * deviation[p];
   planstate::keepCriterion(planstate::inForce(), r, criterion);
   if (testPlanFile_.empty()) return;
-  appendToRunFile(testPlanFile_, testPlanHandle_, [&](int file) {
+  appendToRunFile(passWrites_, testPlanFile_, testPlanHandle_, [&](int file) {
     PrintZones(file, {Stat.RunIndex, Fix(Main.MK * criterion)});
   });
 }

@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/runtime/StepWrites.h"
 #include "core/stat/SeriesHeader.h"
 #include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
@@ -235,13 +236,20 @@ class ModelRun {
   int16_t trajectoryHandle_ = 0;
   int16_t testPlanHandle_ = 0;
   // The run as it stood where the output pass now running began (after the
-  // last output pass, or where the loop was entered), and the lengths of
-  // its files then (none: no such file, or its length unknown). A pass
-  // that the system refused a record of is taken back to it whole, the
-  // records it wrote before the refusal too: the run stands where that pass
-  // began, so that going on runs the pass again and writes its records.
+  // last output pass, or where the loop was entered), and the records the
+  // pass has appended to its files since. A pass that the system refused a
+  // record of is taken back to it whole, the records it wrote before the
+  // refusal too: the run stands where that pass began, so that going on
+  // runs the pass again and writes each of its records once.
   runs::ReadsOf<ModelRunReads>::Kept passStart_{};
-  std::optional<std::uintmax_t> orbitSampleLength_, trajectoryLength_, testPlanLength_;
+  StepWrites passWrites_;
+  // The balance of energy and angular momentum the last output pass found
+  // (J, kg·m²/s), where the output pass now running began: the next
+  // coordinate line prints it, so a pass taken back takes back its own.
+  struct Balance {
+    double Esys = 0, MKDsys = 0, KineticEnergy = 0;
+  };
+  Balance balanceAtPassStart_;
   // The rates of the pair kinematics kept at the last step come from a
   // difference over a step of this run (not from the start), so that rates
   // of rates may be taken from them.

@@ -13,6 +13,7 @@
 
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
+#include "core/runtime/ProgramFolder.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
@@ -29,6 +30,10 @@ constexpr const char* kRefusedWriteTitle = "Celvan7";
 constexpr const char* kRunStoppedAtLastOutput =
     "Расчет остановлен там, где был последний вывод. Устраните причину и нажмите \"Продолжить\": "
     "этот вывод будет сделан снова и записан.";
+constexpr const char* kBeforeOutput = "до этого вывода";
+// What a refused rewrite of the series' count line leaves, after a run
+// ended by an error.
+constexpr const char* kCountLineKept = "Строка числа записей ряда не исправлена: файл остался таким, каким был.";
 
 // Years that the date conversions can place: the end-year test does not
 // ask them about a year beyond.
@@ -50,7 +55,8 @@ void ModelRun::RunExperiment(RunWindow& window) {
   if (refused) {
     Main.PlanNumber = 0;
     goBackToPassStart(window);
-    MsgBox(refusedWriteMessage(*refused, kRunStoppedAtLastOutput), MsgBoxButtons::Ok, kRefusedWriteTitle);
+    MsgBox(refusedWriteMessage(*refused, passWrites_.whatWasKept(kRunStoppedAtLastOutput, kBeforeOutput)),
+           MsgBoxButtons::Ok, kRefusedWriteTitle);
     return;
   }
   if (noError) return;
@@ -58,7 +64,9 @@ void ModelRun::RunExperiment(RunWindow& window) {
   // next run by hand is no experiment of that plan.
   Main.PlanNumber = 0;
   publishHistory();
-  withErrorTrap(kRunErrorMessage, kRunErrorTitle, [&] { rewriteRecordCount(seriesheader::RunState::Failed); });
+  if (orbitSampleFile_.empty()) return;
+  withWriteErrorTrap(kRunErrorMessage, kRunErrorTitle, {{programPath(orbitSampleFile_)}, kCountLineKept},
+                     [&] { rewriteRecordCount(seriesheader::RunState::Failed); });
 }
 
 void ModelRun::runPasses(RunWindow& window) {

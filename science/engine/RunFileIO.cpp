@@ -21,3 +21,9 @@ void writeRunFile(const std::string& relativePath, OpenMode mode, int16_t& handl
   else
     writingRunFiles(writeFile);
 }
+
+void appendToRunFile(StepWrites& step, const std::string& relativePath, int16_t& handle,
+                     const std::function<void(int fileNumber)>& write) {
+  handle = static_cast<int16_t>(FreeFile());
+  writingRunFiles([&] { step.append(programPath(relativePath), handle, write); });
+}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/runtime/RuntimeError.h"
+#include "core/runtime/StepWrites.h"
 #include "core/runtime/TextFile.h"
 
 // A file of the run that the system refused to open or write: the file and
@@ -32,7 +33,9 @@ void writingRunFiles(const std::function<void()>& work);
 void writeRunFile(const std::string& relativePath, OpenMode mode, int16_t& handle,
                   const std::function<void(int fileNumber)>& write);
 
-inline void appendToRunFile(const std::string& relativePath, int16_t& handle,
-                            const std::function<void(int fileNumber)>& write) {
-  writeRunFile(relativePath, OpenMode::Append, handle, write);
-}
+// Appends one record to the file (path relative to the program folder) on
+// a free file number kept in `handle`, as a record of the step that `step`
+// keeps: all that write prints or none of it. A file the system refused
+// throws RunFileRefused.
+void appendToRunFile(StepWrites& step, const std::string& relativePath, int16_t& handle,
+                     const std::function<void(int fileNumber)>& write);

@@ -124,19 +124,6 @@ std::vector<std::string> readLines(const std::string& relativePath) {
 
 bool isBlankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
-// The length of a file of the run; none when the run has no such file or
-// its length cannot be told.
-std::optional<std::uintmax_t> lengthOf(const std::string& relativePath) {
-  if (relativePath.empty()) return std::nullopt;
-  return lengthOfFile(programPath(relativePath));
-}
-
-// A file of the run cut back to the length it had: what was appended since
-// goes.
-void cutBack(const std::string& relativePath, const std::optional<std::uintmax_t>& length) {
-  if (!relativePath.empty()) cutBackFile(programPath(relativePath), length);
-}
-
 }  // namespace
 
 std::vector<std::string> ModelRun::orbitSampleHeaderLines(bool energyBalance) {
@@ -154,21 +141,21 @@ std::vector<std::string> ModelRun::orbitSampleHeaderLines(bool energyBalance) {
 
 void ModelRun::keepPassStart() {
   passStart_ = modelRunReads();
+  balanceAtPassStart_ = {Main.Esys, Main.MKDsys, Main.KineticEnergy};
   lawKinematicsAtPassStart_ = nbody::lawKinematicsCarried();
   kinematicsRatesKnownAtPassStart_ = kinematicsRatesKnown_;
-  orbitSampleLength_ = lengthOf(orbitSampleFile_);
-  trajectoryLength_ = lengthOf(trajectoryFile_);
-  testPlanLength_ = lengthOf(testPlanFile_);
+  passWrites_.beginStep();
 }
 
 void ModelRun::goBackToPassStart(RunWindow& window) {
   modelRunReads() = passStart_;
+  Main.Esys = balanceAtPassStart_.Esys;
+  Main.MKDsys = balanceAtPassStart_.MKDsys;
+  Main.KineticEnergy = balanceAtPassStart_.KineticEnergy;
   nbody::lawKinematicsCarried() = lawKinematicsAtPassStart_;
   kinematicsRatesKnown_ = kinematicsRatesKnownAtPassStart_;
   Main.StepCounter = 0;
-  cutBack(orbitSampleFile_, orbitSampleLength_);
-  cutBack(trajectoryFile_, trajectoryLength_);
-  cutBack(testPlanFile_, testPlanLength_);
+  passWrites_.takeBack();
   DateFromJulianDay(Main.JD);
   window.showProgress();
 }
@@ -251,7 +238,7 @@ void ModelRun::WriteOrbitRecord() {
     Main.Period = std::pow(Main.MK, 5);
   }
   const double scale = 100 * Main.MK;
-  appendToRunFile(orbitSampleFile_, orbitSampleHandle_, [&](int file) {
+  appendToRunFile(passWrites_, orbitSampleFile_, orbitSampleHandle_, [&](int file) {
     PrintZones(file, {Main.RevolutionCount, Fix(Main.ElapsedTime * 100 / Main.SecondsPerDay),
                       Fix(Main.AlfaPTurns * scale), Fix(Main.AlfaUTurns * scale),
                       Fix(Main.BettaCurrent * Main.kUgol * scale), Fix(Main.EksCurrent * scale),
@@ -273,7 +260,8 @@ void ModelRun::WriteXYZLine() {
                      "____VZ= " + Format(Main.VZ[s], speed) + "____Vpl= " + Format(Main.Vpl, speed) +
                      "____Esys= " + Format(Main.Esys / energyUnit, length) + "____MKDsys= " +
                      Format(Main.MKDsys / energyUnit, length);
-  appendToRunFile(trajectoryFile_, trajectoryHandle_, [&](int file) { PrintJoined(file, {Main.ScratchText}); });
+  appendToRunFile(passWrites_, trajectoryFile_, trajectoryHandle_,
+                  [&](int file) { PrintJoined(file, {Main.ScratchText}); });
 }
 
 // The count line of the series written by this run's start holds the

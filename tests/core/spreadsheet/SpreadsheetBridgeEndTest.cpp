@@ -1,12 +1,15 @@
 // The spreadsheet helper started as the program starts it, then ended from
 // outside: by the program (SIGTERM), by the terminal the program ran from
 // (hang-up, interrupt, quit) or killed outright. Whatever ends it, the
-// LibreOffice it started ends with it and its profile folder goes. The
-// helper's processes are told apart from any other on the machine by their
-// descent from the helper and by their command line, which is kept to see
-// that a process id still belongs to the same process.
+// LibreOffice it started ends with it and its profile folder goes: on a
+// signal it can catch the helper ends them itself, which a copy of it shows
+// whose guard stands aside; killed, its guard does. The helper's processes
+// are told apart from any other on the machine by their descent from the
+// helper and by their command line, which is kept to see that a process id
+// still belongs to the same process.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -156,6 +159,34 @@ void waitUntilGone(const CommandLines& processes, const fs::path& folder) {
 struct EndingSignal {
   int number;
   const char* name;
+  // The helper catches the signal and ends its LibreOffice itself; its
+  // guard stands aside then.
+  bool endsItself;
+};
+
+// A copy of the helper in a folder of its own, beside a guard that only
+// reads its pipe to the end and leaves every process and folder alone.
+class HelperWithoutItsGuard {
+ public:
+  HelperWithoutItsGuard() {
+    char pattern[] = "/tmp/celvan-bridge-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return;
+    folder_ = pattern;
+    const fs::path helper = fs::read_symlink("/proc/self/exe").parent_path() / "spreadsheet_bridge.py";
+    fs::copy_file(helper, script());
+    std::ofstream(folder_ / "spreadsheet_guard.py") << "import sys\nsys.stdin.read()\n";
+  }
+  ~HelperWithoutItsGuard() {
+    std::error_code ignored;
+    if (!folder_.empty()) fs::remove_all(folder_, ignored);
+  }
+  HelperWithoutItsGuard(const HelperWithoutItsGuard&) = delete;
+  HelperWithoutItsGuard& operator=(const HelperWithoutItsGuard&) = delete;
+
+  fs::path script() const { return folder_ / "spreadsheet_bridge.py"; }
+
+ private:
+  fs::path folder_;
 };
 
 // The signal's name, in the name of each case and in its report.
@@ -166,7 +197,9 @@ class SpreadsheetBridgeEndTest : public ::testing::TestWithParam<EndingSignal> {
 TEST_P(SpreadsheetBridgeEndTest, LibreOfficeAndItsProfileEndWithTheHelper) {
   // As in a program started from a terminal: the signal has its default action.
   const SignalAction byDefault(GetParam().number, SIG_DFL);
-  auto bridge = std::make_unique<SpreadsheetBridge>();
+  const HelperWithoutItsGuard copy;
+  auto bridge = GetParam().endsItself ? std::make_unique<SpreadsheetBridge>(copy.script())
+                                      : std::make_unique<SpreadsheetBridge>();
   const StartedHelper helper = startedHelper();
   ASSERT_GT(helper.pid, 0) << "one helper runs";
   const LeftBehind cleanUp(helper.descendants, helper.profile);
@@ -183,11 +216,11 @@ TEST_P(SpreadsheetBridgeEndTest, LibreOfficeAndItsProfileEndWithTheHelper) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SpreadsheetBridgeEndTest,
-                         ::testing::Values(EndingSignal{SIGTERM, "Terminate"},
-                                           EndingSignal{SIGHUP, "HangUp"},
-                                           EndingSignal{SIGINT, "Interrupt"},
-                                           EndingSignal{SIGQUIT, "Quit"},
-                                           EndingSignal{SIGKILL, "Kill"}),
+                         ::testing::Values(EndingSignal{SIGTERM, "Terminate", true},
+                                           EndingSignal{SIGHUP, "HangUp", true},
+                                           EndingSignal{SIGINT, "Interrupt", true},
+                                           EndingSignal{SIGQUIT, "Quit", true},
+                                           EndingSignal{SIGKILL, "Kill", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A program started to outlive its terminal (nohup) ignores the hang-up,

@@ -13,6 +13,7 @@
 #include "core/runtime/TextFile.h"
 #include "model/Form23.h"
 #include "tests/windows/model/Form2Fixture.h"
+#include "windows/support/RunningWindows.h"
 #include "windows/support/StateBeforePress.h"
 
 namespace {
@@ -304,6 +305,29 @@ TEST_F(Form2RefusedWritesTest, AStartWhoseFilesCannotBeMadeIsRefusedAndChangesNo
     EXPECT_EQ(outputs(), whole);
     startAgain();
   }
+}
+
+// A run ended by an error rewrites the count line of its series; the
+// system refusing that rewrite is named as a failed write of the series,
+// which keeps its bytes, not as a second error of the equations.
+TEST_F(Form2RefusedWritesTest, ARefusedCountLineAfterAnErrorNamesTheSeries) {
+  Form2& form = prepareRun();
+  pressAtNextPass(form.Command4);
+  click(form.Command1);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::string series = fileBytes(kSeries);
+
+  pressWatchingPasses(form.Command5, [&](int pass) {
+    if (pass != 1) return;
+    type(form.Text38, "0");  // a step no run can take: the next output pass ends the run with its error
+    setFileWriteRefusalForTesting(programFile(kSeries).string(), EACCES);
+  });
+  setFileWriteRefusalForTesting("", 0);
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_EQ(boxes.boxes()[0].text, "Ошибка решения уравнений: \"Шаг решения, с\" - число больше 0");
+  EXPECT_EQ(boxes.last().text, "Не удалось записать файл \\Plan0\\Txt1\\Celvan1Ras1.txt: нет доступа.\r\nСтрока "
+                               "числа записей ряда не исправлена: файл остался таким, каким был.");
+  EXPECT_EQ(fileBytes(kSeries), series);
 }
 
 // A record box ticked once a run has begun without it: its file would

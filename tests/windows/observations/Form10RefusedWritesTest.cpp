@@ -83,7 +83,8 @@ class Form10RefusedWritesTest : public Form10Test {
 // The read-only disk refuses the first record of the epoch after the stop
 // (its first trace line); the full disk the same; a disk with room for
 // that line only, or for the epoch's whole trace, refuses the record after
-// it, so that records of the epoch were written before the refusal.
+// it, so that records of the epoch were written before the refusal: the
+// message says they were taken back.
 TEST_F(Form10RefusedWritesTest, ARefusedRecordStopsTheRunBeforeItsEpochAndGoingOnWritesTheWholeRun) {
   Form10& clean = prepareRun();
   click(clean.Command1);
@@ -97,12 +98,13 @@ TEST_F(Form10RefusedWritesTest, ARefusedRecordStopsTheRunBeforeItsEpochAndGoingO
     Room room;
     const char* cause;
     std::vector<const char*> files;  // the file the message may name
+    bool traceTakenBack = false;     // the epoch wrote trace lines before the refusal
   };
   const std::vector<Refusal> refusals = {
       {"read-only disk", EROFS, Room::None, "нет доступа: диск только для чтения", {kTrace}},
       {"full disk", 0, Room::None, "нет места на диске", {kTrace}},
-      {"room for the epoch's first trace line", 0, Room::FirstTraceLine, "нет места на диске", {kTrace}},
-      {"room for the epoch's trace", 0, Room::EpochTrace, "нет места на диске", {kKeptCopy, kRejected}},
+      {"room for the epoch's first trace line", 0, Room::FirstTraceLine, "нет места на диске", {kTrace}, true},
+      {"room for the epoch's trace", 0, Room::EpochTrace, "нет места на диске", {kKeptCopy, kRejected}, true},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
@@ -128,10 +130,14 @@ TEST_F(Form10RefusedWritesTest, ARefusedRecordStopsTheRunBeforeItsEpochAndGoingO
     allowWrites();
     ASSERT_EQ(boxes.count(), 1);
     std::vector<std::string> expected;
+    const std::string takenBack = refusal.traceTakenBack ? "\r\nУже сделанная запись в файл " + shownFile(kTrace) +
+                                                               " убрана: файл такой, каким был до этой эпохи."
+                                                         : "";
     for (const char* file : refusal.files)
       expected.push_back("Не удалось записать файл " + shownFile(file) + ": " + refusal.cause +
                          ".\r\nОбработка остановлена перед эпохой, которую не удалось записать. Устраните причину "
-                         "и нажмите \"Продолжить\": эта эпоха будет обработана снова и записана.");
+                         "и нажмите \"Продолжить\": эта эпоха будет обработана снова и записана." +
+                         takenBack);
     EXPECT_TRUE(std::ranges::find(expected, boxes.last().text) != expected.end()) << boxes.last().text;
     EXPECT_EQ(boxes.last().title, "Celvan7");
     EXPECT_EQ(reportFiles(), atStop) << "the epoch not recorded leaves no piece of itself";

@@ -177,6 +177,14 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
          },
          [](bool unformattable) { type(form6().Text24, unformattable ? "1E+303" : "12,5"); },
          [] { click(form6().Command5); }, "Ошибка записи данных в файл\r\n\\Plan1\\Celvan3Ras.dat", "Celvan7"},
+        {"PictureOfForm6", "Risunki/probe2.bmp",
+         [](SaveFailures&) {
+           form1().Show();
+           form6().Show();
+           type(form6().Text26, "probe2");
+         },
+         [](bool) { form6().Picture1.Line(1, 1, 5, 5, RGB(255, 0, 0)); },
+         [] { click(form6().Command7); }, "Ошибка записи файла", "Celvan7", "", false},
         {"ShiftFileOfForm19", "Plan1/Celvan3Ras.dat",
          [](SaveFailures& test) {
            test.writeFileBytes("Plan1/Celvan3Ras.dat", kModelShiftFile);

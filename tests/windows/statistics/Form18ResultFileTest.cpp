@@ -27,10 +27,11 @@ class Form18ResultFileTest : public Form18Test {
     ModelRun run;
     run.keepTestPlanResultFile(Main.RecordFilePath);
     run.writeTestPlanHeader();
+    StepWrites records;
     for (int r = 1; r <= Stat.RunCount; ++r) {
       std::vector<double> x;
       for (int i = 1; i <= Stat.Nf; ++i) x.push_back(zeroLevels[i - 1] + Stat.PlanMatrix(i, r) * intervals[i - 1]);
-      appendToRunFile(Main.RecordFilePath, Main.RecordFileHandle,
+      appendToRunFile(records, Main.RecordFilePath, Main.RecordFileHandle,
                       [&](int file) { PrintZones(file, {r, Fix(Main.MK * y(x))}); });
     }
     // The designer's own levels are still the defaults.

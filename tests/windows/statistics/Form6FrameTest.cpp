@@ -134,7 +134,8 @@ TEST_F(Form6Test, SamplePointsStandWhereTheirTimeAndValuePutThem) {
 
 // "Сохранить график как": the whole picture, whatever part of it is in view,
 // as "\Risunki\" & name & ".bmp", replaced by the next save; without the
-// folder the message and no file.
+// folder the message of a failed write, with the file and the reason, and
+// no file.
 TEST_F(Form6Test, BitmapHoldsTheWholePicture) {
   Form6& form = openStatistics();
   Main.PictureScaleWidth = 40;
@@ -157,8 +158,11 @@ TEST_F(Form6Test, BitmapHoldsTheWholePicture) {
   type(form.Text26, "Другой");
   click(form.Command7);
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Ошибка записи файла");
+  EXPECT_EQ(boxes.last().text,
+            "Не удалось записать файл \\Risunki\\Другой.bmp: нет такого файла или папки.\r\nФайл остался таким, "
+            "каким был до записи.");
   EXPECT_EQ(boxes.last().title, "Celvan7");
+  EXPECT_FALSE(std::filesystem::exists(path("Risunki")));
 }
 
 // A picture name with a path separator or "..", or no name at all, is

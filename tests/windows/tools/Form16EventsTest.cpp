@@ -111,7 +111,9 @@ TEST_F(Form16EventsTest, ARefusedEquinoxRecordStopsTheRunAtItsStep) {
     setDiskFullForTesting(false);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, std::string("Не удалось записать файл \\Dat\\TimeYer_data.txt: ") + refusal.cause +
-                                     ".\r\nРасчет остановлен, запись этого шага не сделана.");
+                                     ".\r\nРасчет остановлен перед шагом, который не удалось записать. Устраните "
+                                     "причину и нажмите \"+ 1 шаг\" или \"Продолжить\": этот шаг будет сделан "
+                                     "снова и записан.");
     EXPECT_EQ(fileBytes("Dat/TimeYer_data.txt"), before);
 
     nextPass(form);
@@ -120,6 +122,63 @@ TEST_F(Form16EventsTest, ARefusedEquinoxRecordStopsTheRunAtItsStep) {
     ASSERT_EQ(after.size(), recorded.size() + 1);
     EXPECT_NEAR(after.back().julianDay - recorded.back().julianDay, 0.002, 1e-4) << "the refused step is run again";
   }
+}
+
+// A road on the day of the solar eclipse of 2015-03-20, a day from the
+// March equinox, with JPL0 and an observer at 0.1 W, 51.5 N, the equinox
+// test and the contact report on: every step writes a contact record, then
+// an equinox record. The equinox file refused at the 7th press of "+ 1 шаг",
+// as a file made read-only refuses its writes: the step's contact record
+// is taken back with it, and 12 steps done (the refused one again at the
+// next press) leave both files as 12 steps without the refusal leave them,
+// each record once.
+TEST_F(Form16EventsTest, AStepRefusedItsEquinoxRecordTakesBackItsContactRecord) {
+  constexpr int kSteps = 12, kRefusedStep = 7;
+  struct Files {
+    std::string contacts, equinoxes;
+    bool operator==(const Files&) const = default;
+  };
+  const auto files = [&] { return Files{fileBytes("Dat/Param_data.txt"), fileBytes("Dat/TimeYer_data.txt")}; };
+  const auto road = [&](int refusedStep) {
+    Form16& form = form16();
+    click(form.Option9[2]);  // JPL0
+    setTicked(form.Check5, true);
+    type(form.Text14, "1,08");
+    setTicked(form.Check6, true);
+    type(form.Text15, "0");
+    typeObserver(form, "-0,1", "51,5");
+    setTicked(form.Check13, true);
+    setTicked(form.Check30, true);
+    type(form.Text26, "0,002");
+    type(form.Text8, "1");
+    typeDate(form, "2015", "3", "20,37");
+    startOnePass(form);
+    const int presses = refusedStep == 0 ? kSteps : kSteps + 1;  // the refused step runs again
+    for (int step = 1; step <= presses; ++step) {
+      const Files before = files();
+      if (step == refusedStep) setFileWriteRefusalForTesting(programFile("Dat/TimeYer_data.txt").string(), EROFS);
+      nextPass(form);
+      setFileWriteRefusalForTesting("", 0);
+      if (step == refusedStep) {
+        EXPECT_EQ(files(), before) << "the refused step leaves no record";
+      }
+    }
+    ui::unloadAllForms();
+    return files();
+  };
+  const Files clean = road(0);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  ASSERT_EQ(contactRecords(), kSteps + 1) << "a contact record at every step";
+
+  const Files refused = road(kRefusedStep);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Не удалось записать файл \\Dat\\TimeYer_data.txt: нет доступа: диск только для чтения.\r\nРасчет "
+            "остановлен перед шагом, который не удалось записать. Устраните причину и нажмите \"+ 1 шаг\" или "
+            "\"Продолжить\": этот шаг будет сделан снова и записан.\r\nУже сделанная запись в файл "
+            "\\Dat\\Param_data.txt убрана: файл такой, каким был до этого шага.");
+  EXPECT_EQ(refused.contacts, clean.contacts);
+  EXPECT_EQ(refused.equinoxes, clean.equinoxes);
 }
 
 }  // namespace
