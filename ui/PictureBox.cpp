@@ -18,6 +18,7 @@
 
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/EventDispatch.h"
 #include "ui/Forms.h"
 #include "ui/MovingMarks.h"
@@ -481,6 +482,7 @@ void PictureBox::resizeImage(int width, int height) {
 }
 
 void PictureBox::mousePressed(int button, int shift, int px, int py) {
+  if (refusedWhileItsRunGoes(*this, nullptr)) return;
   const double x = fromPixelX(px);
   const double y = fromPixelY(py);
   fire([this, button, shift, x, y] {
