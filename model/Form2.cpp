@@ -9,6 +9,7 @@ Form2::Form2() : Form(2, "Моделирование и имитирование
   setDesignDefaults();
   connectHandlers();
   layoutControls();
+  classifyControlsDuringRun();
 }
 
 void Form2::setDesignDefaults() {

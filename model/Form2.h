@@ -17,6 +17,7 @@
 //   Form2RunControl.cpp  stop, continue, one pass, navigation, exit
 //   Form2Views.cpp       DrawOrbits, DrawOverview, the scale, the pan
 //   Form2RunDisplay.cpp  what a run shows (the RunWindow of ModelRun)
+//   Form2DuringRun.cpp   what each control does while the window's run goes
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "core/state/PausedRun.h"
 #include "science/engine/ModelRun.h"
 #include "science/engine/RunWindow.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
 
@@ -245,14 +247,19 @@ class Form2 : public ui::Form, public RunWindow {
   void setDesignDefaults();
   void connectHandlers();
   void layoutControls();
+  // What each control does while the window's run goes.
+  ui::ControlsOfARun duringRun_{
+      *this, {"идет расчет модели (форма 2)", "Celvan7mmm", [] { return runs::runGoes(kModelRunName); }, &Command4}};
+  void classifyControlsDuringRun();
   // Steps of "Начать". The reading steps set nothing and return false when
   // the start is refused; the later ones set the run up.
   bool readStartInputs(bool planExperiment, StartInputs& in) const;
   bool readStartOptions(StartInputs& in) const;
   bool readStartNumbers(StartInputs& in) const;
   // The numbers of a run, each checked as the start checks it: a box that
-  // holds no number the run can take throws TypedValueRefused, naming it.
-  RunNumbers readRunNumbers() const;
+  // holds no number the run can take throws TypedValueRefused, naming it;
+  // read again at an output pass, it keeps the number in force instead.
+  RunNumbers readRunNumbers(const RunNumbers* inForce = nullptr) const;
   void takeRunNumbers(const RunNumbers& numbers);
   // The numbers a paused run goes on with ("Продолжить", "NC0 шагов"),
   // checked as "Начать" checks them, the step also from the date the run

@@ -44,8 +44,18 @@ RunControls Form2::readControls() {
   return c;
 }
 
+// A box emptied or mistyped while the run goes leaves the run with the
+// number it holds: the next start refuses the box by name.
 void Form2::rereadRunParameters() {
-  takeRunNumbers(readRunNumbers());
+  const RunNumbers inForce{.step = Main.P00,
+                           .outputSteps = Main.NC0,
+                           .stepDivisor = Main.StepDivisor,
+                           .angleScale = Main.MdAlfa,
+                           .timeScale = Main.MT,
+                           .distanceScale = Main.Mx,
+                           .plotOffset = Main.PlotOffsetY,
+                           .fileNumber = Main.FileNumber};
+  takeRunNumbers(readRunNumbers(&inForce));
   Main.FiniteVgrFlag = Check13.Value() == 1 ? 1 : 0;
 }
 

@@ -211,18 +211,28 @@ bool Form2::readStartOptions(StartInputs& in) const {
 // the graphs and the experiment's number, as the start and every output
 // pass of a run read them. A step no run can take (ModelRun::isRunnableBaseStep),
 // a divisor that is not positive or a scale of the graphs the run cannot
-// divide by is refused as a box that holds no number, naming the box.
-Form2::RunNumbers Form2::readRunNumbers() const {
+// divide by is refused as a box that holds no number, naming the box; at
+// an output pass (`inForce`: the numbers the run holds) such a box, and a
+// step that would carry the date beyond the calendar, keeps the number the
+// run holds.
+Form2::RunNumbers Form2::readRunNumbers(const RunNumbers* inForce) const {
   using namespace form2text;
-  RunNumbers n;
-  n.step = typedAccepted(Text38.Text(), kStepBox, ModelRun::isRunnableBaseStep, "число больше 0");
-  n.outputSteps = static_cast<int16_t>(typedRoundedWithin(Text37.Text(), kOutputStepsBox, INT16_MIN, INT16_MAX));
-  n.stepDivisor = static_cast<int16_t>(typedRoundedWithin(Text39.Text(), kStepDivisorBox, 1, INT16_MAX));
-  n.angleScale = typedGraphScale(Text5, kAngleScaleBox);
-  n.timeScale = typedGraphScale(Text9, kTimeScaleBox);
-  n.distanceScale = typedGraphScale(Text21, kDistanceScaleBox);
-  n.plotOffset = plotOffset();
-  n.fileNumber = static_cast<int16_t>(typedRoundedWithin(Text8.Text(), kExperimentBox, INT16_MIN, INT16_MAX));
+  RunNumbers n = inForce != nullptr ? *inForce : RunNumbers{};
+  const TypedRunBoxes boxes(inForce != nullptr);
+  const auto take = [&boxes](auto& number, const auto& read) { boxes.take(number, read); };
+  take(n.step, [&] { return typedAccepted(Text38.Text(), kStepBox, ModelRun::isRunnableBaseStep, "число больше 0"); });
+  if (inForce != nullptr && !ModelRun::keepsTheDateNameable(n.step, Main.JD, Main.TimeDirection))
+    n.step = inForce->step;
+  take(n.outputSteps,
+       [&] { return static_cast<int16_t>(typedRoundedWithin(Text37.Text(), kOutputStepsBox, INT16_MIN, INT16_MAX)); });
+  take(n.stepDivisor,
+       [&] { return static_cast<int16_t>(typedRoundedWithin(Text39.Text(), kStepDivisorBox, 1, INT16_MAX)); });
+  take(n.angleScale, [&] { return typedGraphScale(Text5, kAngleScaleBox); });
+  take(n.timeScale, [&] { return typedGraphScale(Text9, kTimeScaleBox); });
+  take(n.distanceScale, [&] { return typedGraphScale(Text21, kDistanceScaleBox); });
+  take(n.plotOffset, [&] { return plotOffset(); });
+  take(n.fileNumber,
+       [&] { return static_cast<int16_t>(typedRoundedWithin(Text8.Text(), kExperimentBox, INT16_MIN, INT16_MAX)); });
   return n;
 }
 

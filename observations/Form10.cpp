@@ -13,6 +13,7 @@ Form10::Form10() : Form(10, form10text::kCaption) {
   setDefaults();
   connectHandlers();
   layoutControls();
+  classifyControlsDuringRun();
   tables_.setStartWatch(ui::spreadsheetStartNotice(spreadsheetStartLine));
 }
 

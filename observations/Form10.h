@@ -33,6 +33,7 @@
 //   Form10PlanRuns.cpp    "Выполнить эксперименты с": the experiments of the plan
 //   Form10PlanChecks.cpp  the start, levels and factors checked before them
 //   Form10PlanWindow.cpp  what the plan window reads and shows on this window
+//   Form10DuringRun.cpp   what each control does while the window's run goes
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -56,6 +57,7 @@
 #include "observations/Form10PassWrites.h"
 #include "science/reduction/DeviationStatistics.h"
 #include "science/reduction/Reduction.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/FormsRuntime.h"
 #include "ui/KeptBeforeRun.h"
 #include "ui/MovingMarks.h"
@@ -423,6 +425,10 @@ class Form10 : public ui::Form {
   void requestDateConversion();
   void requestPlanSummary();
 
+  // Whether the window's run goes: its start, its loop, its plan's
+  // experiments (the plan window's controls are the run's then).
+  static bool runGoes() { return runs::runGoes(kRunName); }
+
   // The name of the table whose workbook this window holds open ("" when
   // none). The shared TheoryName may hold another name: it is set before an
   // opening that may fail, and the model window writes its run's label there.
@@ -439,6 +445,9 @@ class Form10 : public ui::Form {
   void setDefaults();
   void connectHandlers();
   void layoutControls();
+  // What each control does while the window's run goes.
+  ui::ControlsOfARun duringRun_{*this, {"идет обработка наблюдений (форма 10)", "Celvan7.0", &runGoes, &Command4}};
+  void classifyControlsDuringRun();
 
   // The inputs of a run, read from the boxes by ReadObservationInputs and
   // re-read by the loop after each reduced epoch.
@@ -457,8 +466,9 @@ class Form10 : public ui::Form {
   RunInputs inputs_;
   // Reads the boxes the loop re-reads every pass; throws TypedValueRefused,
   // naming the box and its range, on a box that holds no number in the
-  // range of its quantity.
-  RunInputs readRunInputs() const;
+  // range of its quantity. Read again by a pass (`inForce`: the inputs the
+  // run holds), such a box keeps the value in force.
+  RunInputs readRunInputs(const RunInputs* inForce = nullptr) const;
   // Those boxes checked before a run goes on ("Продолжить", "Сделать 1
   // шаг"): true after the refusal of the first one "Начать" would refuse.
   bool runInputsRefused() const;
@@ -535,10 +545,6 @@ class Form10 : public ui::Form {
   // file opened again at its first record before it starts over it. Only
   // this window's own runs and choices set and clear it.
   bool fileLeftInside_ = false;
-  // A choice of observatory while this window's run goes would replace the
-  // file under the run: refused, naming the run and how to stop it, with
-  // the observatory in use put back on view; true then.
-  bool refusedWhileRunGoes();
   // The file opened again at its first record, for the next experiment of
   // a plan; one that cannot be opened is named as when the observatory was
   // chosen ("Не найден файл", with the system's reason). False then.

@@ -247,7 +247,7 @@ void Form10::showReductionStages(const ReductionStages& stages) {
 // among them) ends the loop before the end of the data is looked at, so the
 // file stays where the step left it.
 bool Form10::endOfPass(bool reduced) {
-  if (reduced) inputs_ = readRunInputs();
+  if (reduced) inputs_ = readRunInputs(&inputs_);
   if (drawingPace_.drawsThisPass(passMustBeSeen())) showHeldDrawing();
   if (Main.StopFlag == 1) return false;
   if (Check28.Value() == 1) Sleep(static_cast<int>(std::lround(inputs_.pauseMs)));

@@ -82,10 +82,10 @@ void Form10::Option2_Click() {
 //   - a file that cannot be read leaves the observatory on view, named
 //     with its file, and the runs are refused until a choice opens a file:
 //     another observatory, or this one again once its file is there.
-// While this window's run goes, the choice is refused before anything is
-// read: it would open a file under the run, which reads the one open.
+// While this window's run goes, the user's choice is refused before
+// anything is read (Form10DuringRun.cpp): it would open a file under the
+// run, which reads the one open.
 void Form10::Option9_Click(int Index) {
-  if (Index != 0 && refusedWhileRunGoes()) return;
   if (Index == kOther && !isPlainFileName(Text59.Text())) {
     MsgBox(form10text::kBadData, form10text::kTitle);
     return showTakenObservatory();
@@ -202,13 +202,6 @@ void Form10::showTakenObservatory() {
   ui::SuppressEvents quiet(Option9[takenObservatory_]);
   Option9[takenObservatory_].setValue(true);
   unreadObservatoryFile_.clear();
-}
-
-bool Form10::refusedWhileRunGoes() {
-  if (!pausedRun_.isGoing()) return false;
-  showTakenObservatory();
-  MsgBox(form10text::kNoChoiceWhileRunGoes, form10text::kTitle);
-  return true;
 }
 
 void Form10::leaveObservatories() {

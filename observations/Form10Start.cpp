@@ -58,20 +58,25 @@ bool refuse(const char* message) {
 // Every box is read against the range of its quantity: one beyond it (or
 // no number) is refused before anything is computed with it, naming the box
 // and the range.
-Form10::RunInputs Form10::readRunInputs() const {
+Form10::RunInputs Form10::readRunInputs(const RunInputs* inForce) const {
   using namespace form10text;
-  RunInputs in;
-  in.step = typedWithin(Text18.Text(), kStepBox, timeconst::kShortestDayStep, timeconst::kLongestDayStep);
-  in.pauseMs = typedWithin(Text17.Text(), kPauseBox, 0, kLongestPauseMs);
-  in.MT = typedScale(Text6, kTimeScaleBox);
-  in.MAlfa = typedScale(Text19, kAngleScaleBox);
-  in.MdAlfa = typedScale(Text20, kDeviationScaleBox);
-  in.Mx = typedScale(Text49, kDistanceScaleBox);
-  in.plotOffsetY =
-      static_cast<float>(typedWithin(Text53.Text(), kPlotOffsetBox, -kLargestPlotOffset, kLargestPlotOffset));
-  in.filterLimit = typedWithin(Text50.Text(), kFilterBox, -kLargestFilterLimit, kLargestFilterLimit);
-  in.leastAltitude = typedNumber(Text46.Text(), kLeastAltitudeBox);
-  in.greatestSunAltitude = typedNumber(Text48.Text(), kSunAltitudeBox);
+  RunInputs in = inForce != nullptr ? *inForce : RunInputs{};
+  const TypedRunBoxes boxes(inForce != nullptr);
+  boxes.take(in.step, [&] {
+    return typedWithin(Text18.Text(), kStepBox, timeconst::kShortestDayStep, timeconst::kLongestDayStep);
+  });
+  boxes.take(in.pauseMs, [&] { return typedWithin(Text17.Text(), kPauseBox, 0, kLongestPauseMs); });
+  boxes.take(in.MT, [&] { return typedScale(Text6, kTimeScaleBox); });
+  boxes.take(in.MAlfa, [&] { return typedScale(Text19, kAngleScaleBox); });
+  boxes.take(in.MdAlfa, [&] { return typedScale(Text20, kDeviationScaleBox); });
+  boxes.take(in.Mx, [&] { return typedScale(Text49, kDistanceScaleBox); });
+  boxes.take(in.plotOffsetY, [&] {
+    return static_cast<float>(typedWithin(Text53.Text(), kPlotOffsetBox, -kLargestPlotOffset, kLargestPlotOffset));
+  });
+  boxes.take(in.filterLimit,
+             [&] { return typedWithin(Text50.Text(), kFilterBox, -kLargestFilterLimit, kLargestFilterLimit); });
+  boxes.take(in.leastAltitude, [&] { return typedNumber(Text46.Text(), kLeastAltitudeBox); });
+  boxes.take(in.greatestSunAltitude, [&] { return typedNumber(Text48.Text(), kSunAltitudeBox); });
   return in;
 }
 
@@ -186,6 +191,13 @@ void Form10::Command1_Click() {
   startRunFromFreshScratch();
   ReadObservationInputs();
   if (putBackIfRefused(asLeft, [this] { return startRefusal(); })) return;
+  // Pressed while the window's run goes, the start ends that course and
+  // starts afresh from the file's first record, not from where the going
+  // run stands in it.
+  if (pausedRun_.isGoing() && !tableSourceChosen() && !observatoryFileReopened()) {
+    asLeft.putBack();
+    return;
+  }
   if (!writeRunFileHeaders()) {
     asLeft.putBack();
     return;

@@ -103,11 +103,6 @@ inline constexpr const char* kStartDateBack = "нажата кнопка \"JD = 
 inline constexpr const char* kDateTaken = "нажата кнопка \"DMY->JD\" (форма 10)";
 inline constexpr const char* kPlanTookDate = "окно плана пересчитало дату (форма 13)";
 inline constexpr const char* kObservatoryChosen = "выбрана обсерватория (форма 10)";
-// A choice of observatory while the window's own run goes, which would
-// open a file under the run.
-inline constexpr const char* kNoChoiceWhileRunGoes =
-    "Обсерваторию нельзя выбрать, пока идет обработка наблюдений (форма 10): ее файл открылся бы заново под "
-    "идущим расчетом. Остановите расчет кнопкой \"Остановить\", затем выберите обсерваторию.";
 inline constexpr const char* kTableChosen = "выбрана таблица (форма 10)";
 inline constexpr const char* kTableNotFound = "Не найдена таблица";
 inline constexpr const char* kTableTitle = "Celvan6";

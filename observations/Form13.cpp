@@ -7,12 +7,18 @@
 
 #include <string>
 
+#include "observations/Form10.h"
 #include "observations/Form13Texts.h"
 
 Form13& form13() { return ui::formInstance<Form13>(); }
 
-Form13::Form13() : Form(13, "План эксперименов (наблюдения) Celvan7m  ф. 13") {
+Form13::Form13()
+    : Form(13, "План эксперименов (наблюдения) Celvan7m  ф. 13"),
+      duringRun_(*this, {"идет обработка наблюдений (форма 10)", form13text::kTitle, &Form10::runGoes, nullptr,
+                         ui::WhileItsRunGoes::Refused}) {
   setCaptions();
+  duringRun_.classify(ui::WhileItsRunGoes::Acts, Text3);
+  duringRun_.classify(ui::WhileItsRunGoes::Acts, Text4);
   Text16.onChange([this] { Text16_Change(); });
   for (int i = 1; i <= 9; ++i) Text1[i].onChange([this, i] { Text1_Change(i); });
   Command3.onClick([this] { Command3_Click(); });

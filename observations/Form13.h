@@ -34,6 +34,7 @@
 #include "core/runtime/ProgramFiles.h"
 #include "core/stat/PlanExperimentRanges.h"
 #include "core/stat/PlanState.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/FormsRuntime.h"
 
 class Form13 : public ui::Form {
@@ -262,6 +263,10 @@ class Form13 : public ui::Form {
   std::vector<int> rowsHolding(LevelKind kind) const;
   void choosePerturbationPlan(int perturber);
   void Text1_Change(int parameter);
+  // While the observation window's run goes, this window holds the plan it
+  // runs over (its levels, its factors, its experiment files): every control
+  // is refused but the optima it shows.
+  ui::ControlsOfARun duringRun_;
 };
 
 Form13& form13();

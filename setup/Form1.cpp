@@ -12,6 +12,7 @@ Form1::Form1() : Form(1, "Параметры объектов и начальн�
   setDesignDefaults();
   connectHandlers();
   layoutControls();
+  classifyControlsDuringCheck();
 }
 
 void Form1::setDesignDefaults() {

@@ -36,6 +36,7 @@
 
 #include "core/state/PausedRun.h"
 #include "science/twobody/TwoBodyOrbitCheck.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
 
@@ -289,6 +290,12 @@ class Form1 : public ui::Form, private orbitcheck::OrbitCheckEvents {
   void showPassResults();
   void showAscendingNode() override;
   void showRevolution() override;
+
+  // What each control does while the orbit check goes (Form1DuringCheck.cpp).
+  ui::ControlsOfARun duringCheck_{*this,
+                                  {"идет проверка параметров орбиты (форма 1)", "Celvan7m",
+                                   [this] { return runs::runGoes(pausedCheck_.name()); }, &Command5}};
+  void classifyControlsDuringCheck();
 
   // Frames that only group the controls on the screen; no handler uses them.
   ui::Frame objectFrame_{this};

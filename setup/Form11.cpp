@@ -5,15 +5,21 @@
 #include <array>
 #include <utility>
 
+#include "core/state/PausedRun.h"
+#include "setup/Form11Texts.h"
+
 Form11& form11() { return ui::formInstance<Form11>(); }
 
 Form11::Form11()
     : Form(11,
            "Компоненты аберрации (обратный отсчет в эклиптических координатах)   Celvan7m        "
-           " форма 11") {
+           " форма 11"),
+      duringSteps_(*this, {"идет расчет \"С шагом\" (форма 11)", form11text::kTitle,
+                           [] { return runs::runGoes(form11text::kSteppingRun); }, &Command6}) {
   setDesignDefaults();
   connectHandlers();
   layoutControls();
+  classifyControlsDuringSteps();
 }
 
 void Form11::setDesignDefaults() {

@@ -19,8 +19,9 @@
 #include <functional>
 #include <optional>
 
-#include "core/state/Tables.h"
 #include "core/state/BodyState.h"
+#include "core/state/Tables.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
 
@@ -179,6 +180,9 @@ class Form11 : public ui::Form {
   // "С шагом" started a series in this window: "Продолжить" goes on with
   // it. A window opened afresh has none to go on with.
   bool seriesStarted_ = false;
+  // What each control does while the stepping goes (Form11DuringSteps.cpp).
+  ui::ControlsOfARun duringSteps_;
+  void classifyControlsDuringSteps();
 };
 
 // The accessor: loads Form11 (hidden) on first touch.

@@ -7,6 +7,7 @@ Form14& form14() { return ui::formInstance<Form14>(); }
 Form14::Form14() : Form(14, "Эллипс и эксцентр (сравнение) - Celvan7m      форма 14") {
   setDesignDefaults();
   connectHandlers();
+  classifyControlsDuringRun();
   layoutControls();
 }
 
@@ -35,4 +36,13 @@ void Form14::connectHandlers() {
   Command6.onClick([this] { Command6_Click(); });
   Command8.onClick([this] { Command8_Click(); });
   Command14.onClick([this] { Command14_Click(); });
+}
+
+void Form14::classifyControlsDuringRun() {
+  using enum ui::WhileItsRunGoes;
+  duringRun_.classify(Refused, {&Option1, &Option2});
+  duringRun_.classify(Acts, {&Text6, &Text8, &Text9, &Text10, &Text11, &Text12, &Text14, &Text15, &Check1, &Text13,
+                             &Check2, &Text16, &Text17, &Picture1, &Picture3, &Command4, &Command8, &Command14});
+  duringRun_.closesAs(Command14);
+  duringRun_.classify(Steers, {&Command1, &Command5, &Command6});
 }

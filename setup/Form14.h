@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "core/state/PausedRun.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
 
@@ -96,6 +97,7 @@ class Form14 : public ui::Form {
   void layoutControls();
 
   void readInputs();
+  void rereadPassBoxes();
   void placeConstructions();
   void placeBodies();
   void showPass();
@@ -123,6 +125,15 @@ class Form14 : public ui::Form {
   // The moving part of the last scene drawn: the lines to the bodies, the
   // marks at them and the construction about them.
   ui::MovingMarks sceneMarks_{Picture1};
+
+  // What each control does while the comparison goes: the inputs of the
+  // constructions wait for the next start, the construction of the
+  // eccentric (read by every pass) is refused, the step, the scales, the
+  // graphs and the boxes of the results act as between passes.
+  ui::ControlsOfARun duringRun_{*this,
+                                {"идет расчет эллипса и эксцентра (форма 14)", "Celvan7.0",
+                                 [this] { return runs::runGoes(pausedRun_.name()); }, &Command4}};
+  void classifyControlsDuringRun();
 };
 
 // The accessor: loads Form14 (hidden) on first touch.

@@ -8,6 +8,7 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/runtime/TypedValue.h"
 #include "core/state/PausedRun.h"
 #include "core/state/RunWorkingValues.h"
 #include "core/state/SharedState.h"
@@ -136,6 +137,19 @@ void Form14::placeConstructions() {
   Main.AngularSpeed[0] /= astro::kDaysPerJulianYear;
 }
 
+// The graph scales and the step as a pass reads them again: a box emptied
+// or mistyped while the loop goes (a scale of 0 among them) keeps the value
+// the loop holds.
+void Form14::rereadPassBoxes() {
+  const auto isScale = [](double scale) { return scale != 0; };
+  constexpr const char* kScale = "число, не равное 0";
+  const TypedRunBoxes boxes(true);
+  boxes.take(Main.MT, [&] { return typedAccepted(Text6.Text(), "МТ, дней/см", isScale, kScale); });
+  boxes.take(Main.MdAlfa, [&] { return typedAccepted(Text8.Text(), "MdAlfa, град/см", isScale, kScale); });
+  boxes.take(Main.MF, [&] { return typedAccepted(Text9.Text(), "MdR, тыс.км./см", isScale, kScale); });
+  boxes.take(TimeStep, [&] { return typedNumber(Text10.Text(), "шаг, дни"); });
+}
+
 void Form14::readInputs() {
   Main.ScratchRadius = CDbl(Text1.Text());
   Main.EksPrevious = ellipseEccentricity(Text2.Text());
@@ -202,10 +216,7 @@ void Form14::RunComparisonLoop() {
       plotDifferences();
       Main.ModelTime += TimeStep;
       Text17.setText(Str(Main.ModelTime));
-      Main.MT = CDbl(Text6.Text());
-      Main.MdAlfa = CDbl(Text8.Text());
-      Main.MF = CDbl(Text9.Text());
-      TimeStep = CDbl(Text10.Text());
+      rereadPassBoxes();
       throwOnFloatingPointFlags();
     } while (endPass());
   });

@@ -8,6 +8,17 @@ Form20::Form20() : Form(20, "Расчет начальных данных для
   setDesignDefaults();
   connectHandlers();
   layoutControls();
+  classifyControlsDuringCheck();
+}
+
+void Form20::classifyControlsDuringCheck() {
+  using enum ui::WhileItsRunGoes;
+  duringCheck_.classify(Acts, {&Check3, &Check4, &Picture1, &HScroll1, &Command4, &Command2, &Command9});
+  duringCheck_.classify(Acts,
+                        {&Text2,  &Text3,  &Text6,  &Text12, &Text13, &Text17, &Text18, &Text19, &Text20, &Text25,
+                         &Text27, &Text28, &Text29, &Text30, &Text37, &Text38, &Text39, &Text41, &Text42, &Text43});
+  duringCheck_.closesAs(Command9);
+  duringCheck_.classify(Steers, {&Command1, &Command3});
 }
 
 void Form20::setDesignDefaults() {

@@ -24,6 +24,7 @@
 #include "core/state/ModelStartData.h"
 #include "core/state/PausedRun.h"
 #include "science/twobody/TwoBodyOrbitCheck.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
 #include "ui/PictureLabels.h"
@@ -182,6 +183,14 @@ class Form20 : public ui::Form, private orbitcheck::OrbitCheckEvents {
       std::tuple<double, double, double, double, double>()));
   MoonCheckReads moonCheckReads() const;
   PausedRun<MoonCheckReads> pausedCheck_{"шла проверка параметров орбиты Луны (форма 20)"};
+  // What each control does while the check goes: it follows the orbit and
+  // the centre it took at its start, so every setting of the Moon's start
+  // waits; the trails, the centre of mass drawn, the picture and the boxes
+  // of the results act as between passes.
+  ui::ControlsOfARun duringCheck_{*this,
+                                  {"идет проверка параметров орбиты Луны (форма 20)", "Celvan7m",
+                                   [this] { return runs::runGoes(pausedCheck_.name()); }, &Command2}};
+  void classifyControlsDuringCheck();
   bool refusedAsOvertaken() const;
   void startMoonOrbitCheck();
   bool runMoonCheckPass();

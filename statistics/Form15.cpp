@@ -13,6 +13,7 @@ Form15::Form15() : Form(15, "Оптимизация скорости грави�
   setDesignDefaults();
   connectHandlers();
   layoutControls();
+  classifyControlsDuringRuns();
 }
 
 void Form15::setDesignDefaults() {

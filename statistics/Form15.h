@@ -30,6 +30,8 @@
 #include "core/runtime/ProgramFiles.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/ShiftFiles.h"
+#include "statistics/Form15Texts.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/FormsRuntime.h"
 
 class Form15 : public ui::Form {
@@ -227,6 +229,12 @@ class Form15 : public ui::Form {
   // The factors that the last "6- Оптимизировать параметры" gave an
   // optimum, which "7- задать X0(i) = X(i)opt" makes their zero levels.
   std::vector<int> optimumFactors_;
+  // What each control does while a sequence of this window's experiments
+  // runs on the model window (Form15DuringRuns.cpp).
+  ui::ControlsOfARun duringRuns_{
+      *this,
+      {"идут эксперименты плана на модели (формы 15 и 2)", form15text::kTitle7m, [this] { return sequenceRunning_; }}};
+  void classifyControlsDuringRuns();
 };
 
 // The accessor: loads Form15 (hidden) on first touch.

@@ -40,6 +40,7 @@ Form16::Form16() : Form(16, "Неравномерность вращения З�
   setDesignDefaults();
   connectHandlers();
   layoutControls();
+  classifyControlsDuringRun();
   tables_.setStartWatch(ui::spreadsheetStartNotice(spreadsheetStartLine));
 }
 

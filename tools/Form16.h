@@ -35,8 +35,11 @@
 #include "core/observations/HeldTableWorkbook.h"
 #include "core/runtime/StepWrites.h"
 #include "core/runtime/TextFile.h"
+#include "core/state/PausedRun.h"
 #include "core/state/Tables.h"
 #include "science/eclipse/EclipsePass.h"
+#include "tools/Form16Texts.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
 
@@ -342,6 +345,17 @@ class Form16 : public ui::Form {
   TableDate tableDate_;
   double tableStartJulianDay_ = 0.0;
   double savedPrecession_ = 0.0;
+
+  // The step and its divisor near an equinox that the passes of the going
+  // loop took last (none before its first pass took them): a box emptied
+  // or mistyped while the run goes keeps them.
+  std::optional<double> stepTaken_, stepDivisorTaken_;
+  double stepOfPass(bool nearEquinox);
+
+  // What each control does while the window's run goes (Form16DuringRun.cpp).
+  ui::ControlsOfARun duringRun_{
+      *this, {"идет расчет (форма 16)", "Celvan7.0", [] { return runs::runGoes(form16text::kRunName); }, &Command4}};
+  void classifyControlsDuringRun();
 };
 
 // The accessor: loads Form16 (hidden) on first touch.

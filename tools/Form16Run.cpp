@@ -109,7 +109,10 @@ void Form16::restoreCalendar() const {
 void Form16::EclipseRunLoop() {
   if (!haveStart_) return;
   const runs::GoingAhead noted(form16text::kRunName);
-  ++runDepth_;
+  if (runDepth_++ == 0) {
+    stepTaken_.reset();
+    stepDivisorTaken_.reset();
+  }
   // The followed body and the observer are the shared inputs of the
   // apparent-place steps during a pass only: between passes, and after the
   // run, other windows see their own.
@@ -304,15 +307,35 @@ void Form16::showPlaces(const EclipseChoices& choices, const EclipsePassPlaces& 
   showRow(8, places.afterRefraction);
 }
 
+// The step of a pass, divided near an equinox, as the boxes give it: a box
+// emptied or mistyped while the run goes (or giving a step that is not
+// positive) leaves the value the last pass took; a box that no pass of the
+// loop could read yet is an error of the pass.
+double Form16::stepOfPass(bool nearEquinox) {
+  const auto reread = [](const ui::TextBox& box, std::optional<double>& taken, bool (*valid)(double)) {
+    try {
+      const double typed = CDbl(box.Text());
+      if (valid(typed)) taken = typed;
+    } catch (const RuntimeError&) {
+    }
+    if (!taken) throw RuntimeError(ErrorCode::InvalidCall, "step must be positive");
+    return *taken;
+  };
+  const auto positive = [](double days) { return days > 0.0 && std::isfinite(days); };
+  const double step = reread(Text26, stepTaken_, positive);
+  if (!nearEquinox) return step;
+  const auto divides = [](double divisor) { return divisor > 0.0 && std::isfinite(divisor); };
+  const double divided = step / reread(Text8, stepDivisorTaken_, divides);
+  if (!(divided > 0.0) || !std::isfinite(divided)) throw RuntimeError(ErrorCode::InvalidCall, "step must be positive");
+  return divided;
+}
+
 // Stage 13: the Julian Day of the next pass, the step divided near an
 // equinox; the date boxes follow from it in the window's calendar. A step
 // past the dates of a run is an error of the pass: the date stays, and
 // each press of "Продолжить" gives one message.
 void Form16::advanceDate(bool nearEquinox) {
-  double step = CDbl(Text26.Text());
-  if (nearEquinox) step /= CDbl(Text8.Text());
-  if (!(step > 0.0) || !std::isfinite(step))
-    throw RuntimeError(ErrorCode::InvalidCall, "step must be positive");
+  const double step = stepOfPass(nearEquinox);
   if (!isRunJulianDay(startJulianDay_ + daysRun_ + direction_ * step))
     throw RuntimeError(ErrorCode::Overflow, "the step leads past the run dates");
   daysRun_ += direction_ * step;

@@ -12,6 +12,20 @@ Form25::Form25() : Form(25, "   Celvan7mm  - форма 25    Задача дв�
   setDesignDefaults();
   connectHandlers();
   layoutControls();
+  classifyControlsDuringRun();
+}
+
+void Form25::classifyControlsDuringRun() {
+  using enum ui::WhileItsRunGoes;
+  duringRun_.classify(Acts,
+                      {&Option9, &Option10, &Option3,  &Option4,  &Option5,  &Check9,   &Check2,  &Check10, &Check5,
+                       &Check6,  &Check7,   &Check8,   &Check3,   &Check4,   &Option1,  &Option2, &Option6, &Option7,
+                       &Option8, &HScroll1, &Picture1, &Picture2, &Command4, &Command2, &Command9});
+  duringRun_.classify(
+      Acts, {&Text11, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text25, &Text27,
+             &Text28, &Text29, &Text30, &Text33, &Text34, &Text35, &Text38, &Text39, &Text40, &Text41, &Text42});
+  duringRun_.closesAs(Command9);
+  duringRun_.classify(Steers, {&Command1, &Command3});
 }
 
 void Form25::setDesignDefaults() {

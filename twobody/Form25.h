@@ -23,6 +23,7 @@
 #include "core/state/ModelStartData.h"
 #include "core/state/PausedRun.h"
 #include "science/twobody/TwoBody.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
 
@@ -206,6 +207,16 @@ class Form25 : public ui::Form {
   using TwoBodyReads = decltype(std::tuple_cat(twobody::runReads(), std::tuple<int32_t, int32_t, double, double>()));
   TwoBodyReads twoBodyReads() const;
   PausedRun<TwoBodyReads> pausedRun_{"шел расчет задачи двух тел (форма 25)"};
+  // What each control does while the run goes: the bodies, their masses and
+  // orbits, the file, the step, the speed of gravity and the scales of the
+  // run wait for the next start; the interval of the finite speed of
+  // gravity, the force's options and the re-take "+0" act on the going run
+  // as the window means them to, and so do the views, the pictures and the
+  // boxes of the results.
+  ui::ControlsOfARun duringRun_{*this,
+                                {"идет расчет задачи двух тел (форма 25)", "Celvan7mm",
+                                 [this] { return runs::runGoes(pausedRun_.name()); }, &Command2}};
+  void classifyControlsDuringRun();
   bool refusedAsOvertaken() const;
   void setUpRun();
   bool runPass();

@@ -2,6 +2,7 @@
 
 #include "core/runtime/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/Forms.h"
 
 namespace ui {
@@ -11,6 +12,7 @@ CheckBox::CheckBox(Form* owner) : Control(owner, new QCheckBox(owner->window()))
   // clicked comes only from the user; Qt has toggled the box already, the
   // value follows the classic rule instead.
   QObject::connect(box_, &QCheckBox::clicked, connectionContext(), [this] {
+    if (refusedWhileItsRunGoes(*this, [this] { showValue(); })) return;
     value_ = value_ == 1 ? 0 : 1;
     showValue();
     fire(click_, EventOrigin::User);

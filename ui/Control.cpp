@@ -4,6 +4,7 @@
 
 #include "core/runtime/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/Forms.h"
 #include "ui/PictureBox.h"
 
@@ -54,7 +55,9 @@ bool ControlState::operator==(const ControlState& other) const {
 
 void Control::fire(const std::function<void()>& handler, EventOrigin origin) const {
   if (suppressed_ > 0) return;
-  dispatchEvent(*owner_, origin, handler);
+  // The user's setting of a control that waits for the next start of its
+  // window's going run is made over the windows' values.
+  dispatchEvent(*owner_, origin, handler, origin == EventOrigin::User && handler && waitsForTheNextStart(*this));
 }
 
 bool Control::drawingHeld() const { return owner_->drawingHeld(); }

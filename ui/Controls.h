@@ -21,6 +21,7 @@
 #include <QFont>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -179,6 +180,10 @@ class TextBox : public Control {
   // here until it is shown; Text gives it back meanwhile.
   mutable std::string heldText_;
   bool holdsText_ = false;
+  // What the box showed before the user's typing: an input refused while
+  // its window's run goes (ControlsOfARun.h) puts it back.
+  QString shownBeforeTyping_;
+  void showAsBeforeTyping();
   // A held number not yet put into words.
   double heldNumber_ = 0;
   mutable std::string (*heldWords_)(double) = nullptr;

@@ -60,11 +60,11 @@ void runWhenIdle(std::function<void()> task) {
 
 void runAtEventEdge(const std::function<void()>& work) { runAtEventEdge(nullptr, work); }
 
-void runAtEventEdge(const Form* form, const std::function<void()>& work) {
+void runAtEventEdge(const Form* form, const std::function<void()>& work, bool overWindowsValues) {
   HandlerDepthScope running;
   // Inside a going run's events, a handler of another window runs over the
   // windows' values, not over the run's.
-  const runs::HandlerValues values(form);
+  const runs::HandlerValues values(form, overWindowsValues ? runs::Over::WindowsValues : runs::Over::ItsWindowsRun);
   FloatingPointFlagsScope flags;
   try {
     work();
@@ -76,7 +76,7 @@ void runAtEventEdge(const Form* form, const std::function<void()>& work) {
   }
 }
 
-void dispatchEvent(Form& form, EventOrigin origin, const std::function<void()>& handler) {
+void dispatchEvent(Form& form, EventOrigin origin, const std::function<void()>& handler, bool overWindowsValues) {
   if (!handler || !FormLifecycle::handlersEnabled(form)) return;
   if (origin == EventOrigin::Code && depth > 0 && !innermostIsPump) {
     runs::noteHandlerRunByCode(&form);
@@ -84,10 +84,13 @@ void dispatchEvent(Form& form, EventOrigin origin, const std::function<void()>& 
     handler();
     return;
   }
-  runAtEventEdge(&form, [&] {
-    if (origin == EventOrigin::User) FormLifecycle::activate(form);
-    if (FormLifecycle::handlersEnabled(form)) handler();
-  });
+  runAtEventEdge(
+      &form,
+      [&] {
+        if (origin == EventOrigin::User) FormLifecycle::activate(form);
+        if (FormLifecycle::handlersEnabled(form)) handler();
+      },
+      overWindowsValues);
 }
 
 }  // namespace ui

@@ -32,7 +32,11 @@ class Form;
 
 enum class EventOrigin { User, Code };
 
-void dispatchEvent(Form& form, EventOrigin origin, const std::function<void()>& handler);
+// `overWindowsValues`: the handler of a user event runs over the windows'
+// values even inside its own window's run (a setting that waits for the
+// next start, ControlsOfARun.h).
+void dispatchEvent(Form& form, EventOrigin origin, const std::function<void()>& handler,
+                   bool overWindowsValues = false);
 
 // Runs work behind the edge of a user event (no window to activate): for
 // the start of the program and for tests.
@@ -40,7 +44,7 @@ void runAtEventEdge(const std::function<void()>& work);
 // The same for work of `form` (its activation, its close by the title bar):
 // inside a going run's events, the work of a window other than the run's
 // runs over the windows' values, not over the run's (runs::HandlerValues).
-void runAtEventEdge(const Form* form, const std::function<void()>& work);
+void runAtEventEdge(const Form* form, const std::function<void()>& work, bool overWindowsValues = false);
 
 // The number of handlers and DoEvents calls now running, outermost first.
 int handlerDepth();

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ui/ControlsOfARun.h"
 #include "ui/EventDispatch.h"
 #include "ui/ScreenPlacement.h"
 
@@ -95,7 +96,7 @@ class FormWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();  // the widget stays; Unload hides it
-    if (form_ == nullptr) return;
+    if (form_ == nullptr || closeRefusedWhileItsRunGoes(*form_)) return;
     Form* form = form_;
     runAtEventEdge(form, [form] {
       if (FormLifecycle::handlersEnabled(*form)) form->closeByTitleBar();

@@ -2,6 +2,7 @@
 #include <QVariant>
 
 #include "ui/Controls.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/Forms.h"
 
 namespace ui {
@@ -24,7 +25,7 @@ OptionButton::OptionButton(Form* owner) : Control(owner, new QRadioButton(owner-
   QObject::connect(radio_, &QRadioButton::clicked, connectionContext(), [this] {
     if (value_)
       showValue();  // a click on the chosen option leaves it chosen
-    else
+    else if (!refusedWhileItsRunGoes(*this, [this] { showValue(); }))
       choose(EventOrigin::User);
   });
 }

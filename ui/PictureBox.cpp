@@ -19,6 +19,7 @@
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/SaveFile.h"
 #include "core/runtime/TextFile.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/EventDispatch.h"
 #include "ui/Forms.h"
 #include "ui/MovingMarks.h"
@@ -482,6 +483,7 @@ void PictureBox::resizeImage(int width, int height) {
 }
 
 void PictureBox::mousePressed(int button, int shift, int px, int py) {
+  if (refusedWhileItsRunGoes(*this, nullptr)) return;
   const double x = fromPixelX(px);
   const double y = fromPixelY(py);
   fire([this, button, shift, x, y] {

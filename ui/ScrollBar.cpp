@@ -6,6 +6,7 @@
 
 #include "core/runtime/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/Forms.h"
 
 namespace ui {
@@ -96,6 +97,12 @@ int ScrollBar::valueFromBar(int position) const {
 int ScrollBar::barPosition(int value) const { return max_ >= min_ ? value - min_ : min_ - value; }
 
 void ScrollBar::takeUserValue(int position, EventOrigin origin, bool scrolling) {
+  const auto showAsBefore = [this] {
+    const QSignalBlocker quiet(bar_);
+    bar_->setSliderPosition(barPosition(value_));
+    bar_->setValue(barPosition(value_));
+  };
+  if (origin == EventOrigin::User && refusedWhileItsRunGoes(*this, showAsBefore)) return;
   value_ = valueFromBar(position);
   fire(scrolling ? scroll_ : change_, origin);
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/Controls.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/Forms.h"
 
 namespace ui {
@@ -49,8 +50,9 @@ void Label::restoreState(const ControlState& state) {
 CommandButton::CommandButton(Form* owner) : Control(owner, new QPushButton(owner->window())) {
   button_ = static_cast<QPushButton*>(widget());
   button_->setAutoDefault(false);
-  QObject::connect(button_, &QPushButton::clicked, connectionContext(),
-                   [this] { fire(click_, EventOrigin::User); });
+  QObject::connect(button_, &QPushButton::clicked, connectionContext(), [this] {
+    if (!refusedWhileItsRunGoes(*this, nullptr)) fire(click_, EventOrigin::User);
+  });
 }
 
 std::string CommandButton::Caption() const { return button_->text().toStdString(); }

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ui/Controls.h"
+#include "ui/ControlsOfARun.h"
 #include "ui/Forms.h"
 
 namespace ui {
@@ -67,6 +68,8 @@ TextBox::TextBox(Form* owner, TextBoxStyle style) : Control(owner, makeTextWidge
     line_ = static_cast<QLineEdit*>(widget());
     // textEdited: changes by the user only; writes by code fire in setText.
     QObject::connect(line_, &QLineEdit::textEdited, connectionContext(), [this] {
+      if (refusedWhileItsRunGoes(*this, [this] { showAsBeforeTyping(); })) return;
+      shownBeforeTyping_ = line_->text();
       holdsText_ = false;  // what the user typed replaces a text not yet shown
       fitTextToBox();
       fire(change_, EventOrigin::User);
@@ -75,8 +78,11 @@ TextBox::TextBox(Form* owner, TextBoxStyle style) : Control(owner, makeTextWidge
   } else {
     lines_ = static_cast<QPlainTextEdit*>(widget());
     // setText blocks this signal while it writes.
-    QObject::connect(lines_, &QPlainTextEdit::textChanged, connectionContext(),
-                     [this] { fire(change_, EventOrigin::User); });
+    QObject::connect(lines_, &QPlainTextEdit::textChanged, connectionContext(), [this] {
+      if (refusedWhileItsRunGoes(*this, [this] { showAsBeforeTyping(); })) return;
+      shownBeforeTyping_ = lines_->toPlainText();
+      fire(change_, EventOrigin::User);
+    });
   }
 }
 
@@ -126,9 +132,22 @@ void TextBox::showText(const std::string& text) {
     line_->setText(QString::fromStdString(text));
     fitTextToBox();
     line_->setCursorPosition(0);  // show the start of a long text
+    shownBeforeTyping_ = line_->text();
   } else {
     const QSignalBlocker quiet(lines_);
     lines_->setPlainText(withLineFeeds(text));
+    shownBeforeTyping_ = lines_->toPlainText();
+  }
+}
+
+// A text held back stays held: the box shows again what it showed.
+void TextBox::showAsBeforeTyping() {
+  if (line_ != nullptr) {
+    line_->setText(shownBeforeTyping_);
+    fitTextToBox();
+  } else {
+    const QSignalBlocker quiet(lines_);
+    lines_->setPlainText(shownBeforeTyping_);
   }
 }
 

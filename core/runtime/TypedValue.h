@@ -46,3 +46,28 @@ int32_t typedWholeWithin(const std::string& text, const std::string& box, int32_
 // even, as CInt and CLng round it ("10,5" is 10); refused when it rounds
 // beyond least and largest.
 int32_t typedRoundedWithin(const std::string& text, const std::string& box, int32_t least, int32_t largest);
+
+// The boxes of a run, read as it starts, where a refused box refuses the
+// start, or again at a pass while it goes, where a box emptied or mistyped
+// meanwhile keeps the value the run holds (the next start refuses it).
+//
+//   const TypedRunBoxes boxes(again);
+//   boxes.take(in.step, [&] { return typedWithin(Text18.Text(), "шаг", 0, 10); });
+class TypedRunBoxes {
+ public:
+  explicit TypedRunBoxes(bool again) : again_(again) {}
+  template <typename T, typename Read>
+  void take(T& value, const Read& read) const {
+    if (!again_) {
+      value = read();
+      return;
+    }
+    try {
+      value = read();
+    } catch (const TypedValueRefused&) {
+    }
+  }
+
+ private:
+  bool again_;
+};

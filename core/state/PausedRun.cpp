@@ -1,6 +1,7 @@
 #include "core/state/PausedRun.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "core/state/SharedState.h"
@@ -31,6 +32,12 @@ EventsOfGoingRun* innermostEvents = nullptr;
 
 // The innermost events of the going runs set aside, innermost last.
 std::vector<EventsOfGoingRun*> setAside;
+
+// How many loops and starts of each run go now.
+std::map<std::string, int, std::less<>>& goingRuns() {
+  static auto* instance = new std::map<std::string, int, std::less<>>;
+  return *instance;
+}
 
 }  // namespace
 
@@ -80,14 +87,19 @@ Watcher::Watcher() { watchers().push_back(this); }
 Watcher::~Watcher() { std::erase(watchers(), this); }
 
 void noteRunStarts(const std::string& what) {
+  ++goingRuns()[what];
   tellWatchers([&](Watcher& w) { w.runStarts(what); });
   if (innermostEvents != nullptr) innermostEvents->runStarts(what);
 }
 
 void noteRunEnds(const std::string& what) {
+  if (const auto going = goingRuns().find(what); going != goingRuns().end() && --going->second == 0)
+    goingRuns().erase(going);
   tellWatchers([&](Watcher& w) { w.runEnds(what); });
   if (innermostEvents != nullptr) innermostEvents->runEnds(what);
 }
+
+bool runGoes(const std::string& what) { return goingRuns().contains(what); }
 
 void noteSetBack(const std::string& what, const std::string& run) {
   tellWatchers([&](Watcher& w) { w.setBack(what, run); });

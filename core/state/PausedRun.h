@@ -65,6 +65,9 @@ class Watcher {
 
 void noteRunStarts(const std::string& what);
 void noteRunEnds(const std::string& what);
+// Whether a run of that name goes now: from its start press to the end of
+// its loop, also while another run started in its events goes.
+bool runGoes(const std::string& what);
 // `what` set the source of the run named `run` back: it concerns that run only.
 void noteSetBack(const std::string& what, const std::string& run);
 

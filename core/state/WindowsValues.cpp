@@ -111,12 +111,17 @@ void noteHandlerRunByCode(const void* window) {
   if (std::find(windows.begin(), windows.end(), window) == windows.end()) windows.push_back(window);
 }
 
-HandlerValues::HandlerValues(const void* window) {
+bool isOwnWindowOfInnermostHandler(const void* window) {
+  if (going == 0 || window == nullptr) return false;
+  const std::vector<const void*>& windows = frames()[going - 1]->windows;
+  return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+HandlerValues::HandlerValues(const void* window, Over over) {
   if (going > 0) {
     Frame& outer = *frames()[going - 1];
     // The window's own handler inside its own run's events acts on the run.
-    if (window != nullptr && std::find(outer.windows.begin(), outer.windows.end(), window) != outer.windows.end())
-      return;
+    if (over == Over::ItsWindowsRun && isOwnWindowOfInnermostHandler(window)) return;
     if (!outer.touched) {
       outer.windowsValues = outer.before;
       outer.touched = true;

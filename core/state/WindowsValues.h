@@ -29,10 +29,25 @@ namespace runs {
 // it as its own.
 void noteHandlerRunByCode(const void* window);
 
+// Whether `window` is the window of the innermost handler going at the
+// edge, or one whose handler that one ran by code: its presses inside the
+// events of what that handler runs act on it as its own.
+bool isOwnWindowOfInnermostHandler(const void* window);
+
+// Which values a handler runs over inside a going run's events.
+enum class Over {
+  // Its window's own run's values when it is that run's window (or one the
+  // run's press drives by code), the windows' values otherwise.
+  ItsWindowsRun,
+  // The windows' values, whichever window it is: a setting of the run's own
+  // window that waits for the next start.
+  WindowsValues,
+};
+
 class HandlerValues {
  public:
   // `window` is the window whose handler runs (null when there is none).
-  explicit HandlerValues(const void* window);
+  explicit HandlerValues(const void* window, Over over = Over::ItsWindowsRun);
   ~HandlerValues();
   HandlerValues(const HandlerValues&) = delete;
   HandlerValues& operator=(const HandlerValues&) = delete;

@@ -11,6 +11,11 @@
 // writes hold what they hold in V. Once the run has ended, the model's
 // start data and date are those of W (what a press set stays, what the
 // run leaves stays), and a press done then shows what it shows in W.
+// A press may be another window's run with presses inside its events (at
+// its start's own pump among them): that run shows in D what it shows in
+// V, and the start of the going run's own window pressed inside it is
+// refused in D (the going run is set aside there), so that the going run's
+// files hold its one course.
 // The fixed roads are those a user met; the seeded ones guard the rest.
 #include <algorithm>
 #include <optional>
@@ -30,12 +35,7 @@
 namespace {
 
 using presses::Press;
-
-// A press fired at the n-th time the run lets events run.
-struct PressAtPass {
-  Press press;
-  int pass = 1;
-};
+using presses::PressAtPass;
 
 struct PressesRoad {
   std::string name;
@@ -75,6 +75,7 @@ struct Outcome {
   ModelStartData startData;
   double jd = 0;
   std::string after;
+  std::vector<std::string> allMessages;
 };
 
 class PressesInsideARunTest : public FreshProgramRoadsTest {
@@ -113,6 +114,7 @@ class PressesInsideARunTest : public FreshProgramRoadsTest {
           out.runMessages.push_back(boxes.boxes()[i].text);
       if (mode == Presses::AfterTheRun) pressAll();
     }
+    out.allMessages = messagesSince(0);
     out.files = programFolderFiles(folder_);
     out.changed = filesChangedSinceTheStart();
     out.startData = currentModelStartData();
@@ -131,7 +133,18 @@ class PressesInsideARunTest : public FreshProgramRoadsTest {
     EXPECT_EQ(during.run, alone.run) << "the run ended with other boxes than alone";
     EXPECT_EQ(during.runMessages, alone.runMessages) << "the run showed other messages than alone";
 
-    bool someRefused = false;
+    // The going run's own start pressed inside another run started in its
+    // events is refused: its course is set aside there.
+    const bool ownStartInside = std::any_of(road.presses.begin(), road.presses.end(), [&road](const PressAtPass& p) {
+      return p.press.startsRunOf == road.run->form;
+    });
+    if (ownStartInside) {
+      EXPECT_TRUE(std::any_of(during.allMessages.begin(), during.allMessages.end(), [](const std::string& text) {
+        return text.find("прерван расчетом") != std::string::npos;
+      })) << "the start of the going run's window inside another run was not refused";
+    }
+
+    bool someRefused = ownStartInside;
     for (std::size_t i = 0; i < road.presses.size(); ++i) {
       if (during.pressShows[i] == without.pressShows[i]) continue;
       // Else it is refused: a message of its own, nothing changed.
@@ -155,7 +168,7 @@ class PressesInsideARunTest : public FreshProgramRoadsTest {
     };
     for (const std::string& path : paths) {
       const bool byTheRun = alone.changed.contains(path), byThePresses = without.changed.contains(path);
-      if (byTheRun && byThePresses) continue;
+      if (byTheRun && byThePresses && !ownStartInside) continue;
       if (byTheRun) {
         EXPECT_TRUE(bytes(during, path) == bytes(alone, path)) << path << " differs from the run alone";
       } else if (byThePresses) {
@@ -273,6 +286,20 @@ INSTANTIATE_TEST_SUITE_P(RoadsMet, PressesInsideARun, ::testing::ValuesIn(roadsM
 
 // --- Seeded roads ---
 
+// The presses a road may fire, by its seed's catalogue, but those of the
+// windows given and of the windows they set on their way.
+std::vector<presses::PressChoice> catalogueBesides(const std::vector<presses::PressChoice>& catalogue,
+                                                   const std::vector<int>& windows) {
+  std::vector<presses::PressChoice> left;
+  std::mt19937 probe;
+  for (const presses::PressChoice& choice : catalogue) {
+    const Press p = choice(probe);
+    if (std::none_of(windows.begin(), windows.end(), [&p](int w) { return p.form == w || p.alsoSets == w; }))
+      left.push_back(choice);
+  }
+  return left;
+}
+
 // One of the eight runs, stopped at a pass or (the model and the
 // observation runs) left to its end, and one to three presses of other
 // windows at its first passes.
@@ -285,12 +312,8 @@ PressesRoad roadOfSeed(unsigned seed) {
   road.run = runs[drawn(random, 0, static_cast<int>(runs.size()) - 1)];
   road.stopAtPass = road.run->goesOnToItsEnd && drawn(random, 0, 1) == 1 ? 0 : drawn(random, 2, 5);
 
-  std::vector<presses::PressChoice> catalogue;
-  std::mt19937 probe;
-  for (const presses::PressChoice& choice : presses::pressCatalogueDuringARun()) {
-    const Press p = choice(probe);
-    if (p.form != road.run->form && p.alsoSets != road.run->form) catalogue.push_back(choice);
-  }
+  const std::vector<presses::PressChoice> catalogue =
+      catalogueBesides(presses::pressCatalogueDuringARun(), {road.run->form});
   const int lastPass = road.stopAtPass ? road.stopAtPass : 4;
   const int count = drawn(random, 1, 3);
   for (int i = 0; i < count; ++i) {
@@ -302,15 +325,61 @@ PressesRoad roadOfSeed(unsigned seed) {
   return road;
 }
 
+// Seeds from kFirstRunInsideSeed on: another window's run started at a pass
+// of the run, with one or two presses of third windows fired inside its
+// events (at its first pass, its start's own pump, among them) and, as the
+// coin falls, the start of the going run's own window; then more presses.
+constexpr unsigned kFirstRunInsideSeed = 151;
+
+PressesRoad roadWithARunInside(unsigned seed) {
+  using presses::drawn;
+  std::mt19937 random(seed);
+  PressesRoad road;
+  road.name = "seed " + std::to_string(seed);
+  const std::vector<const RunningWindow*>& runs = running::all();
+  road.run = runs[drawn(random, 0, static_cast<int>(runs.size()) - 1)];
+  road.stopAtPass = road.run->goesOnToItsEnd && drawn(random, 0, 1) == 1 ? 0 : drawn(random, 3, 5);
+  const int lastPass = road.stopAtPass ? road.stopAtPass : 4;
+
+  // The run inside: another window, whose preparation leaves the going
+  // run's window alone (the model window's is "К моделированию" of the
+  // start-up window).
+  std::vector<const RunningWindow*> others;
+  for (const RunningWindow* window : runs)
+    if (window != road.run && !(window->form == 2 && road.run->form == 1)) others.push_back(window);
+  const RunningWindow& inside = *others[drawn(random, 0, static_cast<int>(others.size()) - 1)];
+  const std::vector<presses::PressChoice> thirds =
+      catalogueBesides(presses::pressCatalogue(), {road.run->form, inside.form});
+  std::vector<PressAtPass> inner;
+  const int count = drawn(random, 1, 2);
+  for (int i = 0; i < count; ++i)
+    inner.push_back({thirds[drawn(random, 0, static_cast<int>(thirds.size()) - 1)](random), drawn(random, 1, 3)});
+  if (drawn(random, 0, 1) == 1) inner.push_back({presses::startOf(*road.run), drawn(random, 1, 3)});
+  std::stable_sort(inner.begin(), inner.end(),
+                   [](const PressAtPass& a, const PressAtPass& b) { return a.pass < b.pass; });
+  const int insideStop = inside.goesOnToItsEnd && drawn(random, 0, 1) == 1 ? 0 : 4;
+  road.presses.push_back({presses::anotherRunWithPressesInside(inside, inner, insideStop), drawn(random, 1, lastPass)});
+
+  const std::vector<presses::PressChoice> more =
+      catalogueBesides(presses::pressCatalogueDuringARun(), {road.run->form});
+  const int extra = drawn(random, 0, 1);
+  for (int i = 0; i < extra; ++i)
+    road.presses.push_back(
+        {more[drawn(random, 0, static_cast<int>(more.size()) - 1)](random), drawn(random, 1, lastPass)});
+  std::stable_sort(road.presses.begin(), road.presses.end(),
+                   [](const PressAtPass& a, const PressAtPass& b) { return a.pass < b.pass; });
+  return road;
+}
+
 class SeededPressesInsideARun : public PressesInsideARunTest, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(SeededPressesInsideARun, WorkOnTheWindowsValues) {
-  const PressesRoad road = roadOfSeed(GetParam());
+  const PressesRoad road = GetParam() < kFirstRunInsideSeed ? roadOfSeed(GetParam()) : roadWithARunInside(GetParam());
   SCOPED_TRACE(road.description());
   expectTheRunAndThePressesApart(road);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededPressesInsideARun, ::testing::Range(1u, 151u),
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededPressesInsideARun, ::testing::Range(1u, 211u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace

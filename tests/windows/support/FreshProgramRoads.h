@@ -76,8 +76,11 @@ class FreshProgramRoadsTest : public Form15WithObservationsTest {
     const int shown = boxes.count();
     const StateBeforePress before;
     p.press();
+    // A run with a start inside it shows its run only: the start, refused
+    // while its own window's run goes, shows that run's messages otherwise.
     std::string outcome;
-    for (const std::string& text : messagesSince(shown)) outcome += "message: " + text + "\n";
+    if (p.startsRunOf == 0)
+      for (const std::string& text : messagesSince(shown)) outcome += "message: " + text + "\n";
     lastPressChanged_ = before.changedBesidesTheChoiceOf(p.chooses ? p.chooses() : nullptr);
     if (p.refused) {
       EXPECT_GT(boxes.count(), shown) << p.name << ": no message";

@@ -17,6 +17,7 @@
 #include "ui/KeptForms.h"
 #include "ui/UserActions.h"
 #include "windows/observations/Form10Fixture.h"
+#include "windows/support/RunningWindows.h"
 
 namespace presses {
 
@@ -329,6 +330,50 @@ Press anotherRunsPasses(const RunningWindow& window, int passes) {
 
 Press anotherRunsToItsEnd(const RunningWindow& window) {
   return anotherRun(window, "RunsToItsEnd", [&window] { click(window.startButton()); });
+}
+
+Press startOf(const RunningWindow& window) {
+  Press start{window.name + "Starts",
+              window.form,
+              [] {},
+              [&window] {
+                pressWatchingPasses(window.startButton(), [&window](int pass) {
+                  if (pass == 1 && !window.goesOnToItsEnd) click(window.stopButton());
+                });
+              },
+              false,
+              filesWrittenBy(window),
+              nullptr,
+              window.shows};
+  start.startsRunOf = window.form;
+  return start;
+}
+
+Press anotherRunWithPressesInside(const RunningWindow& window, const std::vector<PressAtPass>& inside, int stopAtPass) {
+  std::string name = window.name + "RunsWith[";
+  std::vector<std::string> writes = filesWrittenBy(window);
+  int startsRunOf = 0;
+  for (const PressAtPass& p : inside) {
+    name += " " + p.press.name + " at pass " + std::to_string(p.pass);
+    writes.insert(writes.end(), p.press.writes.begin(), p.press.writes.end());
+    if (p.press.startsRunOf != 0) startsRunOf = p.press.startsRunOf;
+  }
+  name += stopAtPass != 0 ? " ] stopped at pass " + std::to_string(stopAtPass) : std::string(" ] to its end");
+  Press run = anotherRun(window, "", [&window, inside, stopAtPass] {
+    pressWatchingPasses(window.startButton(), [&](int pass) {
+      for (const PressAtPass& p : inside) {
+        if (p.pass != pass) continue;
+        p.press.set();
+        if (p.press.window) makeActiveAsAPressWould(p.press.window());
+        p.press.press();
+      }
+      if (pass == stopAtPass) click(window.stopButton());
+    });
+  });
+  run.name = name;
+  run.writes = writes;
+  run.startsRunOf = startsRunOf;
+  return run;
 }
 
 Press parametersLoaded(const std::string& year) {

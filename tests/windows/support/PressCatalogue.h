@@ -36,6 +36,15 @@ struct Press {
   // The options it chooses from, where a refused choice leaves the user's
   // click on view (null: none).
   std::function<const ui::ControlArray<ui::OptionButton>*()> chooses = nullptr;
+  // The window whose run's start it presses inside another run's events
+  // (0: none): a start refused while that window's run goes, set aside.
+  int startsRunOf = 0;
+};
+
+// A press fired at the n-th time a run lets events run.
+struct PressAtPass {
+  Press press;
+  int pass = 1;
 };
 
 using PressChoice = std::function<Press(std::mt19937&)>;
@@ -78,6 +87,16 @@ Press anotherRunsPasses(const RunningWindow& window, int passes);
 // Another window's run started and left to its end (the model and the
 // observation runs, which end by themselves).
 Press anotherRunsToItsEnd(const RunningWindow& window);
+// The start of `window`'s run pressed as it stands (its window prepared
+// before): a run that ends by itself runs to its end, another is stopped at
+// its first pass. The press names the window as startsRunOf.
+Press startOf(const RunningWindow& window);
+// Another window's run started, with presses fired inside its events at the
+// passes given (its first among them, which is the start's own pump where
+// the start lets events run), then stopped at `stopAtPass` (0: left to its
+// end, for a run that ends by itself). It shows what that run shows, and
+// the messages of the presses inside it unless one of them starts a run.
+Press anotherRunWithPressesInside(const RunningWindow& window, const std::vector<PressAtPass>& inside, int stopAtPass);
 
 // The model window set as its short run is, with "Записать координаты
 // X, Y, Z" ticked: its run writes the coordinate file Dat/Celvan1XYZ1.txt.

@@ -1,0 +1,115 @@
+#pragma once
+// What each control of a run's windows does while the run goes: one table
+// per window, asked at one point, as the user's input reaches a control
+// (a click, typing, a scroll, a mouse press, a close by the title bar) and
+// before the control takes it.
+//
+//   Acts     it acts on the run as it does between runs: the run's stop, a
+//            scale or a view of what the run draws; its handler runs over
+//            the run's own values.
+//   Steers   one of the window's own run buttons ("Начать", "Продолжить",
+//            a single pass): pressed in the run's own events it acts on
+//            the run (a start ends the going course and starts afresh, a
+//            pass or a going on runs inside it); while the run is set aside
+//            under another window's run started in its events it is
+//            refused: a course of the window started there would write the
+//            window's files beside the course set aside.
+//   Waits    what it sets takes effect at the next start: its handler runs
+//            over the windows' values, as another window's handler does
+//            (runs::HandlerValues), and the going run goes on over what it
+//            took at its start. A value typed badly is refused by name when
+//            a start reads it.
+//   Refused  it would switch or change what the going run reads under it
+//            (its source, its file, its plan): a message names the run and
+//            its stop, the control shows again what it showed, and nothing
+//            changes.
+//
+// A window holds its table as a member, built in its constructor once its
+// controls are:
+//
+//   ui::ControlsOfARun duringRun_{*this, {"идет расчет модели (форма 2)", "Celvan7mmm",
+//                                        [] { return runs::runGoes(kModelRunName); }, &Command4}};
+//   duringRun_.classify(ui::WhileItsRunGoes::Acts, {&Command4, &HScroll1});
+//   duringRun_.classify(ui::WhileItsRunGoes::Refused, Option9);   // a control array
+//   duringRun_.closesAs(Command8);  // the title bar's close does what this button does
+//
+// The controls not named wait, unless the table says otherwise (a window
+// its run drives by code, whose controls are the run's plan).
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "ui/Controls.h"
+#include "ui/Forms.h"
+
+namespace ui {
+
+enum class WhileItsRunGoes { Acts, Steers, Waits, Refused };
+
+class ControlsOfARun {
+ public:
+  struct Run {
+    // The run in words that complete "Пока ...": "идет расчет модели (форма 2)".
+    std::string going;
+    // The title of the refusals' message boxes.
+    std::string title;
+    // Whether the run goes now.
+    std::function<bool()> goes;
+    // The run's stop, which the refusals name by its caption.
+    const CommandButton* stop = nullptr;
+    // The class of the controls not named.
+    WhileItsRunGoes others = WhileItsRunGoes::Waits;
+  };
+
+  ControlsOfARun(Form& window, Run run);
+  ~ControlsOfARun();
+  ControlsOfARun(const ControlsOfARun&) = delete;
+  // A window assigned from another of its class keeps its own table.
+  ControlsOfARun& operator=(const ControlsOfARun&) { return *this; }
+
+  void classify(WhileItsRunGoes what, std::initializer_list<const Control*> controls);
+  template <class C>
+  void classify(WhileItsRunGoes what, const ControlArray<C>& controls) {
+    for (int i = controls.LBound(); i <= controls.UBound(); ++i) classify(what, {&controls[i]});
+  }
+  // A close by the title bar does what `button` does.
+  void closesAs(const CommandButton& button) { closeButton_ = &button; }
+
+  // The class of a control of the window (the others' class where none was given).
+  WhileItsRunGoes of(const Control& control) const;
+  // The class of the window's close by its title bar: its button's, or
+  // without one, refused in a window whose controls are refused, else Acts.
+  WhileItsRunGoes ofClose() const;
+  const Form& window() const { return window_; }
+  const Run& run() const { return run_; }
+
+ private:
+  Form& window_;
+  Run run_;
+  std::map<const Control*, WhileItsRunGoes> classes_;
+  const CommandButton* closeButton_ = nullptr;
+};
+
+// The table of a window whose run goes now, or null.
+const ControlsOfARun* controlsOfGoingRun(const Form& window);
+
+// The user's input into `control`, or the close of `window` by its title
+// bar, refused while a run of its window goes: the refusal's message shown,
+// true then (the control shows again what it showed).
+// `showAsBefore` puts the control's own widget back before the message.
+bool refusedWhileItsRunGoes(const Control& control, const std::function<void()>& showAsBefore);
+bool closeRefusedWhileItsRunGoes(const Form& window);
+
+// Whether the handler of the user's input into `control` runs over the
+// windows' values: the control waits for the next start of its window's
+// going run.
+bool waitsForTheNextStart(const Control& control);
+
+// The refusal's text: `what` is the control's kind and caption as the
+// message names it.
+std::string refusalWhileRunGoes(const ControlsOfARun::Run& run, const std::string& what);
+std::string refusalWhileRunIsSetAside(const ControlsOfARun::Run& run, const std::string& what);
+
+}  // namespace ui
