@@ -319,12 +319,16 @@ TEST_F(Form2RefusedWritesTest, ARefusedCountLineAfterAnErrorNamesTheSeries) {
 
   pressWatchingPasses(form.Command5, [&](int pass) {
     if (pass != 1) return;
-    type(form.Text38, "0");  // a step no run can take: the next output pass ends the run with its error
+    // No end year and steps of some 300 000 years: the date soon leaves the
+    // calendar, which ends the run with its error.
+    click(form.Check14);
+    type(form.Text38, "10000000000000");
     setFileWriteRefusalForTesting(programFile(kSeries).string(), EACCES);
   });
   setFileWriteRefusalForTesting("", 0);
-  ASSERT_EQ(boxes.count(), 2);
-  EXPECT_EQ(boxes.boxes()[0].text, "Ошибка решения уравнений: \"Шаг решения, с\" - число больше 0");
+  // The date shown leaving the calendar, the run's error, then the refused write.
+  ASSERT_EQ(boxes.count(), 3);
+  EXPECT_EQ(boxes.boxes()[1].text, "Ошибка решения уравнений");
   EXPECT_EQ(boxes.last().text, "Не удалось записать файл \\Plan0\\Txt1\\Celvan1Ras1.txt: нет доступа.\r\nСтрока "
                                "числа записей ряда не исправлена: файл остался таким, каким был.");
   EXPECT_EQ(fileBytes(kSeries), series);

@@ -120,25 +120,6 @@ TEST_F(Form16WindowTest, StepsAndBodiesItCannotUseAreRefusedWithOneMessage) {
   EXPECT_EQ(form.Text4.Text(), "22000");
 }
 
-// The user answers every box, as the recorder does, and from the tenth box
-// on presses "Остановить" after each: a run that shows boxes at every pass
-// ends then instead of holding the test for ever.
-class UserStopsFromTheTenthBox {
- public:
-  explicit UserStopsFromTheTenthBox(Form16& form)
-      : previous_(setMessageBoxHandler([this, &form](const MessageBoxRequest& box) {
-          if (++count_ >= 10) ui::clickAsUser(form.Command4);
-          return previous_(box);
-        })) {}
-  ~UserStopsFromTheTenthBox() { setMessageBoxHandler(std::move(previous_)); }
-  UserStopsFromTheTenthBox(const UserStopsFromTheTenthBox&) = delete;
-  UserStopsFromTheTenthBox& operator=(const UserStopsFromTheTenthBox&) = delete;
-
- private:
-  MessageBoxHandler previous_;
-  int count_ = 0;
-};
-
 // An observer beyond a whole turn of longitude or beyond a pole, and an
 // ET - UT taken "с экрана" far beyond what the laws give, are refused by
 // the start with its one message, and no pass runs; at the limits the run
@@ -180,27 +161,30 @@ TEST_F(Form16WindowTest, ObserversAndTypedEtMinusUtBeyondTheirRangeAreRefusedByT
   EXPECT_NE(form.Text19.Text(), timeBoxBefore);
 }
 
-// An ET - UT typed "с экрана" while a run goes, that puts a pass on a date
-// no calendar has, stops the run at that pass with the date's one message;
-// each "Продолжить" meets it once more, at the same date.
-TEST_F(Form16WindowTest, ARunStopsAtTheFirstDateItCannotConvertWithOneMessage) {
+// An ET - UT typed "с экрана" while a run goes, even one that would put a
+// pass on a date no calendar has, is refused naming the run: the box shows
+// what it showed, the run goes on over what it took at its start, and its
+// stop still stops it.
+TEST_F(Form16WindowTest, AnEtMinusUtTypedWhileTheRunGoesIsRefusedAndTheRunGoesOn) {
   Form16& form = form16();
   click(form.Option9[kNew0]);
   ASSERT_EQ(form.Check6.Value(), 1);  // ET2 - UT "с экрана"
   for (const char* minutes : {"1E+308", "-1E+308", "99999999999999999999"}) {
     SCOPED_TRACE(minutes);
-    const UserStopsFromTheTenthBox user(form);
     type(form.Text15, "0");
     boxes.clear();
-    QTimer::singleShot(0, form.window(), [&form, minutes] { type(form.Text15, minutes); });
+    double typedAt = 0.0;
+    QTimer::singleShot(0, form.window(), [&form, &typedAt, minutes] {
+      typedAt = passDay(form);
+      type(form.Text15, minutes);
+      // The stop at the run's next pump.
+      QTimer::singleShot(0, form.window(), [&form] { ui::clickAsUser(form.Command4); });
+    });
     click(form.Command1);  // returns when the run has stopped
-    EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
-    EXPECT_EQ(boxes.last().text, "Введите правильно юлианскую дату");
-    const double stoppedAt = passDay(form);
-
-    click(form.Command5);  // "Продолжить"
-    EXPECT_EQ(boxes.count(), 2);
-    EXPECT_EQ(passDay(form), stoppedAt);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.boxes()[0].text.rfind("Пока идет расчет (форма 16), ", 0), 0u) << boxes.boxes()[0].text;
+    EXPECT_EQ(form.Text15.Text(), "0");
+    EXPECT_NE(passDay(form), typedAt);  // the run went on past the refused press
   }
 }
 
