@@ -32,6 +32,19 @@ void pressWithEvents(ui::CommandButton& button, const std::map<int, std::functio
 
 class RoadsOfAGoingRun : public FreshProgramRoadsTest {
  protected:
+  static constexpr const char* kCoordinates = "Dat/Celvan1XYZ1.txt";
+  struct ModelRunAlone {
+    std::string shows;  // the boxes it ends with
+    std::string file;   // its coordinate file
+  };
+  // The model run writing coordinates, run alone in a fresh program.
+  ModelRunAlone modelRunAlone() {
+    const RunningWindow& model = presses::modelWritingCoordinates();
+    startAfresh();
+    model.prepare();
+    click(form2().Command1);
+    return {model.shows(), fileBytes(kCoordinates)};
+  }
   std::vector<std::string> messages() const { return messagesSince(0); }
   bool namesTheRunAndItsStop(const std::string& text, const std::string& run, const std::string& stop) const {
     return text.find(run) != std::string::npos && text.find("\"" + stop + "\"") != std::string::npos;
@@ -113,12 +126,7 @@ TEST_F(RoadsOfAGoingRun, AStopIsNotLostToAChoiceMadeAfterIt) {
 // next start refuses the empty box by name.
 TEST_F(RoadsOfAGoingRun, ABoxEmptiedWhileTheModelRunGoesDoesNotEndIt) {
   const RunningWindow& model = presses::modelWritingCoordinates();
-  const std::string coordinates = "Dat/Celvan1XYZ1.txt";
-  startAfresh();
-  model.prepare();
-  click(form2().Command1);
-  const std::string alone = model.shows();
-  const std::string aloneFile = fileBytes(coordinates);
+  const ModelRunAlone alone = modelRunAlone();
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
 
   for (const int pass : {1, 5}) {
@@ -126,9 +134,9 @@ TEST_F(RoadsOfAGoingRun, ABoxEmptiedWhileTheModelRunGoesDoesNotEndIt) {
     startAfresh();
     model.prepare();
     pressWithEvents(form2().Command1, {{pass, [] { type(form2().Text21, ""); }}});
-    EXPECT_EQ(model.shows(), alone);
-    EXPECT_TRUE(fileBytes(coordinates) == aloneFile)
-        << fileBytes(coordinates).size() << " bytes for " << aloneFile.size();
+    EXPECT_EQ(model.shows(), alone.shows);
+    EXPECT_TRUE(fileBytes(kCoordinates) == alone.file)
+        << fileBytes(kCoordinates).size() << " bytes for " << alone.file.size();
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
 
     click(form2().Command1);
@@ -217,13 +225,7 @@ TEST_F(RoadsOfAGoingRun, APlanLoadedWhileTheObservationRunGoesIsNotWrittenOverBy
 // the file holds the one course; the run ends as alone.
 TEST_F(RoadsOfAGoingRun, AStartOfARunSetAsideUnderAnotherRunIsRefused) {
   const RunningWindow& model = presses::modelWritingCoordinates();
-  const std::string coordinates = "Dat/Celvan1XYZ1.txt";
-  startAfresh();
-  model.prepare();
-  click(form2().Command1);
-  const std::string alone = model.shows();
-  const std::string aloneFile = fileBytes(coordinates);
-
+  const ModelRunAlone alone = modelRunAlone();
   startAfresh();
   model.prepare();
   pressWithEvents(form2().Command1, {{2, [] {
@@ -231,9 +233,9 @@ TEST_F(RoadsOfAGoingRun, AStartOfARunSetAsideUnderAnotherRunIsRefused) {
                                         pressWithEvents(form1().Command13, {{2, [] { click(form2().Command1); }},
                                                                             {3, [] { click(form1().Command5); }}});
                                       }}});
-  EXPECT_TRUE(fileBytes(coordinates) == aloneFile)
-      << fileBytes(coordinates).size() << " bytes for " << aloneFile.size();
-  EXPECT_EQ(model.shows(), alone);
+  EXPECT_TRUE(fileBytes(kCoordinates) == alone.file)
+      << fileBytes(kCoordinates).size() << " bytes for " << alone.file.size();
+  EXPECT_EQ(model.shows(), alone.shows);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_TRUE(namesTheRunAndItsStop(boxes.last().text, "идет расчет модели (форма 2)", "Остановить"))
       << boxes.last().text;
@@ -244,13 +246,7 @@ TEST_F(RoadsOfAGoingRun, AStartOfARunSetAsideUnderAnotherRunIsRefused) {
 // check runs to its end as alone.
 TEST_F(RoadsOfAGoingRun, APressAtTheStartOfARunInsideAnotherRunLeavesItsStart) {
   const RunningWindow& model = presses::modelWritingCoordinates();
-  const std::string coordinates = "Dat/Celvan1XYZ1.txt";
-  startAfresh();
-  model.prepare();
-  click(form2().Command1);
-  const std::string alone = model.shows();
-  const std::string aloneFile = fileBytes(coordinates);
-
+  const ModelRunAlone alone = modelRunAlone();
   startAfresh();
   model.prepare();
   form13().Show();
@@ -263,9 +259,9 @@ TEST_F(RoadsOfAGoingRun, APressAtTheStartOfARunInsideAnotherRunLeavesItsStart) {
                                                                              }}});
                                        }},
                                       {6, [] { click(form1().Command5); }}});
-  EXPECT_EQ(model.shows(), alone);
-  EXPECT_TRUE(fileBytes(coordinates) == aloneFile)
-      << fileBytes(coordinates).size() << " bytes for " << aloneFile.size();
+  EXPECT_EQ(model.shows(), alone.shows);
+  EXPECT_TRUE(fileBytes(kCoordinates) == alone.file)
+      << fileBytes(kCoordinates).size() << " bytes for " << alone.file.size();
   expectNoCatchAll("the model run started inside the orbit check");
 }
 

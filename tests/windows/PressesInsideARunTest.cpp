@@ -300,17 +300,26 @@ std::vector<presses::PressChoice> catalogueBesides(const std::vector<presses::Pr
   return left;
 }
 
+// The seed's run of the eight, stopped at a pass from `firstStopPass` to 5
+// or (the model and the observation runs) left to its end, as the seed's
+// first draws fall.
+PressesRoad roadOfItsRun(unsigned seed, std::mt19937& random, int firstStopPass) {
+  using presses::drawn;
+  PressesRoad road;
+  road.name = "seed " + std::to_string(seed);
+  const std::vector<const RunningWindow*>& runs = running::all();
+  road.run = runs[drawn(random, 0, static_cast<int>(runs.size()) - 1)];
+  road.stopAtPass = road.run->goesOnToItsEnd && drawn(random, 0, 1) == 1 ? 0 : drawn(random, firstStopPass, 5);
+  return road;
+}
+
 // One of the eight runs, stopped at a pass or (the model and the
 // observation runs) left to its end, and one to three presses of other
 // windows at its first passes.
 PressesRoad roadOfSeed(unsigned seed) {
   using presses::drawn;
   std::mt19937 random(seed);
-  PressesRoad road;
-  road.name = "seed " + std::to_string(seed);
-  const std::vector<const RunningWindow*>& runs = running::all();
-  road.run = runs[drawn(random, 0, static_cast<int>(runs.size()) - 1)];
-  road.stopAtPass = road.run->goesOnToItsEnd && drawn(random, 0, 1) == 1 ? 0 : drawn(random, 2, 5);
+  PressesRoad road = roadOfItsRun(seed, random, 2);
 
   const std::vector<presses::PressChoice> catalogue =
       catalogueBesides(presses::pressCatalogueDuringARun(), {road.run->form});
@@ -334,18 +343,14 @@ constexpr unsigned kFirstRunInsideSeed = 151;
 PressesRoad roadWithARunInside(unsigned seed) {
   using presses::drawn;
   std::mt19937 random(seed);
-  PressesRoad road;
-  road.name = "seed " + std::to_string(seed);
-  const std::vector<const RunningWindow*>& runs = running::all();
-  road.run = runs[drawn(random, 0, static_cast<int>(runs.size()) - 1)];
-  road.stopAtPass = road.run->goesOnToItsEnd && drawn(random, 0, 1) == 1 ? 0 : drawn(random, 3, 5);
+  PressesRoad road = roadOfItsRun(seed, random, 3);
   const int lastPass = road.stopAtPass ? road.stopAtPass : 4;
 
   // The run inside: another window, whose preparation leaves the going
   // run's window alone (the model window's is "К моделированию" of the
   // start-up window).
   std::vector<const RunningWindow*> others;
-  for (const RunningWindow* window : runs)
+  for (const RunningWindow* window : running::all())
     if (window != road.run && !(window->form == 2 && road.run->form == 1)) others.push_back(window);
   const RunningWindow& inside = *others[drawn(random, 0, static_cast<int>(others.size()) - 1)];
   const std::vector<presses::PressChoice> thirds =
