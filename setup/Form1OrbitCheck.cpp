@@ -56,13 +56,16 @@ bool followsMoon(int s) { return Main.kodMoon == 1 && s == kSpareBody; }
 // программой": the start of a new check, then its loop.
 // Notes:    A box that is no number, a step or divisor that is not positive,
 //           the Sun chosen (its mean speed is 0): "Задайте правильно данные"
-//           (title "Celvan7m"); what was set before stays and the loop does
-//           not start.
+//           (title "Celvan7m"); the loop does not start, the working values
+//           set afresh for it are put back, and what else was set before
+//           the refusal stays.
 void Form1::Command13_Click() {
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedCheck_.name());
-  if (withErrorTrap(form1text::kBadData, form1text::kTitle7m, [&] { startOrbitCheck(); }))
-    RunOrbitCheck();
+  IntegrationStart fresh;
+  if (!withErrorTrap(form1text::kBadData, form1text::kTitle7m, [&] { startOrbitCheck(); })) return;
+  fresh.goesAhead();
+  RunOrbitCheck();
 }
 
 // startOrbitCheck: the followed body s and its centre c, their start data
@@ -81,7 +84,6 @@ void Form1::Command13_Click() {
 // Notes:    A base step or divisor that is not positive is refused: it
 //           would stall the check or fill it with infinities.
 void Form1::startOrbitCheck() {
-  startIntegrationFromFreshValues();
   for (Main.CurrentObject = 0; Main.CurrentObject <= 10; ++Main.CurrentObject)
     if (Option1[Main.CurrentObject].Value()) Main.SelectedObject = Main.CurrentObject;
   const int s = Main.SelectedObject;

@@ -119,11 +119,12 @@ void Form20::Command1_Click() {
   const runs::GoingAhead starting(pausedCheck_.name());
   const KeepModelStartData keep;
   usePairStartData();
-  startIntegrationFromFreshValues();
+  IntegrationStart fresh;
   if (HasPairStartData) useReference(PairReference);
   if (!withErrorTrap(form20text::kBadCheckData, form20text::kTitle7m,
                      [&] { startMoonOrbitCheck(); }))
     return;
+  fresh.goesAhead();
   RunMoonOrbitCheck();
 }
 

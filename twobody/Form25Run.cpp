@@ -117,7 +117,9 @@ void Form25::Command1_Click() {
   const runs::GoingAhead starting(pausedRun_.name());
   const KeepModelStartData keep;
   usePairStartData();
+  IntegrationStart fresh;
   if (!withErrorTrap(form25text::kBadData, form25text::kTitle7mm, [&] { setUpRun(); })) return;
+  fresh.goesAhead();
   RunTwoBody();
 }
 
@@ -134,7 +136,6 @@ void Form25::Command1_Click() {
 void Form25::setUpRun() {
   const double timeScaleDays =
       typedWithin(Text6.Text(), form25text::kTimeScaleBox, kFinestTimeScale, kCoarsestTimeScale);
-  startIntegrationFromFreshValues();
   OrbitCentre = Check1.Value() == 1 ? kCentreOfMassSlot : kM2;
   Text35.setText("0");
   Main.RevolutionCount = 0;

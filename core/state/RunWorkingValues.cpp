@@ -40,3 +40,12 @@ void startIntegrationFromFreshValues() {
   const MainModule& fresh = freshValues();
   forEachMainRunWorkingMember([&](auto member) { Main.*member = fresh.*member; });
 }
+
+IntegrationStart::IntegrationStart() : before_(std::make_unique<MainModule>()) {
+  forEachMainRunWorkingMember([&](auto member) { (*before_).*member = Main.*member; });
+  startIntegrationFromFreshValues();
+}
+
+IntegrationStart::~IntegrationStart() {
+  if (before_) forEachMainRunWorkingMember([&](auto member) { Main.*member = (*before_).*member; });
+}

@@ -16,6 +16,10 @@
 //     startIntegrationFromFreshValues();
 //     takeStartInputs(inputs);              // the start sets its own
 
+#include <memory>
+
+struct MainModule;
+
 // The program's start-up is done (the start-up window loaded): what it left
 // in the run-working values is what every run starts from. Taken once for
 // the shared state as resetSharedState() left it; later loads of the
@@ -33,3 +37,24 @@ void startRunFromFreshScratch();
 // The start of a run that integrates: the scratch and what an integration
 // carries from step to step, as the start-up left them.
 void startIntegrationFromFreshValues();
+
+// The start of a run that integrates and may still be refused after it has
+// set the values afresh: a refused start puts back what it set, so that it
+// changes nothing a stopped run goes on from.
+//
+//   IntegrationStart fresh;                           // set afresh here
+//   if (!withErrorTrap(..., [&] { setUpRun(); })) return;   // put back
+//   fresh.goesAhead();
+class IntegrationStart {
+ public:
+  IntegrationStart();
+  ~IntegrationStart();
+  IntegrationStart(const IntegrationStart&) = delete;
+  IntegrationStart& operator=(const IntegrationStart&) = delete;
+  // The start went through: the fresh values stay.
+  void goesAhead() { before_.reset(); }
+
+ private:
+  // What the run-working values held before the start; none once it goes ahead.
+  std::unique_ptr<MainModule> before_;
+};

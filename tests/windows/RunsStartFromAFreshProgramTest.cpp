@@ -13,6 +13,8 @@
 #include "core/state/SharedState.h"
 #include "model/Form2.h"
 #include "setup/Form1.h"
+#include "setup/Form20.h"
+#include "twobody/Form25.h"
 #include "windows/support/ProgramFolderFiles.h"
 #include "windows/support/RunningWindows.h"
 #include "windows/support/WindowTest.h"
@@ -87,6 +89,53 @@ TEST_P(StoppedRunsAfterForm1ShownAgain, GoOnAsIfItHadStayed) {
 INSTANTIATE_TEST_SUITE_P(Windows, StoppedRunsAfterForm1ShownAgain,
                          ::testing::Values(&running::model, &running::stepping, &running::eclipses,
                                            &running::moonCheck, &running::twoBodies),
+                         [](const auto& info) { return info.param->name; });
+
+// A start of another window's integration refused by a box (form 20's
+// check refused after it has set the working values afresh, form 25's run
+// refused before) puts back what it set: a stopped run goes on as if the
+// press had not been made.
+class StoppedRunsAfterARefusedStart : public FreshProgramRuns,
+                                      public ::testing::WithParamInterface<const RunningWindow*> {};
+
+TEST_P(StoppedRunsAfterARefusedStart, GoOnAsIfItHadNotBeenPressed) {
+  struct Refused {
+    int form;
+    std::function<void()> press;
+  };
+  const std::vector<Refused> refusals = {
+      {20, [] { form20().Show(); type(form20().Text44, "скорость"); click(form20().Command1); }},
+      {25, [] { form25().Show(); type(form25().Text6, "масштаб"); click(form25().Command1); }},
+  };
+  const RunningWindow& paused = *GetParam();
+  startProgram();
+  paused.prepare();
+  paused.startAndStop();
+  boxes.clear();
+  paused.goOn();
+  const std::string alone = paused.shows();
+  const std::vector<std::string> aloneMessages = messages();
+
+  for (const Refused& refused : refusals) {
+    if (refused.form == paused.form) continue;
+    SCOPED_TRACE("refused start of form " + std::to_string(refused.form));
+    startProgram();
+    paused.prepare();
+    paused.startAndStop();
+    boxes.clear();
+    refused.press();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.rfind("Задайте правильно данные", 0), 0u) << boxes.last().text;
+    boxes.clear();
+    paused.goOn();
+    EXPECT_EQ(messages(), aloneMessages);
+    EXPECT_EQ(paused.shows(), alone);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StoppedRunsAfterARefusedStart,
+                         ::testing::Values(&running::model, &running::orbitCheck, &running::moonCheck,
+                                           &running::twoBodies),
                          [](const auto& info) { return info.param->name; });
 
 // A load of form 1 refused for a mistyped year leaves the series of a
