@@ -219,20 +219,22 @@ Form2::RunNumbers Form2::readRunNumbers(const RunNumbers* inForce) const {
   using namespace form2text;
   RunNumbers n = inForce != nullptr ? *inForce : RunNumbers{};
   const TypedRunBoxes boxes(inForce != nullptr);
-  const auto take = [&boxes](auto& number, const auto& read) { boxes.take(number, read); };
-  take(n.step, [&] { return typedAccepted(Text38.Text(), kStepBox, ModelRun::isRunnableBaseStep, "число больше 0"); });
+  boxes.take(n.step,
+             [&] { return typedAccepted(Text38.Text(), kStepBox, ModelRun::isRunnableBaseStep, "число больше 0"); });
   if (inForce != nullptr && !ModelRun::keepsTheDateNameable(n.step, Main.JD, Main.TimeDirection))
     n.step = inForce->step;
-  take(n.outputSteps,
-       [&] { return static_cast<int16_t>(typedRoundedWithin(Text37.Text(), kOutputStepsBox, INT16_MIN, INT16_MAX)); });
-  take(n.stepDivisor,
-       [&] { return static_cast<int16_t>(typedRoundedWithin(Text39.Text(), kStepDivisorBox, 1, INT16_MAX)); });
-  take(n.angleScale, [&] { return typedGraphScale(Text5, kAngleScaleBox); });
-  take(n.timeScale, [&] { return typedGraphScale(Text9, kTimeScaleBox); });
-  take(n.distanceScale, [&] { return typedGraphScale(Text21, kDistanceScaleBox); });
-  take(n.plotOffset, [&] { return plotOffset(); });
-  take(n.fileNumber,
-       [&] { return static_cast<int16_t>(typedRoundedWithin(Text8.Text(), kExperimentBox, INT16_MIN, INT16_MAX)); });
+  boxes.take(n.outputSteps, [&] {
+    return static_cast<int16_t>(typedRoundedWithin(Text37.Text(), kOutputStepsBox, INT16_MIN, INT16_MAX));
+  });
+  boxes.take(n.stepDivisor,
+             [&] { return static_cast<int16_t>(typedRoundedWithin(Text39.Text(), kStepDivisorBox, 1, INT16_MAX)); });
+  boxes.take(n.angleScale, [&] { return typedGraphScale(Text5, kAngleScaleBox); });
+  boxes.take(n.timeScale, [&] { return typedGraphScale(Text9, kTimeScaleBox); });
+  boxes.take(n.distanceScale, [&] { return typedGraphScale(Text21, kDistanceScaleBox); });
+  boxes.take(n.plotOffset, [&] { return plotOffset(); });
+  boxes.take(n.fileNumber, [&] {
+    return static_cast<int16_t>(typedRoundedWithin(Text8.Text(), kExperimentBox, INT16_MIN, INT16_MAX));
+  });
   return n;
 }
 
