@@ -205,6 +205,7 @@ void Form11::findTrueDirection(int target) {
 //           the second button refuses it, and nothing is set.
 void Form11::Command5_Click() {
   if (!systemVelocity()) return;
+  KeptWorkingValues kept;
   const bool ready = withErrorTrap(form11text::kBadData, form11text::kTitle, [&] {
     Main.StopFlag = 0;
     Check2.setValue(1);
@@ -223,6 +224,7 @@ void Form11::Command5_Click() {
     Main.StartDay = Main.CalendarDay;
   });
   if (!ready) return;
+  kept.goesAhead();
   seriesStarted_ = true;
   runSteppingLoop();
 }

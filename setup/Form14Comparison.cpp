@@ -103,12 +103,14 @@ void Form14::Form_Load() {
 void Form14::Command1_Click() {
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedRun_.name());
+  KeptWorkingValues kept;
   const bool ready = withErrorTrap(form14text::kBadData, form14text::kTitle, [&] {
     startRunFromFreshScratch();
     readInputs();
     placeConstructions();
   });
   if (!ready) return;
+  kept.goesAhead();
   sceneMarks_.keep();  // the last scene of an earlier run stays as it is
   Main.ModelTime = 0;
   Main.StopFlag = 0;

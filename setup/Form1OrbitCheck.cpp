@@ -62,9 +62,9 @@ bool followsMoon(int s) { return Main.kodMoon == 1 && s == kSpareBody; }
 void Form1::Command13_Click() {
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedCheck_.name());
-  IntegrationStart fresh;
+  KeptWorkingValues kept;
   if (!withErrorTrap(form1text::kBadData, form1text::kTitle7m, [&] { startOrbitCheck(); })) return;
-  fresh.goesAhead();
+  kept.goesAhead();
   RunOrbitCheck();
 }
 
@@ -84,6 +84,7 @@ void Form1::Command13_Click() {
 // Notes:    A base step or divisor that is not positive is refused: it
 //           would stall the check or fill it with infinities.
 void Form1::startOrbitCheck() {
+  startIntegrationFromFreshValues();
   for (Main.CurrentObject = 0; Main.CurrentObject <= 10; ++Main.CurrentObject)
     if (Option1[Main.CurrentObject].Value()) Main.SelectedObject = Main.CurrentObject;
   const int s = Main.SelectedObject;

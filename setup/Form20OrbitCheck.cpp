@@ -118,13 +118,14 @@ void Form20::Command1_Click() {
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedCheck_.name());
   const KeepModelStartData keep;
+  KeptWorkingValues kept;
   usePairStartData();
-  IntegrationStart fresh;
+  startIntegrationFromFreshValues();
   if (HasPairStartData) useReference(PairReference);
   if (!withErrorTrap(form20text::kBadCheckData, form20text::kTitle7m,
                      [&] { startMoonOrbitCheck(); }))
     return;
-  fresh.goesAhead();
+  kept.goesAhead();
   RunMoonOrbitCheck();
 }
 

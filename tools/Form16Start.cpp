@@ -91,8 +91,10 @@ void Form16::Command1_Click() {
     if (theory == kSer0Plus) masses = SetMassesSer0;
   }
   bool ready = false;
+  KeptWorkingValues kept;
   withErrorTrap(form16text::kBadData, form16text::kTitle, [&] { ready = prepareRun(); });
   if (!ready) return;
+  kept.goesAhead();
   setMassesOfRun_ = masses;
   EclipseRunLoop();
 }

@@ -116,10 +116,10 @@ void Form25::Command1_Click() {
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedRun_.name());
   const KeepModelStartData keep;
+  KeptWorkingValues kept;
   usePairStartData();
-  IntegrationStart fresh;
   if (!withErrorTrap(form25text::kBadData, form25text::kTitle7mm, [&] { setUpRun(); })) return;
-  fresh.goesAhead();
+  kept.goesAhead();
   RunTwoBody();
 }
 
@@ -136,6 +136,7 @@ void Form25::Command1_Click() {
 void Form25::setUpRun() {
   const double timeScaleDays =
       typedWithin(Text6.Text(), form25text::kTimeScaleBox, kFinestTimeScale, kCoarsestTimeScale);
+  startIntegrationFromFreshValues();
   OrbitCentre = Check1.Value() == 1 ? kCentreOfMassSlot : kM2;
   Text35.setText("0");
   Main.RevolutionCount = 0;

@@ -41,11 +41,10 @@ void startIntegrationFromFreshValues() {
   forEachMainRunWorkingMember([&](auto member) { Main.*member = fresh.*member; });
 }
 
-IntegrationStart::IntegrationStart() : before_(std::make_unique<MainModule>()) {
+KeptWorkingValues::KeptWorkingValues() : before_(std::make_unique<MainModule>()) {
   forEachMainRunWorkingMember([&](auto member) { (*before_).*member = Main.*member; });
-  startIntegrationFromFreshValues();
 }
 
-IntegrationStart::~IntegrationStart() {
+KeptWorkingValues::~KeptWorkingValues() {
   if (before_) forEachMainRunWorkingMember([&](auto member) { Main.*member = (*before_).*member; });
 }

@@ -38,23 +38,23 @@ void startRunFromFreshScratch();
 // carries from step to step, as the start-up left them.
 void startIntegrationFromFreshValues();
 
-// The start of a run that integrates and may still be refused after it has
-// set the values afresh: a refused start puts back what it set, so that it
-// changes nothing a stopped run goes on from.
+// The run-working values as a start found them, put back when the start
+// is refused after it has set them afresh: a refused start changes nothing
+// a stopped run goes on from.
 //
-//   IntegrationStart fresh;                           // set afresh here
-//   if (!withErrorTrap(..., [&] { setUpRun(); })) return;   // put back
-//   fresh.goesAhead();
-class IntegrationStart {
+//   KeptWorkingValues kept;                               // as found
+//   if (!withErrorTrap(..., [&] { setUpRun(); })) return;  // put back
+//   kept.goesAhead();                                      // the fresh ones stay
+class KeptWorkingValues {
  public:
-  IntegrationStart();
-  ~IntegrationStart();
-  IntegrationStart(const IntegrationStart&) = delete;
-  IntegrationStart& operator=(const IntegrationStart&) = delete;
-  // The start went through: the fresh values stay.
+  KeptWorkingValues();
+  ~KeptWorkingValues();
+  KeptWorkingValues(const KeptWorkingValues&) = delete;
+  KeptWorkingValues& operator=(const KeptWorkingValues&) = delete;
+  // The start went through: what it set stays.
   void goesAhead() { before_.reset(); }
 
  private:
-  // What the run-working values held before the start; none once it goes ahead.
+  // The values as the start found them; none once it goes ahead.
   std::unique_ptr<MainModule> before_;
 };

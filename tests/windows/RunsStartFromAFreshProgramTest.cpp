@@ -14,6 +14,7 @@
 #include "model/Form2.h"
 #include "setup/Form1.h"
 #include "setup/Form20.h"
+#include "setup/Form14.h"
 #include "twobody/Form25.h"
 #include "windows/support/ProgramFolderFiles.h"
 #include "windows/support/RunningWindows.h"
@@ -91,10 +92,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, StoppedRunsAfterForm1ShownAgain,
                                            &running::moonCheck, &running::twoBodies),
                          [](const auto& info) { return info.param->name; });
 
-// A start of another window's integration refused by a box (form 20's
-// check refused after it has set the working values afresh, form 25's run
-// refused before) puts back what it set: a stopped run goes on as if the
-// press had not been made.
+// A start of another window refused by a box after it has set the working
+// values afresh (form 20's check, form 14's comparison), or before (form
+// 25's run), puts them back: a stopped run goes on as if the press had not
+// been made.
 class StoppedRunsAfterARefusedStart : public FreshProgramRuns,
                                       public ::testing::WithParamInterface<const RunningWindow*> {};
 
@@ -106,6 +107,7 @@ TEST_P(StoppedRunsAfterARefusedStart, GoOnAsIfItHadNotBeenPressed) {
   const std::vector<Refused> refusals = {
       {20, [] { form20().Show(); type(form20().Text44, "скорость"); click(form20().Command1); }},
       {25, [] { form25().Show(); type(form25().Text6, "масштаб"); click(form25().Command1); }},
+      {14, [] { form14().Show(); type(form14().Text1, "радиус"); click(form14().Command1); }},
   };
   const RunningWindow& paused = *GetParam();
   startProgram();
@@ -125,7 +127,7 @@ TEST_P(StoppedRunsAfterARefusedStart, GoOnAsIfItHadNotBeenPressed) {
     boxes.clear();
     refused.press();
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text.rfind("Задайте правильно данные", 0), 0u) << boxes.last().text;
+    EXPECT_NE(boxes.last().text.find("правильно данные"), std::string::npos) << boxes.last().text;
     boxes.clear();
     paused.goOn();
     EXPECT_EQ(messages(), aloneMessages);
@@ -135,7 +137,7 @@ TEST_P(StoppedRunsAfterARefusedStart, GoOnAsIfItHadNotBeenPressed) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, StoppedRunsAfterARefusedStart,
                          ::testing::Values(&running::model, &running::orbitCheck, &running::moonCheck,
-                                           &running::twoBodies),
+                                           &running::twoBodies, &running::eclipses, &running::stepping),
                          [](const auto& info) { return info.param->name; });
 
 // A load of form 1 refused for a mistyped year leaves the series of a
