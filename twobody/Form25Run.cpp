@@ -23,6 +23,7 @@
 #include "science/twobody/TwoBodyOrbitCheck.h"
 #include "twobody/Form25.h"
 #include "twobody/Form25Texts.h"
+#include "ui/KeptBeforeRun.h"
 #include "ui/PlacedFigures.h"
 
 using twobody::kM1;
@@ -111,15 +112,15 @@ int32_t shaded(int r, int g, int b, double z) {
 
 // Command1_Click "Проверить параметры орбиты m1": the set-up, then the loop.
 // Wrong boxes show "Задайте правильно данные" (title "Celvan7mm") and start
-// nothing.
+// nothing: Main, Stat and this window are put back as the press found them.
 void Form25::Command1_Click() {
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedRun_.name());
   const KeepModelStartData keep;
-  KeptWorkingValues kept;
+  ui::KeptBeforeRun asLeft({this}, Main, Stat);
   usePairStartData();
   if (!withErrorTrap(form25text::kBadData, form25text::kTitle7mm, [&] { setUpRun(); })) return;
-  kept.goesAhead();
+  asLeft.goesAhead();
   RunTwoBody();
 }
 

@@ -40,11 +40,3 @@ void startIntegrationFromFreshValues() {
   const MainModule& fresh = freshValues();
   forEachMainRunWorkingMember([&](auto member) { Main.*member = fresh.*member; });
 }
-
-KeptWorkingValues::KeptWorkingValues() : before_(std::make_unique<MainModule>()) {
-  forEachMainRunWorkingMember([&](auto member) { (*before_).*member = Main.*member; });
-}
-
-KeptWorkingValues::~KeptWorkingValues() {
-  if (before_) forEachMainRunWorkingMember([&](auto member) { Main.*member = (*before_).*member; });
-}

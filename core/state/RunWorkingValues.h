@@ -15,10 +15,9 @@
 //     ...                                   // the start's inputs read
 //     startIntegrationFromFreshValues();
 //     takeStartInputs(inputs);              // the start sets its own
-
-#include <memory>
-
-struct MainModule;
+//
+// A start refused after it has set them puts them back with everything
+// else it set (ui/KeptBeforeRun.h).
 
 // The program's start-up is done (the start-up window loaded): what it left
 // in the run-working values is what every run starts from. Taken once for
@@ -37,24 +36,3 @@ void startRunFromFreshScratch();
 // The start of a run that integrates: the scratch and what an integration
 // carries from step to step, as the start-up left them.
 void startIntegrationFromFreshValues();
-
-// The run-working values as a start found them, put back when the start
-// is refused after it has set them afresh: a refused start changes nothing
-// a stopped run goes on from.
-//
-//   KeptWorkingValues kept;                               // as found
-//   if (!withErrorTrap(..., [&] { setUpRun(); })) return;  // put back
-//   kept.goesAhead();                                      // the fresh ones stay
-class KeptWorkingValues {
- public:
-  KeptWorkingValues();
-  ~KeptWorkingValues();
-  KeptWorkingValues(const KeptWorkingValues&) = delete;
-  KeptWorkingValues& operator=(const KeptWorkingValues&) = delete;
-  // The start went through: what it set stays.
-  void goesAhead() { before_.reset(); }
-
- private:
-  // The values as the start found them; none once it goes ahead.
-  std::unique_ptr<MainModule> before_;
-};
