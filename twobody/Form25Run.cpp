@@ -165,8 +165,9 @@ void Form25::Command1_Click() {
 // Reads:    the run boxes (readRunNumbers, Check1), the options, X0..VZ0 of
 //           slots 0 and 11, Mass, the elements at the pair's m1
 // Writes:   the pair's start data (usePairStartData), the run variables
-//           of the window and of the shared state, the state vector, the
-//           result boxes; prints E0sys and M0sys
+//           of the window and of the shared state, VXsys and VYsys (km/s,
+//           as the system velocity is kept everywhere), the state vector,
+//           the result boxes; prints E0sys and M0sys
 // Notes:    every box is read and checked before anything is set.
 void Form25::setUpRun() {
   const RunNumbers n = readRunNumbers(*this);
@@ -175,8 +176,8 @@ void Form25::setUpRun() {
   OrbitCentre = Check1.Value() == 1 ? kCentreOfMassSlot : kM2;
   Text35.setText("0");
   Main.RevolutionCount = 0;
-  Main.VXsys = n.systemVX * astro::kMetresPerSecondPerKmPerSecond;
-  Main.VYsys = n.systemVY * astro::kMetresPerSecondPerKmPerSecond;
+  Main.VXsys = n.systemVX;
+  Main.VYsys = n.systemVY;
   Main.MT = n.timeScaleDays * Main.SecondsPerDay;
   for (int i = 0; i < 4; ++i) Main.Z[23 + i] = n.graphScales[i];
   Forces.FtScreen = n.forceOnScreen;
@@ -184,12 +185,15 @@ void Form25::setUpRun() {
   setFiniteVgrFlag();
   refreshForceOptions();
 
+  // The pair moves with the system velocity, in m/s.
+  const double systemVX = Main.VXsys * astro::kMetresPerSecondPerKmPerSecond;
+  const double systemVY = Main.VYsys * astro::kMetresPerSecondPerKmPerSecond;
   for (const int slot : {kM2, kM1}) {
     Main.X[slot] = Main.X0[slot];
     Main.Y[slot] = Main.Y0[slot];
     Main.Z[slot] = Main.Z0[slot];
-    Main.VX[slot] = Main.VX0[slot] + Main.VXsys;
-    Main.VY[slot] = Main.VY0[slot] + Main.VYsys;
+    Main.VX[slot] = Main.VX0[slot] + systemVX;
+    Main.VY[slot] = Main.VY0[slot] + systemVY;
     Main.VZ[slot] = Main.VZ0[slot];
     Main.Xsled[slot] = Main.X[slot];
     Main.Ysled[slot] = Main.Y[slot];

@@ -8,19 +8,30 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/state/SharedState.h"
 #include "model/Form2.h"
 #include "setup/Form1.h"
+#include "setup/Form4.h"
 #include "setup/Form20.h"
 #include "setup/Form14.h"
 #include "twobody/Form25.h"
+#include "windows/support/PressCatalogue.h"
 #include "windows/support/ProgramFolderFiles.h"
 #include "windows/support/RunningWindows.h"
 #include "windows/support/WindowTest.h"
 
 namespace {
+
+// Every window closed and the program started afresh.
+void startProgram() {
+  ui::unloadAllForms();
+  ui::destroyUnloadedForms();
+  resetSharedState();
+  form1().Show();
+}
 
 class FreshProgramRuns : public WindowTest {
  protected:
@@ -30,14 +41,6 @@ class FreshProgramRuns : public WindowTest {
     const std::filesystem::path fixtures(CELVAN_FIXTURES_DIR);
     std::filesystem::copy_file(fixtures / ".." / ".." / "data" / "Dat" / "dL1.dat", programFile("Dat/dL1.dat"));
     std::filesystem::copy_file(fixtures / "observations" / "GREN4_G_100.txt", programFile("Obs/GREN4_G_100.txt"));
-  }
-
-  // Every window closed and the program started afresh.
-  static void startProgram() {
-    ui::unloadAllForms();
-    ui::destroyUnloadedForms();
-    resetSharedState();
-    form1().Show();
   }
 
   // The messages shown since the boxes were cleared.
@@ -236,6 +239,36 @@ TEST_F(FreshProgramRuns, AnOrbitCheckAfterAModelRunShowsWhatItShowsInAFreshProgr
       EXPECT_EQ(check->shows(), fresh);
     }
   }
+}
+
+// The system velocity is shared in km/s. A two-body run with "VXsys, км/с"
+// 5 leaves the model run and form 1's orbit check as the system velocity of
+// 5 km/s set by form 4's "Задать скорость системе" leaves them: the model
+// run writes the same coordinates file (its header states the velocity),
+// and the check shows the same at its 12th pass.
+TEST_F(FreshProgramRuns, ATwoBodyRunLeavesTheSystemVelocityInKilometresPerSecond) {
+  const auto laterRuns = [this] {
+    const FolderFiles written = filesWrittenBy([] {
+      presses::modelWritingCoordinates().prepare();
+      ui::clickAsUser(form2().Command1);
+    });
+    running::orbitCheck.prepare();
+    runTo({&running::orbitCheck, 12});
+    return written.at("Dat/Celvan1XYZ1.txt") + running::orbitCheck.shows();
+  };
+  startProgram();
+  Form4& velocity = form4();
+  velocity.Show();
+  for (auto [box, typed] : {std::pair{&velocity.Text1, "5"}, std::pair{&velocity.Text2, "0"}, std::pair{&velocity.Text3, "0"}})
+    ui::typeAsUser(*box, typed);
+  ui::clickAsUser(velocity.Command1);
+  const std::string setInForm4 = laterRuns();
+
+  startProgram();
+  running::twoBodies.prepare();
+  ui::typeAsUser(form25().Text31, "5");
+  runTo({&running::twoBodies, 3});
+  EXPECT_EQ(laterRuns(), setInForm4);
 }
 
 // Runs after runs, by fixed seeds: two or three runs of the eight windows,
