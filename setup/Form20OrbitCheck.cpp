@@ -137,17 +137,21 @@ void Form20::Command1_Click() {
 //           0 (the Earth) and 11 (the Moon); Mass; Betta(11); the reference
 //           elements and windows that Command6_Click left
 // Writes:   VYsys (km/s, as the system velocity is kept everywhere);
-//           RevolutionCount = 0, SelectedObject = 11, SecondObject = 13;
-//           X..VZ of slots 0 and 11 with the system velocity added to VY;
-//           the start of the measurement (TwoBodyOrbitCheck.h); M0sys,
-//           KD0sysY and whether its drift is shown; NC0, P00, StepDivisor,
-//           Step; the result boxes
+//           RevolutionCount = 0, SelectedObject = 11, SecondObject = 13,
+//           VsolConstFlag = 1; X..VZ of slots 0 and 11 with the system
+//           velocity added to VY; the start of the measurement
+//           (TwoBodyOrbitCheck.h); M0sys, KD0sysY and whether its drift is
+//           shown; NC0, P00, StepDivisor, Step; the result boxes
 // Notes:    Every box is read, and the steps checked, before anything is
-//           set.
+//           set. The Earth is accelerated by the Moon in every check, as
+//           the window's load has it: the orbit check of the start-up
+//           window holds its centre still with its own option, which is
+//           not this window's.
 void Form20::startMoonOrbitCheck() {
   const double systemVY = CDbl(Text44.Text());
   orbitcheck::setOrbitCheckSteps(CInt(Text36.Text()), CDbl(Text22.Text()), CInt(Text23.Text()));
   Main.VYsys = systemVY;
+  Main.VsolConstFlag = 1;
   Main.RevolutionCount = 0;
   Main.SelectedObject = kMoon;
   Main.SecondObject = kEarthMass;

@@ -164,10 +164,10 @@ void Form25::Command1_Click() {
 // The set-up of a run.
 // Reads:    the run boxes (readRunNumbers, Check1), the options, X0..VZ0 of
 //           slots 0 and 11, Mass, the elements at the pair's m1
-// Writes:   the pair's start data (usePairStartData), the run variables
-//           of the window and of the shared state, VXsys and VYsys (km/s,
-//           as the system velocity is kept everywhere), the state vector,
-//           the result boxes; prints E0sys and M0sys
+// Writes:   the pair's start data and slots (usePairStartData), the run
+//           variables of the window and of the shared state, VXsys and
+//           VYsys (km/s, as the system velocity is kept everywhere), the
+//           state vector, the result boxes; prints E0sys and M0sys
 // Notes:    every box is read and checked before anything is set.
 void Form25::setUpRun() {
   const RunNumbers n = readRunNumbers(*this);
@@ -514,11 +514,10 @@ void Form25::drawOrbitPicture() {
 void Form25::Command2_Click() { runs::stopOwnRun(pausedRun_.name()); }
 
 Form25::TwoBodyReads Form25::twoBodyReads() const {
-  const bool own = HasPairStartData;
-  const int32_t m1 = own ? M1MassSlot : Main.SelectedObject;
-  const int32_t m2 = own ? M2MassSlot : Main.SecondObject;
-  const Table1<double, 13>& masses = own ? PairStartData.Mass : Main.Mass;
-  return std::tuple_cat(twobody::runReads(), std::make_tuple(m1, m2, masses[m1], masses[m2]));
+  const ObjectPair pair = ownPair();
+  const Table1<double, 13>& masses = HasPairStartData ? PairStartData.Mass : Main.Mass;
+  return std::tuple_cat(twobody::runReads(),
+                        std::make_tuple(pair.object, pair.second, masses[pair.object], masses[pair.second]));
 }
 
 bool Form25::refusedAsOvertaken() const {

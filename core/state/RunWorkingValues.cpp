@@ -27,6 +27,8 @@ void keepFreshWorkingValues() {
   startUpValues() = std::make_unique<MainModule>();
   MainModule& fresh = *startUpValues();
   forEachMainRunWorkingMember([&](auto member) { fresh.*member = Main.*member; });
+  fresh.SelectedObject = Main.SelectedObject;
+  fresh.SecondObject = Main.SecondObject;
 }
 
 void forgetFreshWorkingValues() { startUpValues().reset(); }
@@ -39,4 +41,9 @@ void startRunFromFreshScratch() {
 void startIntegrationFromFreshValues() {
   const MainModule& fresh = freshValues();
   forEachMainRunWorkingMember([&](auto member) { Main.*member = fresh.*member; });
+}
+
+ObjectPair freshObjectPair() {
+  const MainModule& fresh = freshValues();
+  return {fresh.SelectedObject, fresh.SecondObject};
 }

@@ -19,10 +19,12 @@
 // A start refused after it has set them puts them back with everything
 // else it set (ui/KeptBeforeRun.h).
 
+#include <cstdint>
+
 // The program's start-up is done (the start-up window loaded): what it left
-// in the run-working values is what every run starts from. Taken once for
-// the shared state as resetSharedState() left it; later loads of the
-// start-up window leave it as it is.
+// in the run-working values (and the objects it left chosen) is what every
+// run starts from. Taken once for the shared state as resetSharedState()
+// left it; later loads of the start-up window leave it as it is.
 void keepFreshWorkingValues();
 
 // The shared state is started afresh (resetSharedState): the next start-up
@@ -36,3 +38,13 @@ void startRunFromFreshScratch();
 // The start of a run that integrates: the scratch and what an integration
 // carries from step to step, as the start-up left them.
 void startIntegrationFromFreshValues();
+
+// The objects the start-up left chosen: the followed object and its centre
+// (SelectedObject, SecondObject). A run that works on a pair chosen in its
+// own window takes this pair where its window has chosen none: the pair a
+// fresh program runs, never one another window's run chose since.
+struct ObjectPair {
+  int32_t object = 0;
+  int32_t second = 0;
+};
+ObjectPair freshObjectPair();

@@ -241,6 +241,104 @@ TEST_F(FreshProgramRuns, AnOrbitCheckAfterAModelRunShowsWhatItShowsInAFreshProgr
   }
 }
 
+// Runs before the run under test, each as a user makes it: a window set
+// for a short run, its run started and stopped at a pass.
+struct RunBefore {
+  std::string name;
+  std::function<void()> road;
+};
+
+RunBefore runOf(const RunningWindow& window, int stopAtPass) {
+  return {window.name, [&window, stopAtPass] {
+            window.prepare();
+            runTo({&window, stopAtPass});
+          }};
+}
+
+// Form 1's orbit check of Mercury with its centre held still ("при
+// Vsol=const"), form 20 open beside it (its load would set its own way).
+const RunBefore orbitCheckWithItsCentreHeld{"Form1OrbitCheckWithItsCentreHeld", [] {
+                                              form20().Show();
+                                              running::orbitCheck.prepare();
+                                              ui::clickAsUser(form1().Check5);
+                                              runTo({&running::orbitCheck, 12});
+                                            }};
+
+// What `run` shows after each of `before` (with form 1's "Загрузить
+// параметры на" between and without) equals what it shows in a fresh
+// program.
+void expectAsInAFreshProgram(const RunTo& run, const std::vector<RunBefore>& before) {
+  const auto shownByTheRun = [&run] {
+    run.window->prepare();
+    runTo(run);
+    return run.window->shows();
+  };
+  startProgram();
+  const std::string fresh = shownByTheRun();
+  for (const RunBefore& earlier : before)
+    for (const bool loadBetween : {false, true}) {
+      SCOPED_TRACE(earlier.name + (loadBetween ? ", then form 1's load" : ""));
+      startProgram();
+      earlier.road();
+      if (loadBetween) ui::clickAsUser(form1().Command3);
+      EXPECT_EQ(shownByTheRun(), fresh);
+    }
+}
+
+// The two-body run without its window's "Задать" runs the pair its window
+// set last, and in a window opened afresh the pair of a fresh program:
+// never the object and the centre another window's run chose. After form
+// 1's orbit check, form 20's Moon check or form 11's stepping, and after
+// the window itself was closed with a pair of its own and opened again, it
+// shows what it shows in a fresh program.
+TEST_F(FreshProgramRuns, ATwoBodyRunWithoutItsPairShowsWhatItShowsInAFreshProgram) {
+  const RunBefore ownPairClosed{"Form25WithMarsClosed", [] {
+                                  Form25& form = form25();
+                                  form.Show();
+                                  ui::clickAsUser(form.Check14);  // Ser0
+                                  ui::typeAsUser(form.Text12, "4");
+                                  ui::clickAsUser(form.Command6);
+                                  runTo({&running::twoBodies, 3});
+                                  ui::closeAsUser(form);
+                                }};
+  expectAsInAFreshProgram({&running::twoBodiesWithoutTheirPair, 3},
+                          {runOf(running::orbitCheck, 12), runOf(running::moonCheck, 3),
+                           runOf(running::stepping, 3), ownPairClosed});
+}
+
+// A two-body run started again without "Задать" runs the pair the window's
+// "Задать" set last, whatever another window's run chose meanwhile.
+TEST_F(FreshProgramRuns, ATwoBodyRunStartedAgainRunsThePairItsWindowSetLast) {
+  const auto marsSet = [] {
+    Form25& form = form25();
+    form.Show();
+    ui::clickAsUser(form.Check14);  // Ser0
+    ui::typeAsUser(form.Text12, "4");
+    ui::clickAsUser(form.Command6);
+  };
+  startProgram();
+  marsSet();
+  runTo({&running::twoBodies, 3});
+  const std::string alone = running::twoBodies.shows();
+
+  startProgram();
+  marsSet();
+  runTo({&running::twoBodies, 2});
+  runOf(running::orbitCheck, 12).road();
+  runTo({&running::twoBodies, 3});
+  EXPECT_EQ(running::twoBodies.shows(), alone);
+}
+
+// The Moon check without its window's "Задать" starts from the start data
+// and the reference of a fresh program, with the Earth accelerated by the
+// Moon as its window has it: after form 1's orbit check, with its centre
+// held still or not, and after a two-body run, stopped at its 1500th pass
+// it shows what it shows in a fresh program.
+TEST_F(FreshProgramRuns, AMoonCheckWithoutItsPairShowsWhatItShowsInAFreshProgram) {
+  expectAsInAFreshProgram({&running::moonCheckWithoutItsPair, 1500},
+                          {runOf(running::orbitCheck, 12), orbitCheckWithItsCentreHeld, runOf(running::twoBodies, 3)});
+}
+
 // The system velocity is shared in km/s. A two-body run with "VXsys, км/с"
 // 5 leaves the model run and form 1's orbit check as the system velocity of
 // 5 km/s set by form 4's "Задать скорость системе" leaves them: the model
