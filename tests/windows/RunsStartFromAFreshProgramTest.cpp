@@ -13,10 +13,14 @@
 
 #include "core/state/SharedState.h"
 #include "model/Form2.h"
+#include "observations/Form10.h"
+#include "observations/Form13.h"
 #include "setup/Form1.h"
-#include "setup/Form4.h"
-#include "setup/Form20.h"
+#include "setup/Form11.h"
 #include "setup/Form14.h"
+#include "setup/Form20.h"
+#include "setup/Form4.h"
+#include "tools/Form16.h"
 #include "twobody/Form25.h"
 #include "windows/support/PressCatalogue.h"
 #include "windows/support/ProgramFolderFiles.h"
@@ -301,9 +305,9 @@ TEST_F(FreshProgramRuns, ATwoBodyRunWithoutItsPairShowsWhatItShowsInAFreshProgra
                                   runTo({&running::twoBodies, 3});
                                   ui::closeAsUser(form);
                                 }};
-  expectAsInAFreshProgram({&running::twoBodiesWithoutTheirPair, 3},
-                          {runOf(running::orbitCheck, 12), runOf(running::moonCheck, 3),
-                           runOf(running::stepping, 3), ownPairClosed});
+  expectAsInAFreshProgram(
+      {&running::twoBodiesWithoutTheirPair, 3},
+      {runOf(running::orbitCheck, 12), runOf(running::moonCheck, 3), runOf(running::stepping, 3), ownPairClosed});
 }
 
 // A two-body run started again without "Задать" runs the pair the window's
@@ -357,7 +361,8 @@ TEST_F(FreshProgramRuns, ATwoBodyRunLeavesTheSystemVelocityInKilometresPerSecond
   startProgram();
   Form4& velocity = form4();
   velocity.Show();
-  for (auto [box, typed] : {std::pair{&velocity.Text1, "5"}, std::pair{&velocity.Text2, "0"}, std::pair{&velocity.Text3, "0"}})
+  for (auto [box, typed] :
+       {std::pair{&velocity.Text1, "5"}, std::pair{&velocity.Text2, "0"}, std::pair{&velocity.Text3, "0"}})
     ui::typeAsUser(*box, typed);
   ui::clickAsUser(velocity.Command1);
   const std::string setInForm4 = laterRuns();
@@ -369,15 +374,21 @@ TEST_F(FreshProgramRuns, ATwoBodyRunLeavesTheSystemVelocityInKilometresPerSecond
   EXPECT_EQ(laterRuns(), setInForm4);
 }
 
-// Runs after runs, by fixed seeds: two or three runs of the eight windows,
-// each to its end or stopped at a pass, every window but form 1 closed,
-// form 1's "Загрузить параметры на" of one date, then a last run B: B
-// shows, and says, exactly what it does after the same load in a fresh
-// program.
+// Runs after runs, by fixed seeds: two or three runs of the run windows
+// (forms 20 and 25 also without their "Задать"), each to its end or stopped
+// at a pass; then every window but form 1 closed, or only the last run's
+// own window, the others left open; form 1's "Загрузить параметры на" of
+// one date, then a last run B: B shows, and says, exactly what it does
+// after the same load in a fresh program.
 class RunsAfterRuns : public FreshProgramRuns, public ::testing::WithParamInterface<unsigned> {
  protected:
   static RunTo drawnRun(std::mt19937& draw) {
-    const auto& windows = running::all();
+    static const std::vector<const RunningWindow*> windows = [] {
+      std::vector<const RunningWindow*> all = running::all();
+      all.push_back(&running::moonCheckWithoutItsPair);
+      all.push_back(&running::twoBodiesWithoutTheirPair);
+      return all;
+    }();
     const RunningWindow* window = windows[std::uniform_int_distribution<std::size_t>(0, windows.size() - 1)(draw)];
     // A run that ends by itself runs to its end every other time: its end
     // leaves what a stop at a pass does not (a step counter between passes).
@@ -385,9 +396,14 @@ class RunsAfterRuns : public FreshProgramRuns, public ::testing::WithParamInterf
     return {window, std::uniform_int_distribution<int>(1, 12)(draw)};
   }
 
-  // The last run after the load of 1850 and what it showed.
-  std::string lastRunAfterTheLoad(const RunTo& last) {
-    closeAllButForm1();
+  // The last run after the load of 1850 and what it showed; the windows of
+  // the runs before closed, or only the last run's own (so that it opens
+  // afresh) with the others left open.
+  std::string lastRunAfterTheLoad(const RunTo& last, bool othersLeftOpen) {
+    if (othersLeftOpen)
+      closeTheWindowOf(*last.window);
+    else
+      closeAllButForm1();
     type(form1().Text34, "1850");
     click(form1().Command3);
     last.window->prepare();
@@ -397,6 +413,34 @@ class RunsAfterRuns : public FreshProgramRuns, public ::testing::WithParamInterf
     for (const std::string& text : messages()) shown += "message: " + text + "\n";
     return shown + last.window->shows();
   }
+
+  // The window of `run` closed (but form 1), with the plan window that the
+  // observation window's run takes its values from.
+  static void closeTheWindowOf(const RunningWindow& run) {
+    for (ui::Form* window : ui::loadedForms())
+      if (isWindowOf(run.form, window)) window->Unload();
+    ui::destroyUnloadedForms();
+  }
+  static bool isWindowOf(int form, ui::Form* window) {
+    switch (form) {
+      case 2:
+        return dynamic_cast<Form2*>(window) != nullptr;
+      case 10:
+        return dynamic_cast<Form10*>(window) != nullptr || dynamic_cast<Form13*>(window) != nullptr;
+      case 11:
+        return dynamic_cast<Form11*>(window) != nullptr;
+      case 14:
+        return dynamic_cast<Form14*>(window) != nullptr;
+      case 16:
+        return dynamic_cast<Form16*>(window) != nullptr;
+      case 20:
+        return dynamic_cast<Form20*>(window) != nullptr;
+      case 25:
+        return dynamic_cast<Form25*>(window) != nullptr;
+      default:
+        return false;
+    }
+  }
 };
 
 TEST_P(RunsAfterRuns, EndAsTheLastRunInAFreshProgram) {
@@ -404,18 +448,20 @@ TEST_P(RunsAfterRuns, EndAsTheLastRunInAFreshProgram) {
   std::vector<RunTo> before;
   for (int n = std::uniform_int_distribution<int>(2, 3)(draw); n > 0; --n) before.push_back(drawnRun(draw));
   const RunTo last = drawnRun(draw);
+  const bool othersLeftOpen = std::bernoulli_distribution(0.5)(draw);
   std::string road;
   for (const RunTo& run : before) road += run.window->name + "@" + std::to_string(run.stopAtPass) + " ";
-  SCOPED_TRACE(road + "then " + last.window->name + "@" + std::to_string(last.stopAtPass));
+  SCOPED_TRACE(road + (othersLeftOpen ? "(left open) " : "") + "then " + last.window->name + "@" +
+               std::to_string(last.stopAtPass));
 
   startProgram();
-  const std::string fresh = lastRunAfterTheLoad(last);
+  const std::string fresh = lastRunAfterTheLoad(last, false);
   startProgram();
   for (const RunTo& run : before) {
     run.window->prepare();
     runTo(run);
   }
-  EXPECT_EQ(lastRunAfterTheLoad(last), fresh);
+  EXPECT_EQ(lastRunAfterTheLoad(last, othersLeftOpen), fresh);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RunsAfterRuns, ::testing::Range(1u, 151u));
