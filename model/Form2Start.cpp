@@ -136,8 +136,9 @@ void Form2::Command1_Click() {
   if (!withErrorTrap(kBadInput, kBadInputTitle, [&] { accepted = readStartInputs(planExperiment, inputs); }) ||
       !accepted)
     return;
-  // A start whose files cannot be made leaves the window and the shared
-  // state as they were before the press: nothing of it to go on from.
+  // A start that does not begin (its files cannot be made, an error, a
+  // plan's series it would replace) leaves the window and the shared state
+  // as they were before the press: nothing of it to go on from.
   ui::KeptBeforeRun asLeft({this}, Main, Stat);
   bool started = false;
   std::optional<RunFileRefused> filesRefused;

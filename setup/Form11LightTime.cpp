@@ -18,6 +18,7 @@
 #include "core/state/BodyState.h"
 #include "setup/Form11.h"
 #include "setup/Form11Texts.h"
+#include "ui/KeptBeforeRun.h"
 #include "ui/Runtime.h"
 
 namespace {
@@ -202,17 +203,20 @@ void Form11::findTrueDirection(int target) {
 //           checkedDayStepEitherWay): "Введите правильно данные " (title
 //           "Celvan7") and no pass is made. A negative step goes back. A
 //           system velocity the passes cannot take is refused first, as
-//           the second button refuses it, and nothing is set.
+//           the second button refuses it, and nothing is set. A refused
+//           start leaves Main, Stat, this window and its step as the press
+//           found them.
 void Form11::Command5_Click() {
   if (!systemVelocity()) return;
-  KeptWorkingValues kept;
+  ui::KeptBeforeRun asLeft({this}, Main, Stat);
   const bool ready = withErrorTrap(form11text::kBadData, form11text::kTitle, [&] {
     Main.StopFlag = 0;
     Check2.setValue(1);
-    StepDays = checkedDayStepEitherWay(CDbl(Text9.Text()));
+    const double stepDays = checkedDayStepEitherWay(CDbl(Text9.Text()));
     const int32_t year = CLng(Text43.Text());
     const int32_t month = CLng(Text33.Text());
     const double day = CDbl(Text23.Text());
+    StepDays = stepDays;
     startRunFromFreshScratch();
     Main.CalendarYear = year;
     Main.CalendarMonth = month;
@@ -224,7 +228,7 @@ void Form11::Command5_Click() {
     Main.StartDay = Main.CalendarDay;
   });
   if (!ready) return;
-  kept.goesAhead();
+  asLeft.goesAhead();
   seriesStarted_ = true;
   runSteppingLoop();
 }

@@ -14,6 +14,7 @@
 #include "core/state/SharedState.h"
 #include "setup/Form14.h"
 #include "setup/Form14Texts.h"
+#include "ui/KeptBeforeRun.h"
 #include "ui/Runtime.h"
 
 namespace {
@@ -99,18 +100,19 @@ void Form14::Form_Load() {
 // Notes:    A box that is no number, an ellipse's eccentricity outside
 //           0 <= e1 < 1 or a radius whose square overflows: "Введите
 //           правильно данные" (title "Celvan7.0"), the loop is not started
-//           and what was read stays.
+//           and Main, Stat and this window are put back as the press found
+//           them.
 void Form14::Command1_Click() {
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedRun_.name());
-  KeptWorkingValues kept;
+  ui::KeptBeforeRun asLeft({this}, Main, Stat);
   const bool ready = withErrorTrap(form14text::kBadData, form14text::kTitle, [&] {
     startRunFromFreshScratch();
     readInputs();
     placeConstructions();
   });
   if (!ready) return;
-  kept.goesAhead();
+  asLeft.goesAhead();
   sceneMarks_.keep();  // the last scene of an earlier run stays as it is
   Main.ModelTime = 0;
   Main.StopFlag = 0;

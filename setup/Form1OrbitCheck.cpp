@@ -17,6 +17,7 @@
 #include "science/twobody/TwoBodyOrbitCheck.h"
 #include "setup/Form1.h"
 #include "setup/Form1Texts.h"
+#include "ui/KeptBeforeRun.h"
 
 namespace {
 
@@ -56,15 +57,14 @@ bool followsMoon(int s) { return Main.kodMoon == 1 && s == kSpareBody; }
 // программой": the start of a new check, then its loop.
 // Notes:    A box that is no number, a step or divisor that is not positive,
 //           the Sun chosen (its mean speed is 0): "Задайте правильно данные"
-//           (title "Celvan7m"); the loop does not start, the working values
-//           set afresh for it are put back, and what else was set before
-//           the refusal stays.
+//           (title "Celvan7m"); the loop does not start, and Main, Stat and
+//           this window are put back as the press found them.
 void Form1::Command13_Click() {
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedCheck_.name());
-  KeptWorkingValues kept;
+  ui::KeptBeforeRun asLeft({this}, Main, Stat);
   if (!withErrorTrap(form1text::kBadData, form1text::kTitle7m, [&] { startOrbitCheck(); })) return;
-  kept.goesAhead();
+  asLeft.goesAhead();
   RunOrbitCheck();
 }
 
@@ -88,7 +88,6 @@ void Form1::startOrbitCheck() {
   for (Main.CurrentObject = 0; Main.CurrentObject <= 10; ++Main.CurrentObject)
     if (Option1[Main.CurrentObject].Value()) Main.SelectedObject = Main.CurrentObject;
   const int s = Main.SelectedObject;
-  checkedObject_ = s;
   Main.BodyNumber = followsMoon(s) ? kMoonSlot : s;
   Main.SecondObject = followsMoon(s) ? kEarthAloneSlot : 0;
   Label13.setCaption("(справочно T= " + Str(Main.SiderealPeriod[Main.BodyNumber]) + " дней)");
@@ -112,6 +111,7 @@ void Form1::startOrbitCheck() {
   Text22.setText(cut(meanPeriod, 6));
 
   orbitcheck::setSearchWindows(CDbl(Text10.Text()));
+  checkedObject_ = s;
   // The marks of an earlier check stay where they are.
   pairMarks_.keep();
   crossMarks_.keep();

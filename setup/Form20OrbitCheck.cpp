@@ -18,6 +18,7 @@
 #include "core/state/SharedState.h"
 #include "setup/Form20.h"
 #include "setup/Form20Texts.h"
+#include "ui/KeptBeforeRun.h"
 
 namespace {
 
@@ -112,20 +113,22 @@ int shade(double z, float belowFactor) {
 }  // namespace
 
 // Command1_Click "Проверить параметры орбиты Луны": the start of the check
-// from the start tables, then its loop. A box that is no number shows
-// "Задайте правильно данные" (title "Celvan7m") and starts nothing.
+// from the start tables, then its loop. A box that is no number, a step or
+// divisor that is not positive show "Задайте правильно данные" (title
+// "Celvan7m") and start nothing: Main, Stat and this window are put back
+// as the press found them.
 void Form20::Command1_Click() {
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedCheck_.name());
   const KeepModelStartData keep;
-  KeptWorkingValues kept;
+  ui::KeptBeforeRun asLeft({this}, Main, Stat);
   usePairStartData();
   startIntegrationFromFreshValues();
   if (HasPairStartData) useReference(PairReference);
   if (!withErrorTrap(form20text::kBadCheckData, form20text::kTitle7m,
                      [&] { startMoonOrbitCheck(); }))
     return;
-  kept.goesAhead();
+  asLeft.goesAhead();
   RunMoonOrbitCheck();
 }
 
@@ -134,13 +137,21 @@ void Form20::Command1_Click() {
 //           0 (the Earth) and 11 (the Moon); Mass; Betta(11); the reference
 //           elements and windows that Command6_Click left
 // Writes:   VYsys (km/s, as the system velocity is kept everywhere);
-//           RevolutionCount = 0, SelectedObject = 11, SecondObject = 13;
-//           X..VZ of slots 0 and 11 with the system velocity added to VY;
-//           the start of the measurement (TwoBodyOrbitCheck.h); M0sys,
-//           KD0sysY and whether its drift is shown; NC0, P00, StepDivisor,
-//           Step; the result boxes
+//           RevolutionCount = 0, SelectedObject = 11, SecondObject = 13,
+//           VsolConstFlag = 1; X..VZ of slots 0 and 11 with the system
+//           velocity added to VY; the start of the measurement
+//           (TwoBodyOrbitCheck.h); M0sys, KD0sysY and whether its drift is
+//           shown; NC0, P00, StepDivisor, Step; the result boxes
+// Notes:    Every box is read, and the steps checked, before anything is
+//           set. The Earth is accelerated by the Moon in every check, as
+//           the window's load has it: the orbit check of the start-up
+//           window holds its centre still with its own option, which is
+//           not this window's.
 void Form20::startMoonOrbitCheck() {
-  Main.VYsys = CDbl(Text44.Text());
+  const double systemVY = CDbl(Text44.Text());
+  orbitcheck::setOrbitCheckSteps(CInt(Text36.Text()), CDbl(Text22.Text()), CInt(Text23.Text()));
+  Main.VYsys = systemVY;
+  Main.VsolConstFlag = 1;
   Main.RevolutionCount = 0;
   Main.SelectedObject = kMoon;
   Main.SecondObject = kEarthMass;
@@ -156,8 +167,6 @@ void Form20::startMoonOrbitCheck() {
   Main.M0sys = relativeAngularMomentumZ();
   KD0sysY = pairMomentumY();
   showsMomentumDrift_ = hasOwnMomentumY(KD0sysY);
-
-  orbitcheck::setOrbitCheckSteps(CInt(Text36.Text()), CDbl(Text22.Text()), CInt(Text23.Text()));
 
   printLine(-4.1, "E0sys (Дж)=              " + Str(Main.E0sys));
   printLine(-4.8, "M0sys (кг*м^2/с) =   " + Str(Main.M0sys));

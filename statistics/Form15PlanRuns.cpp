@@ -93,19 +93,17 @@ void Form15::Command8_Click() {
   ui::KeptBeforeRun planAsLeft({this}, Stat, sequencePlan_);
   bool prepared = false;
   int16_t plan = 0;
-  if (!withErrorTrap(kPlanRunError, form15text::kTitle7m, [&] { prepared = prepareSequence(plan); }) || !prepared) {
-    planAsLeft.putBack();
+  if (!withErrorTrap(kPlanRunError, form15text::kTitle7m, [&] { prepared = prepareSequence(plan); }) || !prepared)
     return;
-  }
   ui::KeptBeforeRun modelAsLeft({&form2()}, Main);
   presetModelWindow();
   Main.PlanNumber = plan;
   Main.Y[kTestFileMarkSlot] = 0;
   sequencePlan_ = planstate::inForce();
   sequenceRunning_ = true;
-  if (StartNextExperiment()) return;
-  modelAsLeft.putBack();
-  planAsLeft.putBack();
+  if (!StartNextExperiment()) return;
+  modelAsLeft.goesAhead();
+  planAsLeft.goesAhead();
 }
 
 // The numbers of the experiments and of the plan, the levels and the

@@ -20,6 +20,7 @@
 #include "core/time/TimeScales.h"
 #include "tools/Form16.h"
 #include "tools/Form16Texts.h"
+#include "ui/KeptBeforeRun.h"
 
 namespace {
 
@@ -74,7 +75,9 @@ NewTextFile header(const char* file, std::vector<std::string> lines) {
 //           line naming the file and the reason.
 //           Numbers are read as the user's locale writes them ("0,0005").
 //           Pressed during a run, the new run goes inside the running
-//           loop, which goes on from the date the new one reached.
+//           loop, which goes on from the date the new one reached. A start
+//           refused by its boxes or its files leaves Main, Stat and this
+//           window's boxes as the press found them.
 void Form16::Command1_Click() {
   if (Option1.Value() && (Option4[0].Value() || sourceName_.empty())) {
     MsgBox(form16text::kChooseTable, form16text::kTitle);
@@ -91,10 +94,10 @@ void Form16::Command1_Click() {
     if (theory == kSer0Plus) masses = SetMassesSer0;
   }
   bool ready = false;
-  KeptWorkingValues kept;
+  ui::KeptBeforeRun asLeft({this}, Main, Stat);
   withErrorTrap(form16text::kBadData, form16text::kTitle, [&] { ready = prepareRun(); });
   if (!ready) return;
-  kept.goesAhead();
+  asLeft.goesAhead();
   setMassesOfRun_ = masses;
   EclipseRunLoop();
 }

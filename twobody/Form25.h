@@ -22,6 +22,7 @@
 
 #include "core/state/ModelStartData.h"
 #include "core/state/PausedRun.h"
+#include "core/state/RunWorkingValues.h"
 #include "science/twobody/TwoBody.h"
 #include "ui/ControlsOfARun.h"
 #include "ui/FormsRuntime.h"
@@ -147,6 +148,11 @@ class Form25 : public ui::Form {
   // SecondObject as the button left them).
   int32_t M1MassSlot = 11;
   int32_t M2MassSlot = 13;
+  // The slots of m1 and m2 a run takes (SelectedObject and SecondObject):
+  // the pair the window's button set last, or, in a window where it has
+  // not yet succeeded (one opened afresh), the pair a fresh program runs,
+  // never one another window's run chose.
+  ObjectPair ownPair() const;
 
   // The options the right-hand side reads (from the window's controls) and
   // those of the options window Form26, which it applies here.
@@ -171,7 +177,7 @@ class Form25 : public ui::Form {
 
  private:
   // The pair's start data in the shared tables for a run, when the window
-  // has its own.
+  // has its own, and its slots (ownPair).
   void usePairStartData();
   void setDesignDefaults();
   void connectHandlers();

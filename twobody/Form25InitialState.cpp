@@ -166,11 +166,13 @@ void Form25::Command6_Click() {
 }
 
 void Form25::usePairStartData() {
-  if (!HasPairStartData) return;
-  restoreModelStartData(PairStartData);
-  Main.SelectedObject = M1MassSlot;
-  Main.SecondObject = M2MassSlot;
+  if (HasPairStartData) restoreModelStartData(PairStartData);
+  const ObjectPair pair = ownPair();
+  Main.SelectedObject = pair.object;
+  Main.SecondObject = pair.second;
 }
+
+ObjectPair Form25::ownPair() const { return HasPairStartData ? ObjectPair{M1MassSlot, M2MassSlot} : freshObjectPair(); }
 
 // The Ser0 elements of object Text12 on 1801 January 1.5 and its mass; the
 // boxes show them, the computation goes on with the theory's values.

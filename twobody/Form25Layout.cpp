@@ -78,8 +78,8 @@ void Form25::layoutControls() {
   ui::place(files, Text2, 0, 2);
   ui::setWidthPixels(Text2, kShortBoxWidth + 8);
   ui::place(start, Command5, 8, 0, 1, 4);
-  ui::placeCaptioned(start, "Vgr = Vsv *", Text21, 9, 0, kNumberBoxWidth);
-  ui::placeCaptioned(start, "с шагом, сек", Text22, 10, 0, kNumberBoxWidth);
+  ui::placeCaptioned(start, form25text::kGravitySpeedBox, Text21, 9, 0, kNumberBoxWidth);
+  ui::placeCaptioned(start, form25text::kStepBox, Text22, 10, 0, kNumberBoxWidth);
   ui::placeCaptioned(start, " /", Text23, 10, 2, kShortBoxWidth);
   ui::place(start, Command1, 11, 0, 1, 4);
   ui::place(start, Check1, 12, 0);
@@ -89,7 +89,7 @@ void Form25::layoutControls() {
   ui::addCaption(output, "шагов", 0, 2);
   output.setColumnStretch(3, 1);
   QGridLayout& search = ui::addGrid(start, 14, 0, 1, 4);
-  ui::placeCaptioned(search, "поиск в интервале +/- dAlfa, град=", Text24, 0, 0, kShortBoxWidth);
+  ui::placeCaptioned(search, form25text::kSearchWindowBox, Text24, 0, 0, kShortBoxWidth);
   search.setColumnStretch(2, 1);
   QGridLayout& run = ui::addGrid(start, 15, 0, 1, 4);
   ui::place(run, Command2, 0, 0);
@@ -133,8 +133,8 @@ void Form25::layoutControls() {
   ui::placeCaptioned(elements, "V1, м/с =", Text16, 7, 0, kGivenBoxWidth);
 
   QGridLayout& system = ui::addGrid(right, 1, 0);
-  ui::placeCaptioned(system, "VXsys, км/с", Text31, 0, 0, kShortBoxWidth);
-  ui::placeCaptioned(system, "VYsys, км/с", Text32, 0, 2, kShortBoxWidth);
+  ui::placeCaptioned(system, form25text::kSystemVXBox, Text31, 0, 0, kShortBoxWidth);
+  ui::placeCaptioned(system, form25text::kSystemVYBox, Text32, 0, 2, kShortBoxWidth);
   ui::placeCaptioned(system, "F21 (справочно) =", Text11, 0, 4, kWideBoxWidth);
   system.setColumnStretch(6, 1);
 
@@ -152,7 +152,7 @@ void Form25::layoutControls() {
   ui::place(interval, Frame4, 0, 0);
   ui::place(Frame4.grid(), Option9, 0, 0);
   ui::place(Frame4.grid(), Option10, 0, 1);
-  ui::placeCaptioned(interval, "Ft1, н", Text3, 0, 1, kNumberBoxWidth);
+  ui::placeCaptioned(interval, form25text::kForceBox, Text3, 0, 1, kNumberBoxWidth);
   interval.setColumnStretch(3, 1);
   ui::place(right, Frame2, 4, 0);
   ui::place(Frame2.grid(), Option3, 0, 0);

@@ -5,7 +5,9 @@
 // node and the period, and following the energy and angular momentum of the
 // pair. "Остановить" ends the loop at its next output, "Продолжить" goes on.
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/Constants.h"
 #include "core/coordinates/Coordinates.h"
@@ -23,6 +25,7 @@
 #include "science/twobody/TwoBodyOrbitCheck.h"
 #include "twobody/Form25.h"
 #include "twobody/Form25Texts.h"
+#include "ui/KeptBeforeRun.h"
 #include "ui/PlacedFigures.h"
 
 using twobody::kM1;
@@ -95,10 +98,45 @@ void setDifference(int from, int to) {
 constexpr double kFinestTimeScale = 1e-6;
 constexpr double kCoarsestTimeScale = 1e300;
 
-// A value that must be a positive number for the run to make sense.
-double positive(double value) {
-  if (!(value > 0)) throw RuntimeError(ErrorCode::InvalidCall, "must be positive");
-  return value;
+bool isPositive(double value) { return value > 0; }
+constexpr const char* kPositiveNumber = "число больше 0";
+
+// The numbers of a run as its boxes hold them.
+struct RunNumbers {
+  double timeScaleDays = 0;           // days per picture unit of the graphs
+  double systemVX = 0, systemVY = 0;  // km/s
+  double graphScales[4] = {};         // Z(23..26), the drifts per picture unit
+  double forceOnScreen = 0;           // N
+  double gravitySpeed = 0;            // in speeds of light
+  int16_t stepsPerOutput = 0;
+  int16_t stepDivisor = 0;
+  double baseStep = 0;   // s
+  double halfWidth = 0;  // degrees
+};
+
+// Every box the start reads, in the order it reads them, each refused
+// naming the box when it holds no number the run can take: a step, divisor
+// or speed of gravity that is not positive (it would stall the loop or fill
+// it with infinities), a time scale beyond its range.
+RunNumbers readRunNumbers(const Form25& form) {
+  using namespace form25text;
+  RunNumbers n;
+  n.timeScaleDays = typedWithin(form.Text6.Text(), kTimeScaleBox, kFinestTimeScale, kCoarsestTimeScale);
+  n.systemVX = typedNumber(form.Text31.Text(), kSystemVXBox);
+  n.systemVY = typedNumber(form.Text32.Text(), kSystemVYBox);
+  const std::pair<const ui::TextBox*, const ui::CheckBox*> scales[4] = {{&form.Text43, &form.Check5},
+                                                                        {&form.Text44, &form.Check6},
+                                                                        {&form.Text45, &form.Check7},
+                                                                        {&form.Text46, &form.Check8}};
+  for (int i = 0; i < 4; ++i) n.graphScales[i] = typedNumber(scales[i].first->Text(), scales[i].second->Caption());
+  n.forceOnScreen = typedNumber(form.Text3.Text(), kForceBox);
+  n.gravitySpeed = typedAccepted(form.Text21.Text(), kGravitySpeedBox, isPositive, kPositiveNumber);
+  n.stepsPerOutput =
+      static_cast<int16_t>(typedRoundedWithin(form.Text36.Text(), kOutputStepsBox, INT16_MIN, INT16_MAX));
+  n.stepDivisor = static_cast<int16_t>(typedRoundedWithin(form.Text23.Text(), kStepDivisorBox, 1, INT16_MAX));
+  n.baseStep = typedAccepted(form.Text22.Text(), kStepBox, isPositive, kPositiveNumber);
+  n.halfWidth = typedNumber(form.Text24.Text(), kSearchWindowBox);
+  return n;
 }
 
 int32_t shaded(int r, int g, int b, double z) {
@@ -110,59 +148,52 @@ int32_t shaded(int r, int g, int b, double z) {
 }  // namespace
 
 // Command1_Click "Проверить параметры орбиты m1": the set-up, then the loop.
-// Wrong boxes show "Задайте правильно данные" (title "Celvan7mm") and start
-// nothing.
+// Wrong boxes show "Задайте правильно данные" (title "Celvan7mm") and the
+// box, and start nothing: Main, Stat and this window are put back as the
+// press found them.
 void Form25::Command1_Click() {
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedRun_.name());
   const KeepModelStartData keep;
-  KeptWorkingValues kept;
-  usePairStartData();
+  ui::KeptBeforeRun asLeft({this}, Main, Stat);
   if (!withErrorTrap(form25text::kBadData, form25text::kTitle7mm, [&] { setUpRun(); })) return;
-  kept.goesAhead();
+  asLeft.goesAhead();
   RunTwoBody();
 }
 
 // The set-up of a run.
-// Reads:    the run boxes (Check1, Text31, Text32, Text6, Text43..Text46,
-//           Text3, Text21, Text36, Text23, Text22, Text24), the options,
-//           X0..VZ0 of slots 0 and 11, Mass, the elements at SelectedObject
-// Writes:   the run variables of the window and of the shared state, the
+// Reads:    the run boxes (readRunNumbers, Check1), the options, X0..VZ0 of
+//           slots 0 and 11, Mass, the elements at the pair's m1
+// Writes:   the pair's start data and slots (usePairStartData), the run
+//           variables of the window and of the shared state, VXsys and
+//           VYsys (km/s, as the system velocity is kept everywhere), the
 //           state vector, the result boxes; prints E0sys and M0sys
-// Notes:    a step, divisor or speed of gravity that is not positive is
-//           refused, as it would stall the loop or fill it with infinities;
-//           a time scale beyond its range is refused naming its box, before
-//           anything is set.
+// Notes:    every box is read and checked before anything is set.
 void Form25::setUpRun() {
-  const double timeScaleDays =
-      typedWithin(Text6.Text(), form25text::kTimeScaleBox, kFinestTimeScale, kCoarsestTimeScale);
+  const RunNumbers n = readRunNumbers(*this);
+  usePairStartData();
   startIntegrationFromFreshValues();
   OrbitCentre = Check1.Value() == 1 ? kCentreOfMassSlot : kM2;
   Text35.setText("0");
   Main.RevolutionCount = 0;
-  Main.VXsys = CDbl(Text31.Text()) * astro::kMetresPerSecondPerKmPerSecond;
-  Main.VYsys = CDbl(Text32.Text()) * astro::kMetresPerSecondPerKmPerSecond;
-  Main.MT = timeScaleDays * Main.SecondsPerDay;
-  Main.Z[23] = CDbl(Text43.Text());
-  Main.Z[24] = CDbl(Text44.Text());
-  Main.Z[25] = CDbl(Text45.Text());
-  Main.Z[26] = CDbl(Text46.Text());
-  Forces.FtScreen = CDbl(Text3.Text());
-  Main.Vgr = positive(CDbl(Text21.Text())) * Main.Vsv;
-  const int16_t stepsPerOutput = CInt(Text36.Text());
-  const int16_t divisor = CInt(Text23.Text());
-  const double baseStep = positive(CDbl(Text22.Text()));
-  positive(divisor);
-  const double halfWidth = CDbl(Text24.Text());
+  Main.VXsys = n.systemVX;
+  Main.VYsys = n.systemVY;
+  Main.MT = n.timeScaleDays * Main.SecondsPerDay;
+  for (int i = 0; i < 4; ++i) Main.Z[23 + i] = n.graphScales[i];
+  Forces.FtScreen = n.forceOnScreen;
+  Main.Vgr = n.gravitySpeed * Main.Vsv;
   setFiniteVgrFlag();
   refreshForceOptions();
 
+  // The pair moves with the system velocity, in m/s.
+  const double systemVX = Main.VXsys * astro::kMetresPerSecondPerKmPerSecond;
+  const double systemVY = Main.VYsys * astro::kMetresPerSecondPerKmPerSecond;
   for (const int slot : {kM2, kM1}) {
     Main.X[slot] = Main.X0[slot];
     Main.Y[slot] = Main.Y0[slot];
     Main.Z[slot] = Main.Z0[slot];
-    Main.VX[slot] = Main.VX0[slot] + Main.VXsys;
-    Main.VY[slot] = Main.VY0[slot] + Main.VYsys;
+    Main.VX[slot] = Main.VX0[slot] + systemVX;
+    Main.VY[slot] = Main.VY0[slot] + systemVY;
     Main.VZ[slot] = Main.VZ0[slot];
     Main.Xsled[slot] = Main.X[slot];
     Main.Ysled[slot] = Main.Y[slot];
@@ -193,9 +224,9 @@ void Form25::setUpRun() {
   Main.StopFlag = 0;
   Main.StepReductionState = 0;
   Main.StepCounter = 0;
-  Main.NC0 = stepsPerOutput;
-  Main.StepDivisor = divisor;
-  Main.P00 = baseStep;
+  Main.NC0 = n.stepsPerOutput;
+  Main.StepDivisor = n.stepDivisor;
+  Main.P00 = n.baseStep;
   Main.Step = Main.P00;
   startTiming();
 
@@ -210,7 +241,7 @@ void Form25::setUpRun() {
   Main.EksPrevious = Main.Eks[s];
   Main.RefRadius = Main.Rsr[s];
   Main.BettaPrevious = Main.Betta[s];
-  Main.dAlfa = halfWidth;
+  Main.dAlfa = n.halfWidth;
   orbitcheck::setSearchWindow(Main.AlfaPPrevious, Main.dAlfa, Main.PerihelionWindowLow,
                               Main.PerihelionWindowHigh);
   orbitcheck::setSearchWindow(Main.AlfaPPrevious, Timing.dragWindow, DragWindowLow,
@@ -483,11 +514,10 @@ void Form25::drawOrbitPicture() {
 void Form25::Command2_Click() { runs::stopOwnRun(pausedRun_.name()); }
 
 Form25::TwoBodyReads Form25::twoBodyReads() const {
-  const bool own = HasPairStartData;
-  const int32_t m1 = own ? M1MassSlot : Main.SelectedObject;
-  const int32_t m2 = own ? M2MassSlot : Main.SecondObject;
-  const Table1<double, 13>& masses = own ? PairStartData.Mass : Main.Mass;
-  return std::tuple_cat(twobody::runReads(), std::make_tuple(m1, m2, masses[m1], masses[m2]));
+  const ObjectPair pair = ownPair();
+  const Table1<double, 13>& masses = HasPairStartData ? PairStartData.Mass : Main.Mass;
+  return std::tuple_cat(twobody::runReads(),
+                        std::make_tuple(pair.object, pair.second, masses[pair.object], masses[pair.second]));
 }
 
 bool Form25::refusedAsOvertaken() const {

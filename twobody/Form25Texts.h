@@ -18,8 +18,19 @@ inline constexpr const char* kCannotFindFile = "Не могу найти фай�
 inline constexpr const char* kWriteError = "Ошибка записи в файл \\Dat\\Pulsar";
 inline constexpr const char* kReadError = "Ошибка чтения данных из файла \\Dat\\Pulsar";
 
-// The box of the time scale of the graphs, as its refusal names it.
+// The boxes of a run's start, as their refusals name them: the time scale
+// of the graphs, the system velocity, the speed of gravity, the step, its
+// divisor near periastron, the output rhythm, the search windows and the
+// force typed for the interval.
 inline constexpr const char* kTimeScaleBox = "MT, дни /см";
+inline constexpr const char* kSystemVXBox = "VXsys, км/с";
+inline constexpr const char* kSystemVYBox = "VYsys, км/с";
+inline constexpr const char* kGravitySpeedBox = "Vgr = Vsv *";
+inline constexpr const char* kStepBox = "с шагом, сек";
+inline constexpr const char* kStepDivisorBox = "с шагом, сек ... /";
+inline constexpr const char* kOutputStepsBox = "данные выводить через ... шагов";
+inline constexpr const char* kSearchWindowBox = "поиск в интервале +/- dAlfa, град=";
+inline constexpr const char* kForceBox = "Ft1, н";
 
 inline constexpr const char* kTitle7mm = "Celvan7mm";
 // The way on after "Продолжить" of an overtaken run was refused.

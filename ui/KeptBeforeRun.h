@@ -1,16 +1,20 @@
 #pragma once
 // The given windows and values, kept before a press sets them for a run
-// and put back when that run is refused or does not begin: a refused press
-// changes nothing. The values are the shared modules Main and Stat, or
-// members of a window, as the press writes them.
+// and put back unless that run begins: a refused press changes nothing.
+// Every start of a run window goes through one, keeping its own window and
+// the whole of the shared modules Main and Stat, so that a start may set
+// shared values as it reads its boxes and still leave every one of them as
+// it found them when a box further down refuses it. Other values are kept
+// as a press writes them (members of a window, single shared values).
 //
-//   ui::KeptBeforeRun asLeft({this, &form13()}, Main, Stat, inputs_);
-//   ...                          // the press reads its boxes
-//   if (refused) {
-//     asLeft.putBack();
-//     return;
-//   }
-//   asLeft.goesAhead();          // then the run draws
+//   ui::KeptBeforeRun asLeft({this}, Main, Stat);
+//   if (!withErrorTrap(..., [&] { setUpRun(); })) return;  // put back as it goes
+//   asLeft.goesAhead();                                      // what it set stays
+//   runLoop();
+//
+// What is kept is put back when the keeper goes without goesAhead, however
+// the press ends, or earlier by putBack (before a message that may let
+// events run, say); after either, nothing more is put back.
 //
 // A window is kept whole, its pictures' images too, since a press may draw
 // before it is refused (the model window's start draws its views before
@@ -50,11 +54,17 @@ class KeptBeforeRun {
       : places_(values...), kept_(std::make_unique<const std::tuple<Values...>>(values...)) {
     for (Form* window : windows) windows_.emplace_back(window, stateOf(*window));
   }
+  ~KeptBeforeRun() { putBack(); }
+  KeptBeforeRun(const KeptBeforeRun&) = delete;
+  KeptBeforeRun& operator=(const KeptBeforeRun&) = delete;
+
   // The windows as they were kept, their controls put back quietly (no
-  // handler runs), and the values. Nothing after goesAhead.
+  // handler runs), and the values; then nothing is kept any more. Nothing
+  // after goesAhead.
   void putBack() {
     for (const auto& [window, state] : windows_) ui::putBack(*window, state);
     if (kept_) putBackValues(std::index_sequence_for<Values...>{});
+    goesAhead();
   }
   // The press goes ahead: nothing is put back any more, and what was kept
   // goes at once.

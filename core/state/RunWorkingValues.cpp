@@ -27,6 +27,8 @@ void keepFreshWorkingValues() {
   startUpValues() = std::make_unique<MainModule>();
   MainModule& fresh = *startUpValues();
   forEachMainRunWorkingMember([&](auto member) { fresh.*member = Main.*member; });
+  fresh.SelectedObject = Main.SelectedObject;
+  fresh.SecondObject = Main.SecondObject;
 }
 
 void forgetFreshWorkingValues() { startUpValues().reset(); }
@@ -41,10 +43,7 @@ void startIntegrationFromFreshValues() {
   forEachMainRunWorkingMember([&](auto member) { Main.*member = fresh.*member; });
 }
 
-KeptWorkingValues::KeptWorkingValues() : before_(std::make_unique<MainModule>()) {
-  forEachMainRunWorkingMember([&](auto member) { (*before_).*member = Main.*member; });
-}
-
-KeptWorkingValues::~KeptWorkingValues() {
-  if (before_) forEachMainRunWorkingMember([&](auto member) { Main.*member = (*before_).*member; });
+ObjectPair freshObjectPair() {
+  const MainModule& fresh = freshValues();
+  return {fresh.SelectedObject, fresh.SecondObject};
 }

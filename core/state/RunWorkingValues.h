@@ -15,15 +15,16 @@
 //     ...                                   // the start's inputs read
 //     startIntegrationFromFreshValues();
 //     takeStartInputs(inputs);              // the start sets its own
+//
+// A start refused after it has set them puts them back with everything
+// else it set (ui/KeptBeforeRun.h).
 
-#include <memory>
-
-struct MainModule;
+#include <cstdint>
 
 // The program's start-up is done (the start-up window loaded): what it left
-// in the run-working values is what every run starts from. Taken once for
-// the shared state as resetSharedState() left it; later loads of the
-// start-up window leave it as it is.
+// in the run-working values (and the objects it left chosen) is what every
+// run starts from. Taken once for the shared state as resetSharedState()
+// left it; later loads of the start-up window leave it as it is.
 void keepFreshWorkingValues();
 
 // The shared state is started afresh (resetSharedState): the next start-up
@@ -38,23 +39,12 @@ void startRunFromFreshScratch();
 // carries from step to step, as the start-up left them.
 void startIntegrationFromFreshValues();
 
-// The run-working values as a start found them, put back when the start
-// is refused after it has set them afresh: a refused start changes nothing
-// a stopped run goes on from.
-//
-//   KeptWorkingValues kept;                               // as found
-//   if (!withErrorTrap(..., [&] { setUpRun(); })) return;  // put back
-//   kept.goesAhead();                                      // the fresh ones stay
-class KeptWorkingValues {
- public:
-  KeptWorkingValues();
-  ~KeptWorkingValues();
-  KeptWorkingValues(const KeptWorkingValues&) = delete;
-  KeptWorkingValues& operator=(const KeptWorkingValues&) = delete;
-  // The start went through: what it set stays.
-  void goesAhead() { before_.reset(); }
-
- private:
-  // The values as the start found them; none once it goes ahead.
-  std::unique_ptr<MainModule> before_;
+// The objects the start-up left chosen: the followed object and its centre
+// (SelectedObject, SecondObject). A run that works on a pair chosen in its
+// own window takes this pair where its window has chosen none: the pair a
+// fresh program runs, never one another window's run chose since.
+struct ObjectPair {
+  int32_t object = 0;
+  int32_t second = 0;
 };
+ObjectPair freshObjectPair();

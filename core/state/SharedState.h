@@ -428,10 +428,10 @@ struct MainModule {
   // ascending node).
   int16_t VsolConstFlag{};
   // Absolute velocity of the Solar System, km/s; 0 at start-up. Readers multiply by 1000 and add
-  // the result to the start velocities (the model start,; the orbit check,). Written by Form4,
-  // by Form11 from its own boxes, by Form15's plans (factors), and also by Form7, Form13 and
-  // Form25; the Moon check of Form20 stores its typed km/s value times 1000 in VYsys and adds it
-  // unscaled, so that afterwards VYsys holds m/s.
+  // the result to the start velocities (the model start, the orbit checks of Form1 and Form20,
+  // the two-body run of Form25). Written, always in km/s, by Form4, by Form11 from its own boxes,
+  // by Form15's plans (factors), by Form7, and by the starts of the Moon check of Form20 (VYsys)
+  // and of the two-body run of Form25 (VXsys, VYsys), each from its own boxes.
   double VXsys{};
   double VYsys{};
   double VZsys{};

@@ -270,6 +270,28 @@ const RunningWindow twoBodies{
     .stepButton = nullptr,
 };
 
+namespace {
+
+// `window` opened without its "Задать".
+RunningWindow withoutItsPair(const RunningWindow& window, const std::string& name,
+                             const std::function<ui::Form&()>& open) {
+  RunningWindow opened = window;
+  opened.name = name;
+  opened.prepare = [open]() -> ui::Form& {
+    ui::Form& form = open();
+    form.Show();
+    return form;
+  };
+  return opened;
+}
+
+}  // namespace
+
+const RunningWindow moonCheckWithoutItsPair =
+    withoutItsPair(moonCheck, "Form20WithoutItsPair", []() -> ui::Form& { return form20(); });
+const RunningWindow twoBodiesWithoutTheirPair =
+    withoutItsPair(twoBodies, "Form25WithoutTheirPair", []() -> ui::Form& { return form25(); });
+
 const std::vector<const RunningWindow*>& all() {
   static const std::vector<const RunningWindow*> windows = {&orbitCheck, &model,    &observations, &stepping,
                                                             &ellipses,   &eclipses, &moonCheck,    &twoBodies};

@@ -77,4 +77,9 @@ extern const RunningWindow twoBodies;     // form 25
 
 // The eight, in form order.
 const std::vector<const RunningWindow*>& all();
+
+// Forms 20 and 25 opened without their "Задать": each runs the pair its
+// window has (a window opened afresh: the pair of a fresh program).
+extern const RunningWindow moonCheckWithoutItsPair;
+extern const RunningWindow twoBodiesWithoutTheirPair;
 }  // namespace running

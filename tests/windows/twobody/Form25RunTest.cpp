@@ -189,12 +189,18 @@ TEST_F(Form25Test, TimeScalesAtTheEndsOfTheirRangeRunTheOrbit) {
   EXPECT_EQ(orbitShown("1E+300"), byDefault);
 }
 
-// Wrong run boxes are refused before anything runs.
+// Wrong run boxes are refused before anything runs, naming the box and what
+// it takes.
 TEST_F(Form25Test, RunRefusesBoxesThatCannotBeIntegrated) {
   const struct {
     ui::TextBox Form25::*box;
     const char* text;
-  } cases[] = {{&Form25::Text22, "0"}, {&Form25::Text22, "шаг"}, {&Form25::Text23, "0"}, {&Form25::Text21, "0"}};
+    const char* named;
+  } cases[] = {{&Form25::Text22, "0", "\"с шагом, сек\" - число больше 0"},
+               {&Form25::Text22, "шаг", "\"с шагом, сек\" - число больше 0"},
+               {&Form25::Text23, "0", "\"с шагом, сек ... /\" - целое число от 1 до 32767"},
+               {&Form25::Text21, "0", "\"Vgr = Vsv *\" - число больше 0"},
+               {&Form25::Text36, "abc", "\"данные выводить через ... шагов\" - целое число от -32768 до 32767"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     Form25& form = openTwoBodyWindow();
@@ -203,7 +209,7 @@ TEST_F(Form25Test, RunRefusesBoxesThatCannotBeIntegrated) {
     const int before = boxes.count();
     click(form.Command1);
     ASSERT_EQ(boxes.count(), before + 1);
-    EXPECT_EQ(boxes.last().text, "Задайте правильно данные");
+    EXPECT_EQ(boxes.last().text, std::string("Задайте правильно данные: ") + c.named);
     EXPECT_EQ(boxes.last().title, "Celvan7mm");
     EXPECT_EQ(form.Text16.Text(), "Text16");  // no pass ran
     form.Unload();

@@ -1,0 +1,307 @@
+// A start refused for a box it reads changes nothing. Every start of a run
+// window, each box it reads mistyped in turn: the start shows its message,
+// and every member of Main and Stat and every window is as before the
+// press. After the refusals the runs of the other run windows show what
+// they show without them, and the start, its boxes typed back, runs as it
+// does without them.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/Form2.h"
+#include "observations/Form10.h"
+#include "observations/Form13.h"
+#include "setup/Form1.h"
+#include "setup/Form11.h"
+#include "setup/Form14.h"
+#include "setup/Form20.h"
+#include "statistics/Form15.h"
+#include "tools/Form16.h"
+#include "twobody/Form25.h"
+#include "windows/observations/Form10Fixture.h"
+#include "windows/support/FreshProgramRoads.h"
+
+namespace {
+
+// A box of a window, found when it is asked for (the window opened).
+using Box = std::function<ui::TextBox&()>;
+
+template <class Window>
+std::vector<Box> boxesOf(Window& (*window)(), std::initializer_list<ui::TextBox Window::*> boxes) {
+  std::vector<Box> found;
+  for (ui::TextBox Window::*box : boxes) found.push_back([window, box]() -> ui::TextBox& { return window().*box; });
+  return found;
+}
+
+// A start of a run as the user makes it.
+struct StartOfARun {
+  std::string name;
+  // The window whose run it starts.
+  int form = 0;
+  // Its window (and what the run takes from other windows) opened and set
+  // for a short run.
+  std::function<void()> prepare;
+  // The boxes it reads.
+  std::vector<Box> boxes;
+  // The start pressed: a run stopped at its first pass, or a run that ends
+  // by itself left to its end.
+  std::function<void()> press;
+  // What its run shows.
+  std::function<std::string()> shows;
+};
+
+// The start of one of the run windows.
+StartOfARun startOf(const RunningWindow& window, std::vector<Box> boxes) {
+  return {window.name,
+          window.form,
+          [&window] { window.prepare(); },
+          std::move(boxes),
+          [&window] {
+            pressWatchingPasses(window.startButton(), [&window](int pass) {
+              if (pass == 1 && !window.goesOnToItsEnd) ui::clickAsUser(window.stopButton());
+            });
+          },
+          window.shows};
+}
+
+// Form 15's plan runs by the test criterion (no integration): a plan over
+// X1 and X6, its first experiment on the model window.
+StartOfARun planRuns() {
+  const auto levelBox = [](ui::TextBox& (*box)(int), int factor) -> Box {
+    return [box, factor]() -> ui::TextBox& { return box(factor); };
+  };
+  const auto level = [](int factor) -> ui::TextBox& { return form15().Text11[factor]; };
+  const auto interval = [](int factor) -> ui::TextBox& { return form15().Text12[factor]; };
+  std::vector<Box> boxes = boxesOf(form15, {&Form15::Text5, &Form15::Text6, &Form15::Text4});
+  for (const int factor : {1, 4, 6}) {
+    boxes.push_back(levelBox(level, factor));
+    boxes.push_back(levelBox(interval, factor));
+  }
+  return {"Form15PlanRuns",
+          15,
+          [] {
+            running::model.prepare();
+            Form15& form = form15();
+            form.Show();
+            ui::typeAsUser(form.Text11[4], "1");
+            ui::typeAsUser(form.Text11[6], "1047,3486");
+            ui::typeAsUser(form.Text11[7], "408523,71");
+            ui::clickAsUser(form.Option1);
+            for (int i = 1; i <= 7; ++i)
+              if ((form.Check3[i].Value() == 1) != (i == 1 || i == 6)) ui::clickAsUser(form.Check3[i]);
+            ui::clickAsUser(form.Command5);  // "1-Создать план"
+            ui::clickAsUser(form.Option5);   // "теста"
+            ui::typeAsUser(form.Text5, "1");
+            ui::typeAsUser(form.Text6, "1");
+          },
+          std::move(boxes),
+          [] { ui::clickAsUser(form15().Command8); },
+          [] { return presses::controlsOf(form15()) + presses::controlsOf(form2()); }};
+}
+
+// The experiments of form 13's plan run over the observations of form 10:
+// Mars over GREN, its orbit from an orthogonal plan over the perihelion and
+// the mean longitude, experiment 1.
+StartOfARun observationExperiments() {
+  std::vector<Box> boxes = boxesOf(form10, {&Form10::Text26, &Form10::Text27, &Form10::Text18});
+  for (const int parameter : {4, 7}) {
+    boxes.push_back([parameter]() -> ui::TextBox& { return form13().Text1[parameter]; });
+    boxes.push_back([parameter]() -> ui::TextBox& { return form13().Text2[parameter]; });
+  }
+  return {"Form13Experiments",
+          10,
+          [] {
+            Form10& form = showMarsRunOverGreenwich();
+            ui::clickAsUser(form.Option10);  // "План"
+            if (form.Check4.Value() != 1) ui::clickAsUser(form.Check4);
+            Form13& plan = form13();
+            ui::clickAsUser(plan.Command1);
+            for (int i = 1; i <= 9; ++i)
+              if ((plan.Check1[i].Value() == 1) != (i == 4 || i == 7)) ui::clickAsUser(plan.Check1[i]);
+            ui::clickAsUser(plan.Command4);
+            ui::typeAsUser(form.Text65, "2004");
+            ui::typeAsUser(form.Text26, "1");
+            ui::typeAsUser(form.Text27, "1");
+          },
+          std::move(boxes),
+          [] { ui::clickAsUser(form10().Command7); },
+          [] { return presses::controlsOf(form10()) + presses::controlsOf(form13()); }};
+}
+
+const std::vector<StartOfARun>& everyStart() {
+  static const std::vector<StartOfARun> starts = {
+      startOf(running::orbitCheck, boxesOf(form1, {&Form1::Text29, &Form1::Text30, &Form1::Text31, &Form1::Text10})),
+      startOf(running::model, boxesOf(form2, {&Form2::Text13, &Form2::Text38, &Form2::Text37, &Form2::Text39,
+                                              &Form2::Text5, &Form2::Text9, &Form2::Text21, &Form2::Text36,
+                                              &Form2::Text8, &Form2::Text35, &Form2::Text45, &Form2::Text40})),
+      startOf(running::observations,
+              boxesOf(form10, {&Form10::Text1, &Form10::Text18, &Form10::Text17, &Form10::Text6, &Form10::Text19,
+                               &Form10::Text20, &Form10::Text49, &Form10::Text53, &Form10::Text50, &Form10::Text46,
+                               &Form10::Text48, &Form10::Text24, &Form10::Text25, &Form10::Text65, &Form10::Text56,
+                               &Form10::Text2})),
+      startOf(running::stepping, boxesOf(form11, {&Form11::Text3, &Form11::Text4, &Form11::Text5, &Form11::Text9,
+                                                  &Form11::Text43, &Form11::Text33, &Form11::Text23})),
+      startOf(running::ellipses,
+              boxesOf(form14, {&Form14::Text1, &Form14::Text2, &Form14::Text3, &Form14::Text4, &Form14::Text5,
+                               &Form14::Text6, &Form14::Text8, &Form14::Text9, &Form14::Text10})),
+      startOf(running::eclipses, boxesOf(form16, {&Form16::Text1, &Form16::Text26, &Form16::Text24, &Form16::Text25,
+                                                  &Form16::Text27, &Form16::Text4, &Form16::Text3, &Form16::Text2})),
+      startOf(running::moonCheck,
+              boxesOf(form20, {&Form20::Text44, &Form20::Text36, &Form20::Text22, &Form20::Text23})),
+      startOf(running::twoBodies,
+              boxesOf(form25, {&Form25::Text6, &Form25::Text31, &Form25::Text32, &Form25::Text43, &Form25::Text44,
+                               &Form25::Text45, &Form25::Text46, &Form25::Text3, &Form25::Text21, &Form25::Text36,
+                               &Form25::Text23, &Form25::Text22, &Form25::Text24})),
+      planRuns(),
+      observationExperiments(),
+  };
+  return starts;
+}
+
+class RefusedStartsTest : public FreshProgramRoadsTest {
+ protected:
+  // The runs of the run windows other than `form`'s, each started and
+  // stopped at its first pass, and what each showed.
+  static std::string runsOfTheOtherWindows(int form) {
+    std::string shown;
+    for (const RunningWindow* window : running::all()) {
+      if (window->form == form) continue;
+      window->prepare();
+      window->startAndStop();
+      shown += window->name + ": " + window->shows() + "\n";
+    }
+    return shown;
+  }
+
+  // Each box of `start` mistyped in turn, the start pressed, the box typed
+  // back: refused with a message, and nothing changed by the press.
+  void refuseEachBox(const StartOfARun& start) {
+    for (const Box& box : start.boxes) {
+      const std::string typed = box().Text();
+      SCOPED_TRACE("the box that showed \"" + typed + "\"");
+      ui::typeAsUser(box(), "abc");
+      boxes.clear();
+      const StateBeforePress before;
+      start.press();
+      ASSERT_EQ(boxes.count(), 1) << "no refusal, or more than one message";
+      EXPECT_FALSE(presses::isCatchAll(boxes.last().text)) << boxes.last().text;
+      EXPECT_EQ(before.changed(), "") << boxes.last().text;
+      ui::typeAsUser(box(), typed);
+    }
+  }
+};
+
+class RefusedStarts : public RefusedStartsTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(RefusedStarts, ChangeNothingAndLeaveTheLaterRunsAsWithoutThem) {
+  const StartOfARun& start = *std::find_if(everyStart().begin(), everyStart().end(),
+                                           [](const StartOfARun& s) { return s.name == GetParam(); });
+  startAfresh();
+  start.prepare();
+  const std::string othersAlone = runsOfTheOtherWindows(start.form);
+  start.press();
+  const std::string startAlone = start.shows();
+
+  startAfresh();
+  start.prepare();
+  refuseEachBox(start);
+  EXPECT_EQ(presses::differingLines(othersAlone, runsOfTheOtherWindows(start.form)), "");
+  boxes.clear();
+  start.press();
+  EXPECT_EQ(presses::differingLines(startAlone, start.shows()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStart, RefusedStarts, ::testing::ValuesIn([] {
+                           std::vector<std::string> names;
+                           for (const StartOfARun& start : everyStart()) names.push_back(start.name);
+                           return names;
+                         }()),
+                         [](const auto& info) { return info.param; });
+
+// A refused start on a road a user took: the window opened and set, the
+// boxes typed (one of them wrong), the start pressed, and the boxes typed
+// back as they were.
+struct RefusedRoad {
+  std::string name;
+  std::function<void()> open;
+  std::vector<std::pair<Box, std::string>> typed;
+  const RunningWindow* run;
+};
+
+// The roads measured: form 20's check with its system velocity 3 and its
+// step mistyped; form 25's run with its pair set, VXsys 5, VYsys 7 and its
+// step mistyped; form 1's check with its search window mistyped.
+const std::vector<RefusedRoad>& refusedRoads() {
+  static const std::vector<RefusedRoad> roads = {
+      {"Form20",
+       [] { form20().Show(); },
+       {{boxesOf(form20, {&Form20::Text44})[0], "3"}, {boxesOf(form20, {&Form20::Text22})[0], "abc"}},
+       &running::moonCheck},
+      {"Form25",
+       [] { running::twoBodies.prepare(); },
+       {{boxesOf(form25, {&Form25::Text31})[0], "5"},
+        {boxesOf(form25, {&Form25::Text32})[0], "7"},
+        {boxesOf(form25, {&Form25::Text22})[0], "abc"}},
+       &running::twoBodies},
+      {"Form1",
+       [] { running::orbitCheck.prepare(); },
+       {{boxesOf(form1, {&Form1::Text10})[0], "abc"}},
+       &running::orbitCheck},
+  };
+  return roads;
+}
+
+// What the later runs of the roads show: the model run to its end with
+// "Записать координаты X, Y, Z" (its coordinates file), form 1's orbit
+// check stopped at its 12th pass, form 25's run without its "Задать"
+// stopped at its 3rd.
+class RefusedStartsOnTheirRoads : public RefusedStartsTest {
+ protected:
+  std::string laterRuns() const {
+    presses::modelWritingCoordinates().prepare();
+    ui::clickAsUser(form2().Command1);
+    const std::string coordinates = fileBytes("Dat/Celvan1XYZ1.txt");
+    EXPECT_NE(coordinates, "") << "the model run wrote no coordinates";
+    std::string shown = "coordinates file: " + coordinates + "\n";
+    for (const auto& [window, pass] :
+         {std::pair{&running::orbitCheck, 12}, std::pair{&running::twoBodiesWithoutTheirPair, 3}}) {
+      window->prepare();
+      pressWatchingPasses(window->startButton(), [window, pass](int at) {
+        if (at == pass) ui::clickAsUser(window->stopButton());
+      });
+      shown += window->name + ": " + window->shows() + "\n";
+    }
+    return shown;
+  }
+  // The road, its start pressed or not.
+  void take(const RefusedRoad& road, bool pressed) {
+    road.open();
+    std::vector<std::string> before;
+    for (const auto& [box, text] : road.typed) {
+      before.push_back(box().Text());
+      ui::typeAsUser(box(), text);
+    }
+    if (pressed) {
+      boxes.clear();
+      pressWatchingPasses(road.run->startButton(), [&road](int) { ui::clickAsUser(road.run->stopButton()); });
+      EXPECT_EQ(boxes.count(), 1) << "not refused";
+    }
+    for (std::size_t i = 0; i < road.typed.size(); ++i) ui::typeAsUser(road.typed[i].first(), before[i]);
+  }
+};
+
+TEST_F(RefusedStartsOnTheirRoads, LeaveTheLaterRunsAsWithoutThem) {
+  for (const RefusedRoad& road : refusedRoads()) {
+    SCOPED_TRACE(road.name);
+    startAfresh();
+    take(road, false);
+    const std::string alone = laterRuns();
+    startAfresh();
+    take(road, true);
+    EXPECT_EQ(presses::differingLines(alone, laterRuns()), "");
+  }
+}
+
+}  // namespace
