@@ -32,8 +32,10 @@ at the end of its input it closes the documents and ends that LibreOffice.
 It does the same when a signal ends it: SIGTERM, and the signals a terminal
 sends to the program's process group (SIGHUP, SIGINT, SIGQUIT) unless the
 program was started to ignore them. Should the script end in any other way,
-killed outright, the guard (spreadsheet_guard.py beside it, started first)
-ends that LibreOffice and removes its profile.
+killed outright at any moment, the guard (spreadsheet_guard.py beside it,
+started first) ends that LibreOffice and removes its profile and temporary
+files: they live in a folder the guard made, and a LibreOffice starts only
+once the guard knows it.
 
 Every call into LibreOffice is a round trip over its pipe, and looking a
 cell up by its address is by far the dearest of them; the cells are looked
@@ -85,16 +87,49 @@ class Guard:
                               "spreadsheet_guard.py")
         self.process = subprocess.Popen(
             [sys.executable, script], stdin=reading,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
             start_new_session=True)
         os.close(reading)
-        self.pipe = os.fdopen(writing, "w", encoding="utf-8",
-                              errors="surrogateescape")
+        self.pipe = os.fdopen(writing, "w", encoding="ascii")
+        # The guard's first line is the folder it made for the LibreOffice
+        # started here, which it removes once this process has ended.
+        with self.process.stdout:
+            line = self.process.stdout.readline()
+        self.folder = os.fsdecode(line.rstrip(b"\n"))
+        if not line.endswith(b"\n") or not os.path.isdir(self.folder):
+            raise OSError("the spreadsheet guard does not start")
 
-    def watch(self, profile, url):
-        """Tells the guard of a LibreOffice about to start with this profile."""
-        self.pipe.write("%s\t%s\n" % (profile, url))
-        self.pipe.flush()
+    def launch(self, command, environment):
+        """Starts `command` in a session of its own that the guard knows before the command runs."""
+        # The session's first process waits for a line from this one before
+        # it turns into the command, and this process writes that line once
+        # it has told the guard the session. Should this process end before,
+        # the waiting process reads the end of its input and ends without
+        # running the command.
+        waiting, word = os.pipe()
+        try:
+            process = subprocess.Popen(
+                ["/bin/sh", "-c", 'read -r word && exec "$0" "$@" </dev/null']
+                + command, stdin=waiting, stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL, start_new_session=True,
+                env=environment)
+            os.close(waiting)
+            waiting = None
+            self.pipe.write("%d %d\n" % (process.pid, start_time(process.pid)))
+            self.pipe.flush()
+            os.write(word, b"go\n")
+        finally:
+            if waiting is not None:
+                os.close(waiting)
+            os.close(word)
+        return process
+
+
+def start_time(pid):
+    """When the process started, in clock ticks since the system's start."""
+    with open("/proc/%d/stat" % pid, "rb") as stat:
+        fields = stat.read().rsplit(b")", 1)[1].split()
+    return int(fields[19])
 
 
 class Office:
@@ -116,21 +151,21 @@ class Office:
 
     def start(self, attempt):
         self.desktop = None
-        self.profile = tempfile.mkdtemp(prefix="celvan-calc-")
+        self.profile = tempfile.mkdtemp(prefix="profile-", dir=self.guard.folder)
         profile_url = uno.systemPathToFileUrl(self.profile)
-        self.guard.watch(self.profile, profile_url)
         pipe = "celvan-calc-%d-%d" % (os.getpid(), attempt)
         soffice = shutil.which("soffice") or "/usr/lib/libreoffice/program/soffice"
         # No lock files beside the workbooks: a helper that was killed would
         # otherwise leave them behind and the next opening would be read-only.
-        environment = dict(os.environ, SAL_ENABLE_FILE_LOCKING="0")
-        self.process = subprocess.Popen(
+        # LibreOffice's temporary files go into the guard's folder too.
+        environment = dict(os.environ, SAL_ENABLE_FILE_LOCKING="0",
+                           TMPDIR=self.guard.folder)
+        self.process = self.guard.launch(
             [soffice, "--headless", "--invisible", "--nologo", "--norestore",
              "--nodefault", "--nolockcheck",
              "-env:UserInstallation=" + profile_url,
              "--accept=pipe,name=%s;urp;StarOffice.ComponentContext" % pipe],
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL, start_new_session=True, env=environment)
+            environment)
         self.desktop = self.connect(pipe)
 
     def connect(self, pipe):

@@ -1,24 +1,29 @@
 // The spreadsheet helper started as the program starts it, then ended from
 // outside: by the program (SIGTERM), by the terminal the program ran from
-// (hang-up, interrupt, quit) or killed outright. Whatever ends it, the
-// LibreOffice it started ends with it and its profile folder goes: on a
-// signal it can catch the helper ends them itself, which a copy of it shows
-// whose guard stands aside; killed, its guard does. The helper's processes
-// are told apart from any other on the machine by their descent from the
-// helper and by their command line, which is kept to see that a process id
-// still belongs to the same process.
+// (hang-up, interrupt, quit) or killed outright, once ready or at a moment
+// of its start. Whatever ends it, the LibreOffice it started ends with it
+// and its profile folder goes: on a signal it can catch the helper ends
+// them itself, which a copy of it shows whose guard stands aside; killed,
+// its guard does. The helper's processes are told apart from any other on
+// the machine by their descent from the helper and by their command line,
+// which is kept to see that a process id still belongs to the same process.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -28,6 +33,8 @@
 #include "core/runtime/RuntimeError.h"
 #include "core/spreadsheet/SpreadsheetBridge.h"
 #include "core/support/ChildProcesses.h"
+#include "core/support/ScopedEnvironment.h"
+#include "core/support/ScratchFolder.h"
 
 namespace {
 
@@ -147,13 +154,16 @@ StartedHelper startedHelper() {
   return helper;
 }
 
-// Waits, within a bound that only a fault reaches, until none of the
-// processes runs and the folder is gone.
-void waitUntilGone(const CommandLines& processes, const fs::path& folder) {
+// Waits until `done` holds, within a bound that only a fault reaches.
+void waitUntil(const std::function<bool()>& done) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-  while ((!stillRunning(processes).empty() || fs::exists(folder)) &&
-         std::chrono::steady_clock::now() < deadline)
+  while (!done() && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+// Waits until none of the processes runs and the folder is gone.
+void waitUntilGone(const CommandLines& processes, const fs::path& folder) {
+  waitUntil([&] { return stillRunning(processes).empty() && !fs::exists(folder); });
 }
 
 struct EndingSignal {
@@ -164,8 +174,9 @@ struct EndingSignal {
   bool endsItself;
 };
 
-// A copy of the helper in a folder of its own, beside a guard that only
-// reads its pipe to the end and leaves every process and folder alone.
+// A copy of the helper in a folder of its own, beside a guard that makes
+// its folder there and names it, as the guard does, then only reads its
+// pipe to the end and leaves every process and folder alone.
 class HelperWithoutItsGuard {
  public:
   HelperWithoutItsGuard() {
@@ -174,7 +185,10 @@ class HelperWithoutItsGuard {
     folder_ = pattern;
     const fs::path helper = fs::read_symlink("/proc/self/exe").parent_path() / "spreadsheet_bridge.py";
     fs::copy_file(helper, script());
-    std::ofstream(folder_ / "spreadsheet_guard.py") << "import sys\nsys.stdin.read()\n";
+    std::ofstream(folder_ / "spreadsheet_guard.py")
+        << "import os, sys, tempfile\n"
+        << "print(tempfile.mkdtemp(dir=os.path.dirname(os.path.abspath(__file__))), flush=True)\n"
+        << "sys.stdin.read()\n";
   }
   ~HelperWithoutItsGuard() {
     std::error_code ignored;
@@ -244,5 +258,137 @@ TEST(SpreadsheetBridgeIgnoredSignalTest, AHangUpTheProgramIgnoresLeavesTheHelper
   EXPECT_EQ(described(stillRunning(helper.descendants)), "");
   EXPECT_FALSE(fs::exists(helper.profile)) << helper.profile;
 }
+
+// While the object lives, the processes that the test process's
+// descendants leave behind as they end come to the test process instead of
+// the system's first process, so that what a killed helper started stays
+// among its descendants however it was started. Whatever of them still
+// runs at the end is killed. The descendants that were there before (a
+// helper another test keeps) are left alone.
+class AdoptedDescendants {
+ public:
+  AdoptedDescendants() : before_(descendantsOf(getpid())) { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+  ~AdoptedDescendants() {
+    waitUntil([&] {
+      for (const auto& [pid, line] : running()) kill(pid, SIGKILL);
+      return running().empty();
+    });
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+  }
+  AdoptedDescendants(const AdoptedDescendants&) = delete;
+  AdoptedDescendants& operator=(const AdoptedDescendants&) = delete;
+
+  // The descendants started since that still run; those that have ended
+  // are reaped. A process is told by its state, not its command line, which
+  // is empty for a moment while it turns into another program.
+  CommandLines running() const {
+    for (const pid_t child : childProcesses())
+      if (!before_.contains(child) && processStateAndParent(procEntry(child)).first == 'Z') waitpid(child, nullptr, 0);
+    CommandLines found;
+    for (const auto& [pid, line] : descendantsOf(getpid())) {
+      const char state = processStateAndParent(procEntry(pid)).first;
+      if (!before_.contains(pid) && state != 0 && state != 'Z' && state != 'X') found[pid] = line;
+    }
+    return found;
+  }
+  // The child of the test process started since, once there is one.
+  pid_t firstChild() const {
+    for (const pid_t child : childProcesses())
+      if (!before_.contains(child)) return child;
+    return -1;
+  }
+
+ private:
+  static fs::path procEntry(pid_t pid) { return fs::path("/proc") / std::to_string(pid); }
+
+  CommandLines before_;
+};
+
+bool runs(const CommandLines& processes, const std::string& program) {
+  for (const auto& [pid, line] : processes)
+    if (line.find(program) != std::string::npos) return true;
+  return false;
+}
+
+// A "soffice" first on the search path that keeps the office's arguments
+// off its command line for a second before it starts the real office with
+// them: what each process of a starting office does for a moment as it
+// turns into the next program, drawn out so that the helper can be killed
+// within it.
+class LauncherThatWaitsUnnamed {
+ public:
+  LauncherThatWaitsUnnamed() : folder_("celvan-launcher"), path_(folder_.path()) {
+    std::ofstream(folder_.path() / "soffice")
+        << "#!/bin/sh\n"
+        << "export ARGUMENTS=\"$*\"\n"
+        << "PATH='" << path_.original() << "' exec sh -c 'set -f; sleep 1; exec soffice $ARGUMENTS'\n";
+    fs::permissions(folder_.path() / "soffice", fs::perms::owner_all);
+  }
+
+ private:
+  ScratchFolder folder_;
+  FolderFirstOnPath path_;
+};
+
+// A moment of the helper's start, as its processes show it.
+struct StartMoment {
+  const char* name;
+  bool (*reached)(pid_t helper, const CommandLines& descendants);
+  bool launcherWaitsUnnamed;
+};
+
+void PrintTo(const StartMoment& moment, std::ostream* out) { *out << moment.name; }
+
+class SpreadsheetBridgeKilledWhileStartingTest : public ::testing::TestWithParam<StartMoment> {};
+
+// The helper killed outright before it is ready, at a moment of its start:
+// as its guard starts, as it starts LibreOffice's first process, as
+// soffice.bin starts, and while a launcher of LibreOffice runs without the
+// profile on its command line. Nothing it started goes on running, and
+// nothing is left in the temporary folder of the processes it started
+// (the profile, LibreOffice's own temporary files).
+TEST_P(SpreadsheetBridgeKilledWhileStartingTest, NothingItStartedRunsOnAndNothingIsLeftBehind) {
+  std::optional<LauncherThatWaitsUnnamed> launcher;
+  if (GetParam().launcherWaitsUnnamed) launcher.emplace();
+  const ScratchFolder temporary("celvan-bridge-temporary");
+  const ScopedEnvironmentVariable temporaryFolder("TMPDIR", temporary.path().string());
+  const AdoptedDescendants adopted;
+
+  std::atomic<bool> starting = true, killed = false;
+  std::thread killer([&] {
+    pid_t helper = -1;
+    while (starting && !killed) {
+      if (helper < 0) {
+        helper = adopted.firstChild();
+      } else if (GetParam().reached(helper, descendantsOf(helper))) {
+        killed = kill(helper, SIGKILL) == 0;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  const ErrorCode error = errorOf([] { SpreadsheetBridge bridge; });
+  starting = false;
+  killer.join();
+  ASSERT_TRUE(killed) << "the helper became ready before the moment";
+  EXPECT_EQ(error, ErrorCode::InvalidCall);
+
+  waitUntil([&] { return adopted.running().empty() && fs::is_empty(temporary.path()); });
+  EXPECT_EQ(described(adopted.running()), "");
+  for (const auto& left : fs::directory_iterator(temporary.path())) ADD_FAILURE() << "left behind: " << left.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, SpreadsheetBridgeKilledWhileStartingTest,
+    ::testing::Values(
+        StartMoment{"AsItsGuardStarts",
+                    [](pid_t, const CommandLines& descendants) { return runs(descendants, "spreadsheet_guard.py"); },
+                    false},
+        StartMoment{"AsItStartsLibreOffice",
+                    [](pid_t helper, const CommandLines&) { return childProcessesOf(helper).size() >= 2; }, false},
+        StartMoment{"AsSofficeBinStarts",
+                    [](pid_t, const CommandLines& descendants) { return runs(descendants, "soffice.bin"); }, false},
+        StartMoment{"WhileALauncherWaitsUnnamed",
+                    [](pid_t, const CommandLines& descendants) { return runs(descendants, "sleep"); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

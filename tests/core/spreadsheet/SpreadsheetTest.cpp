@@ -27,6 +27,7 @@
 #include "core/runtime/ErrorOf.h"
 #include "core/spreadsheet/Spreadsheet.h"
 #include "core/support/ChildProcesses.h"
+#include "core/support/ScopedEnvironment.h"
 
 namespace {
 
@@ -288,21 +289,6 @@ TEST_F(SpreadsheetTest, AHelperThatHasGoneFailsItsCallsAndIsReplacedAtTheNextOpe
   EXPECT_DOUBLE_EQ(reopened.readNumber("B1"), 900 * 2 + 1);
   EXPECT_EQ(errorOf([&] { inputs.readNumber("B1"); }), ErrorCode::InvalidCall);
 }
-
-// A folder put first on the search path for as long as the object lives,
-// the path as it was given back even when the test fails on the way.
-class FolderFirstOnPath {
- public:
-  explicit FolderFirstOnPath(const fs::path& folder)
-      : original_(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin") {
-    setenv("PATH", (folder.string() + ":" + original_).c_str(), 1);
-  }
-  ~FolderFirstOnPath() { setenv("PATH", original_.c_str(), 1); }
-  const std::string& original() const { return original_; }
-
- private:
-  std::string original_;
-};
 
 // An office that ends before it answers is started again. The first
 // "soffice" on the path here ends at once the first time it is called and

@@ -1,6 +1,6 @@
 #pragma once
 // The processes that this test process has started (the spreadsheet's
-// helper among them), read from /proc.
+// helper among them) and those they started, read from /proc.
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,14 +25,16 @@ inline std::pair<char, pid_t> processStateAndParent(const std::filesystem::path&
   return {state, parent};
 }
 
-// The processes this test process has started and not yet reaped.
-inline std::vector<pid_t> childProcesses() {
+// The processes that `parent` has started and not yet reaped.
+inline std::vector<pid_t> childProcessesOf(pid_t parent) {
   std::vector<pid_t> children;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    if (processStateAndParent(entry.path()).second == getpid())
-      children.push_back(std::stoi(name));
+    if (processStateAndParent(entry.path()).second == parent) children.push_back(std::stoi(name));
   }
   return children;
 }
+
+// The processes this test process has started and not yet reaped.
+inline std::vector<pid_t> childProcesses() { return childProcessesOf(getpid()); }

@@ -21,7 +21,32 @@ constexpr double kMinute = 1.0 / 1440.0;  // days
 // 2006 March 20, 0h UT (Meeus ch. 7: 2000 January 1.5 is JD 2451545.0).
 constexpr double kJD2006March20 = 2453814.5;
 
-using Form16EventsTest = Form16Test;
+class Form16EventsTest : public Form16Test {
+ protected:
+  // The road of the refused steps: the day of the solar eclipse of
+  // 2015-03-20, a day from the March equinox, with JPL0 and an observer at
+  // 0.1 W, 51.5 N, the equinox test and the contact report on, steps of
+  // 0.002 day from the day and its fraction given (UT): every step near
+  // the equinox writes an equinox record, and a contact record while the
+  // disks touch.
+  static void typeEclipseDayRoad(Form16& form, const std::string& day) {
+    click(form.Option9[2]);  // JPL0
+    setTicked(form.Check5, true);
+    type(form.Text14, "1,08");
+    setTicked(form.Check6, true);
+    type(form.Text15, "0");
+    typeObserver(form, "-0,1", "51,5");
+    setTicked(form.Check13, true);
+    setTicked(form.Check30, true);
+    type(form.Text26, "0,002");
+    type(form.Text8, "1");
+    typeDate(form, "2015", "3", day);
+  }
+  // The equinox file refuses its writes, as a file made read-only does.
+  void refuseEquinoxRecords() const {
+    setFileWriteRefusalForTesting(programFile("Dat/TimeYer_data.txt").string(), EROFS);
+  }
+};
 
 // The records of the equinox report: JDut and the direct longitude of date.
 struct EquinoxRecord {
@@ -124,14 +149,12 @@ TEST_F(Form16EventsTest, ARefusedEquinoxRecordStopsTheRunAtItsStep) {
   }
 }
 
-// A road on the day of the solar eclipse of 2015-03-20, a day from the
-// March equinox, with JPL0 and an observer at 0.1 W, 51.5 N, the equinox
-// test and the contact report on: every step writes a contact record, then
-// an equinox record. The equinox file refused at the 7th press of "+ 1 шаг",
-// as a file made read-only refuses its writes: the step's contact record
-// is taken back with it, and 12 steps done (the refused one again at the
-// next press) leave both files as 12 steps without the refusal leave them,
-// each record once.
+// The road of the refused steps from 08:52:48 UT, within the eclipse:
+// every step writes a contact record, then an equinox record. The equinox
+// file refused at the 7th press of "+ 1 шаг": the step's contact record is
+// taken back with it, and 12 steps done (the refused one again at the next
+// press) leave both files as 12 steps without the refusal leave them, each
+// record once.
 TEST_F(Form16EventsTest, AStepRefusedItsEquinoxRecordTakesBackItsContactRecord) {
   constexpr int kSteps = 12, kRefusedStep = 7;
   struct Files {
@@ -141,22 +164,12 @@ TEST_F(Form16EventsTest, AStepRefusedItsEquinoxRecordTakesBackItsContactRecord) 
   const auto files = [&] { return Files{fileBytes("Dat/Param_data.txt"), fileBytes("Dat/TimeYer_data.txt")}; };
   const auto road = [&](int refusedStep) {
     Form16& form = form16();
-    click(form.Option9[2]);  // JPL0
-    setTicked(form.Check5, true);
-    type(form.Text14, "1,08");
-    setTicked(form.Check6, true);
-    type(form.Text15, "0");
-    typeObserver(form, "-0,1", "51,5");
-    setTicked(form.Check13, true);
-    setTicked(form.Check30, true);
-    type(form.Text26, "0,002");
-    type(form.Text8, "1");
-    typeDate(form, "2015", "3", "20,37");
+    typeEclipseDayRoad(form, "20,37");
     startOnePass(form);
     const int presses = refusedStep == 0 ? kSteps : kSteps + 1;  // the refused step runs again
     for (int step = 1; step <= presses; ++step) {
       const Files before = files();
-      if (step == refusedStep) setFileWriteRefusalForTesting(programFile("Dat/TimeYer_data.txt").string(), EROFS);
+      if (step == refusedStep) refuseEquinoxRecords();
       nextPass(form);
       setFileWriteRefusalForTesting("", 0);
       if (step == refusedStep) {
@@ -257,6 +270,85 @@ TEST_F(Form16EventsTest, ThePassesOfSunriseAndOfTheContactsAreShown) {
   EXPECT_TRUE(hiddenEvents.empty());
   EXPECT_EQ(onScreen(form.Text5), form.Text5.Text());
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+}
+
+// A step refused its equinox record runs again as it first ran, compared
+// with the step before it, not with itself. On the road of the refused
+// steps, the step of an event (the disks first touching; sunrise) refused
+// in a going run runs again at "Продолжить" as the step of its event: the
+// run shows it on the screen at once, as it shows each event's step (other
+// steps at most about 30 times a second, and the step before, the first of
+// the going run, was drawn an instant before), its date boxes at the date
+// it goes on to, which the refused step never reached; and what the run
+// shows and writes is what the same run without the refusal shows and
+// writes. The steps before run by "+ 1 шаг".
+TEST_F(Form16EventsTest, AStepRefusedAtItsEventRunsAgainAsTheStepOfItsEvent) {
+  const struct {
+    const char* event;
+    const char* day;
+    int eventStep;  // after the first step
+  } roads[] = {
+      {"the disks first touch", "20,34", 5},
+      {"sunrise", "20,24", 7},
+  };
+  // What a road shows and writes: at the step before the event's and at
+  // the event's, the contact records so far and the sunrise box; whether
+  // the event's step was on the screen as the run went on; at the end, the
+  // boxes of sunrise and sunset and the two report files.
+  struct Seen {
+    std::vector<std::string> atSteps;
+    bool eventStepOnScreen = false;
+    std::string sunrise, sunset, contacts, equinoxes;
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.event);
+    const auto run = [&](bool refuseTheEventStep) {
+      Form16& form = form16();
+      typeEclipseDayRoad(form, road.day);
+      startOnePass(form);
+      for (int step = 1; step < road.eventStep - 1; ++step) nextPass(form);
+      Seen seen;
+      std::string pass = form.Text5.Text();
+      QTimer afterEachPass;
+      QObject::connect(&afterEachPass, &QTimer::timeout, [&] {
+        if (form.Text5.Text() == pass) return;  // no new pass
+        pass = form.Text5.Text();
+        seen.atSteps.push_back(std::to_string(contactRecords()) + " " + form.Text28.Text());
+        if (seen.atSteps.size() == 1 && refuseTheEventStep) refuseEquinoxRecords();
+        if (seen.atSteps.size() == 2)
+          seen.eventStepOnScreen = onScreen(form.Text5) == pass && onScreen(form.Text2) == form.Text2.Text();
+        if (seen.atSteps.size() >= 2) click(form.Command4);
+      });
+      afterEachPass.start(0);
+      click(form.Command5);  // "Продолжить": the step before the event's, then the event's
+      setFileWriteRefusalForTesting("", 0);
+      if (refuseTheEventStep) {
+        EXPECT_EQ(boxes.count(), 1) << "the event's step was refused";
+        click(form.Command5);  // the event's step again
+      }
+      afterEachPass.stop();
+      seen.atSteps.resize(2);
+      seen.sunrise = form.Text28.Text();
+      seen.sunset = form.Text29.Text();
+      ui::unloadAllForms();
+      seen.contacts = fileBytes("Dat/Param_data.txt");
+      seen.equinoxes = fileBytes("Dat/TimeYer_data.txt");
+      return seen;
+    };
+    const Seen clean = run(false);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_NE(clean.atSteps[0], clean.atSteps[1]) << "the event shows at its step";
+    EXPECT_TRUE(clean.eventStepOnScreen);
+
+    const Seen refused = run(true);
+    EXPECT_EQ(refused.atSteps, clean.atSteps);
+    EXPECT_TRUE(refused.eventStepOnScreen) << "the event's step was on the screen as the run went on";
+    EXPECT_EQ(refused.sunrise, clean.sunrise);
+    EXPECT_EQ(refused.sunset, clean.sunset);
+    EXPECT_EQ(refused.contacts, clean.contacts);
+    EXPECT_EQ(refused.equinoxes, clean.equinoxes);
+    boxes.clear();
+  }
 }
 
 }  // namespace
