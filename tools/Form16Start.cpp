@@ -76,8 +76,9 @@ NewTextFile header(const char* file, std::vector<std::string> lines) {
 //           Numbers are read as the user's locale writes them ("0,0005").
 //           Pressed during a run, the new run goes inside the running
 //           loop, which goes on from the date the new one reached. A start
-//           refused by its boxes or its files leaves Main, Stat and this
-//           window's boxes as the press found them.
+//           refused by its boxes or its files leaves Main, Stat, this
+//           window's boxes and the values a stopped run goes on over as the
+//           press found them.
 void Form16::Command1_Click() {
   if (Option1.Value() && (Option4[0].Value() || sourceName_.empty())) {
     MsgBox(form16text::kChooseTable, form16text::kTitle);
@@ -94,7 +95,13 @@ void Form16::Command1_Click() {
     if (theory == kSer0Plus) masses = SetMassesSer0;
   }
   bool ready = false;
-  ui::KeptBeforeRun asLeft({this}, Main, Stat);
+  // The run's own values too: a stopped run goes on over them, and a start
+  // refused by its date, its ephemeris or its report files after it has set
+  // them leaves them as that run left them.
+  ui::KeptBeforeRun asLeft({this}, Main, Stat, observerLongitude_, observerLatitude_, body_, OffsetScale,
+                           PrevRightAscension, PrevDeclination, refreshFlag_, calendarMode_, dayStartHour_,
+                           direction_, startYear_, startMonth_, startDay_, startJulianDay_, daysRun_, previousPass_,
+                           disksTouchedBefore_, haveStart_);
   withErrorTrap(form16text::kBadData, form16text::kTitle, [&] { ready = prepareRun(); });
   if (!ready) return;
   asLeft.goesAhead();
@@ -166,6 +173,7 @@ bool Form16::prepareRun() {
   }
   Main.StopFlag = Check1.Value() == 1 ? 1 : 0;
   previousPass_.sunAltitudeKnown = false;
+  disksTouchedBefore_ = false;
   haveStart_ = true;
   return true;
 }

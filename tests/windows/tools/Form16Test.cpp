@@ -615,6 +615,44 @@ TEST_F(Form16WindowTest, ReportHeadersAreWrittenWholeAndARefusalNamesTheFile) {
   EXPECT_EQ(passDay(form), passed);
 }
 
+// A start refused by its report file after it has read its boxes (the
+// observer, the body, the date) leaves the stopped run as it stood: the
+// passes it goes on with are those of the run alone, at the observer and
+// from the date of its own start, whatever the refused press read.
+TEST_F(Form16WindowTest, AStartRefusedByItsReportFileLeavesTheStoppedRunToGoOnAsAlone) {
+  const auto road = [&](bool refusedStart) {
+    Form16& form = form16();
+    click(form.Option9[kNew0]);
+    setTicked(form.Check13, true);  // "+File TimeYer"
+    typeObserver(form, "-0,1", "51,5");
+    startOnePass(form);
+    typeObserver(form, "100", "-30");
+    typeDate(form, "1950", "7", "1");
+    type(form.Text1, "10");
+    if (refusedStart) {
+      setDiskFullForTesting(true);
+      click(form.Command1);
+      setDiskFullForTesting(false);
+    }
+    std::string passes;
+    for (int pass = 0; pass < 3; ++pass) {
+      nextPass(form);
+      for (ui::TextBox* box : {&form.Text2, &form.Text3, &form.Text4, &form.Text5, &form.Text16, &form.Text17,
+                               &form.Text18, &form.Text19, &form.Text28, &form.Text29})
+        passes += box->Text() + "|";
+      passes += "\n";
+    }
+    ui::unloadAllForms();
+    return passes;
+  };
+  const std::string alone = road(false);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::string afterTheRefusal = road(true);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_NE(boxes.last().text.find("Расчет не начат"), std::string::npos) << boxes.last().text;
+  EXPECT_EQ(afterTheRefusal, alone);
+}
+
 }  // namespace
 
 namespace {
