@@ -190,8 +190,7 @@ void Form15::presetModelWindow() {
 
 // StartNextExperiment: experiment Text5, or the end of the sequence.
 // Reads:    Text5, Stat.LastRun, RunValues, Check5
-// Writes:   Stat.RunIndex; Main.VXsys, VYsys, VZsys (km/s), Vgr (the ratio
-//           X4; the model's start makes it X4 × Vsv), kPgr1, kPgr2, Mass(5),
+// Writes:   Stat.RunIndex; Main.VXsys, VYsys, VZsys (km/s), kPgr1, kPgr2, Mass(5),
 //           Mass(2); Text13(1..7); no criterion of the experiment, no fit
 //           and no optimum; the model window's Text8, Text35 and its
 //           trigger Text53, whose write runs the experiment
@@ -251,7 +250,10 @@ void Form15::setFactorsOfExperiment() {
   show(2);
   Main.VZsys = Stat.RunValues(3, e);
   show(3);
-  Main.Vgr = Stat.RunValues(4, e);
+  // The speed of gravity goes to the model window's box "Vgr=Vsv *" in
+  // units of the speed of light; the model's start reads it there into
+  // Vgr, which holds metres per second whoever reads it.
+  const double gravitySpeedInLightSpeeds = Stat.RunValues(4, e);
   show(4);
   Main.kPgr1 = Stat.RunValues(5, e);
   Main.kPgr2 = Check5.Value() == 1 ? 0 : Main.kPgr1;
@@ -260,7 +262,7 @@ void Form15::setFactorsOfExperiment() {
   show(6);
   Main.Mass[2] = massFromRatio(Stat.RunValues(7, e));
   show(7);
-  form2().showPlanExperiment(e, Main.Vgr);
+  form2().showPlanExperiment(e, gravitySpeedInLightSpeeds);
 }
 
 void Form15::requestNextExperiment() { Text3.setText(Str(Timer())); }

@@ -1,22 +1,11 @@
 #pragma once
 // Form26, "Доп. параметры": the options of the two-body run. It keeps
 // nothing itself: "Задать дополнительные параметры" copies its controls into
-// shared variables, which the run of Form25 reads at its next step:
-//   N1, N2, LongScratch      pulse-rate, radial-velocity and Roemer-delay
-//                            curves on (1) or off (0)
-//   LastStateIndex,          velocity (SR) and mass (GR) delay curves
-//   GrDelayCurveFlag
-//   Z(27)..Z(31)             scales of the five curves per picture unit
-//                            (Z(28) in m/s, the box in km/s)
-//   Y(60), Y(61)             mean rates of the two delays taken off at every
-//                            step, s per s
-//   kPgr2, DragWindow        drag force per squared velocity component,
-//                            N/(m/s)², and the half-width in degrees of the
-//                            window around periastron where it acts
-//   TimeDirection            -1: the start velocities reversed at the next
-//                            "Задать координаты и скорости m1 и m2"
-//   ForceModel               sign of VY on the graph
-//   VsolConstFlag            delay origin: 0 periastron, 1 ascending node
+// the two-body window's own timing options (twobody::TimingOptions: the
+// timing curves and their scales, the mean clock rates taken off, the drag
+// and its window about periastron, the origin of the delay count, the
+// direction of motion and the sign of VY on the graph), which the run of
+// Form25 reads at its next step. No shared value of the model is touched.
 #include "ui/FormsRuntime.h"
 
 class Form26 : public ui::Form {

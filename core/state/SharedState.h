@@ -388,18 +388,16 @@ struct MainModule {
 
   // --- Model options ---
   // Equations of motion of Form2: 0 "Классика" (classical with a finite speed of gravity,
-  // Diffur), 1 "ОТО" (relativistic, DiffurOTO). Second uses: sign of VY on the graphs of
-  // Form25/Form26 (1 or -1); a flag in Form13 and Form10; Form16's load clears it.
+  // Diffur), 1 "ОТО" (relativistic, DiffurOTO).
   int16_t ForceModel{};
   // 1 = gravity propagates with the finite speed Vgr (Form2's Check13 "Vgr=Vsv *"); the
-  // retardation variant kodDX acts only when it is 1. Second use: Form10 and Form16 park
-  // CalendarMode in it during a run and restore it afterwards.
+  // retardation variant kodDX acts only when it is 1.
   int16_t FiniteVgrFlag{};
   // Speed of light, 299792500 m/s, set at start-up.
   double Vsv{};
-  // Propagation speed in use, m/s: the speed of gravity, a multiple of Vsv, in the motion
-  // models; light speed over a factor in Form11. Second use: Form10 and Form16 park DayStartHour
-  // in it during a run.
+  // Propagation speed in use, m/s, whoever sets it: the speed of gravity, a multiple of Vsv,
+  // in the motion models (a plan's experiment gives the model window its multiple, and the
+  // model's start sets Vgr); light speed over a factor in Form11.
   double Vgr{};
   // Retardation variant: 0 none, 1 velocities at the current moment (the default of Form23), 2
   // velocities and accelerations, 3 stored traces of the planets.

@@ -13,6 +13,7 @@
 
 #include "core/stat/PlanState.h"
 #include "model/Form2.h"
+#include "model/Form7.h"
 #include "statistics/Form6.h"
 #include "setup/Form1.h"
 #include "statistics/Form18.h"
@@ -425,6 +426,40 @@ TEST_F(PlanRuns, StopEndsTheSequenceAndItResumesFromTheStoppedExperiment) {
   click(form.Command8);
   EXPECT_TRUE(seriesExists(3));
   EXPECT_EQ(form.Text5.Text(), "4");
+}
+
+// The plan gives the model window the speed of gravity of each experiment
+// in speeds of light, and the model's start makes it metres per second.
+// A sequence the model window refuses at its second experiment (its step
+// box mistyped during the first) leaves the shared speed of gravity in
+// metres per second, as the first experiment ran with it: the bench
+// window, taking the model's values ("+  координаты и скорости с формы 2"),
+// shows it in speeds of light.
+TEST_F(PlanRuns, AnExperimentTheModelWindowRefusesLeavesTheSpeedOfGravityInItsUnit) {
+  Form2& model = openModelWindow();
+  Form15& form = openOptimisationWindow();
+  type(form.Text11[4], "2");
+  type(form.Text12[4], "0,5");
+  type(form.Text11[6], "1047,3486");
+  type(form.Text11[7], "408523,71");
+  createPlan(form, {1, 4});
+  QTimer mistype;
+  mistype.setInterval(0);
+  QObject::connect(&mistype, &QTimer::timeout, [&] {
+    if (Stat.RunIndex != 1) return;
+    mistype.stop();
+    ui::typeAsUser(model.Text38, "x");
+  });
+  mistype.start();
+  runExperiments(form, 1, 3);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_TRUE(seriesExists(1));
+  EXPECT_FALSE(seriesExists(2));
+  Form7& bench = form7();
+  bench.Show();
+  setTicked(bench.Check2, true);
+  click(bench.Command1);
+  EXPECT_EQ(bench.Text6.Text(), "2,5") << "experiment 1 runs at X4 = 2 + 0,5 speeds of light";
 }
 
 // Every factor is applied, chosen for the plan or not, so a value that
