@@ -224,6 +224,11 @@ class Form25 : public ui::Form {
                                  [this] { return runs::runGoes(pausedRun_.name()); }, &Command2}};
   void classifyControlsDuringRun();
   bool refusedAsOvertaken() const;
+  // The interval's reference and drifts (Form25Interval.cpp) are the
+  // window's own run's: "" when its run goes or its stopped run's own
+  // values can be put in force, else why there is nothing of its own.
+  std::string intervalRefusal() const;
+  void takeIntervalReference();
   void setUpRun();
   bool runPass();
   void advancePair();

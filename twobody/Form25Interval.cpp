@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
@@ -42,11 +43,33 @@ void Form25::markTimeOnGraph() {
   if (Picture2.places(x, 9)) Picture2.Line(x, 9, x, -1, RGB(250, 0, 0));
 }
 
+// The interval measures the window's own run. Pressed while that run goes,
+// "начать" and "закончить" take its values as they stand; pressed while it
+// is stopped, they take the values it left, put back in force where other
+// windows only set theirs since (as its "Продолжить" would go on over them).
+// A window with no stopped run, or one whose values another run has taken
+// since, has nothing of its own to measure: "начать" then only opens the
+// interval for the next start, and "закончить" says why it gives no drifts.
+std::string Form25::intervalRefusal() const {
+  if (pausedRun_.isGoing()) return "";
+  if (!pausedRun_.hasRunToGoOn()) return form25text::kNoRunToMeasure;
+  const std::string why = pausedRun_.overtakenSinceItStopped(twoBodyReads());
+  return why.empty() ? "" : form25text::kIntervalOvertaken + why + form25text::kIntervalOvertakenEnd;
+}
+
 // Option9_Click "начать".
 void Form25::Option9_Click() {
   if (Check10.Value() == 1) Main.RevolutionCount = 0;
   setFiniteVgrFlag();
   refreshForceOptions();
+  if (!intervalRefusal().empty()) return;
+  const auto own = pausedRun_.ownValues();
+  takeIntervalReference();
+}
+
+// The interval from now: its start marked on the graph, m1's measured
+// elements taken as the reference.
+void Form25::takeIntervalReference() {
   markTimeOnGraph();
   IntervalStartTime = Main.ModelTime;
   Main.EksPrevious = Main.EksCurrent;
@@ -58,12 +81,7 @@ void Form25::Option9_Click() {
 // The "+0" re-take at the second periastron passage: the reference and the
 // start column of the element table anew, the interval from now.
 void Form25::retakeReference() {
-  markTimeOnGraph();
-  IntervalStartTime = Main.ModelTime;
-  Main.EksPrevious = Main.EksCurrent;
-  Main.AlfaPPrevious = Main.AlfaPCurrent;
-  Main.RefRadius = Main.RadiusVector[kM1];
-  Main.PrevPeriod = Main.Period;
+  takeIntervalReference();
   Main.AlfaUPrevious = Main.AlfaUCurrent;
   Main.BettaPrevious = Main.BettaCurrent;
   Text7.setText(sixDecimals(Main.EksPrevious));
@@ -78,6 +96,11 @@ void Form25::retakeReference() {
 void Form25::Option10_Click() {
   setFiniteVgrFlag();
   refreshForceOptions();
+  if (const std::string refusal = intervalRefusal(); !refusal.empty()) {
+    MsgBox(refusal, form25text::kTitle7mm);
+    return;
+  }
+  const auto own = pausedRun_.ownValues();
   withErrorTrap(form25text::kCalculationError, form25text::kTitle7mm, [&] { reportDrifts(); });
 }
 

@@ -12,6 +12,14 @@ inline constexpr const char* kBadData = "Задайте правильно да�
 inline constexpr const char* kSolveError = "Ошибка решения уравнений";
 // "закончить" when the drifts cannot be computed.
 inline constexpr const char* kCalculationError = "Ошибка в расчетах";
+// "закончить" pressed while no run of the window goes, and the window has
+// no stopped run of its own, or another run has since taken what it left
+// (the words of that run follow "после остановки расчета ").
+inline constexpr const char* kNoRunToMeasure =
+    "Смещения за интервал не рассчитаны: в этом окне нет остановленного расчета, по которому их считать.";
+inline constexpr const char* kIntervalOvertaken = "Смещения за интервал не рассчитаны: после остановки расчета ";
+inline constexpr const char* kIntervalOvertakenEnd =
+    ", и данных расчета этого окна уже нет. Начните расчет снова кнопкой \"Проверить параметры орбиты m1\".";
 // The pulsar parameter files.
 inline constexpr const char* kGiveFileNumber = "Задайте номер файла";
 inline constexpr const char* kCannotFindFile = "Не могу найти файл \\Dat\\Pulsar";

@@ -300,6 +300,13 @@ class PausedRun : private runs::Watcher {
     return why.empty() ? "" : runs::goingOnRefusal(why, ranToItsEnd_, wayOn);
   }
 
+  // What took the values the stopped run left, in words that complete
+  // "после остановки расчета ...": "" while the run goes, when it never
+  // ran, and when "Продолжить" would go on over its own values.
+  std::string overtakenSinceItStopped(const Reads& now) const {
+    return depth_ == 0 && state_ == State::Stopped ? overtakenBy(now) : "";
+  }
+
   // The run's own values in force for the length of a scope, once
   // refusal() let it go on: the shared values that other windows changed
   // since it stopped are set back to what the run left, and given back to

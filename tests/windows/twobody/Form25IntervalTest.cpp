@@ -56,6 +56,49 @@ TEST_F(Form25Test, NewtonianPairShowsNoDriftOverTheInterval) {
   EXPECT_EQ(boxes.last().title, "Celvan7mm");
 }
 
+// The interval measures the window's own run. "закончить" in a window
+// that has not run gives no drifts of whatever another window left; after
+// a stop, the drifts are those of the run's own values, and once another
+// window's run has taken them (form 1's orbit check of Mercury run and
+// stopped) "закончить" says so, naming that run, and gives none.
+TEST_F(Form25Test, TheIntervalMeasuresOnlyTheWindowsOwnRun) {
+  Form25& form = openTwoBodyWindow();
+  click(form.Option9);
+  click(form.Option10);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Смещения за интервал не рассчитаны: в этом окне нет остановленного расчета, по которому их считать.");
+
+  const auto driftsAfterTheStop = [&](bool otherRunBetween) {
+    Form25& twoBodies = openTwoBodyWindow();
+    click(twoBodies.Command6);
+    type(twoBodies.Text36, "1000");
+    runUntil(twoBodies, [] { return Main.RevolutionCount >= 1; });
+    click(twoBodies.Option9);
+    continueUntil(twoBodies, [] { return Main.RevolutionCount >= 3; });
+    if (otherRunBetween) {
+      Form1& start = form1();
+      click(start.Option1[1]);  // Mercury
+      type(start.Text30, "86400");
+      pressAtNextPass(start.Command5);
+      click(start.Command13);
+    }
+    Main.Y[22] = 0;
+    click(twoBodies.Option10);
+    const double interval = Main.Y[22];
+    twoBodies.Unload();
+    return interval;
+  };
+  boxes.clear();
+  EXPECT_GT(driftsAfterTheStop(false), 27 * 86400.0) << "two revolutions of the Moon";
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(driftsAfterTheStop(true), 0);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Смещения за интервал не рассчитаны: после остановки расчета шла проверка параметров орбиты (форма 1), "
+            "и данных расчета этого окна уже нет. Начните расчет снова кнопкой \"Проверить параметры орбиты m1\".");
+}
+
 // Attraction towards the retarded place of the other body has a component
 // along each body's motion (each attractor is seen where it was, behind on
 // its own path, which lies ahead on the other's), so the pair gains energy
