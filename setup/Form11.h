@@ -125,6 +125,24 @@ class Form11 : public ui::Form {
   // "С шагом" read them (the model's series keep their own start).
   double StepDays = 0;
   double SeriesStartJD = 0;
+  // What the first button found and the second iterates on: the target,
+  // the reduced speed of light, the light time of the last iteration and
+  // how many iterations were made. None before the first button's first
+  // press, nor after one it refused: another window's target, light time
+  // or Earth never enter the window's iterations.
+  struct LightTimeIteration {
+    int target = 0;
+    double lightSpeed = 0;
+    double lightTime = 0;
+    int16_t stage = 0;
+  };
+  std::optional<LightTimeIteration> iteration_;
+  // The date "С шагом" started its series at, which "JD=JD0" puts back.
+  struct CalendarDate {
+    double day = 0;
+    int32_t month = 0, year = 0;
+  };
+  CalendarDate seriesStart_;
 
  protected:
   void Form_Load() override;
@@ -151,6 +169,10 @@ class Form11 : public ui::Form {
     double x = 0, y = 0, z = 0;
   };
   std::optional<SystemVelocity> systemVelocity() const;
+  // The iteration the first button found put in force in the shared slots
+  // the second one computes in, and what that one leaves kept.
+  void putIterationInForce();
+  void keepIteration();
   void runSteppingLoop();
   bool makeSteppingPass();
 

@@ -6,6 +6,7 @@
 #include "core/Constants.h"
 #include "core/coordinates/Coordinates.h"
 #include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/TypedValue.h"
 #include "core/state/SharedState.h"
@@ -73,8 +74,9 @@ std::optional<Form11::SystemVelocity> Form11::systemVelocity() const {
 // measured in geocentric ecliptic longitude and latitude against the true
 // direction, with their sum and the observed direction.
 // Reads:    Text3..Text5, Check7, the picture options; GeoL0, GeoB0; the
-//           start states X0..VZ0 of the Earth and the target, X..Z(3),
-//           PropagationTime(3, target), Vgr, SelectedObject, StageCounter
+//           start states X0..VZ0 of the Earth and the target; the window's
+//           own iteration (target, reduced speed of light, last light time,
+//           count), put in force first (putIterationInForce)
 // Writes:   Main.VXsys, VYsys, VZsys (km/s); VX..VZ of the Earth and the
 //           target; X..Z of the target (its displaced place at the end);
 //           scratch slots 11..13; StartDistance; PropagationTime(3, target)
@@ -86,13 +88,19 @@ std::optional<Form11::SystemVelocity> Form11::systemVelocity() const {
 //           the picture to be drawn is left out. A component of the system
 //           velocity that is no number or not below the speed of light:
 //           "Введите правильно данные" with the box and its range (title
-//           "Celvan7"), and nothing changes. Any other run-time error (no
-//           light time set, no valid target): "Ошибка при расчете" (title
-//           "Celvan7"); what was written stays.
+//           "Celvan7"), and nothing changes; so does a press before the
+//           first button found the Earth and the target in this window. Any
+//           other run-time error: "Ошибка при расчете" (title "Celvan7");
+//           what was written stays.
 bool Form11::Command3_Click() {
   const std::optional<SystemVelocity> velocity = systemVelocity();
   if (!velocity) return false;
+  if (!iteration_) {
+    MsgBox(form11text::kFindFirst, form11text::kTitle);
+    return false;
+  }
   return withErrorTrap(form11text::kComputeError, form11text::kTitle, [&] {
+    putIterationInForce();
     Main.VXsys = velocity->x;
     Main.VYsys = velocity->y;
     Main.VZsys = velocity->z;
@@ -169,5 +177,31 @@ bool Form11::Command3_Click() {
     if (markers) drawOrbitMarkers(t);
     ++Main.StageCounter;
     Text10.setText(Str(Main.StageCounter));
+    keepIteration();
   });
+}
+
+// The target, the speed of light, the light time and the count of the
+// window's iteration, and the Earth at the place the first button found
+// (the star with the velocity typed for it), into the shared slots the
+// iteration computes in, whatever other windows left there since.
+void Form11::putIterationInForce() {
+  const LightTimeIteration& it = *iteration_;
+  Main.SelectedObject = it.target;
+  Main.Vgr = it.lightSpeed;
+  Main.PropagationTime(kEarth, it.target) = it.lightTime;
+  Main.StageCounter = it.stage;
+  Main.X[kEarth] = X0[kEarth];
+  Main.Y[kEarth] = Y0[kEarth];
+  Main.Z[kEarth] = Z0[kEarth];
+  if (it.target == kStar) {
+    Main.VX[kStar] = VX0[kStar];
+    Main.VY[kStar] = VY0[kStar];
+    Main.VZ[kStar] = VZ0[kStar];
+  }
+}
+
+void Form11::keepIteration() {
+  const int target = Main.SelectedObject;
+  iteration_ = LightTimeIteration{target, Main.Vgr, Main.PropagationTime(kEarth, target), Main.StageCounter};
 }

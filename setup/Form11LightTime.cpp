@@ -65,13 +65,15 @@ void Form11::Form_Activate() {
 //           distances; GeoL0, GeoB0; the boxes of the states and results.
 //           The New0 masses and elements serve the computation only: the
 //           model's masses, elements and start data are put back after it.
-// Notes:    More than one target ticked: StopFlag = 1 and "Должен быть
-//           отмечен только 1 объект"; none ticked: the target last chosen
-//           in any window. A box that is no number, N = 0 or a target out
-//           of the tables: "Введите правильно данные " (title "Celvan7");
-//           what was written before stays.
+// Notes:    None or more than one target ticked: StopFlag = 1 and
+//           "Должен быть отмечен только 1 объект". A box that is no number,
+//           N = 0 or a target out of the tables: "Введите правильно данные "
+//           (title "Celvan7"); what was written before stays. What it found
+//           is the iteration the second button goes on with (keepIteration).
 bool Form11::Command1_Click() {
-  return withErrorTrap(form11text::kBadData, form11text::kTitle, [&] {
+  iteration_.reset();
+  bool found = false;
+  const bool trapped = withErrorTrap(form11text::kBadData, form11text::kTitle, [&] {
     const KeepModelStartData keep;
     takeModelStartStates();
     Main.MT = CDbl(Text7.Text());
@@ -93,8 +95,11 @@ bool Form11::Command1_Click() {
     placeTarget(target);
     for (int object : {kEarth, target}) keepStartState(object, currentState(object));
     findTrueDirection(target);
+    keepIteration();
+    found = true;
     if (Option3.Value()) drawUnlessFarOutside([&] { drawTrueConstructions(target); });
   });
+  return trapped && found;
 }
 
 // takeModelStartStates: the model's start states and mean distances as the
@@ -115,9 +120,9 @@ void Form11::keepStartState(int object, const BodyState& state) {
   VZ0[object] = state.velocity.z;
 }
 
-// chooseTarget: the ticked target into SelectedObject (the last ticked in
-// index order); false, with the stop flag raised and the message, when more
-// than one is ticked.
+// chooseTarget: the ticked target into SelectedObject; false, with the
+// stop flag raised and the message, unless exactly one is ticked (with none
+// the target would be whatever object another window chose last).
 bool Form11::chooseTarget() {
   Main.LoopIndexJ = 0;
   for (int i = 0; i <= 10; ++i) {
@@ -125,7 +130,7 @@ bool Form11::chooseTarget() {
     ++Main.LoopIndexJ;
     Main.SelectedObject = i;
   }
-  if (Main.LoopIndexJ <= 1) return true;
+  if (Main.LoopIndexJ == 1) return true;
   runs::stopOwnRun(kSteppingRun);
   MsgBox(form11text::kOneTarget, form11text::kTitle);
   return false;
@@ -223,9 +228,7 @@ void Form11::Command5_Click() {
     Main.CalendarDay = day;
     Main.JD = JulianDayFromDate(Main.CalendarDay, Main.CalendarMonth, Main.CalendarYear);
     SeriesStartJD = Main.JD;
-    Main.StartYear = Main.CalendarYear;
-    Main.StartMonth = Main.CalendarMonth;
-    Main.StartDay = Main.CalendarDay;
+    seriesStart_ = {Main.CalendarDay, Main.CalendarMonth, Main.CalendarYear};
   });
   if (!ready) return;
   asLeft.goesAhead();
@@ -254,11 +257,13 @@ void Form11::Command9_Click() {
   makeSteppingPass();
 }
 
-// Command8_Click "JD=JD0": the start date of the series back in the boxes.
+// Command8_Click "JD=JD0": the start date of the window's series back in
+// the boxes (none before "С шагом" started one here).
 void Form11::Command8_Click() {
-  Text43.setText(Str(Main.StartYear));
-  Text33.setText(Str(Main.StartMonth));
-  Text23.setText(Str(Main.StartDay));
+  if (!seriesStarted_) return;
+  Text43.setText(Str(seriesStart_.year));
+  Text33.setText(Str(seriesStart_.month));
+  Text23.setText(Str(seriesStart_.day));
 }
 
 // runSteppingLoop: passes until one ends with StopFlag = 1 or with a

@@ -6,6 +6,11 @@ inline constexpr const char* kBadData = "Введите правильно да�
 // The same before the box it names: "Введите правильно данные: \"VYsys\" - ...".
 inline constexpr const char* kBadBox = "Введите правильно данные";
 inline constexpr const char* kOneTarget = "Должен быть отмечен только 1 объект";
+// The second button pressed before the first one found the Earth and the
+// target in this window.
+inline constexpr const char* kFindFirst =
+    "Наблюдаемые координаты считаются от Земли и объекта наблюдения, найденных в этом окне. Сначала нажмите "
+    "\"Найти параметры Земли и объекта наблюдения\".";
 inline constexpr const char* kComputeError = "Ошибка при расчете";
 inline constexpr const char* kTitle = "Celvan7";
 // The stepping passes as the refusal of another window's "Продолжить" names

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Form1Fixture.h"
+#include "model/Form2.h"
 #include "setup/Form11.h"
 #include "windows/support/PicturePixels.h"
 #include "windows/support/StateBeforePress.h"
@@ -306,6 +307,73 @@ TEST_F(Form11Test, InputItCannotUseGivesItsMessage) {
   click(form.Command1);
   EXPECT_EQ(Main.StopFlag, 1);
   EXPECT_EQ(form.Text30.Text(), "Text30");
+}
+
+// The second button iterates only what the first one found in this window:
+// pressed first, or with no target ticked, it says so and computes nothing
+// of whatever target, light time or Earth another window left. Form 1's
+// orbit check of Mercury, run and stopped between two iterations (it takes
+// the object, the light times and the bodies' places of the shared slots),
+// leaves the next iteration as it is without it; and "JD=JD0" puts back the
+// window's own series start, not the start of a model run made since.
+TEST_F(Form11Test, TheIterationsAndTheSeriesStartAreTheWindowsOwn) {
+  Form11& form = openWindow();
+  click(form.Command3);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Наблюдаемые координаты считаются от Земли и объекта наблюдения, найденных в этом окне. Сначала "
+            "нажмите \"Найти параметры Земли и объекта наблюдения\".");
+  click(form.Check1[2]);  // no target
+  Main.StopFlag = 0;
+  click(form.Command1);
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_EQ(boxes.last().text, "Должен быть отмечен только 1 объект");
+  EXPECT_EQ(Main.StopFlag, 1);
+  EXPECT_EQ(form.Text30.Text(), "Text30") << "nothing computed";
+  click(form.Command3);
+  EXPECT_EQ(boxes.last().text.rfind("Наблюдаемые координаты считаются", 0), 0u) << boxes.last().text;
+  form.Unload();
+
+  const auto iterations = [&](bool checkBetween) {
+    Form11& window = openWindow();
+    type(window.Text6, "1000");
+    click(window.Command1);
+    click(window.Command3);
+    if (checkBetween) {
+      Form1& start = form1();
+      click(start.Option1[1]);  // Mercury
+      type(start.Text30, "86400");
+      pressAtNextPass(start.Command5);
+      click(start.Command13);
+    }
+    click(window.Command3);
+    std::string shows;
+    for (ui::TextBox* box : {&window.Text10, &window.Text30, &window.Text31, &window.Text32, &window.Text42,
+                             &window.Text34, &window.Text44, &window.Text35, &window.Text45, &window.Text36,
+                             &window.Text46})
+      shows += box->Text() + "|";
+    window.Unload();
+    return shows;
+  };
+  boxes.clear();
+  const std::string alone = iterations(false);
+  EXPECT_EQ(iterations(true), alone);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  form11().Show();
+  click(form11().Command8);
+  EXPECT_EQ(form11().Text23.Text(), "1,5") << "no series of its own yet: the boxes stay";
+  type(form11().Text23, "30,5");
+  type(form11().Text9, "1");
+  pressAtNextPass(form11().Command6);
+  click(form11().Command5);
+  click(form1().Command1);  // "К моделированию"
+  type(form2().Text40, "1801");
+  click(form2().Command1);
+  click(form11().Command8);
+  EXPECT_EQ(form11().Text43.Text(), "2000");
+  EXPECT_EQ(form11().Text33.Text(), "1");
+  EXPECT_EQ(form11().Text23.Text(), "30,5");
 }
 
 // "Продолжить" of the stopped stepping loop with a system velocity it cannot
