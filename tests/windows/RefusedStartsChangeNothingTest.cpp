@@ -265,8 +265,10 @@ class RefusedStartsOnTheirRoads : public RefusedStartsTest {
     const std::string coordinates = fileBytes("Dat/Celvan1XYZ1.txt");
     EXPECT_NE(coordinates, "") << "the model run wrote no coordinates";
     std::string shown = "coordinates file: " + coordinates + "\n";
-    for (const auto& [window, pass] :
+    for (const auto& [runWindow, stopAt] :
          {std::pair{&running::orbitCheck, 12}, std::pair{&running::twoBodiesWithoutTheirPair, 3}}) {
+      const auto* window = runWindow;
+      const int pass = stopAt;
       window->prepare();
       pressWatchingPasses(window->startButton(), [window, pass](int at) {
         if (at == pass) ui::clickAsUser(window->stopButton());
