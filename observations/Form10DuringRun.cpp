@@ -9,7 +9,10 @@
 // their scales. The date boxes show the epoch the run stands at, which the
 // next pass writes again: "Начать" pressed while the run goes starts
 // afresh from the date they show. The calendar, the observer, the last
-// year and the plan's range wait for the next start.
+// year and the plan's range wait for the next start. A refused control
+// changed between "Остановить" and "Продолжить" (here or in the plan
+// window the run reads) has "Продолжить" and "Сделать 1 шаг" refused,
+// naming it, until it is put back.
 #include "observations/Form10.h"
 
 void Form10::classifyControlsDuringRun() {
