@@ -14,6 +14,7 @@
 //     "Начать", "Продолжить" and "NC0 шагов" are refused, naming the plan's
 //     run, and the plan writes the experiments it was given, no more.
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -102,6 +103,8 @@ struct ChoiceAfterTheStop {
   std::string start;
 };
 
+void PrintTo(const ChoiceAfterTheStop& road, std::ostream* out) { *out << road.name; }
+
 class ChoicesAfterTheStop : public RunsKeepWhatTheyStartedBy,
                             public ::testing::WithParamInterface<ChoiceAfterTheStop> {};
 
@@ -126,7 +129,8 @@ TEST_P(ChoicesAfterTheStop, RefuseGoingOnUntilPutBack) {
     SCOPED_TRACE(press->Caption());
     const int from = boxes.count();
     const StateBeforePress before;
-    click(*press);
+    // A run that went on would be stopped at its first pass.
+    pressWatchingPasses(*press, [&](int) { click(road.run->stopButton()); });
     ASSERT_EQ(boxes.count(), from + 1);
     const std::string& refusal = boxes.last().text;
     EXPECT_EQ(refusal.rfind("Расчет нельзя продолжить: после его остановки изменено то, по чему он шел", 0), 0u)
