@@ -240,11 +240,9 @@ class ControlsOfTheRunWindows : public FreshProgramRoadsTest, public ::testing::
     goOnForPasses(road().run->goOnButton(), road().run->stopButton(), kStopPass - kPressPass - 1);
   }
 
-  // The window's boxes on view that show the run's results: those its table
-  // has act while the run goes, by their place among the window's controls.
-  // What the run reads at its start or switches by (the boxes that wait or
-  // are refused) is no result of it.
-  std::vector<int> resultBoxes() {
+  // The controls of the window, by their place among its controls, that
+  // `wanted` picks at the press pass of its run, given the window's table.
+  std::vector<int> controlsWhere(const std::function<bool(const ui::ControlsOfARun&, const ui::Control&)>& wanted) {
     std::vector<int> found;
     prepare();
     runWith(
@@ -253,15 +251,22 @@ class ControlsOfTheRunWindows : public FreshProgramRoadsTest, public ::testing::
           const ui::ControlsOfARun* table = ui::controlsOfGoingRun(window);
           ASSERT_NE(table, nullptr) << "no table of the controls of " << window.Caption() << " while its run goes";
           const std::vector<ui::Control*>& controls = ui::FormLifecycle::controlsOf(window);
-          const std::vector<const ui::Control*> clocks = road().clockBoxes();
           for (int i = 0; i < static_cast<int>(controls.size()); ++i)
-            if (isTextBox(*controls[i]) && controls[i]->widget()->isVisible() &&
-                table->of(*controls[i]) == WhileItsRunGoes::Acts &&
-                std::find(clocks.begin(), clocks.end(), controls[i]) == clocks.end())
-              found.push_back(i);
+            if (wanted(*table, *controls[i])) found.push_back(i);
         },
         false);
     return found;
+  }
+
+  // The window's boxes on view that show the run's results: those its table
+  // has act while the run goes. What the run reads at its start or switches
+  // by (the boxes that wait or are refused) is no result of it.
+  std::vector<int> resultBoxes() {
+    const std::vector<const ui::Control*> clocks = road().clockBoxes();
+    return controlsWhere([&](const ui::ControlsOfARun& table, const ui::Control& control) {
+      return isTextBox(control) && control.widget()->isVisible() && table.of(control) == WhileItsRunGoes::Acts &&
+             std::find(clocks.begin(), clocks.end(), &control) == clocks.end();
+    });
   }
 
   std::map<int, std::string> results() const {
@@ -312,40 +317,23 @@ class ControlsOfTheRunWindows : public FreshProgramRoadsTest, public ::testing::
   }
 
   // The controls of the window of each class that the user can press at
-  // the press pass, by their place among the window's controls.
+  // the press pass.
   std::vector<int> controlsOf(WhileItsRunGoes what, const std::function<bool(const ui::Control&)>& kind) {
-    std::vector<int> found;
-    prepare();
-    runWith(
-        [&] {
-          const ui::Form& window = road().window();
-          const ui::ControlsOfARun* table = ui::controlsOfGoingRun(window);
-          ASSERT_NE(table, nullptr) << "no table of the controls of " << window.Caption() << " while its run goes";
-          const std::vector<ui::Control*>& controls = ui::FormLifecycle::controlsOf(window);
-          for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
-            const ui::Control& control = *controls[i];
-            if (table->of(control) != what || !pressable(control) || !kind(control) || closesOrLeaves(control) ||
-                &control == table->run().stop)
-              continue;
-            found.push_back(i);
-          }
-        },
-        false);
-    return found;
+    return controlsWhere([&](const ui::ControlsOfARun& table, const ui::Control& control) {
+      return table.of(control) == what && pressable(control) && kind(control) && !closesOrLeaves(control) &&
+             &control != table.run().stop;
+    });
   }
 
-  // Of `controls`, those whose value "Продолжить" takes as a start does.
-  std::vector<int> takenByGoingOn(const std::vector<int>& controls) {
-    std::vector<int> found;
-    prepare();
-    runWith(
-        [&] {
-          const ui::ControlsOfARun* table = ui::controlsOfGoingRun(road().window());
-          for (int i : controls)
-            if (table->isTakenByGoingOn(controlAt(road().window(), i))) found.push_back(i);
-        },
-        false);
-    return found;
+  // Of `controls`, those that hold a value "Продолжить" does not take as a
+  // start does: what is given to them after a stop is the run's to keep.
+  std::vector<int> valuesKeptByGoingOn(std::vector<int> controls) {
+    const std::vector<int> taken = controlsWhere(
+        [](const ui::ControlsOfARun& table, const ui::Control& control) { return table.isTakenByGoingOn(control); });
+    std::erase_if(controls, [&](int i) {
+      return !holdsAValue(controlAt(road().window(), i)) || std::find(taken.begin(), taken.end(), i) != taken.end();
+    });
+    return controls;
   }
 
   std::function<void()> pressing(const std::vector<int>& controls, Typed typed) const {
@@ -448,11 +436,7 @@ TEST_P(ControlsOfTheRunWindows, RefusedOnesChangeNothingAndNameTheRunAndThemselv
   EXPECT_EQ(shown, alone.runMessages);
   // A plan's sequence has no "Продолжить".
   if (endsByItself()) return;
-  std::vector<int> between;
-  const std::vector<int> taken = takenByGoingOn(refused);
-  for (int i : refused)
-    if (holdsAValue(controlAt(road().window(), i)) && std::find(taken.begin(), taken.end(), i) == taken.end())
-      between.push_back(i);
+  const std::vector<int> between = valuesKeptByGoingOn(refused);
   SCOPED_TRACE("given between \"Остановить\" and \"Продолжить\"");
   expectOfEach(between, "the run goes on otherwise than alone, and \"Продолжить\" is not refused naming them",
                [&](const std::vector<int>& controls) { return goesOnAsAloneOrIsRefusedNamingThem(controls, alone); });
@@ -473,10 +457,7 @@ TEST_P(ControlsOfTheRunWindows, WaitingOnesTakeEffectAtTheNextStart) {
                  });
   }
   if (endsByItself()) return;
-  std::vector<int> between = controlsOf(WhileItsRunGoes::Waits, holdsAValue);
-  std::erase_if(between, [&, taken = takenByGoingOn(between)](int i) {
-    return std::find(taken.begin(), taken.end(), i) != taken.end();
-  });
+  const std::vector<int> between = valuesKeptByGoingOn(controlsOf(WhileItsRunGoes::Waits, anyKind));
   SCOPED_TRACE("given between \"Остановить\" and \"Продолжить\"");
   expectOfEach(between, "the run goes on otherwise than alone, and \"Продолжить\" is not refused naming them",
                [&](const std::vector<int>& controls) { return goesOnAsAloneOrIsRefusedNamingThem(controls, alone); });

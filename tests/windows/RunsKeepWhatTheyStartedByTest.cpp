@@ -171,18 +171,8 @@ void RunsKeepWhatTheyStartedBy::runTheTestPlan(const std::function<void()>& atSe
   Form2& model = form2();
   model.Show();
   type(model.Text40, "1801");
-  Form15& plan = form15();
-  plan.Show();
-  type(plan.Text11[1], "3");
-  type(plan.Text12[1], "2");
-  type(plan.Text11[4], "2");
-  type(plan.Text12[4], "0,5");
-  type(plan.Text11[6], "1047,3486");
-  type(plan.Text11[7], "408523,71");
-  for (int i = 1; i <= 7; ++i)
-    if ((plan.Check3[i].Value() == 1) != (i == 1 || i == 4)) click(plan.Check3[i]);
-  click(plan.Command5);  // "1-Создать план"
-  click(plan.Option5);   // "теста"
+  Form15& plan = openOptimisationWindow();
+  makeTestPlanOverX1AndX4(plan);
   type(plan.Text5, "1");
   type(plan.Text6, "3");
   pressWatchingPasses(plan.Command8, [&](int pass) {
@@ -205,12 +195,12 @@ TEST_F(RunsKeepWhatTheyStartedBy, ThePlansRunsOwnTheModelWindowsRunButtons) {
       click(form2().*button);
     });
     SCOPED_TRACE(caption);
+    EXPECT_EQ(fileBytes("Dat/NabPlan2.txt"), results);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, "Пока идут эксперименты плана на модели (формы 15 и 2), кнопку \"" + caption +
                                      "\" нажать нельзя: расчеты этого окна идут как шаги того расчета, в заданных "
                                      "ему пределах, и эта кнопка увела бы его за них. Остановите расчет кнопкой "
                                      "\"Остановить\", затем повторите.");
-    EXPECT_EQ(fileBytes("Dat/NabPlan2.txt"), results);
   }
 }
 
