@@ -19,6 +19,11 @@ void Form10::classifyControlsDuringRun() {
   using enum ui::WhileItsRunGoes;
   // The source, the object and the observatory's file.
   duringRun_.classify(Refused, {&Option1, &Option2, &Check19, &Text59, &Text56, &Check3, &Text1});
+  // The observatory's file and the object name the file the start opens
+  // and its report files: a change after the stop waits for the next start
+  // (choosing the observatory again, which opens the file anew, refuses
+  // "Продолжить" by itself).
+  duringRun_.readAtItsStartOnly({&Text59, &Text56, &Text1});
   duringRun_.classify(Refused, Option4);
   duringRun_.classify(Refused, Option9);
   // The theories and the corrections of the reduction chain.

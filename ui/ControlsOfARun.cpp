@@ -94,6 +94,14 @@ bool ControlsOfARun::isTakenByGoingOn(const Control& control) const {
   return std::find(takenByGoingOn_.begin(), takenByGoingOn_.end(), &control) != takenByGoingOn_.end();
 }
 
+void ControlsOfARun::readAtItsStartOnly(std::initializer_list<const Control*> controls) {
+  readAtStartOnly_.insert(readAtStartOnly_.end(), controls);
+}
+
+bool ControlsOfARun::isReadAtItsStartOnly(const Control& control) const {
+  return std::find(readAtStartOnly_.begin(), readAtStartOnly_.end(), &control) != readAtStartOnly_.end();
+}
+
 ControlsOfARun::Loop::Loop(ControlsOfARun& table) : table_(table) { ++table_.loopDepth_; }
 
 ControlsOfARun::Loop::~Loop() {
@@ -106,7 +114,7 @@ std::vector<std::pair<const Control*, ControlState>> ControlsOfARun::refusedValu
   std::vector<std::pair<const Control*, ControlState>> values;
   for (const Control* control : FormLifecycle::controlsOf(window_))
     if (of(*control) == WhileItsRunGoes::Refused && control->Visible() && holdsAValue(*control) &&
-        !isTakenByGoingOn(*control))
+        !isTakenByGoingOn(*control) && !isReadAtItsStartOnly(*control))
       values.emplace_back(control, control->currentState());
   return values;
 }

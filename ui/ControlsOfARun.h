@@ -104,6 +104,11 @@ class ControlsOfARun {
     for (int i = controls.LBound(); i <= controls.UBound(); ++i) takenByGoingOn({&controls[i]});
   }
   bool isTakenByGoingOn(const Control& control) const;
+  // Refused controls that the run reads at its start only (what names the
+  // file it opens, the object it takes): changed after the stop, they wait
+  // for the next start, and "Продолжить" goes on over what the run took.
+  void readAtItsStartOnly(std::initializer_list<const Control*> controls);
+  bool isReadAtItsStartOnly(const Control& control) const;
 
   // The window's run loop for the length of a scope: as the outermost loop
   // ends, what the refused controls show is kept, in this window and in
@@ -149,6 +154,7 @@ class ControlsOfARun {
   Run run_;
   std::map<const Control*, WhileItsRunGoes> classes_;
   std::vector<const Control*> takenByGoingOn_;
+  std::vector<const Control*> readAtStartOnly_;
   const CommandButton* closeButton_ = nullptr;
   int drivenWindow_ = 0;
   int loopDepth_ = 0;
