@@ -436,10 +436,21 @@ TEST_P(ControlsOfTheRunWindows, RefusedOnesChangeNothingAndNameTheRunAndThemselv
   EXPECT_EQ(shown, alone.runMessages);
   // A plan's sequence has no "Продолжить".
   if (endsByItself()) return;
-  const std::vector<int> between = valuesKeptByGoingOn(refused);
+  // What the run reads at its start only goes apart: a refusal over the
+  // others need not name it.
+  std::vector<int> between = valuesKeptByGoingOn(refused);
+  const std::vector<int> atItsStartOnly = controlsWhere(
+      [](const ui::ControlsOfARun& table, const ui::Control& control) { return table.isReadAtItsStartOnly(control); });
+  std::vector<int> startOnly;
+  std::erase_if(between, [&](int i) {
+    const bool only = std::find(atItsStartOnly.begin(), atItsStartOnly.end(), i) != atItsStartOnly.end();
+    if (only) startOnly.push_back(i);
+    return only;
+  });
   SCOPED_TRACE("given between \"Остановить\" and \"Продолжить\"");
-  expectOfEach(between, "the run goes on otherwise than alone, and \"Продолжить\" is not refused naming them",
-               [&](const std::vector<int>& controls) { return goesOnAsAloneOrIsRefusedNamingThem(controls, alone); });
+  for (const std::vector<int>& group : {between, startOnly})
+    expectOfEach(group, "the run goes on otherwise than alone, and \"Продолжить\" is not refused naming them",
+                 [&](const std::vector<int>& controls) { return goesOnAsAloneOrIsRefusedNamingThem(controls, alone); });
 }
 
 TEST_P(ControlsOfTheRunWindows, WaitingOnesTakeEffectAtTheNextStart) {
