@@ -232,11 +232,22 @@ class Form2 : public ui::Form, public RunWindow {
     float plotOffset = 0;                                     // PlotOffsetY
     int16_t fileNumber = 0;
   };
+  // What a run computes by and records, as its start read it from the
+  // window: its frame ("Xsol=0", "Xzem=0", "Хцм=0"), whether it follows the
+  // planet's orbit ("Найти показатели планеты №") and whether it balances
+  // the energy ("dEsys, dMsys, %"). The run keeps them to its end, as it
+  // keeps the law: its files' headers and the elements it shows say so.
+  struct RunChoices {
+    bool sunAtOrigin = true, earthAtOrigin = false, centreOfMassAtOrigin = false;
+    bool trackOrbit = true, energyBalance = false;
+  };
+  RunChoices runChoices_;
   // What "Начать" reads from the window, all of it read and checked before
   // any of it is set.
   struct StartInputs {
     int32_t object = 0;  // Text13
     int16_t modelMode = 0, forceModel = 0, de405Imitator = 0, timeDirection = 1, finiteVgr = 0, testMode = 0;
+    RunChoices choices;
     RunNumbers numbers;
     double vgr = 0;  // m/s
     double distanceExponent = 0;
@@ -263,9 +274,10 @@ class Form2 : public ui::Form, public RunWindow {
   void takeRunNumbers(const RunNumbers& numbers);
   // The numbers a paused run goes on with ("Продолжить", "NC0 шагов"),
   // checked as "Начать" checks them, the step also from the date the run
-  // stands at in the direction it is to go, and the run's own half-width of
-  // its search windows when it is to find the planet's parameters: nothing
-  // after the refusal of one the start would refuse, before the run moves.
+  // stands at in the direction it is to go: nothing after the refusal of
+  // one the start would refuse, before the run moves. (Whether the run
+  // finds the planet's parameters, and in what search windows, its start
+  // checked and fixed.)
   std::optional<RunNumbers> numbersToGoOn(int timeDirection) const;
   bool keepsSeriesOfPlan(bool planExperiment, const StartInputs& in) const;
   bool readEndAndFollowedOrbit(StartInputs& in) const;

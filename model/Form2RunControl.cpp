@@ -23,13 +23,16 @@ void Form2::Command4_Click() {
 
 // The run loop entered by every press that runs it.
 void Form2::runExperiment() {
+  const auto loop = duringRun_.loop();
   const auto going = pausedRun_.going(modelRunReads);
   run_.RunExperiment(*this);
   if (Main.StopFlag != 1) pausedRun_.ranToItsEnd();
 }
 
 bool Form2::refusedAsOvertaken() const {
-  const std::string refusal = pausedRun_.refusal(modelRunReads(), "Начните расчет снова кнопкой \"Начать\".");
+  const std::string wayOn = "Начните расчет снова кнопкой \"Начать\".";
+  std::string refusal = duringRun_.goingOnRefusal(pausedRun_.ranToItsEndLast(), wayOn);
+  if (refusal.empty()) refusal = pausedRun_.refusal(modelRunReads(), wayOn);
   if (refusal.empty()) return false;
   MsgBox(refusal, "Celvan7");
   return true;

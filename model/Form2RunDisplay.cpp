@@ -28,16 +28,18 @@ int32_t bodyColour(int body, double factor) {
 
 }  // namespace
 
+// The run's frame, its tracking and its energy balance as its start took
+// them; the other boxes as they stand now.
 RunControls Form2::readControls() {
   RunControls c;
-  c.sunAtOrigin = Check17.Value() == 1;
-  c.earthAtOrigin = Check19.Value() == 1;
-  c.centreOfMassAtOrigin = Check18.Value() == 1;
-  c.trackOrbit = Check4.Value() != 0;
+  c.sunAtOrigin = runChoices_.sunAtOrigin;
+  c.earthAtOrigin = runChoices_.earthAtOrigin;
+  c.centreOfMassAtOrigin = runChoices_.centreOfMassAtOrigin;
+  c.trackOrbit = runChoices_.trackOrbit;
   c.gravityTestText = Check21.Value() == 1;
   c.endAtYear = Check14.Value() == 1;
   c.writeCoordinates = Check2.Value() == 1;
-  c.energyBalance = Check12.Value() == 1;
+  c.energyBalance = runChoices_.energyBalance;
   c.writeOrbitRecords = Check20.Value() == 1;
   c.imitatorNew0 = Option5.Value();
   c.imitatorJPL0 = Option9.Value();
@@ -56,7 +58,6 @@ void Form2::rereadRunParameters() {
                            .plotOffset = Main.PlotOffsetY,
                            .fileNumber = Main.FileNumber};
   takeRunNumbers(readRunNumbers(&inForce));
-  Main.FiniteVgrFlag = Check13.Value() == 1 ? 1 : 0;
 }
 
 // The run goes on while this window is loaded and any window is open.

@@ -77,14 +77,6 @@ constexpr double kLargestDistanceExponent = 20;
 bool isSearchHalfWidth(double degrees) { return degrees > 0 && degrees < 90; }
 constexpr const char* kSearchHalfWidthTakes = "число больше 0 и меньше 90";
 
-// The refusal of going on with a run whose own search windows are of a
-// half-width no start takes (a run started without
-// "Найти показатели планеты №" keeps the half-width another window left).
-std::string searchHalfWidthOfTheRun(double degrees) {
-  return "Расчет шел с окнами поиска +/- " + Str(degrees) + " град, а в поле \"" + form2text::kSearchWindowBox +
-         "\" - " + kSearchHalfWidthTakes + ". Начните расчет снова кнопкой \"Начать\".";
-}
-
 // A refusal: its message box, and false for the caller to stop.
 bool refuse(const std::string& text, const char* title) {
   MsgBox(text, title);
@@ -175,6 +167,7 @@ void Form2::Command1_Click() {
   if (!noError) run_.forgetResultFiles();  // a start that failed writes into no file of the run before
   if (!noError || !started) return;
   asLeft.goesAhead();
+  runChoices_ = inputs.choices;
   if (DoEvents() == 0) {
     MsgBox(kBadInput, kBadInputTitle);
     return;
@@ -203,6 +196,11 @@ bool Form2::readStartOptions(StartInputs& in) const {
   in.de405Imitator = Option6.Value() ? 1 : 0;
   in.timeDirection = Option2.Value() ? -1 : 1;
   in.finiteVgr = Check13.Value() == 1 ? 1 : 0;
+  in.choices = {.sunAtOrigin = Check17.Value() == 1,
+                .earthAtOrigin = Check19.Value() == 1,
+                .centreOfMassAtOrigin = Check18.Value() == 1,
+                .trackOrbit = Check4.Value() != 0,
+                .energyBalance = Check12.Value() == 1};
   in.testMode = planRunsByTest() ? 1 : 0;
   if (in.forceModel == 1 && in.finiteVgr == 0) return refuse("Надо задать скорость гравитации", "Celvan7mmm");
   return true;
@@ -255,10 +253,6 @@ std::optional<Form2::RunNumbers> Form2::numbersToGoOn(int timeDirection) const {
   if (!withErrorTrap(kBadInput, kBadInputTitle, [&] { numbers = readRunNumbers(); })) return std::nullopt;
   if (!ModelRun::keepsTheDateNameable(numbers.step, Main.JD, timeDirection)) {
     refuse(kStepBeyondTheCalendar, kBadInputTitle);
-    return std::nullopt;
-  }
-  if (Check4.Value() == 1 && !isSearchHalfWidth(Main.dAlfa)) {
-    refuse(searchHalfWidthOfTheRun(Main.dAlfa), kBadInputTitle);
     return std::nullopt;
   }
   return numbers;

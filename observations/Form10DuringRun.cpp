@@ -9,13 +9,21 @@
 // their scales. The date boxes show the epoch the run stands at, which the
 // next pass writes again: "Начать" pressed while the run goes starts
 // afresh from the date they show. The calendar, the observer, the last
-// year and the plan's range wait for the next start.
+// year and the plan's range wait for the next start. A refused control
+// changed between "Остановить" and "Продолжить" (here or in the plan
+// window the run reads) has "Продолжить" and "Сделать 1 шаг" refused,
+// naming it, until it is put back.
 #include "observations/Form10.h"
 
 void Form10::classifyControlsDuringRun() {
   using enum ui::WhileItsRunGoes;
   // The source, the object and the observatory's file.
   duringRun_.classify(Refused, {&Option1, &Option2, &Check19, &Text59, &Text56, &Check3, &Text1});
+  // The observatory's file and the object name the file the start opens
+  // and its report files: a change after the stop waits for the next start
+  // (choosing the observatory again, which opens the file anew, refuses
+  // "Продолжить" by itself).
+  duringRun_.readAtItsStartOnly({&Text59, &Text56, &Text1});
   duringRun_.classify(Refused, Option4);
   duringRun_.classify(Refused, Option9);
   // The theories and the corrections of the reduction chain.

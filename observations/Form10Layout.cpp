@@ -250,6 +250,7 @@ void Form10::layoutControls() {
   ui::addCaption(plan, "по", 0, 2);
   ui::place(plan, Text27, 0, 3);
   ui::setWidthPixels(Text26, 30);
+  ui::nameControl(Text26, Command7.Caption());
   ui::setWidthPixels(Text27, 30);
   ui::place(plan, planRunsLine, 1, 0, 1, 4);
   wrapWithinColumn(planRunsLine);

@@ -36,6 +36,7 @@ using astro::kHoursPerDay;
 // left inside is this window's own: the shared stop flag, which it reads as
 // the loop ends, is every run's and changes with the others' runs.
 void Form10::ReduceObservations() {
+  const auto loop = duringRun_.loop();
   const auto going = pausedRun_.going([this] { return runReads(); });
   std::optional<StepWriteRefused> refused;
   const bool ended = withFileErrorTrap(form10text::kReductionFailed, form10text::kRunTitle, [this, &refused] {

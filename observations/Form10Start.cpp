@@ -242,7 +242,8 @@ bool Form10::refusedAsOvertaken() const {
   const bool fileLeftInside = !tableSourceChosen() && fileLeftInside_;
   const std::string wayOn =
       fileLeftInside ? wayToOpenTheFileAgain() + " " + form10text::kThenStart : std::string(form10text::kStartAgain);
-  const std::string refusal = pausedRun_.refusal(runReads(), wayOn);
+  std::string refusal = duringRun_.goingOnRefusal(pausedRun_.ranToItsEndLast(), wayOn);
+  if (refusal.empty()) refusal = pausedRun_.refusal(runReads(), wayOn);
   if (refusal.empty()) return false;
   MsgBox(refusal, form10text::kRunTitle);
   return true;

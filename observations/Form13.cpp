@@ -85,6 +85,9 @@ void Form13::layoutControls() {
     ui::addCaption(form, planrange::kRowCaptions[i - 1], row, 1);
     ui::place(form, Text1[i], row, 2);
     ui::place(form, Text2[i], row, 3);
+    ui::nameControl(Check1[i], planrange::kRowCaptions[i - 1]);
+    ui::nameControl(Text1[i], planrange::kRowCaptions[i - 1]);
+    ui::nameControl(Text2[i], std::string(planrange::kRowCaptions[i - 1]) + " +/-");
     ui::addCaption(form, "X" + std::to_string(i) + "opt=", row, 4);
     ui::place(form, Text3[i], row, 5);
     ui::place(form, Text4[i], row, 6);

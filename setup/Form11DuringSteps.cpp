@@ -3,7 +3,9 @@
 // reading the date, the theory, the target, the speed of light, the
 // system's velocity and the scales there, and writes the next date back:
 // those boxes and both buttons are refused, since what was typed would be
-// taken up half-way or written over. The views of the picture act as
+// taken up half-way or written over. Each pass is a computation of its own
+// from the boxes, and the stepping writes no file: "Продолжить" takes them
+// as they stand, as "С шагом" does. The views of the picture act as
 // between passes, and so do the boxes the passes show their results in.
 #include "setup/Form11.h"
 
@@ -12,6 +14,9 @@ void Form11::classifyControlsDuringSteps() {
   duringSteps_.classify(Refused, {&Text23, &Text33, &Text43, &Command8, &Check2, &Text1, &Text2, &Text6, &Check7,
                                   &Text3, &Text4, &Text5, &Text7, &Text8, &Command1, &Command3});
   duringSteps_.classify(Refused, Check1);
+  duringSteps_.takenByGoingOn({&Text23, &Text33, &Text43, &Command8, &Check2, &Text1, &Text2, &Text6, &Check7, &Text3,
+                               &Text4, &Text5, &Text7, &Text8, &Command1, &Command3});
+  duringSteps_.takenByGoingOn(Check1);
   duringSteps_.classify(
       Acts, {&Text11, &Text13, &Text15, &Text17, &Text19, &Text21, &Text12, &Text14, &Text16, &Text18, &Text20, &Text22,
              &Text30, &Text31, &Text24, &Text25, &Text26, &Text27, &Text28, &Text29, &Text37, &Text47, &Text32, &Text42,

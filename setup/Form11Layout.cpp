@@ -38,6 +38,9 @@ void Form11::layoutControls() {
   ui::place(date, Text33, 0, 2);
   ui::place(date, Text43, 0, 3);
   for (ui::TextBox* box : {&Text23, &Text33, &Text43}) ui::setWidthPixels(*box, kShortBox);
+  ui::nameControl(Text23, "день");
+  ui::nameControl(Text33, "месяц");
+  ui::nameControl(Text43, "год");
   ui::place(date, Command8, 0, 4);
   ui::placeCaptioned(date, "GelioL3", Text1, 0, 5, kNumberBox);
   ui::placeCaptioned(date, "GelioLpl", Text2, 0, 7, kNumberBox);
@@ -54,6 +57,7 @@ void Form11::layoutControls() {
   QGridLayout& light = ui::addGrid(top, 8, 0, 1, 6);
   ui::addCaption(light, "скорость света уменьшить в ", 0, 0);
   ui::place(light, Text6, 0, 1);
+  ui::nameControl(Text6, "скорость света уменьшить в ... раз");
   ui::setWidthPixels(Text6, kShortBox);
   ui::addCaption(light, "раз", 0, 2);
   light.setColumnStretch(3, 1);

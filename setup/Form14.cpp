@@ -38,6 +38,12 @@ void Form14::connectHandlers() {
   Command14.onClick([this] { Command14_Click(); });
 }
 
+// What each control does while the run goes: the trajectory (the simple
+// eccentric or the one with the equant) is refused, since every pass
+// places the eccentric body by it, and changed after "Остановить" it has
+// "Продолжить" and "Сделать 1 шаг" refused until it is put back; the
+// boxes every pass reads again, the results, the pictures, the stop and
+// closing act as between passes.
 void Form14::classifyControlsDuringRun() {
   using enum ui::WhileItsRunGoes;
   duringRun_.classify(Refused, {&Option1, &Option2});

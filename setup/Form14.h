@@ -120,7 +120,7 @@ class Form14 : public ui::Form {
       std::tuple<double&, double&, double&, double&, double&, double&, double&, double&, double&, double&, double&>;
   static PassValues passValues();
   PausedRun<PassValues> pausedRun_{"шел расчет эллипса и эксцентра (форма 14)"};
-  bool refusedWithNoRun() const;
+  bool refusedToGoOn() const;
 
   // The moving part of the last scene drawn: the lines to the bodies, the
   // marks at them and the construction about them.

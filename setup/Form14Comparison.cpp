@@ -174,17 +174,21 @@ Form14::PassValues Form14::passValues() {
           m.MT,        m.MdAlfa,        m.MF,          m.TopoRadius, m.SunRadius};
 }
 
-// A window opened afresh has no run to go on with.
-bool Form14::refusedWithNoRun() const {
-  if (pausedRun_.hasRunToGoOn()) return false;
-  MsgBox(runs::nothingToGoOnRefusal(form14text::kStartAgain), form14text::kTitle);
+// A window opened afresh has no run to go on with; a run whose trajectory
+// was switched since it stopped would go on by another construction.
+bool Form14::refusedToGoOn() const {
+  const std::string refusal = pausedRun_.hasRunToGoOn()
+                                  ? duringRun_.goingOnRefusal(false, form14text::kStartAgain)
+                                  : runs::nothingToGoOnRefusal(form14text::kStartAgain);
+  if (refusal.empty()) return false;
+  MsgBox(refusal, form14text::kTitle);
   return true;
 }
 
 // "Продолжить": on from the pass after the last, over the values the loop
 // left.
 void Form14::Command5_Click() {
-  if (refusedWithNoRun()) return;
+  if (refusedToGoOn()) return;
   const auto own = pausedRun_.ownValues();
   Main.StopFlag = 0;
   RunComparisonLoop();
@@ -193,7 +197,7 @@ void Form14::Command5_Click() {
 // "Сделать 1 шаг": the stop flag is raised first, so the loop makes exactly
 // one pass.
 void Form14::Command6_Click() {
-  if (refusedWithNoRun()) return;
+  if (refusedToGoOn()) return;
   const auto own = pausedRun_.ownValues();
   Main.StopFlag = 1;
   RunComparisonLoop();
@@ -210,6 +214,7 @@ void Form14::Command14_Click() { Unload(); }
 //           ends the loop with "Ошибка при расчете координат" (title
 //           "Celvan7.0"); a drawing error ends it with its own message.
 void Form14::RunComparisonLoop() {
+  const auto loop = duringRun_.loop();
   const auto going = pausedRun_.going(passValues);
   withErrorTrap(form14text::kComputeError, form14text::kTitle, [&] {
     do {

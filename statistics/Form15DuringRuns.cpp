@@ -6,7 +6,10 @@
 // closes the window the runs hand over to, are refused. The levels, the
 // factors, the plan's number and type and the criterion's choices wait for
 // the next sequence or press; the pictures, the plan's save and the other
-// windows act as between runs.
+// windows act as between runs. The model window's runs are the sequence's
+// experiments: its "Начать", "Продолжить" and "NC0 шагов" are refused
+// meanwhile, since a run by hand in the sequence would take the plan past
+// the experiments it was given.
 #include "statistics/Form15.h"
 
 void Form15::classifyControlsDuringRuns() {
@@ -15,6 +18,7 @@ void Form15::classifyControlsDuringRuns() {
   duringRuns_.classify(Refused, {&Command5, &Command14, &Command4, &Command8, &Command10, &Command1, &Command7,
                                  &Command9, &Command13, &Command3});
   duringRuns_.closesAs(Command3);
+  duringRuns_.drivesTheRunsOf(2);
   duringRuns_.classify(Acts,
                        {&Picture1, &Picture3, &HScroll1, &VScroll1, &Command16, &Command15, &Command6, &Command12});
   duringRuns_.classify(Acts, Text13);

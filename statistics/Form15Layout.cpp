@@ -71,6 +71,7 @@ void Form15::layoutControls() {
   QGridLayout& runs = ui::addGrid(left, 4, 0);
   ui::place(runs, Command8, 0, 0);
   ui::place(runs, Text5, 0, 1);
+  ui::nameControl(Text5, "эксперименты с №");
   ui::setWidthPixels(Text5, kShortBoxWidth);
   ui::addCaption(runs, "по №", 0, 2);
   ui::place(runs, Text6, 0, 3);
@@ -112,6 +113,7 @@ void Form15::layoutControls() {
   QGridLayout& bottom = ui::addGrid(left, 8, 0);
   ui::place(bottom, Text3, 0, 0, 2, 1);
   Text3.widget()->setFixedSize(140, 60);
+  ui::nameControl(Text3, "время конца эксперимента");
   ui::place(bottom, Command6, 0, 1);
   bottom.setColumnStretch(2, 1);
   left.setRowStretch(9, 1);

@@ -200,9 +200,11 @@ void Form16::Form_Activate() { Main.ImageScale = HScroll1.Value() * kImageScaleP
 // Command4_Click "Остановить": the loop ends after its current pass.
 void Form16::Command4_Click() { runs::stopOwnRun(form16text::kRunName); }
 
-bool Form16::refusedWithNoRun() const {
-  if (haveStart_) return false;
-  MsgBox(runs::nothingToGoOnRefusal(form16text::kStartRun), form16text::kTitle);
+bool Form16::refusedToGoOn() const {
+  const std::string refusal = haveStart_ ? duringRun_.goingOnRefusal(false, form16text::kStartRun)
+                                         : runs::nothingToGoOnRefusal(form16text::kStartRun);
+  if (refusal.empty()) return false;
+  MsgBox(refusal, form16text::kTitle);
   return true;
 }
 
@@ -210,7 +212,7 @@ bool Form16::refusedWithNoRun() const {
 // direction chosen now. Pressed during a run, the loop runs inside the
 // running one, which goes on from the date the inner one reached.
 void Form16::Command5_Click() {
-  if (refusedWithNoRun()) return;
+  if (refusedToGoOn()) return;
   direction_ = Option19.Value() ? -1 : 1;
   Main.StopFlag = 0;
   EclipseRunLoop();
@@ -219,7 +221,7 @@ void Form16::Command5_Click() {
 // Command6_Click "+ 1 шаг": as "Продолжить", for one pass; during a run the
 // stop flag it sets ends the running loop after its own next pass.
 void Form16::Command6_Click() {
-  if (refusedWithNoRun()) return;
+  if (refusedToGoOn()) return;
   direction_ = Option19.Value() ? -1 : 1;
   runs::stopOwnRun(form16text::kRunName);
   EclipseRunLoop();

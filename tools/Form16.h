@@ -184,9 +184,11 @@ class Form16 : public ui::Form {
   // The stepping loop (Form16Run.cpp).
   void EclipseRunLoop();
   // No start went through in this window (one opened afresh, or every
-  // start refused): "Продолжить" and "+ 1 шаг" are refused, saying so and
-  // changing nothing; true then.
-  bool refusedWithNoRun() const;
+  // start refused), or what the run's passes read and its table refuses
+  // while it goes changed since its loop ended (the theory, the tables,
+  // the corrections): "Продолжить" and "+ 1 шаг" are refused, saying so
+  // and changing nothing; true then.
+  bool refusedToGoOn() const;
 
   // The pictures (Form16Picture.cpp).
   void ClearHelioPicture();

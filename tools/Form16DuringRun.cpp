@@ -11,7 +11,9 @@
 // starts afresh from the date they show ("JD = JD0" puts the start date
 // back into them). The body, the observer, the calendar, the day start,
 // the direction and "Start+Stop" wait for the next start (the direction
-// also for "+ 1 шаг" and "Продолжить").
+// also for "+ 1 шаг" and "Продолжить"). A refused control changed between
+// "Остановить" and "Продолжить" has "Продолжить" and "+ 1 шаг" refused,
+// naming it, until it is put back (refusedToGoOn).
 #include "tools/Form16.h"
 
 void Form16::classifyControlsDuringRun() {
@@ -32,4 +34,5 @@ void Form16::classifyControlsDuringRun() {
                              &Text68, &Text39, &Text49, &Text59, &Text69, &Text40, &Text50, &Text60, &Text70});
   duringRun_.closesAs(Command14);
   duringRun_.classify(Steers, {&Command1, &Command5, &Command6});
+  duringRun_.takenByGoingOn({&Option18, &Option19});
 }

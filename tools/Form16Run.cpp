@@ -108,6 +108,7 @@ void Form16::restoreCalendar() const {
 // it.
 void Form16::EclipseRunLoop() {
   if (!haveStart_) return;
+  const auto loop = duringRun_.loop();
   const runs::GoingAhead noted(form16text::kRunName);
   if (runDepth_++ == 0) {
     stepTaken_.reset();

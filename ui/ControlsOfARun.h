@@ -35,11 +35,23 @@
 //
 // The controls not named wait, unless the table says otherwise (a window
 // its run drives by code, whose controls are the run's plan).
+//
+// What the refused controls show is kept as the window's run loop ends
+// (loop()), in the window and in the windows its run drives: its
+// "Продолжить" goes on only over the same (goingOnRefusal), since a value
+// changed between "Остановить" and "Продолжить" would switch what the run
+// computes half-way through, under the header of its files and the
+// summary it shows.
+//
+//   { const auto loop = duringRun_.loop(); ... the passes ... }
+//   const std::string refusal = duringRun_.goingOnRefusal(false, "Начните расчет снова кнопкой \"Начать\".");
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/Controls.h"
 #include "ui/Forms.h"
@@ -76,6 +88,50 @@ class ControlsOfARun {
   }
   // A close by the title bar does what `button` does.
   void closesAs(const CommandButton& button) { closeButton_ = &button; }
+  // While this run goes, the run buttons (Steers) of the window numbered
+  // `window` are refused, naming this run: that window's runs are this
+  // run's own steps, which a start or a going on by hand would take past
+  // what this run was given.
+  void drivesTheRunsOf(int window) { drivenWindow_ = window; }
+  bool drives(const Form& window) const { return drivenWindow_ != 0 && window.Number() == drivenWindow_; }
+  // The controls whose value "Продолжить" takes as a start does: the
+  // direction of time, which waits for the next start and the next going
+  // on; the inputs of a window each of whose passes is a computation of its
+  // own from its boxes, refused only while the passes go.
+  void takenByGoingOn(std::initializer_list<const Control*> controls);
+  template <class C>
+  void takenByGoingOn(const ControlArray<C>& controls) {
+    for (int i = controls.LBound(); i <= controls.UBound(); ++i) takenByGoingOn({&controls[i]});
+  }
+  bool isTakenByGoingOn(const Control& control) const;
+  // Refused controls that the run reads at its start only (what names the
+  // file it opens, the object it takes): changed after the stop, they wait
+  // for the next start, and "Продолжить" goes on over what the run took.
+  void readAtItsStartOnly(std::initializer_list<const Control*> controls);
+  bool isReadAtItsStartOnly(const Control& control) const;
+
+  // The window's run loop for the length of a scope: as the outermost loop
+  // ends, what the refused controls show is kept, in this window and in
+  // the windows the run drives (the tables of the same run).
+  class Loop {
+   public:
+    explicit Loop(ControlsOfARun& table);
+    ~Loop();
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
+
+   private:
+    ControlsOfARun& table_;
+  };
+  [[nodiscard]] Loop loop() { return Loop(*this); }
+
+  // The refusal of the run's "Продолжить" (or of its single pass) when a
+  // refused control of the run's windows shows otherwise than as the run's
+  // loop last ended: it names what changed, says that it is to be put back
+  // for the run to go on, and ends with `wayOn`, the start to press instead
+  // (after "после его окончания" when the run ran to its end); "" when
+  // nothing changed, or no loop of the run ended yet.
+  std::string goingOnRefusal(bool ranToItsEnd, const std::string& wayOn) const;
 
   // The class of a control of the window (the others' class where none was given).
   WhileItsRunGoes of(const Control& control) const;
@@ -86,10 +142,23 @@ class ControlsOfARun {
   const Run& run() const { return run_; }
 
  private:
+  // The refused controls that hold a value the user can change, with what
+  // they show now.
+  std::vector<std::pair<const Control*, ControlState>> refusedValues() const;
+  void keepRefusedValues() { keptAtLoopEnd_ = refusedValues(); }
+  // The refused controls that show otherwise than as kept, by name.
+  std::vector<std::string> changedSinceLoopEnded() const;
+  bool sameRun(const ControlsOfARun& other) const { return other.run_.going == run_.going; }
+
   Form& window_;
   Run run_;
   std::map<const Control*, WhileItsRunGoes> classes_;
+  std::vector<const Control*> takenByGoingOn_;
+  std::vector<const Control*> readAtStartOnly_;
   const CommandButton* closeButton_ = nullptr;
+  int drivenWindow_ = 0;
+  int loopDepth_ = 0;
+  std::optional<std::vector<std::pair<const Control*, ControlState>>> keptAtLoopEnd_;
 };
 
 // The table of a window whose run goes now, or null.
@@ -111,5 +180,9 @@ bool waitsForTheNextStart(const Control& control);
 // message names it.
 std::string refusalWhileRunGoes(const ControlsOfARun::Run& run, const std::string& what);
 std::string refusalWhileRunIsSetAside(const ControlsOfARun::Run& run, const std::string& what);
+std::string refusalWhileRunsAreDriven(const ControlsOfARun::Run& driver, const std::string& what);
+// A control by kind and caption as a sentence names it: "флажок \"+dLl\"",
+// "выбор \"Ser0\"", "поле \"объект №\"" (a text box by its caption's words).
+std::string nameOfControl(const Control& control);
 
 }  // namespace ui

@@ -21,7 +21,15 @@ void placeCaptioned(QGridLayout& grid, const std::string& caption, TextBox& box,
   addCaption(grid, caption, row, column);
   place(grid, box, row, column + 1);
   setWidthPixels(box, boxWidth);
+  nameControl(box, caption);
 }
+
+// The name is the widget's accessible name, which screen readers speak too.
+void nameControl(Control& control, const std::string& words) {
+  control.widget()->setAccessibleName(QString::fromStdString(words).trimmed());
+}
+
+std::string givenName(const Control& control) { return control.widget()->accessibleName().toStdString(); }
 
 QGridLayout& addGrid(QGridLayout& grid, int row, int column, int rowSpan, int columnSpan) {
   auto* nested = new QGridLayout;

@@ -40,9 +40,17 @@ void addCaption(QGridLayout& grid, const std::string& text, int row, int column,
                 int rowSpan = 1, int columnSpan = 1);
 
 // A caption in a cell and a text box of the given width in the next cell to
-// its right: the usual "name, value" pair of the windows.
+// its right: the usual "name, value" pair of the windows. The box takes the
+// caption's words as its name (nameControl).
 void placeCaptioned(QGridLayout& grid, const std::string& caption, TextBox& box, int row,
                     int column, int boxWidth);
+
+// The words a control with no caption of its own (a text box, a tick
+// without a caption) is named by where the program speaks of it (a refusal
+// names it so): the words of the caption beside it, or of its row. A box
+// placed without placeCaptioned is given them here.
+void nameControl(Control& control, const std::string& words);
+std::string givenName(const Control& control);
 
 // A grid nested in a cell of another grid.
 QGridLayout& addGrid(QGridLayout& grid, int row, int column, int rowSpan = 1,

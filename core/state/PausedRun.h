@@ -287,6 +287,8 @@ class PausedRun : private runs::Watcher {
   // The run ran to its end by itself (not stopped): a refusal of its
   // "Продолжить" says so.
   void ranToItsEnd() { ranToItsEnd_ = true; }
+  // Whether the run's last loop ran to its end by itself.
+  bool ranToItsEndLast() const { return ranToItsEnd_; }
 
   // The refusal of "Продолжить", given what the run's passes would read
   // now and `wayOn`, the start to press instead; "" when the run goes on:

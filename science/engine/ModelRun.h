@@ -36,11 +36,14 @@ struct StageContext;
 // the step and its control, what its start set (the object, the model, the
 // speed of gravity, the end year, the scales of the graphs, the masses and
 // the constant of gravitation), the measured orbit with its search windows,
-// the start energy and momentum, and the stored traces. Not among them:
-// what the loop takes anew as it goes on (the window's controls and boxes,
-// among them the offset of the graphs, the interaction and the options of
-// the options window), the tables each step writes before it reads them,
-// and the files the run writes, which its start names.
+// the start energy and momentum, the stored traces, and the law its files'
+// headers state with the options of the options window that the passes
+// read (the retardation, the pressure law and its coefficients, the pairs
+// included, the kinematics and energy options): set there after the stop,
+// they wait for the next start as the law's numbers do. Not among them:
+// what the loop takes anew as it goes on (the window's boxes, among them
+// the offset of the graphs), the tables each step writes before it reads
+// them, and the files the run writes, which its start names.
 // The model run as a refusal of another window's "Продолжить" names it.
 inline constexpr const char* kModelRunName = "шел расчет модели (форма 2)";
 
@@ -57,7 +60,9 @@ inline auto modelRunReads() {
       m.PrevDistance, m.NodeMeasuredFlag, m.InPerihelionWindow, m.RevolutionCount, m.PrevPeriod, m.PerihelionWindowLow,
       m.PerihelionWindowHigh, m.AphelionWindowLow, m.AphelionWindowHigh, m.NodeWindowLow, m.NodeWindowHigh,
       m.DescendingNodeWindowLow, m.DescendingNodeWindowHigh, m.E0sys, m.M0sys, m.SystemMass, m.HistoryPoints,
-      m.PositionHistoryX, m.PositionHistoryY, m.PositionHistoryZ, m.PositionHistoryTime, m.Mass, m.gamma);
+      m.PositionHistoryX, m.PositionHistoryY, m.PositionHistoryZ, m.PositionHistoryTime, m.Mass, m.gamma, m.kodDX,
+      m.kodPgr, m.kPgr1, m.kPgr2, m.PairIncluded, m.EveryStageKinematicsFlag, m.JerkKinematicsFlag, m.ShortLWFlag,
+      m.PreciseEnergyFlag, m.InstantCentreOfMassFlag);
 }
 using ModelRunReads = decltype(modelRunReads());
 

@@ -25,11 +25,13 @@ class RunWindow {
  public:
   virtual ~RunWindow() = default;
 
+  // The controls; the frame, the tracking and the energy balance as the
+  // run's start took them (what the run records by stays fixed to its end).
   virtual RunControls readControls() = 0;
-  // Rereads the step, the output rhythm, the scales, the experiment number
-  // and the finite speed of gravity from the window into P00, NC0,
-  // StepDivisor, MdAlfa, MT, Mx, FileNumber, PlotOffsetY and FiniteVgrFlag;
-  // a box that holds no number throws a RuntimeError.
+  // Rereads the step, the output rhythm, the scales and the experiment
+  // number from the window into P00, NC0, StepDivisor, MdAlfa, MT, Mx,
+  // FileNumber and PlotOffsetY (the finite speed of gravity stays as the
+  // start set it); a box that holds no number throws a RuntimeError.
   virtual void rereadRunParameters() {}
   // Lets pending window events run; returns the number of open windows.
   virtual int letEventsRun() = 0;

@@ -1,30 +1,49 @@
 // Every control of the run windows, and of the windows their runs drive,
-// pressed at a pass of their own run, as the window's table classes it:
-//   Refused  a message naming the run and its stop, nothing changed (the
+// given a new value (a number times 1,5, another option, a tick, a press)
+// at a pass of its own run, and again between "Остановить" and
+// "Продолжить", and judged by what the run ends with: the boxes the run
+// shows its results in (every box of the window but its inputs), the files
+// of the program folder and the run's messages. As the window's table
+// classes it:
+//   Refused  a message naming the run and the control, nothing changed (the
 //            shared modules and every window), and the run ends as alone;
+//            given between a stop and "Продолжить", the value has
+//            "Продолжить" refused, naming the control, or the run ends as
+//            alone;
 //   Waits    the run ends as alone, and the next start shows what it shows
-//            when the same presses come after the run;
+//            when the same presses come after the run; given between a
+//            stop and "Продолжить", the run ends as alone (what
+//            "Продолжить" takes as a start does, the direction of time,
+//            aside), or "Продолжить" is refused, naming the control;
 //   Acts     the run ends as it ends when the same presses come with a
 //            stop at that pass and the run then goes on (a box emptied or
-//            mistyped: as alone, without a word);
+//            mistyped: as alone, without a word), and given between a stop
+//            and "Продолжить", "Продолжить" is not refused;
 //   Steers   pressed in its own run's events it is not refused.
+// A control whose run shows otherwise than its class says fails: a choice
+// the passes read that would wait changes the run's results; one that
+// would act has "Продолжить" refused after it.
 // The presses of one class go together at one pass; a road that fails is
 // driven again control by control, to name the controls that fail it.
 #include <QWidget>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/runtime/NumberText.h"
+#include "core/runtime/RuntimeError.h"
 #include "model/Form2.h"
 #include "observations/Form10.h"
 #include "observations/Form13.h"
 #include "setup/Form1.h"
 #include "statistics/Form15.h"
 #include "ui/ControlsOfARun.h"
+#include "ui/Layout.h"
 #include "windows/support/FreshProgramRoads.h"
 
 namespace {
@@ -48,14 +67,24 @@ struct RunWindowUnderTest {
   // The run's start and what it shows, where not the running window's.
   std::function<ui::CommandButton&()> start = nullptr;
   std::function<std::string()> shows = nullptr;
-  // A trigger box on view, which its window writes the time of day into.
-  std::function<const ui::Control*()> timeBox = [] { return nullptr; };
+  // The boxes on view that show the clock: the time of day a trigger box
+  // is written with, the real time a run took.
+  std::function<std::vector<const ui::Control*>()> clockBoxes = [] { return std::vector<const ui::Control*>{}; };
 };
 
 void PrintTo(const RunWindowUnderTest& road, std::ostream* out) { *out << road.name; }
 
-// What a text box is given.
-enum class Typed { Same, Bad };
+// What a text box is given: its number times 1,5 (a text that is no
+// number: "1"), or a text that is no number.
+enum class Typed { New, Bad };
+
+std::string newValueOf(const std::string& text) {
+  try {
+    return Str(CDbl(text) * 1.5);
+  } catch (const RuntimeError&) {
+    return "1";
+  }
+}
 
 // Whether the user can press the control: on view, enabled, a box not
 // locked, an option not chosen already (a click on it does nothing).
@@ -74,7 +103,7 @@ bool isTextBox(const ui::Control& control) { return dynamic_cast<const ui::TextB
 // The press of a control as the user makes it.
 void pressAsUser(ui::Control& control, Typed typed) {
   if (auto* box = dynamic_cast<ui::TextBox*>(&control)) {
-    ui::typeAsUser(*box, typed == Typed::Bad ? "x" : box->Text());
+    ui::typeAsUser(*box, typed == Typed::Bad ? "x" : newValueOf(box->Text()));
   } else if (auto* bar = dynamic_cast<ui::ScrollBar*>(&control)) {
     ui::stepAsUser(*bar, bar->Value() == bar->Max() ? -1 : 1);
   } else if (auto* picture = dynamic_cast<ui::PictureBox*>(&control)) {
@@ -111,6 +140,23 @@ std::string nameOf(const ui::Form& window, int index) {
   return "#" + std::to_string(index) + " " + kind + " \"" + words + "\"";
 }
 
+// The words by which a message names the control: its caption, a box's
+// name ("" for a scroll bar or a picture, which have none).
+std::string wordsOf(const ui::Control& control) {
+  if (const auto* box = dynamic_cast<const ui::TextBox*>(&control)) return ui::givenName(*box);
+  if (const auto* button = dynamic_cast<const ui::CommandButton*>(&control)) return button->Caption();
+  if (const auto* check = dynamic_cast<const ui::CheckBox*>(&control))
+    return check->Caption().empty() ? ui::givenName(*check) : check->Caption();
+  if (const auto* option = dynamic_cast<const ui::OptionButton*>(&control)) return option->Caption();
+  return "";
+}
+
+bool holdsAValue(const ui::Control& control) {
+  return dynamic_cast<const ui::TextBox*>(&control) != nullptr || dynamic_cast<const ui::CheckBox*>(&control) != nullptr ||
+         dynamic_cast<const ui::OptionButton*>(&control) != nullptr ||
+         dynamic_cast<const ui::ScrollBar*>(&control) != nullptr;
+}
+
 // The buttons that close the window or leave the program: they end the
 // run with its window, which no later pass of it can show.
 bool closesOrLeaves(const ui::Control& control) {
@@ -125,29 +171,38 @@ struct Outcome {
   std::string run;                         // what the run shows at its end
   std::vector<std::string> runMessages;    // shown by the run itself
   std::vector<std::string> pressMessages;  // shown at the presses
+  std::vector<std::string> goOnMessages;   // shown by "Продолжить" after presses between a stop and it
   std::string next;                        // what the next start shows
   std::vector<std::string> nextMessages;
   FolderFiles files;
-  // The texts of the window's boxes at the run's end, but of those pressed.
-  std::string otherBoxes;
+  // The texts of the window's result boxes at the run's end, by their
+  // place among the window's controls.
+  std::map<int, std::string> results;
+
+  // The run ended as in `other`: what it shows, its results but in the
+  // boxes `pressed`, its messages. (A press may write a file of its own.)
+  bool ranAs(const Outcome& other, const std::vector<int>& pressed = {}) const {
+    return run == other.run && resultsBesides(pressed) == other.resultsBesides(pressed) &&
+           runMessages == other.runMessages;
+  }
+  std::map<int, std::string> resultsBesides(const std::vector<int>& pressed) const {
+    std::map<int, std::string> besides = results;
+    for (int i : pressed) besides.erase(i);
+    return besides;
+  }
 };
 
-// The texts of the window's boxes on view but those at the places given
-// and one that holds the time of day (a hidden one, as the clock the
-// observation window keeps, is left out too).
-std::string boxesBesides(const ui::Form& window, const std::vector<int>& pressed, const ui::Control* timeBox) {
-  std::string text;
-  const std::vector<ui::Control*>& controls = ui::FormLifecycle::controlsOf(window);
-  for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
-    const auto* box = dynamic_cast<const ui::TextBox*>(controls[i]);
-    if (box == nullptr || box == timeBox || !box->widget()->isVisible()) continue;
-    if (std::find(pressed.begin(), pressed.end(), i) == pressed.end()) text += box->Text() + "|";
-  }
-  return text;
-}
-
 // When the presses come in a drive.
-enum class Presses { None, DuringTheRun, WithAStop, AfterTheRun };
+enum class Presses { None, DuringTheRun, WithAStop, BetweenStopAndGoOn, AfterTheRun };
+
+// A control of the window, by its place among the window's controls.
+ui::Control& controlAt(const ui::Form& window, int index) { return *ui::FormLifecycle::controlsOf(window)[index]; }
+
+// What the user sees of a control that holds a value.
+std::string valueShown(const ui::Control& control) {
+  const ui::ControlState state = control.currentState();
+  return state.text + "|" + std::to_string(state.value);
+}
 
 class ControlsOfTheRunWindows : public FreshProgramRoadsTest, public ::testing::WithParamInterface<RunWindowUnderTest> {
  protected:
@@ -185,8 +240,42 @@ class ControlsOfTheRunWindows : public FreshProgramRoadsTest, public ::testing::
     goOnForPasses(road().run->goOnButton(), road().run->stopButton(), kStopPass - kPressPass - 1);
   }
 
-  Outcome drive(const std::function<void()>& presses, Presses when, bool nextStart, bool toItsEnd = false,
-                const std::vector<int>& pressedBoxes = {}) {
+  // The controls of the window, by their place among its controls, that
+  // `wanted` picks at the press pass of its run, given the window's table.
+  std::vector<int> controlsWhere(const std::function<bool(const ui::ControlsOfARun&, const ui::Control&)>& wanted) {
+    std::vector<int> found;
+    prepare();
+    runWith(
+        [&] {
+          const ui::Form& window = road().window();
+          const ui::ControlsOfARun* table = ui::controlsOfGoingRun(window);
+          ASSERT_NE(table, nullptr) << "no table of the controls of " << window.Caption() << " while its run goes";
+          const std::vector<ui::Control*>& controls = ui::FormLifecycle::controlsOf(window);
+          for (int i = 0; i < static_cast<int>(controls.size()); ++i)
+            if (wanted(*table, *controls[i])) found.push_back(i);
+        },
+        false);
+    return found;
+  }
+
+  // The window's boxes on view that show the run's results: those its table
+  // has act while the run goes. What the run reads at its start or switches
+  // by (the boxes that wait or are refused) is no result of it.
+  std::vector<int> resultBoxes() {
+    const std::vector<const ui::Control*> clocks = road().clockBoxes();
+    return controlsWhere([&](const ui::ControlsOfARun& table, const ui::Control& control) {
+      return isTextBox(control) && control.widget()->isVisible() && table.of(control) == WhileItsRunGoes::Acts &&
+             std::find(clocks.begin(), clocks.end(), &control) == clocks.end();
+    });
+  }
+
+  std::map<int, std::string> results() const {
+    std::map<int, std::string> texts;
+    for (int i : results_) texts[i] = static_cast<const ui::TextBox&>(controlAt(road().window(), i)).Text();
+    return texts;
+  }
+
+  Outcome drive(const std::function<void()>& presses, Presses when, bool nextStart, bool toItsEnd = false) {
     prepare();
     Outcome out;
     std::vector<std::pair<int, int>> pressed;
@@ -196,16 +285,24 @@ class ControlsOfTheRunWindows : public FreshProgramRoadsTest, public ::testing::
       pressed.emplace_back(from, boxes.count());
     };
     const bool pressesDuring = when == Presses::DuringTheRun || when == Presses::WithAStop;
+    const bool stopThere = when == Presses::WithAStop || when == Presses::BetweenStopAndGoOn;
     runWith(
-        pressesDuring ? std::function<void()>(press) : [] {}, when == Presses::WithAStop, toItsEnd);
-    if (when == Presses::WithAStop) goOn();
+        pressesDuring ? std::function<void()>(press) : [] {}, stopThere, toItsEnd);
+    int goingOn = boxes.count();
+    if (when == Presses::BetweenStopAndGoOn) {
+      press();
+      goingOn = boxes.count();
+    }
+    if (stopThere) goOn();
+    if (when == Presses::BetweenStopAndGoOn) out.goOnMessages = messagesSince(goingOn);
     if (when == Presses::AfterTheRun) press();
     out.run = shows();
-    out.otherBoxes = boxesBesides(road().window(), pressedBoxes, road().timeBox());
+    out.results = results();
     for (int i = 0; i < boxes.count(); ++i) {
       const bool atAPress = std::any_of(pressed.begin(), pressed.end(),
                                         [i](const auto& range) { return i >= range.first && i < range.second; });
-      (atAPress ? out.pressMessages : out.runMessages).push_back(boxes.boxes()[i].text);
+      const bool atGoingOn = when == Presses::BetweenStopAndGoOn && i >= goingOn;
+      if (!atGoingOn) (atAPress ? out.pressMessages : out.runMessages).push_back(boxes.boxes()[i].text);
     }
     if (nextStart) {
       const int from = boxes.count();
@@ -220,35 +317,61 @@ class ControlsOfTheRunWindows : public FreshProgramRoadsTest, public ::testing::
   }
 
   // The controls of the window of each class that the user can press at
-  // the press pass, by their place among the window's controls.
+  // the press pass.
   std::vector<int> controlsOf(WhileItsRunGoes what, const std::function<bool(const ui::Control&)>& kind) {
-    std::vector<int> found;
-    prepare();
-    runWith(
-        [&] {
-          const ui::Form& window = road().window();
-          const ui::ControlsOfARun* table = ui::controlsOfGoingRun(window);
-          ASSERT_NE(table, nullptr) << "no table of the controls of " << window.Caption() << " while its run goes";
-          const std::vector<ui::Control*>& controls = ui::FormLifecycle::controlsOf(window);
-          for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
-            const ui::Control& control = *controls[i];
-            if (table->of(control) != what || !pressable(control) || !kind(control) || closesOrLeaves(control) ||
-                &control == table->run().stop)
-              continue;
-            found.push_back(i);
-          }
-        },
-        false);
-    return found;
+    return controlsWhere([&](const ui::ControlsOfARun& table, const ui::Control& control) {
+      return table.of(control) == what && pressable(control) && kind(control) && !closesOrLeaves(control) &&
+             &control != table.run().stop;
+    });
+  }
+
+  // Of `controls`, those that hold a value "Продолжить" does not take as a
+  // start does: what is given to them after a stop is the run's to keep.
+  std::vector<int> valuesKeptByGoingOn(std::vector<int> controls) {
+    const std::vector<int> taken = controlsWhere(
+        [](const ui::ControlsOfARun& table, const ui::Control& control) { return table.isTakenByGoingOn(control); });
+    std::erase_if(controls, [&](int i) {
+      return !holdsAValue(controlAt(road().window(), i)) || std::find(taken.begin(), taken.end(), i) != taken.end();
+    });
+    return controls;
   }
 
   std::function<void()> pressing(const std::vector<int>& controls, Typed typed) const {
     return [this, controls, typed] {
       for (int i : controls) {
-        ui::Control& control = *ui::FormLifecycle::controlsOf(road().window())[i];
+        ui::Control& control = controlAt(road().window(), i);
         if (pressable(control)) pressAsUser(control, typed);
       }
     };
+  }
+
+  // The presses of `controls` between a stop and "Продолжить": either the
+  // run ends as `alone`, or "Продолжить" is refused with a message that
+  // names each control that shows another value than at the stop (of the
+  // options, those chosen now), and the presses said nothing.
+  bool goesOnAsAloneOrIsRefusedNamingThem(const std::vector<int>& controls, const Outcome& alone) {
+    std::vector<std::string> atTheStop;
+    const std::function<void()> presses = pressing(controls, Typed::New);
+    const Outcome between = drive(
+        [&] {
+          for (int i : controls) atTheStop.push_back(valueShown(controlAt(road().window(), i)));
+          presses();
+        },
+        Presses::BetweenStopAndGoOn, false);
+    if (between.goOnMessages.empty()) return between.ranAs(alone, controls) && between.files == alone.files;
+    if (between.goOnMessages.size() != 1) return false;
+    const std::string& refusal = between.goOnMessages.front();
+    for (std::size_t n = 0; n < controls.size(); ++n) {
+      const ui::Control& control = controlAt(road().window(), controls[n]);
+      const bool leftOption = dynamic_cast<const ui::OptionButton*>(&control) != nullptr && control.currentState().value == 0;
+      if (!holdsAValue(control) || leftOption || valueShown(control) == atTheStop[n]) continue;
+      const std::string words = wordsOf(control);
+      if (words.empty() || refusal.find("\"" + words + "\"") == std::string::npos) {
+        ADD_FAILURE() << "\"Продолжить\" is refused without naming \"" << words << "\": " << refusal;
+        return false;
+      }
+    }
+    return true;
   }
 
   // The controls among `controls` whose press alone fails `holds`.
@@ -267,13 +390,20 @@ class ControlsOfTheRunWindows : public FreshProgramRoadsTest, public ::testing::
     if (controls.empty() || holds(controls)) return;
     ADD_FAILURE() << what << "; the controls that fail it alone:\n" << failing(controls, holds);
   }
+
+  // The window's result boxes (resultBoxes), found once per case.
+  std::vector<int> results_;
+  void SetUp() override {
+    FreshProgramRoadsTest::SetUp();
+    results_ = resultBoxes();
+  }
 };
 
 const auto anyKind = [](const ui::Control&) { return true; };
 const auto textBoxes = [](const ui::Control& control) { return isTextBox(control); };
 const auto notTextBoxes = [](const ui::Control& control) { return !isTextBox(control); };
 
-TEST_P(ControlsOfTheRunWindows, RefusedOnesChangeNothingAndNameTheRun) {
+TEST_P(ControlsOfTheRunWindows, RefusedOnesChangeNothingAndNameTheRunAndThemselves) {
   const std::vector<int> refused = controlsOf(WhileItsRunGoes::Refused, anyKind);
   const Outcome alone = drive([] {}, Presses::None, false);
   prepare();
@@ -283,65 +413,98 @@ TEST_P(ControlsOfTheRunWindows, RefusedOnesChangeNothingAndNameTheRun) {
         const ui::Form& window = road().window();
         going = ui::controlsOfGoingRun(window)->run().going;
         for (int i : refused) {
-          ui::Control& control = *ui::FormLifecycle::controlsOf(window)[i];
+          ui::Control& control = controlAt(window, i);
           if (!pressable(control)) continue;
           const int from = boxes.count();
           const StateBeforePress before;
-          pressAsUser(control, Typed::Bad);
+          pressAsUser(control, Typed::New);
           const std::string name = nameOf(window, i);
           EXPECT_EQ(before.changed(), "") << name;
           ASSERT_EQ(boxes.count(), from + 1) << name;
           EXPECT_NE(boxes.last().text.find(going), std::string::npos) << name << ": " << boxes.last().text;
+          const std::string words = wordsOf(control);
+          if (holdsAValue(control) || dynamic_cast<const ui::CommandButton*>(&control) != nullptr)
+            EXPECT_TRUE(!words.empty() && boxes.last().text.find("\"" + words + "\"") != std::string::npos)
+                << name << " is not named: " << boxes.last().text;
         }
       },
       false);
   EXPECT_EQ(shows(), alone.run);
+  EXPECT_EQ(results(), alone.results);
   std::vector<std::string> shown = messagesSince(0);
   std::erase_if(shown, [&going](const std::string& text) { return text.find(going) != std::string::npos; });
   EXPECT_EQ(shown, alone.runMessages);
+  // A plan's sequence has no "Продолжить".
+  if (endsByItself()) return;
+  // What the run reads at its start only goes apart: a refusal over the
+  // others need not name it.
+  std::vector<int> between = valuesKeptByGoingOn(refused);
+  const std::vector<int> atItsStartOnly = controlsWhere(
+      [](const ui::ControlsOfARun& table, const ui::Control& control) { return table.isReadAtItsStartOnly(control); });
+  std::vector<int> startOnly;
+  std::erase_if(between, [&](int i) {
+    const bool only = std::find(atItsStartOnly.begin(), atItsStartOnly.end(), i) != atItsStartOnly.end();
+    if (only) startOnly.push_back(i);
+    return only;
+  });
+  SCOPED_TRACE("given between \"Остановить\" and \"Продолжить\"");
+  for (const std::vector<int>& group : {between, startOnly})
+    expectOfEach(group, "the run goes on otherwise than alone, and \"Продолжить\" is not refused naming them",
+                 [&](const std::vector<int>& controls) { return goesOnAsAloneOrIsRefusedNamingThem(controls, alone); });
 }
 
 TEST_P(ControlsOfTheRunWindows, WaitingOnesTakeEffectAtTheNextStart) {
   const Outcome alone = drive([] {}, Presses::None, false);
-  for (const Typed typed : {Typed::Same, Typed::Bad}) {
-    const std::vector<int> waiting = controlsOf(WhileItsRunGoes::Waits, typed == Typed::Bad ? textBoxes : notTextBoxes);
-    SCOPED_TRACE(typed == Typed::Bad ? "boxes mistyped" : "choices and buttons");
+  for (const Typed typed : {Typed::New, Typed::Bad}) {
+    const std::vector<int> waiting = controlsOf(WhileItsRunGoes::Waits, typed == Typed::Bad ? textBoxes : anyKind);
+    SCOPED_TRACE(typed == Typed::Bad ? "boxes mistyped" : "new values and presses");
     expectOfEach(waiting, "the run or the next start differs from the presses after the run",
                  [&](const std::vector<int>& controls) {
                    const Outcome during = drive(pressing(controls, typed), Presses::DuringTheRun, true);
                    const Outcome after = drive(pressing(controls, typed), Presses::AfterTheRun, true);
-                   return during.run == alone.run && during.runMessages == alone.runMessages &&
-                          during.pressMessages == after.pressMessages && during.next == after.next &&
-                          during.nextMessages == after.nextMessages && during.files == after.files;
+                   return during.ranAs(alone, controls) && during.pressMessages == after.pressMessages &&
+                          during.next == after.next && during.nextMessages == after.nextMessages &&
+                          during.files == after.files;
                  });
   }
+  if (endsByItself()) return;
+  const std::vector<int> between = valuesKeptByGoingOn(controlsOf(WhileItsRunGoes::Waits, anyKind));
+  SCOPED_TRACE("given between \"Остановить\" and \"Продолжить\"");
+  expectOfEach(between, "the run goes on otherwise than alone, and \"Продолжить\" is not refused naming them",
+               [&](const std::vector<int>& controls) { return goesOnAsAloneOrIsRefusedNamingThem(controls, alone); });
 }
 
 TEST_P(ControlsOfTheRunWindows, ActingOnesActOnTheGoingRun) {
   const Outcome alone = drive([] {}, Presses::None, false);
   // A plan's sequence ends at a stop: what its pictures and other windows
   // act on is no part of the runs.
-  const bool goesOnAfterAStop = road().start == nullptr;
+  const bool goesOnAfterAStop = !endsByItself();
   if (goesOnAfterAStop) {
     const Outcome goneOn = drive([] {}, Presses::WithAStop, false);
-    ASSERT_EQ(goneOn.run, alone.run) << "a stop at the press pass and the run going on end otherwise than alone";
+    ASSERT_TRUE(goneOn.ranAs(alone)) << "a stop at the press pass and the run going on end otherwise than alone";
   }
-  const std::vector<int> acting = controlsOf(WhileItsRunGoes::Acts, notTextBoxes);
+  // Given after the stop instead, they act on the run as it goes on as
+  // they act on it while it goes (what the run takes at an output pass
+  // takes effect at the next, so the two may differ by a pass), and
+  // "Продолжить" is not refused.
+  const std::vector<int> acting = controlsOf(WhileItsRunGoes::Acts, anyKind);
   expectOfEach(acting, "the run ends otherwise than when stopped there and gone on",
                [&](const std::vector<int>& controls) {
-                 const Outcome during = drive(pressing(controls, Typed::Same), Presses::DuringTheRun, false);
-                 if (!goesOnAfterAStop) return during.run == alone.run;
-                 const Outcome stopped = drive(pressing(controls, Typed::Same), Presses::WithAStop, false);
-                 return during.run == stopped.run;
+                 const Outcome during = drive(pressing(controls, Typed::New), Presses::DuringTheRun, false);
+                 if (!goesOnAfterAStop) return during.ranAs(alone, controls);
+                 const Outcome stopped = drive(pressing(controls, Typed::New), Presses::WithAStop, false);
+                 const Outcome between = drive(pressing(controls, Typed::New), Presses::BetweenStopAndGoOn, false);
+                 return during.ranAs(stopped, controls) && during.files == stopped.files &&
+                        between.goOnMessages.empty() &&
+                        between.ranAs(alone, controls) == during.ranAs(alone, controls);
                });
   const std::vector<int> boxesActing = controlsOf(WhileItsRunGoes::Acts, textBoxes);
   SCOPED_TRACE("boxes mistyped");
   expectOfEach(boxesActing, "a box mistyped while the run goes changes it or says a word",
                [&](const std::vector<int>& controls) {
-                 const Outcome before = drive([] {}, Presses::None, false, false, controls);
-                 const Outcome during =
-                     drive(pressing(controls, Typed::Bad), Presses::DuringTheRun, false, false, controls);
-                 return during.otherBoxes == before.otherBoxes && during.runMessages == alone.runMessages &&
+                 const Outcome during = drive(pressing(controls, Typed::Bad), Presses::DuringTheRun, false);
+                 return during.resultsBesides(controls) == alone.resultsBesides(controls) &&
+                        during.runMessages == alone.runMessages &&
                         during.pressMessages.empty() && during.files == alone.files;
                });
 }
@@ -354,7 +517,7 @@ TEST_P(ControlsOfTheRunWindows, RunButtonsActInTheirOwnRun) {
     // The loop it runs inside the run, stopped as the run is, unless it
     // makes one pass or runs to its end.
     const auto pressRunButton = [this, i, toItsEnd] {
-      auto& button = static_cast<ui::CommandButton&>(*ui::FormLifecycle::controlsOf(road().window())[i]);
+      auto& button = static_cast<ui::CommandButton&>(controlAt(road().window(), i));
       pressWatchingPasses(button, [&](int pass) {
         if (!toItsEnd && pass == kNextStopPass) click(road().run->stopButton());
       });
@@ -368,7 +531,7 @@ TEST_P(ControlsOfTheRunWindows, RunButtonsActInTheirOwnRun) {
     // "Начать" pressed in the model run starts it afresh from the model's
     // start data and runs to its end. (The observation run starts afresh
     // from the date its boxes show, where the going run stands.)
-    if (road().run->form == 2 && ui::FormLifecycle::controlsOf(road().window())[i] == &start()) {
+    if (road().run->form == 2 && &controlAt(road().window(), i) == &start()) {
       EXPECT_EQ(during.run, alone.run) << name;
     }
   }
@@ -391,6 +554,17 @@ void prepareTwoPlanExperiments() {
   ui::typeAsUser(plan.Text6, "2");
 }
 
+// The observation run over the orbit of the plan window's levels ("План"),
+// the template of Mars, so that the plan window's values are the run's.
+void prepareOrbitFromThePlan() {
+  Form10& observations = form10();
+  ui::clickAsUser(observations.Option10);  // "План"
+  Form13& plan = form13();
+  plan.Show();
+  ui::clickAsUser(plan.Command1);  // the template of the object
+  ui::typeAsUser(observations.Text65, "2004");
+}
+
 // The loaded window of that number.
 std::function<ui::Form&()> windowNumbered(int number) {
   return [number]() -> ui::Form& {
@@ -403,11 +577,13 @@ std::function<ui::Form&()> windowNumbered(int number) {
 std::vector<RunWindowUnderTest> runWindows() {
   std::vector<RunWindowUnderTest> all;
   for (const RunningWindow* run : running::all()) all.push_back({run->name, run, windowNumbered(run->form)});
-  all.push_back({"Form13WhileForm10Runs", &running::observations, windowNumbered(13), [] { form13().Show(); }});
+  // The real time the model run took.
+  all[1].clockBoxes = [] { return std::vector<const ui::Control*>{&form2().Text50}; };
+  all.push_back({"Form13WhileForm10Runs", &running::observations, windowNumbered(13), prepareOrbitFromThePlan});
   all.push_back({"Form15WhileItsPlanRuns", &running::model, windowNumbered(15), prepareTwoPlanExperiments,
                  []() -> ui::CommandButton& { return form15().Command8; },
                  [] { return running::model.shows() + std::to_string(Stat.RunIndex); },
-                 []() -> const ui::Control* { return &form15().Text3; }});
+                 [] { return std::vector<const ui::Control*>{&form15().Text3}; }});
   return all;
 }
 

@@ -576,36 +576,6 @@ TEST_F(Form2Test, GoingOnRefusesWhatTheStartRefuses) {
   EXPECT_DOUBLE_EQ(Main.ElapsedTime, 20 * 3600.0);
 }
 
-// A run started without "Найти показатели планеты №" keeps the half-width
-// of the search windows that another window left (here one beyond every
-// turn); ticked before "Продолжить" or "NC0 шагов", the run would search
-// with it: the press is refused before the run moves, naming the box, and
-// changes nothing. The box typed anew does not help: only "Начать" takes it.
-TEST_F(Form2Test, GoingOnRefusesTheRunsOwnSearchWindowsThatNoStartTakes) {
-  Main.dAlfa = 1e308;
-  Form2& form = runTenHoursAndStop();
-  ASSERT_DOUBLE_EQ(Main.ElapsedTime, 10 * 3600.0);
-  click(form.Check4);
-  type(form.Text17, "1");
-  for (ui::CommandButton* press : {&form.Command5, &form.Command2}) {
-    SCOPED_TRACE(press->Caption());
-    boxes.clear();
-    const StateBeforePress before({&form});
-    click(*press);
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              "Расчет шел с окнами поиска +/- 1E+308 град, а в поле \"при +/- Alfa, град=\" - число больше 0 и "
-              "меньше 90. Начните расчет снова кнопкой \"Начать\".");
-    EXPECT_EQ(boxes.last().title, "Celvan7");
-    EXPECT_EQ(before.changed(), "");
-  }
-  click(form.Check4);
-  boxes.clear();
-  click(form.Command2);
-  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
-  EXPECT_DOUBLE_EQ(Main.ElapsedTime, 20 * 3600.0);
-}
-
 // Search windows from half a degree (more than Mercury's hourly step along
 // its orbit) to almost a quarter turn either side find each of Mercury's
 // four perihelion passages of the year (a period of 88 days).

@@ -59,6 +59,20 @@ class Form15Test : public WindowTest {
     return form;
   }
 
+  // The levels of a test plan over X1 (3 +- 2) and X4 (2 +- 0,5), with the
+  // mass ratios of Jupiter and Venus a model run accepts, and that plan
+  // made, run by the test criterion ("теста").
+  static void makeTestPlanOverX1AndX4(Form15& form, bool rotatable = false) {
+    type(form.Text11[1], "3");
+    type(form.Text12[1], "2");
+    type(form.Text11[4], "2");
+    type(form.Text12[4], "0,5");
+    type(form.Text11[6], "1047,3486");
+    type(form.Text11[7], "408523,71");
+    createPlan(form, {1, 4}, rotatable);
+    click(form.Option5);  // "теста"
+  }
+
   // Ticks exactly the factors given (1..7) and presses "1-Создать план".
   static void createPlan(Form15& form, const std::vector<int>& factors, bool rotatable = false) {
     click(rotatable ? form.Option2 : form.Option1);

@@ -135,14 +135,7 @@ class PlanRuns : public Form15Test {
   static void runTheTestPlanOverX1AndX4(bool rotatable) {
     openModelWindow();
     Form15& form = openOptimisationWindow();
-    type(form.Text11[1], "3");
-    type(form.Text12[1], "2");
-    type(form.Text11[4], "2");
-    type(form.Text12[4], "0,5");
-    type(form.Text11[6], "1047,3486");
-    type(form.Text11[7], "408523,71");
-    createPlan(form, {1, 4}, rotatable);
-    click(form.Option5);   // "теста"
+    makeTestPlanOverX1AndX4(form, rotatable);
     click(form.Command8);  // "4-1" from 1 to the last experiment
   }
 

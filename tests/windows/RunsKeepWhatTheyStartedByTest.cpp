@@ -1,0 +1,207 @@
+// What a run's files and the results it shows state stays as its start
+// took it, to the run's end:
+//   - the model run's law ("Vgr=Vsv *"), the origin of its coordinates
+//     ("Xsol=0", "Xzem=0", "Хцм=0"), its energy records ("dEsys, dMsys, %")
+//     and its tracking ("Найти показатели планеты №"), changed at its second
+//     pass or between "Остановить" and "Продолжить", leave its files as the
+//     run alone writes them; the next start takes them;
+//   - a theory or a construction changed between "Остановить" and
+//     "Продолжить" (form 10's "Ser0", form 16's "New0", form 14's equant)
+//     has "Продолжить" and the single pass refused, naming it and the start
+//     to press, changing nothing; put back, the run goes on and ends as
+//     alone;
+//   - while form 15's plan runs its experiments, the model window's
+//     "Начать", "Продолжить" and "NC0 шагов" are refused, naming the plan's
+//     run, and the plan writes the experiments it was given, no more.
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/state/SharedState.h"
+#include "model/Form2.h"
+#include "observations/Form10.h"
+#include "setup/Form1.h"
+#include "setup/Form14.h"
+#include "statistics/Form15.h"
+#include "tools/Form16.h"
+#include "windows/support/FreshProgramRoads.h"
+
+namespace {
+
+class RunsKeepWhatTheyStartedBy : public FreshProgramRoadsTest {
+ protected:
+  // The model run of a year (86400 s, NC0 10), its coordinates and its
+  // orbit's series written.
+  void prepareModelRunWithFiles() {
+    startAfresh();
+    running::model.prepare();
+    setTicked(form2().Check2, true);   // "Записать координаты  X, Y, Z"
+    setTicked(form2().Check20, true);  // "Записать параметры орбиты в файл"
+    boxes.clear();
+  }
+  static void runTheTestPlan(const std::function<void()>& atSecondExperiment);
+};
+
+// A box of the model window that its run takes at its start, clicked.
+struct StartChoice {
+  std::string name;
+  ui::CheckBox Form2::*box;
+};
+
+TEST_F(RunsKeepWhatTheyStartedBy, TheModelRunsLawFrameAndRecordsStayAsItsStartTookThem) {
+  const std::vector<StartChoice> choices = {{"Vgr=Vsv *", &Form2::Check13},
+                                            {"Xsol=0", &Form2::Check17},
+                                            {"Xzem=0", &Form2::Check19},
+                                            {"Хцм=0", &Form2::Check18},
+                                            {"dEsys, dMsys, %", &Form2::Check12},
+                                            {"Найти показатели планеты №", &Form2::Check4}};
+  prepareModelRunWithFiles();
+  click(form2().Command1);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  ASSERT_FALSE(filesChangedSinceTheStart().empty());
+  const FolderFiles alone = programFolderFiles(folder_);
+  const std::string shownAlone = running::model.shows();
+
+  for (const StartChoice& choice : choices) {
+    SCOPED_TRACE(choice.name);
+    ASSERT_EQ((form2().*choice.box).Caption(), choice.name);
+    // Clicked at the run's second pass.
+    prepareModelRunWithFiles();
+    pressWatchingPasses(form2().Command1, [&](int pass) {
+      if (pass == 2) click(form2().*choice.box);
+    });
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_TRUE(programFolderFiles(folder_) == alone) << "the run's files differ from the run alone's";
+    EXPECT_EQ(running::model.shows(), shownAlone);
+
+    // Clicked between "Остановить" at the second pass and "Продолжить".
+    prepareModelRunWithFiles();
+    pressWatchingPasses(form2().Command1, [&](int pass) {
+      if (pass == 2) click(form2().Command4);
+    });
+    click(form2().*choice.box);
+    click(form2().Command5);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    EXPECT_TRUE(programFolderFiles(folder_) == alone) << "the run gone on writes otherwise than the run alone";
+
+    // The next start takes it: its run is another.
+    prepareModelRunWithFiles();
+    click(form2().*choice.box);
+    click(form2().Command1);
+    EXPECT_FALSE(programFolderFiles(folder_) == alone) << "the box set before the start changes nothing";
+  }
+}
+
+// A window whose run stops and goes on, the choice it is run with and
+// another one, and the start a refusal names.
+struct ChoiceAfterTheStop {
+  std::string name;
+  const RunningWindow* run;
+  std::function<ui::OptionButton&()> another, own;
+  std::string start;
+};
+
+void PrintTo(const ChoiceAfterTheStop& road, std::ostream* out) { *out << road.name; }
+
+class ChoicesAfterTheStop : public RunsKeepWhatTheyStartedBy,
+                            public ::testing::WithParamInterface<ChoiceAfterTheStop> {};
+
+TEST_P(ChoicesAfterTheStop, RefuseGoingOnUntilPutBack) {
+  const ChoiceAfterTheStop& road = GetParam();
+  // The run stopped after its first pass and gone on, alone.
+  startAfresh();
+  road.run->prepare();
+  road.run->startAndStop();
+  road.run->goOn();
+  const std::string alone = road.run->shows();
+  const std::vector<std::string> aloneMessages = messagesSince(0);
+
+  startAfresh();
+  road.run->prepare();
+  ASSERT_TRUE(road.own().Value());
+  road.run->startAndStop();
+  click(road.another());
+  std::vector<ui::CommandButton*> goingOn = {&road.run->goOnButton()};
+  if (road.run->stepButton) goingOn.push_back(&road.run->stepButton());
+  for (ui::CommandButton* press : goingOn) {
+    SCOPED_TRACE(press->Caption());
+    const int from = boxes.count();
+    const StateBeforePress before;
+    // A run that went on would be stopped at its first pass.
+    pressWatchingPasses(*press, [&](int) { click(road.run->stopButton()); });
+    ASSERT_EQ(boxes.count(), from + 1);
+    const std::string& refusal = boxes.last().text;
+    EXPECT_EQ(refusal.rfind("Расчет нельзя продолжить: после его остановки изменено то, по чему он шел", 0), 0u)
+        << refusal;
+    EXPECT_NE(refusal.find("\"" + road.another().Caption() + "\""), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("кнопкой \"" + road.start + "\""), std::string::npos) << refusal;
+    EXPECT_EQ(before.changed(), "");
+  }
+  click(road.own());
+  road.run->goOn();
+  EXPECT_EQ(road.run->shows(), alone);
+  std::vector<std::string> shown = messagesSince(0);
+  std::erase_if(shown, [](const std::string& text) { return text.starts_with("Расчет нельзя продолжить"); });
+  EXPECT_EQ(shown, aloneMessages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ChoicesAfterTheStop,
+    ::testing::Values(
+        // The theory of the planets' orbits.
+        ChoiceAfterTheStop{"Form10TheoryOfThePlanets", &running::observations,
+                           []() -> ui::OptionButton& { return form10().Option12; },
+                           []() -> ui::OptionButton& { return form10().Option11; }, "Начать"},
+        ChoiceAfterTheStop{"Form16Theory", &running::eclipses,
+                           []() -> ui::OptionButton& { return form16().Option9[1]; },
+                           []() -> ui::OptionButton& { return form16().Option9[2]; }, "Начать"},
+        // The construction of the eccentric.
+        ChoiceAfterTheStop{"Form14Equant", &running::ellipses,
+                           []() -> ui::OptionButton& { return form14().Option2; },
+                           []() -> ui::OptionButton& { return form14().Option1; }, "Начать расчет"}),
+    [](const auto& info) { return info.param.name; });
+
+// Form 15's test plan over X1 and X4, experiments 1 to 3, run on the
+// model window ("4-1"); `atSecondExperiment` pressed as the second
+// experiment lets events run.
+void RunsKeepWhatTheyStartedBy::runTheTestPlan(const std::function<void()>& atSecondExperiment) {
+  click(form1().Command1);
+  Form2& model = form2();
+  model.Show();
+  type(model.Text40, "1801");
+  Form15& plan = openOptimisationWindow();
+  makeTestPlanOverX1AndX4(plan);
+  type(plan.Text5, "1");
+  type(plan.Text6, "3");
+  pressWatchingPasses(plan.Command8, [&](int pass) {
+    if (pass == 2) atSecondExperiment();
+  });
+}
+
+TEST_F(RunsKeepWhatTheyStartedBy, ThePlansRunsOwnTheModelWindowsRunButtons) {
+  startAfresh();
+  runTheTestPlan([] {});
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::string results = fileBytes("Dat/NabPlan2.txt");
+  ASSERT_FALSE(results.empty());
+
+  for (ui::CommandButton Form2::*button : {&Form2::Command1, &Form2::Command5, &Form2::Command2}) {
+    startAfresh();
+    std::string caption;
+    runTheTestPlan([&] {
+      caption = (form2().*button).Caption();
+      click(form2().*button);
+    });
+    SCOPED_TRACE(caption);
+    EXPECT_EQ(fileBytes("Dat/NabPlan2.txt"), results);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Пока идут эксперименты плана на модели (формы 15 и 2), кнопку \"" + caption +
+                                     "\" нажать нельзя: расчеты этого окна идут как шаги того расчета, в заданных "
+                                     "ему пределах, и эта кнопка увела бы его за них. Остановите расчет кнопкой "
+                                     "\"Остановить\", затем повторите.");
+  }
+}
+
+}  // namespace
