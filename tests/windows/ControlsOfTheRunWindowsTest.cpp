@@ -423,9 +423,10 @@ TEST_P(ControlsOfTheRunWindows, RefusedOnesChangeNothingAndNameTheRunAndThemselv
           ASSERT_EQ(boxes.count(), from + 1) << name;
           EXPECT_NE(boxes.last().text.find(going), std::string::npos) << name << ": " << boxes.last().text;
           const std::string words = wordsOf(control);
-          if (holdsAValue(control) || dynamic_cast<const ui::CommandButton*>(&control) != nullptr)
+          if (holdsAValue(control) || dynamic_cast<const ui::CommandButton*>(&control) != nullptr) {
             EXPECT_TRUE(!words.empty() && boxes.last().text.find("\"" + words + "\"") != std::string::npos)
                 << name << " is not named: " << boxes.last().text;
+          }
         }
       },
       false);
