@@ -43,7 +43,11 @@ bool sameValue(const ControlState& kept, const ControlState& now) {
 }
 
 // The going table that drives the runs of `window`, or null.
-const ControlsOfARun* drivingTableOf(const Form& window);
+const ControlsOfARun* drivingTableOf(const Form& window) {
+  for (const ControlsOfARun* table : tables())
+    if (table->drives(window) && table->run().goes()) return table;
+  return nullptr;
+}
 
 std::string stopCaption(const ControlsOfARun::Run& run) {
   return quoted(run.stop != nullptr ? run.stop->Caption() : "Остановить");
@@ -154,16 +158,6 @@ std::string ControlsOfARun::goingOnRefusal(bool ranToItsEnd, const std::string& 
          " изменено то, по чему он шел (" + named +
          "), и дальше он шел бы уже не по тому, с чем начат. Чтобы он шел дальше, верните, как было. " + wayOn;
 }
-
-namespace {
-
-const ControlsOfARun* drivingTableOf(const Form& window) {
-  for (const ControlsOfARun* table : tables())
-    if (table->drives(window) && table->run().goes()) return table;
-  return nullptr;
-}
-
-}  // namespace
 
 const ControlsOfARun* controlsOfGoingRun(const Form& window) {
   for (const ControlsOfARun* table : tables())
