@@ -401,7 +401,6 @@ class ControlsOfTheRunWindows : public FreshProgramRoadsTest, public ::testing::
 
 const auto anyKind = [](const ui::Control&) { return true; };
 const auto textBoxes = [](const ui::Control& control) { return isTextBox(control); };
-const auto notTextBoxes = [](const ui::Control& control) { return !isTextBox(control); };
 
 TEST_P(ControlsOfTheRunWindows, RefusedOnesChangeNothingAndNameTheRunAndThemselves) {
   const std::vector<int> refused = controlsOf(WhileItsRunGoes::Refused, anyKind);
