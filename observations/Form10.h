@@ -449,8 +449,9 @@ class Form10 : public ui::Form {
   ui::ControlsOfARun duringRun_{*this, {"идет обработка наблюдений (форма 10)", "Celvan7.0", &runGoes, &Command4}};
   void classifyControlsDuringRun();
 
-  // The inputs of a run, read from the boxes by ReadObservationInputs and
-  // re-read by the loop after each reduced epoch.
+  // The inputs of a run, read from the boxes by ReadObservationInputs; the
+  // step, the pause, the scales and the offset re-read by the loop after
+  // each reduced epoch.
   struct RunInputs {
     double step = 1.28;           // days between table epochs
     double pauseMs = 1000;
@@ -462,12 +463,18 @@ class Form10 : public ui::Form {
     double filterLimit = 200;     // thousand km ("dR") or arc seconds ("Abs(dL)")
     double leastAltitude = 1;     // degrees, the object
     double greatestSunAltitude = -0.2;  // degrees, the Sun
+    // Whether the positive deviations of the longitude ("L-долгота") and
+    // the latitude ("B-широта") are counted; the boxes' plots follow them
+    // as they are ticked.
+    bool countsLongitude = true;
+    bool countsLatitude = true;
   };
   RunInputs inputs_;
-  // Reads the boxes the loop re-reads every pass; throws TypedValueRefused,
-  // naming the box and its range, on a box that holds no number in the
-  // range of its quantity. Read again by a pass (`inForce`: the inputs the
-  // run holds), such a box keeps the value in force.
+  // Reads the inputs of a run; throws TypedValueRefused, naming the box and
+  // its range, on a box that holds no number in the range of its quantity.
+  // Read again by a pass (`inForce`: the inputs the run holds), only the
+  // boxes the loop re-reads are read, and such a box keeps the value in
+  // force.
   RunInputs readRunInputs(const RunInputs* inForce = nullptr) const;
   // Those boxes checked before a run goes on ("Продолжить", "Сделать 1
   // шаг"): true after the refusal of the first one "Начать" would refuse.

@@ -161,7 +161,7 @@ void Form10::acceptEpoch(double t) {
   const bool second = Check12.Value() == 1;
   const double offset = inputs_.plotOffsetY;
   const double axis = kDeviationAxis + offset;
-  statistics.add(dL, dB, dR, epochJD_, first, second);
+  statistics.add(dL, dB, dR, epochJD_, inputs_.countsLongitude, inputs_.countsLatitude);
   lastAccepted_ = {dL, dB, dR};
   const int n = statistics.N;
   Main.JDet2 = statistics.meanJulianDay();

@@ -3,16 +3,19 @@
 // workbook), its object, its theories, the corrections of its reduction
 // chain and its filter at every pass: those are refused, since a change
 // would switch the file under the run or mix two reductions in one
-// statistics; so are the date buttons, which set the run's date back. The
-// seven boxes every pass reads again act as between runs (one emptied
-// keeps the value the run holds), and so do the views, the plots and
-// their scales. The date boxes show the epoch the run stands at, which the
-// next pass writes again: "Начать" pressed while the run goes starts
-// afresh from the date they show. The calendar, the observer, the last
-// year and the plan's range wait for the next start. A refused control
-// changed between "Остановить" and "Продолжить" (here or in the plan
-// window the run reads) has "Продолжить" and "Сделать 1 шаг" refused,
-// naming it, until it is put back.
+// statistics; so are the date buttons, which set the run's date back, the
+// filters and their limits and the criterion with its weight. The step,
+// the pause and the scales, which every pass reads again, act as between
+// runs (one emptied keeps the value the run holds), and so do the views,
+// the plots and their scales ("L-долгота" and "B-широта" act on the
+// plots; which positive deviations count stays as the start took it).
+// The date boxes show the epoch the run stands at, which the next pass
+// writes again: "Начать" pressed while the run goes starts afresh from
+// the date they show. The calendar, the observer, the last year and the
+// plan's range wait for the next start. A refused control changed between
+// "Остановить" and "Продолжить" (here or in the plan window the run
+// reads) has "Продолжить" and "Сделать 1 шаг" refused, naming it, until
+// it is put back.
 #include "observations/Form10.h"
 
 void Form10::classifyControlsDuringRun() {
@@ -34,19 +37,22 @@ void Form10::classifyControlsDuringRun() {
   duringRun_.classify(Refused, {&Command2, &Command3, &Command18, &Text26});
   // The date of the epoch the run stands at.
   duringRun_.classify(Acts, {&Text2, &Text3, &Text4, &Text5});
-  // What decides which epochs count and where their records go.
-  duringRun_.classify(Refused, {&Check4, &Check13, &Check29, &Check25, &Check20, &Option17, &Option18, &Check21,
-                                &Check22, &Command10, &Command12});
+  // What decides which epochs count (the filters and their limits) and
+  // where their records go, and the criterion the run keeps: its row ("R",
+  // "L"), whether it is the mean or the root-mean-square ("+ Sqr(E(dR^2)/N)")
+  // and its weight ("+kVes=").
+  duringRun_.classify(Refused, {&Check4, &Check13, &Check29, &Text46, &Check25, &Text48, &Check20, &Text50, &Option17,
+                                &Option18, &Check7, &Check26, &Check21, &Check22, &Command10, &Command12});
 
-  // The boxes every pass reads again, the pause and the run's own stop.
-  duringRun_.classify(Acts, {&Text18, &Check28, &Text17, &Text46, &Text48, &Text50, &Text6, &Text19, &Text20, &Text49,
-                             &Text53, &Command4, &Check30});
-  // What the passes show: the stages, the deviations, the statistics.
+  // The boxes every pass reads again (the step, the pause and the scales),
+  // the pause and the run's own stop.
   duringRun_.classify(Acts,
-                      {&Text58, &Text16, &Text14, &Text54, &Text55, &Text63, &Text64,  &Text40, &Text21,   &Text22,
-                       &Text31, &Text41, &Text32, &Text42, &Text33, &Text43, &Text34,  &Text44, &Text35,   &Text45,
-                       &Text36, &Text38, &Text37, &Text39, &Text7,  &Text8,  &Text15,  &Text9,  &Text10,   &Text11,
-                       &Text12, &Text13, &Text23, &Text60, &Text78, &Check7, &Check26, &Text29, &Command15});
+                      {&Text18, &Check28, &Text17, &Text6, &Text19, &Text20, &Text49, &Text53, &Command4, &Check30});
+  // What the passes show: the stages, the deviations, the statistics.
+  duringRun_.classify(Acts, {&Text58, &Text16, &Text14, &Text54, &Text55, &Text63, &Text64,   &Text40, &Text21, &Text22,
+                             &Text31, &Text41, &Text32, &Text42, &Text33, &Text43, &Text34,   &Text44, &Text35, &Text45,
+                             &Text36, &Text38, &Text37, &Text39, &Text7,  &Text8,  &Text15,   &Text9,  &Text10, &Text11,
+                             &Text12, &Text13, &Text23, &Text60, &Text78, &Text29, &Command15});
   // The plots, the pictures and their scales.
   duringRun_.classify(Acts, {&Check1,   &Check9,   &Check11,  &Check12,  &Check10,  &Check14, &Check34,  &Check35,
                              &Check6,   &Check18,  &Option8,  &Option3,  &Check2,   &Check5,  &Picture1, &Picture3,

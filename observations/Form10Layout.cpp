@@ -18,11 +18,12 @@ constexpr int kShortBox = 44;
 constexpr int kNumberBox = 96;
 constexpr int kStageBox = 92;
 
-// A check box with its box beside it.
+// A check box with its box beside it, which the tick's caption names.
 void placeTicked(QGridLayout& grid, ui::CheckBox& check, ui::TextBox& box, int row, int column, int width) {
   ui::place(grid, check, row, column);
   ui::place(grid, box, row, column + 1);
   ui::setWidthPixels(box, width);
+  ui::nameControl(box, check.Caption());
 }
 
 // A caption and a pair of boxes (the two coordinates of a stage).

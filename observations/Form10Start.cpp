@@ -73,10 +73,15 @@ Form10::RunInputs Form10::readRunInputs(const RunInputs* inForce) const {
   boxes.take(in.plotOffsetY, [&] {
     return static_cast<float>(typedWithin(Text53.Text(), kPlotOffsetBox, -kLargestPlotOffset, kLargestPlotOffset));
   });
+  // What decides which epochs count and how they are counted is the run's
+  // from its start: a pass reads again only the boxes above.
+  if (inForce != nullptr) return in;
   boxes.take(in.filterLimit,
              [&] { return typedWithin(Text50.Text(), kFilterBox, -kLargestFilterLimit, kLargestFilterLimit); });
   boxes.take(in.leastAltitude, [&] { return typedNumber(Text46.Text(), kLeastAltitudeBox); });
   boxes.take(in.greatestSunAltitude, [&] { return typedNumber(Text48.Text(), kSunAltitudeBox); });
+  in.countsLongitude = Check11.Value() == 1;
+  in.countsLatitude = Check12.Value() == 1;
   return in;
 }
 

@@ -146,7 +146,6 @@ bool Form1::endOrbitCheckPass() {
   }
   Main.Esys = orbitcheck::pairEnergy(Main.Rpl);
   showPassResults();
-  Main.VsolConstFlag = Check5.Value() == 1 ? 0 : 1;
   throwOnFloatingPointFlags();
   if (Main.StopFlag == 1) return false;
   const int openWindows = pausedCheck_.keepingOwnValues([] { return DoEvents(); });

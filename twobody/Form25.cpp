@@ -17,10 +17,16 @@ Form25::Form25() : Form(25, "   Celvan7mm  - форма 25    Задача дв�
 
 void Form25::classifyControlsDuringRun() {
   using enum ui::WhileItsRunGoes;
-  duringRun_.classify(Acts,
-                      {&Option9, &Option10, &Option3,  &Option4,  &Option5,  &Check9,   &Check2,  &Check10, &Check5,
-                       &Check6,  &Check7,   &Check8,   &Check3,   &Check4,   &Option1,  &Option2, &Option6, &Option7,
-                       &Option8, &HScroll1, &Picture1, &Picture2, &Command4, &Command2, &Command9});
+  // The finite-speed interval ("начать", "закончить") and its re-take at
+  // the periastron ("+0") act on the going run: switching the speed of
+  // gravity on and off while the run goes, and measuring the drifts in
+  // between, is what they are for. The law of the force Ft inside the
+  // interval (how it is found, "Ft1 определять по V2", "+ Ft2") waits for
+  // the next start, "начать" or "закончить", so that one interval has one
+  // law. The drift curves, the views and the scale act as between runs.
+  duringRun_.classify(Acts, {&Option9,  &Option10, &Check10,  &Check5,   &Check6,   &Check7,  &Check8,
+                             &Check3,   &Check4,   &Option1,  &Option2,  &Option6,  &Option7, &Option8,
+                             &HScroll1, &Picture1, &Picture2, &Command4, &Command2, &Command9});
   duringRun_.classify(
       Acts, {&Text11, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text25, &Text27,
              &Text28, &Text29, &Text30, &Text33, &Text34, &Text35, &Text38, &Text39, &Text40, &Text41, &Text42});
@@ -63,11 +69,10 @@ void Form25::setDesignDefaults() {
   Text13.setText("0");
   // Output boxes show their own names until a run fills them.
   const std::pair<ui::TextBox*, const char*> names[] = {
-      {&Text17, "Text17"}, {&Text27, "Text27"}, {&Text18, "Text18"}, {&Text28, "Text28"},
-      {&Text19, "Text19"}, {&Text29, "Text29"}, {&Text20, "Text20"}, {&Text30, "Text30"},
-      {&Text38, "Text38"}, {&Text39, "Text39"}, {&Text33, "Text33"}, {&Text34, "Text34"},
-      {&Text14, "Text14"}, {&Text15, "Text15"}, {&Text16, "Text16"}, {&Text11, "Text11"},
-      {&Text35, "Text35"}, {&Text25, "Text25"}, {&Text41, "Text41"}, {&Text42, "Text42"}};
+      {&Text17, "Text17"}, {&Text27, "Text27"}, {&Text18, "Text18"}, {&Text28, "Text28"}, {&Text19, "Text19"},
+      {&Text29, "Text29"}, {&Text20, "Text20"}, {&Text30, "Text30"}, {&Text38, "Text38"}, {&Text39, "Text39"},
+      {&Text33, "Text33"}, {&Text34, "Text34"}, {&Text14, "Text14"}, {&Text15, "Text15"}, {&Text16, "Text16"},
+      {&Text11, "Text11"}, {&Text35, "Text35"}, {&Text25, "Text25"}, {&Text41, "Text41"}, {&Text42, "Text42"}};
   for (const auto& [box, name] : names) box->setText(name);
   Check5.setCaption("dEks1  /");
   Text43.setText("0,001");
@@ -128,9 +133,4 @@ void Form25::connectHandlers() {
   Option10.onClick([this] { Option10_Click(); });
   Command7.onClick([this] { Command7_Click(); });
   Command8.onClick([this] { Command8_Click(); });
-  // The options that act inside the right-hand side take effect at its next
-  // call.
-  for (ui::OptionButton* option : {&Option3, &Option4, &Option5})
-    option->onClick([this] { refreshForceOptions(); });
-  for (ui::CheckBox* box : {&Check9, &Check2}) box->onClick([this] { refreshForceOptions(); });
 }

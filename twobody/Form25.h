@@ -183,7 +183,9 @@ class Form25 : public ui::Form {
   void connectHandlers();
   void layoutControls();
 
-  // The options that the right-hand side reads, from the controls.
+  // The options that the right-hand side reads, from the controls: taken
+  // at the start of a run and at the start and the end of the finite-speed
+  // interval, and held in between.
   void refreshForceOptions();
   // The empty graph of Picture2 and the empty orbit picture.
   void DrawGraphFrame();

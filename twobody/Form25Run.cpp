@@ -303,7 +303,6 @@ bool Form25::runPass() {
   throwOnFloatingPointFlags();
   if (Main.StopFlag == 1) return false;
   const int open = pausedRun_.keepingOwnValues([] { return DoEvents(); });
-  refreshForceOptions();
   return open > 0 && isLoaded();
 }
 

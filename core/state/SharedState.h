@@ -421,8 +421,8 @@ struct MainModule {
   // Factor of the central body's acceleration in the two-body orbit checks (read by
   // TwoBodyDerivatives,): 1 = the centre (the Sun, or the Earth in the Moon check) is
   // accelerated by the orbiting body; 0 = the centre keeps its velocity. The start-up window's
-  // orbit check sets 1, or 0 while its Check5 "при Vsol=const" is ticked; Form20 sets 1 at its
-  // load and at every start of its check.
+  // orbit check sets it at its start, 0 when its Check5 "при Vsol=const" is ticked then, else 1,
+  // and keeps it to its end; Form20 sets 1 at its load and at every start of its check.
   int16_t VsolConstFlag{};
   // Absolute velocity of the Solar System, km/s; 0 at start-up. Readers multiply by 1000 and add
   // the result to the start velocities (the model start, the orbit checks of Form1 and Form20,

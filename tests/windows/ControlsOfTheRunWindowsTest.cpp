@@ -20,6 +20,12 @@
 //            mistyped: as alone, without a word), and given between a stop
 //            and "Продолжить", "Продолжить" is not refused;
 //   Steers   pressed in its own run's events it is not refused.
+// An acting control changes when and what the run shows or records, never
+// what it computes: given at a pass of the run, the values the run shows
+// for each date it shares with the run alone are those of the run alone
+// (but for the step and its divisor, a precision, and the finite-speed
+// interval of the two-body run, which switches the speed of gravity on
+// and off while the run goes by design).
 // A control whose run shows otherwise than its class says fails: a choice
 // the passes read that would wait changes the run's results; one that
 // would act has "Продолжить" refused after it.
@@ -41,7 +47,10 @@
 #include "observations/Form10.h"
 #include "observations/Form13.h"
 #include "setup/Form1.h"
+#include "setup/Form14.h"
 #include "statistics/Form15.h"
+#include "tools/Form16.h"
+#include "twobody/Form25.h"
 #include "ui/ControlsOfARun.h"
 #include "ui/Layout.h"
 #include "windows/support/FreshProgramRoads.h"
@@ -70,6 +79,12 @@ struct RunWindowUnderTest {
   // The boxes on view that show the clock: the time of day a trigger box
   // is written with, the real time a run took.
   std::function<std::vector<const ui::Control*>()> clockBoxes = [] { return std::vector<const ui::Control*>{}; };
+  // The date (the experiment and the date) what the run shows is for,
+  // where not the running window's.
+  std::function<std::string()> date = nullptr;
+  // The acting controls that change what the run computes by design: the
+  // step and its divisor, the interval of the speed of gravity.
+  std::function<std::vector<const ui::Control*>()> computesBy = [] { return std::vector<const ui::Control*>{}; };
 };
 
 void PrintTo(const RunWindowUnderTest& road, std::ostream* out) { *out << road.name; }
@@ -152,7 +167,8 @@ std::string wordsOf(const ui::Control& control) {
 }
 
 bool holdsAValue(const ui::Control& control) {
-  return dynamic_cast<const ui::TextBox*>(&control) != nullptr || dynamic_cast<const ui::CheckBox*>(&control) != nullptr ||
+  return dynamic_cast<const ui::TextBox*>(&control) != nullptr ||
+         dynamic_cast<const ui::CheckBox*>(&control) != nullptr ||
          dynamic_cast<const ui::OptionButton*>(&control) != nullptr ||
          dynamic_cast<const ui::ScrollBar*>(&control) != nullptr;
 }
@@ -192,6 +208,33 @@ struct Outcome {
   }
 };
 
+// What a run shows pass by pass: the values by the date they are shown
+// for (as the first pass that shows the date shows them), and that pass.
+struct ShownByDate {
+  std::map<std::string, std::string> values;
+  std::map<std::string, int> pass;
+};
+
+// How a run shows what it computes beside the run alone: the dates both
+// show that the run shows past the press pass, and the first date whose
+// values differ ("" when none does).
+struct BesideAlone {
+  int datesPastThePress = 0;
+  std::string difference;
+};
+
+BesideAlone besideAlone(const ShownByDate& alone, const ShownByDate& run) {
+  BesideAlone beside;
+  for (const auto& [date, values] : run.values) {
+    const auto same = alone.values.find(date);
+    if (same == alone.values.end()) continue;
+    if (run.pass.at(date) > kPressPass) ++beside.datesPastThePress;
+    if (same->second != values && beside.difference.empty())
+      beside.difference = "at " + date + " shows " + values + " for " + same->second;
+  }
+  return beside;
+}
+
 // When the presses come in a drive.
 enum class Presses { None, DuringTheRun, WithAStop, BetweenStopAndGoOn, AfterTheRun };
 
@@ -209,6 +252,7 @@ class ControlsOfTheRunWindows : public FreshProgramRoadsTest, public ::testing::
   const RunWindowUnderTest& road() const { return GetParam(); }
   ui::CommandButton& start() const { return road().start ? road().start() : road().run->startButton(); }
   std::string shows() const { return road().shows ? road().shows() : road().run->shows(); }
+  std::string dateShown() const { return road().date ? road().date() : road().run->dateShown(); }
   // The plan's sequence ends by itself; a stop would end the sequence.
   bool endsByItself() const { return road().start != nullptr; }
 
@@ -316,6 +360,26 @@ class ControlsOfTheRunWindows : public FreshProgramRoadsTest, public ::testing::
     return out;
   }
 
+  // What the run shows pass by pass, with `presses` at the press pass.
+  ShownByDate shownAlongTheRun(const std::function<void()>& presses) {
+    prepare();
+    ShownByDate shown;
+    int passNow = 0;
+    const auto keep = [&] {
+      const std::string date = dateShown();
+      if (shown.values.emplace(date, shows()).second) shown.pass[date] = passNow;
+    };
+    pressWatchingPasses(start(), [&](int pass) {
+      passNow = pass;
+      keep();
+      if (pass == kPressPass) presses();
+      if (!endsByItself() && pass == kStopPass) click(road().run->stopButton());
+    });
+    ++passNow;
+    keep();
+    return shown;
+  }
+
   // The controls of the window of each class that the user can press at
   // the press pass.
   std::vector<int> controlsOf(WhileItsRunGoes what, const std::function<bool(const ui::Control&)>& kind) {
@@ -363,7 +427,8 @@ class ControlsOfTheRunWindows : public FreshProgramRoadsTest, public ::testing::
     const std::string& refusal = between.goOnMessages.front();
     for (std::size_t n = 0; n < controls.size(); ++n) {
       const ui::Control& control = controlAt(road().window(), controls[n]);
-      const bool leftOption = dynamic_cast<const ui::OptionButton*>(&control) != nullptr && control.currentState().value == 0;
+      const bool leftOption =
+          dynamic_cast<const ui::OptionButton*>(&control) != nullptr && control.currentState().value == 0;
       if (!holdsAValue(control) || leftOption || valueShown(control) == atTheStop[n]) continue;
       const std::string words = wordsOf(control);
       if (words.empty() || refusal.find("\"" + words + "\"") == std::string::npos) {
@@ -495,8 +560,7 @@ TEST_P(ControlsOfTheRunWindows, ActingOnesActOnTheGoingRun) {
                  const Outcome stopped = drive(pressing(controls, Typed::New), Presses::WithAStop, false);
                  const Outcome between = drive(pressing(controls, Typed::New), Presses::BetweenStopAndGoOn, false);
                  return during.ranAs(stopped, controls) && during.files == stopped.files &&
-                        between.goOnMessages.empty() &&
-                        between.ranAs(alone, controls) == during.ranAs(alone, controls);
+                        between.goOnMessages.empty() && between.ranAs(alone, controls) == during.ranAs(alone, controls);
                });
   const std::vector<int> boxesActing = controlsOf(WhileItsRunGoes::Acts, textBoxes);
   SCOPED_TRACE("boxes mistyped");
@@ -504,9 +568,36 @@ TEST_P(ControlsOfTheRunWindows, ActingOnesActOnTheGoingRun) {
                [&](const std::vector<int>& controls) {
                  const Outcome during = drive(pressing(controls, Typed::Bad), Presses::DuringTheRun, false);
                  return during.resultsBesides(controls) == alone.resultsBesides(controls) &&
-                        during.runMessages == alone.runMessages &&
-                        during.pressMessages.empty() && during.files == alone.files;
+                        during.runMessages == alone.runMessages && during.pressMessages.empty() &&
+                        during.files == alone.files;
                });
+}
+
+TEST_P(ControlsOfTheRunWindows, ActingOnesLeaveWhatTheRunComputesAsAlone) {
+  const ShownByDate alone = shownAlongTheRun([] {});
+  ASSERT_GT(besideAlone(alone, shownAlongTheRun([] {})).datesPastThePress, 0)
+      << "the run alone shows no date twice past the press pass";
+  // What the run shows is its own to write: a box of it typed into is no
+  // value the run computed.
+  const auto leftOut = [this](const ui::Control& control) {
+    std::vector<const ui::Control*> left = road().computesBy();
+    for (const ui::TextBox* box : road().run->shownBoxes()) left.push_back(box);
+    return std::find(left.begin(), left.end(), &control) != left.end();
+  };
+  const std::vector<int> acting = controlsWhere([&](const ui::ControlsOfARun& table, const ui::Control& control) {
+    return table.of(control) == WhileItsRunGoes::Acts && pressable(control) && !closesOrLeaves(control) &&
+           &control != table.run().stop && !leftOut(control);
+  });
+  // Together first; a difference, or a rhythm that leaves no date shared
+  // past the press, is looked for control by control.
+  const BesideAlone together = besideAlone(alone, shownAlongTheRun(pressing(acting, Typed::New)));
+  if (together.difference.empty() && together.datesPastThePress > 0) return;
+  std::string failed;
+  for (int i : acting) {
+    const BesideAlone one = besideAlone(alone, shownAlongTheRun(pressing({i}, Typed::New)));
+    if (!one.difference.empty()) failed += "  " + nameOf(road().window(), i) + ": " + one.difference + "\n";
+  }
+  EXPECT_EQ(failed, "") << "acting controls change what the run computes for the dates it shares with the run alone";
 }
 
 TEST_P(ControlsOfTheRunWindows, RunButtonsActInTheirOwnRun) {
@@ -574,16 +665,40 @@ std::function<ui::Form&()> windowNumbered(int number) {
   };
 }
 
+// The acting controls of the run of window `form` that change what it
+// computes by design: the step and its divisor, the two-body run's
+// interval of the speed of gravity and its re-take at the periastron.
+std::vector<const ui::Control*> computesBy(int form) {
+  switch (form) {
+    case 2:
+      return {&form2().Text38, &form2().Text39};
+    case 10:
+      return {&form10().Text18};
+    case 14:
+      return {&form14().Text10};
+    case 16:
+      return {&form16().Text26, &form16().Text8};
+    case 25:
+      return {&form25().Option9, &form25().Option10, &form25().Check10};
+    default:
+      return {};
+  }
+}
+
 std::vector<RunWindowUnderTest> runWindows() {
   std::vector<RunWindowUnderTest> all;
-  for (const RunningWindow* run : running::all()) all.push_back({run->name, run, windowNumbered(run->form)});
+  for (const RunningWindow* run : running::all()) {
+    all.push_back({run->name, run, windowNumbered(run->form)});
+    all.back().computesBy = [form = run->form] { return computesBy(form); };
+  }
   // The real time the model run took.
   all[1].clockBoxes = [] { return std::vector<const ui::Control*>{&form2().Text50}; };
   all.push_back({"Form13WhileForm10Runs", &running::observations, windowNumbered(13), prepareOrbitFromThePlan});
   all.push_back({"Form15WhileItsPlanRuns", &running::model, windowNumbered(15), prepareTwoPlanExperiments,
                  []() -> ui::CommandButton& { return form15().Command8; },
                  [] { return running::model.shows() + std::to_string(Stat.RunIndex); },
-                 [] { return std::vector<const ui::Control*>{&form15().Text3}; }});
+                 [] { return std::vector<const ui::Control*>{&form15().Text3}; },
+                 [] { return std::to_string(Stat.RunIndex) + "|" + running::model.dateShown(); }});
   return all;
 }
 

@@ -63,7 +63,7 @@ StartOfARun startOf(const RunningWindow& window, std::vector<Box> boxes) {
               if (pass == 1 && !window.goesOnToItsEnd) ui::clickAsUser(window.stopButton());
             });
           },
-          window.shows};
+          [&window] { return window.shows(); }};
 }
 
 // Form 15's plan runs by the test criterion (no integration): a plan over

@@ -10,6 +10,14 @@
 //     has "Продолжить" and the single pass refused, naming it and the start
 //     to press, changing nothing; put back, the run goes on and ends as
 //     alone;
+//   - form 1's orbit check keeps the centre's motion ("при Vsol=const") its
+//     start took, the box ticked at its second pass or between
+//     "Остановить" and "Продолжить"; the next start takes it;
+//   - form 10's plan experiments keep the criterion ("+ Sqr(E(dR^2)/N)")
+//     their start took: the box is refused while they go;
+//   - form 25's interval of the speed of gravity keeps the law of the
+//     force Ft that "начать" took; "закончить" and "начать" again take a
+//     new one;
 //   - while form 15's plan runs its experiments, the model window's
 //     "Начать", "Продолжить" and "NC0 шагов" are refused, naming the plan's
 //     run, and the plan writes the experiments it was given, no more.
@@ -17,15 +25,19 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/state/SharedState.h"
 #include "model/Form2.h"
 #include "observations/Form10.h"
+#include "observations/Form13.h"
 #include "setup/Form1.h"
 #include "setup/Form14.h"
 #include "statistics/Form15.h"
 #include "tools/Form16.h"
+#include "twobody/Form25.h"
+#include "windows/observations/Form10Fixture.h"
 #include "windows/support/FreshProgramRoads.h"
 
 namespace {
@@ -51,12 +63,10 @@ struct StartChoice {
 };
 
 TEST_F(RunsKeepWhatTheyStartedBy, TheModelRunsLawFrameAndRecordsStayAsItsStartTookThem) {
-  const std::vector<StartChoice> choices = {{"Vgr=Vsv *", &Form2::Check13},
-                                            {"Xsol=0", &Form2::Check17},
-                                            {"Xzem=0", &Form2::Check19},
-                                            {"Хцм=0", &Form2::Check18},
-                                            {"dEsys, dMsys, %", &Form2::Check12},
-                                            {"Найти показатели планеты №", &Form2::Check4}};
+  const std::vector<StartChoice> choices = {
+      {"Vgr=Vsv *", &Form2::Check13},       {"Xsol=0", &Form2::Check17},
+      {"Xzem=0", &Form2::Check19},          {"Хцм=0", &Form2::Check18},
+      {"dEsys, dMsys, %", &Form2::Check12}, {"Найти показатели планеты №", &Form2::Check4}};
   prepareModelRunWithFiles();
   click(form2().Command1);
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
@@ -92,6 +102,131 @@ TEST_F(RunsKeepWhatTheyStartedBy, TheModelRunsLawFrameAndRecordsStayAsItsStartTo
     click(form2().Command1);
     EXPECT_FALSE(programFolderFiles(folder_) == alone) << "the box set before the start changes nothing";
   }
+}
+
+// Form 1's orbit check of Jupiter (86400 s, NC0 5), `atPass` called at each
+// of its passes, stopped at its 12th: what it shows.
+std::string orbitCheckOfJupiter(const std::function<void(int)>& atPass) {
+  Form1& form = form1();
+  running::orbitCheck.prepare();
+  ui::clickAsUser(form.Option1[5]);
+  pressWatchingPasses(form.Command13, [&](int pass) {
+    atPass(pass);
+    if (pass == 12) ui::clickAsUser(form.Command5);
+  });
+  return running::orbitCheck.shows();
+}
+
+TEST_F(RunsKeepWhatTheyStartedBy, TheOrbitChecksCentreMovesAsItsStartTookIt) {
+  startAfresh();
+  const std::string alone = orbitCheckOfJupiter([](int) {});
+  startAfresh();
+  setTicked(form1().Check5, true);  // "при Vsol=const"
+  const std::string ticked = orbitCheckOfJupiter([](int) {});
+  ASSERT_NE(ticked, alone) << "the centre held at its velocity changes nothing";
+
+  startAfresh();
+  EXPECT_EQ(orbitCheckOfJupiter([this](int pass) {
+              if (pass == 2) click(form1().Check5);
+            }),
+            alone);
+
+  // Ticked between "Остановить" at the second pass and "Продолжить".
+  const auto stoppedAndGoneOn = [this](bool tickBetween) {
+    startAfresh();
+    orbitCheckOfJupiter([this](int pass) {
+      if (pass == 2) click(form1().Command5);
+    });
+    if (tickBetween) click(form1().Check5);
+    goOnForPasses(form1().Command6, form1().Command5, 10);
+    return running::orbitCheck.shows();
+  };
+  EXPECT_EQ(stoppedAndGoneOn(true), stoppedAndGoneOn(false));
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+}
+
+// Form 25's run of the Moon and the Earth with its interval of the speed
+// of gravity opened ("начать") at its first pass, `atPass` called at each
+// of its passes, stopped at its 8th: what it shows.
+std::string twoBodyRunInTheInterval(const std::function<void(int)>& atPass) {
+  Form25& form = form25();
+  running::twoBodies.prepare();
+  pressWatchingPasses(form.Command1, [&](int pass) {
+    if (pass == 1) ui::clickAsUser(form.Option9);
+    atPass(pass);
+    if (pass == 8) ui::clickAsUser(form.Command2);
+  });
+  return running::twoBodies.shows();
+}
+
+TEST_F(RunsKeepWhatTheyStartedBy, TheTwoBodyIntervalKeepsTheLawOfTheForceItStartedWith) {
+  startAfresh();
+  const std::string alone = twoBodyRunInTheInterval([](int) {});
+  const std::vector<std::pair<std::string, std::function<ui::Control&()>>> laws = {
+      {"аналитически", []() -> ui::Control& { return form25().Option4; }},
+      {"с экрана", []() -> ui::Control& { return form25().Option5; }},
+      {"Ft1 определять по V2", []() -> ui::Control& { return form25().Check9; }},
+      {"+ Ft2", []() -> ui::Control& { return form25().Check2; }}};
+  for (const auto& [caption, control] : laws) {
+    SCOPED_TRACE(caption);
+    startAfresh();
+    EXPECT_EQ(twoBodyRunInTheInterval([&control](int pass) {
+                if (pass == 3) ui::clickAsUser(control());
+              }),
+              alone);
+  }
+  // "закончить" and "начать" again take the law the window shows then.
+  const auto intervalAgain = [](bool lawChanged) {
+    return [lawChanged](int pass) {
+      if (pass == 3 && lawChanged) ui::clickAsUser(form25().Option5);
+      if (pass == 4) ui::clickAsUser(form25().Option10);
+      if (pass == 5) ui::clickAsUser(form25().Option9);
+    };
+  };
+  startAfresh();
+  const std::string sameLaw = twoBodyRunInTheInterval(intervalAgain(false));
+  startAfresh();
+  EXPECT_NE(twoBodyRunInTheInterval(intervalAgain(true)), sameLaw);
+}
+
+// Form 13's plan over Mars's perihelion and mean longitude, its
+// experiments 1 to 3 run over GREN's observations; `duringSecond` pressed
+// as the second experiment lets events run. The criteria of the three.
+std::vector<double> runThreeObservationExperiments(const std::function<void()>& duringSecond) {
+  Form10& form = showMarsRunOverGreenwich();
+  ui::clickAsUser(form.Option10);  // "План"
+  if (form.Check4.Value() != 1) ui::clickAsUser(form.Check4);
+  Form13& plan = form13();
+  ui::clickAsUser(plan.Command1);
+  for (int i = 1; i <= 9; ++i)
+    if ((plan.Check1[i].Value() == 1) != (i == 4 || i == 7)) ui::clickAsUser(plan.Check1[i]);
+  ui::clickAsUser(plan.Command4);
+  ui::typeAsUser(form.Text65, "2004");
+  ui::typeAsUser(form.Text26, "1");
+  ui::typeAsUser(form.Text27, "3");
+  bool pressed = false;
+  pressWatchingPasses(form.Command7, [&](int) {
+    if (Stat.RunIndex == 2 && !pressed) {
+      pressed = true;
+      duringSecond();
+    }
+  });
+  return {Stat.Criterion[1], Stat.Criterion[2], Stat.Criterion[3]};
+}
+
+TEST_F(RunsKeepWhatTheyStartedBy, ThePlansExperimentsKeepTheirCriterion) {
+  startAfresh();
+  const std::vector<double> alone = runThreeObservationExperiments([] {});
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  const std::string name = form10().criterionName();
+
+  startAfresh();
+  const std::vector<double> ticked = runThreeObservationExperiments([this] { click(form10().Check7); });
+  EXPECT_EQ(ticked, alone);
+  EXPECT_EQ(form10().Check7.Value(), 0);
+  EXPECT_EQ(form10().criterionName(), name);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_NE(boxes.last().text.find("\"+ Sqr(E(dR^2)/N)\""), std::string::npos) << boxes.last().text;
 }
 
 // A window whose run stops and goes on, the choice it is run with and
@@ -158,8 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                            []() -> ui::OptionButton& { return form16().Option9[1]; },
                            []() -> ui::OptionButton& { return form16().Option9[2]; }, "Начать"},
         // The construction of the eccentric.
-        ChoiceAfterTheStop{"Form14Equant", &running::ellipses,
-                           []() -> ui::OptionButton& { return form14().Option2; },
+        ChoiceAfterTheStop{"Form14Equant", &running::ellipses, []() -> ui::OptionButton& { return form14().Option2; },
                            []() -> ui::OptionButton& { return form14().Option1; }, "Начать расчет"}),
     [](const auto& info) { return info.param.name; });
 

@@ -105,9 +105,7 @@ TEST_F(Form10TypedInputsTest, GoingOnRefusesWhatTheStartRefuses) {
       {&Form10::Text20, "abc", "MdAlfa, угл.сек/см", "число от 1E-06 до 1000000"},
       {&Form10::Text18, "1e308", "шаг Tab, дни", "число от 1E-06 до 20000000"},
       {&Form10::Text53, "nan", "dY, см", "число от -1000 до 1000"},
-      {&Form10::Text50, "1000000000,1", "+ dRmax, dLmax <=", "число от -1000000000 до 1000000000"},
       {&Form10::Text17, "10000,1", "пауза", "число от 0 до 10000"},
-      {&Form10::Text48, "x", "++Hsol<", "число"},
   };
   for (const Case& c : cases) {
     ui::TextBox& box = form.*c.box;

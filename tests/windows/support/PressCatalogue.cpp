@@ -313,7 +313,7 @@ Press anotherRun(const RunningWindow& window, const std::string& what, std::func
                false,
                filesWrittenBy(window),
                nullptr,
-               window.shows,
+               [&window] { return window.shows(); },
                window.form == 2 ? 1 : 0};  // "К моделированию"
 }
 
@@ -344,7 +344,7 @@ Press startOf(const RunningWindow& window) {
               false,
               filesWrittenBy(window),
               nullptr,
-              window.shows};
+              [&window] { return window.shows(); }};
   start.startsRunOf = window.form;
   return start;
 }

@@ -25,6 +25,12 @@ void tick(ui::CheckBox& box, bool ticked) {
 
 }  // namespace
 
+std::string textsOf(const std::vector<const ui::TextBox*>& boxes) {
+  std::string text;
+  for (const ui::TextBox* box : boxes) text += box->Text() + "|";
+  return text;
+}
+
 void startAndStopAtFirstPass(ui::CommandButton& start, ui::CommandButton& stop) {
   pressAtNextPass(stop);
   click(start);
@@ -70,13 +76,11 @@ const RunningWindow orbitCheck{
     },
     .startAndStop = [] { startAndStopAtFirstPass(form1().Command13, form1().Command5); },
     .goOn = [] { goOnForPasses(form1().Command6, form1().Command5, kPassesOnGoingOn); },
-    .shows =
-        [] {
-          return shownIn(
-              form1(), {&Form1::Text8, &Form1::Text9, &Form1::Text12, &Form1::Text13, &Form1::Text14, &Form1::Text15,
+    .shownBoxes =
+        boxesIn(form1, {&Form1::Text8, &Form1::Text9, &Form1::Text12, &Form1::Text13, &Form1::Text14, &Form1::Text15,
                         &Form1::Text16, &Form1::Text17, &Form1::Text18, &Form1::Text19, &Form1::Text20, &Form1::Text21,
-                        &Form1::Text27, &Form1::Text35, &Form1::Text36, &Form1::Text37, &Form1::Text40});
-        },
+                        &Form1::Text27, &Form1::Text35, &Form1::Text36, &Form1::Text37, &Form1::Text40}),
+    .dateBoxes = boxesIn(form1, {&Form1::Text40}),
     .startButton = []() -> ui::CommandButton& { return form1().Command13; },
     .stopButton = []() -> ui::CommandButton& { return form1().Command5; },
     .goOnButton = []() -> ui::CommandButton& { return form1().Command6; },
@@ -98,17 +102,15 @@ const RunningWindow model{
     },
     .startAndStop = [] { startAndStopAtFirstPass(form2().Command1, form2().Command4); },
     .goOn = [] { click(form2().Command5); },
-    .shows =
-        [] {
-          // Every box the run shows but the real time it took (Text50).
-          return shownIn(
-              form2(), {&Form2::Text1,  &Form2::Text2,  &Form2::Text3,  &Form2::Text4,  &Form2::Text6,  &Form2::Text7,
+    // Every box the run shows but the real time it took (Text50).
+    .shownBoxes =
+        boxesIn(form2, {&Form2::Text1,  &Form2::Text2,  &Form2::Text3,  &Form2::Text4,  &Form2::Text6,  &Form2::Text7,
                         &Form2::Text10, &Form2::Text14, &Form2::Text15, &Form2::Text16, &Form2::Text18, &Form2::Text19,
                         &Form2::Text20, &Form2::Text22, &Form2::Text23, &Form2::Text24, &Form2::Text25, &Form2::Text26,
                         &Form2::Text27, &Form2::Text28, &Form2::Text29, &Form2::Text31, &Form2::Text32, &Form2::Text33,
                         &Form2::Text34, &Form2::Text41, &Form2::Text42, &Form2::Text43, &Form2::Text44, &Form2::Text46,
-                        &Form2::Text47, &Form2::Text48, &Form2::Text49});
-        },
+                        &Form2::Text47, &Form2::Text48, &Form2::Text49}),
+    .dateBoxes = boxesIn(form2, {&Form2::Text14}),
     .startButton = []() -> ui::CommandButton& { return form2().Command1; },
     .stopButton = []() -> ui::CommandButton& { return form2().Command4; },
     .goOnButton = []() -> ui::CommandButton& { return form2().Command5; },
@@ -130,11 +132,9 @@ const RunningWindow observations{
     },
     .startAndStop = [] { startAndStopAtFirstPass(form10().Command1, form10().Command4); },
     .goOn = [] { click(form10().Command5); },
-    .shows =
-        [] {
-          return shownIn(form10(), {&Form10::Text9, &Form10::Text10, &Form10::Text11, &Form10::Text12, &Form10::Text13,
-                                    &Form10::Text23, &Form10::Text60, &Form10::Text78});
-        },
+    .shownBoxes = boxesIn(form10, {&Form10::Text9, &Form10::Text10, &Form10::Text11, &Form10::Text12, &Form10::Text13,
+                                   &Form10::Text23, &Form10::Text60, &Form10::Text78}),
+    .dateBoxes = boxesIn(form10, {&Form10::Text5}),
     .startButton = []() -> ui::CommandButton& { return form10().Command1; },
     .stopButton = []() -> ui::CommandButton& { return form10().Command4; },
     .goOnButton = []() -> ui::CommandButton& { return form10().Command5; },
@@ -154,12 +154,10 @@ const RunningWindow stepping{
     },
     .startAndStop = [] { startAndStopAtFirstPass(form11().Command5, form11().Command6); },
     .goOn = [] { goOnForPasses(form11().Command7, form11().Command6, kPassesOnGoingOn); },
-    .shows =
-        [] {
-          return shownIn(form11(), {&Form11::Text10, &Form11::Text23, &Form11::Text24, &Form11::Text25, &Form11::Text26,
-                                    &Form11::Text27, &Form11::Text28, &Form11::Text29, &Form11::Text30, &Form11::Text31,
-                                    &Form11::Text33, &Form11::Text37, &Form11::Text43, &Form11::Text47});
-        },
+    .shownBoxes = boxesIn(form11, {&Form11::Text10, &Form11::Text23, &Form11::Text24, &Form11::Text25, &Form11::Text26,
+                                   &Form11::Text27, &Form11::Text28, &Form11::Text29, &Form11::Text30, &Form11::Text31,
+                                   &Form11::Text33, &Form11::Text37, &Form11::Text43, &Form11::Text47}),
+    .dateBoxes = boxesIn(form11, {&Form11::Text23, &Form11::Text33, &Form11::Text43}),
     .startButton = []() -> ui::CommandButton& { return form11().Command5; },
     .stopButton = []() -> ui::CommandButton& { return form11().Command6; },
     .goOnButton = []() -> ui::CommandButton& { return form11().Command7; },
@@ -177,11 +175,9 @@ const RunningWindow ellipses{
     },
     .startAndStop = [] { startAndStopAtFirstPass(form14().Command1, form14().Command4); },
     .goOn = [] { goOnForPasses(form14().Command5, form14().Command4, kPassesOnGoingOn); },
-    .shows =
-        [] {
-          return shownIn(form14(), {&Form14::Text11, &Form14::Text12, &Form14::Text13, &Form14::Text14, &Form14::Text15,
-                                    &Form14::Text16, &Form14::Text17});
-        },
+    .shownBoxes = boxesIn(form14, {&Form14::Text11, &Form14::Text12, &Form14::Text13, &Form14::Text14, &Form14::Text15,
+                                   &Form14::Text16, &Form14::Text17}),
+    .dateBoxes = boxesIn(form14, {&Form14::Text17}),
     .startButton = []() -> ui::CommandButton& { return form14().Command1; },
     .stopButton = []() -> ui::CommandButton& { return form14().Command4; },
     .goOnButton = []() -> ui::CommandButton& { return form14().Command5; },
@@ -205,13 +201,11 @@ const RunningWindow eclipses{
           tick(form16().Check1, false);
         },
     .goOn = [] { goOnForPasses(form16().Command5, form16().Command4, kPassesOnGoingOn); },
-    .shows =
-        [] {
-          return shownIn(form16(),
-                         {&Form16::Text2, &Form16::Text3, &Form16::Text4, &Form16::Text5, &Form16::Text9,
-                          &Form16::Text16, &Form16::Text17, &Form16::Text18, &Form16::Text19, &Form16::Text28,
-                          &Form16::Text29, &Form16::Text30, &Form16::Text31, &Form16::Text41, &Form16::Text51});
-        },
+    .shownBoxes =
+        boxesIn(form16, {&Form16::Text2, &Form16::Text3, &Form16::Text4, &Form16::Text5, &Form16::Text9,
+                         &Form16::Text16, &Form16::Text17, &Form16::Text18, &Form16::Text19, &Form16::Text28,
+                         &Form16::Text29, &Form16::Text30, &Form16::Text31, &Form16::Text41, &Form16::Text51}),
+    .dateBoxes = boxesIn(form16, {&Form16::Text5}),
     .startButton = []() -> ui::CommandButton& { return form16().Command1; },
     .stopButton = []() -> ui::CommandButton& { return form16().Command4; },
     .goOnButton = []() -> ui::CommandButton& { return form16().Command5; },
@@ -230,14 +224,12 @@ const RunningWindow moonCheck{
     },
     .startAndStop = [] { startAndStopAtFirstPass(form20().Command1, form20().Command2); },
     .goOn = [] { goOnForPasses(form20().Command3, form20().Command2, kPassesOnGoingOn); },
-    .shows =
-        [] {
-          return shownIn(form20(),
-                         {&Form20::Text2,  &Form20::Text3,  &Form20::Text6,  &Form20::Text12, &Form20::Text13,
-                          &Form20::Text17, &Form20::Text18, &Form20::Text19, &Form20::Text20, &Form20::Text25,
-                          &Form20::Text27, &Form20::Text28, &Form20::Text29, &Form20::Text30, &Form20::Text37,
-                          &Form20::Text38, &Form20::Text39, &Form20::Text41, &Form20::Text42, &Form20::Text43});
-        },
+    .shownBoxes =
+        boxesIn(form20, {&Form20::Text2,  &Form20::Text3,  &Form20::Text6,  &Form20::Text12, &Form20::Text13,
+                         &Form20::Text17, &Form20::Text18, &Form20::Text19, &Form20::Text20, &Form20::Text25,
+                         &Form20::Text27, &Form20::Text28, &Form20::Text29, &Form20::Text30, &Form20::Text37,
+                         &Form20::Text38, &Form20::Text39, &Form20::Text41, &Form20::Text42, &Form20::Text43}),
+    .dateBoxes = boxesIn(form20, {&Form20::Text25}),
     .startButton = []() -> ui::CommandButton& { return form20().Command1; },
     .stopButton = []() -> ui::CommandButton& { return form20().Command2; },
     .goOnButton = []() -> ui::CommandButton& { return form20().Command3; },
@@ -256,14 +248,12 @@ const RunningWindow twoBodies{
     },
     .startAndStop = [] { startAndStopAtFirstPass(form25().Command1, form25().Command2); },
     .goOn = [] { goOnForPasses(form25().Command3, form25().Command2, kPassesOnGoingOn); },
-    .shows =
-        [] {
-          return shownIn(form25(), {&Form25::Text11, &Form25::Text13, &Form25::Text14, &Form25::Text15, &Form25::Text16,
-                                    &Form25::Text17, &Form25::Text18, &Form25::Text19, &Form25::Text20, &Form25::Text25,
-                                    &Form25::Text27, &Form25::Text28, &Form25::Text29, &Form25::Text30, &Form25::Text33,
-                                    &Form25::Text34, &Form25::Text35, &Form25::Text38, &Form25::Text39, &Form25::Text40,
-                                    &Form25::Text41, &Form25::Text42});
-        },
+    .shownBoxes = boxesIn(
+        form25, {&Form25::Text11, &Form25::Text13, &Form25::Text14, &Form25::Text15, &Form25::Text16, &Form25::Text17,
+                 &Form25::Text18, &Form25::Text19, &Form25::Text20, &Form25::Text25, &Form25::Text27, &Form25::Text28,
+                 &Form25::Text29, &Form25::Text30, &Form25::Text33, &Form25::Text34, &Form25::Text35, &Form25::Text38,
+                 &Form25::Text39, &Form25::Text40, &Form25::Text41, &Form25::Text42}),
+    .dateBoxes = boxesIn(form25, {&Form25::Text25}),
     .startButton = []() -> ui::CommandButton& { return form25().Command1; },
     .stopButton = []() -> ui::CommandButton& { return form25().Command2; },
     .goOnButton = []() -> ui::CommandButton& { return form25().Command3; },

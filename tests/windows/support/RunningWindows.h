@@ -32,13 +32,19 @@ inline constexpr int kPassesOnGoingOn = 4;
 // comes (once the window system's events have come).
 void makeActiveAsAPressWould(ui::Form& window);
 
-// The texts of the boxes a run shows its results in, joined.
+// Boxes of a window, found when they are asked for (the window opened).
+using Boxes = std::function<std::vector<const ui::TextBox*>()>;
 template <class Window>
-std::string shownIn(const Window& form, std::initializer_list<ui::TextBox Window::*> boxes) {
-  std::string text;
-  for (auto box : boxes) text += (form.*box).Text() + "|";
-  return text;
+Boxes boxesIn(Window& (*window)(), std::initializer_list<ui::TextBox Window::*> boxes) {
+  return [window, members = std::vector<ui::TextBox Window::*>(boxes)] {
+    std::vector<const ui::TextBox*> found;
+    for (auto box : members) found.push_back(&(window().*box));
+    return found;
+  };
 }
+
+// The texts of the boxes, joined.
+std::string textsOf(const std::vector<const ui::TextBox*>& boxes);
 
 // A window whose run stops and goes on, driven as a user drives it.
 struct RunningWindow {
@@ -54,8 +60,10 @@ struct RunningWindow {
   // "Продолжить": to the end of a run that ends by itself, a few passes of
   // one that runs until it is stopped.
   std::function<void()> goOn;
-  // What the run shows.
-  std::function<std::string()> shows;
+  // The boxes the run shows its results in, and those that show the date
+  // (or time) the results are for.
+  Boxes shownBoxes;
+  Boxes dateBoxes;
   // Its buttons "Начать", "Остановить", "Продолжить", and the one that
   // makes a single pass of a stopped run (null where the window has none),
   // for roads that press them at passes of their own choosing.
@@ -63,6 +71,10 @@ struct RunningWindow {
   // "Продолжить" takes the run to its end by itself (the model run to its
   // end year, the observation run to the end of its file).
   bool goesOnToItsEnd = false;
+
+  // What the run shows, and the date it shows it for.
+  std::string shows() const { return textsOf(shownBoxes()); }
+  std::string dateShown() const { return textsOf(dateBoxes()); }
 };
 
 namespace running {
