@@ -409,6 +409,10 @@ class Form10 : public ui::Form {
   void showPrecessionRate();
   // The plan's run count offered as the last experiment to run.
   void showLastExperiment(int run);
+  // The kind of criterion an accepted epoch keeps: the deviation chosen
+  // ("dR" or "Abs(dL)"), with or without "+ Sqr(E(dR^2)/N)"; None with no
+  // deviation chosen.
+  planstate::CriterionKind deviationCriterionKind() const;
   // The criterion of the runs as the plan-experiment file names it: "Sigma"
   // with "+ Sqr(E(dR^2)/N)", then "R" with "dR" or "L" with "Abs(dL)".
   std::string criterionName() const;
@@ -657,7 +661,7 @@ class Form10 : public ui::Form {
   // An experiment of the plan starts with no criterion and no shifts; the
   // criterion of a run is kept for the plan the experiment belongs to.
   static void startWithoutCriterion(int run, planstate::Absence why);
-  void keepCriterion(int run, double value) const;
+  void keepCriterion(int run, double value, planstate::CriterionKind kind) const;
   void compareWithObserved();
   void plotCoordinates(double t);
   bool filterAccepts(double t);

@@ -188,7 +188,7 @@ void Form10::runTestFunction() {
       Stat.RunIndex = static_cast<int16_t>(run);
       for (int i = 1; i <= Stat.Nf; ++i) Main.X[i] = Stat.PlanMatrix(i, run);
       EvaluateRegression();
-      keepCriterion(run, Main.Z[run]);
+      keepCriterion(run, Main.Z[run], planstate::CriterionKind::ObservationTest);
     }
     printCriterion(run, kTestBelowTop);
   }

@@ -9,6 +9,7 @@
 #include "core/runtime/Clock.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/ScaledNumbers.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
@@ -35,6 +36,14 @@ void Form10::showPrecessionRate() {
 }
 
 void Form10::showLastExperiment(int run) { Text27.setText(Str(run)); }
+
+planstate::CriterionKind Form10::deviationCriterionKind() const {
+  using enum planstate::CriterionKind;
+  const bool sigma = Check7.Value() == 1;
+  if (Option17.Value()) return sigma ? DistanceDeviationWithSigma : DistanceDeviation;
+  if (Option18.Value()) return sigma ? LongitudeDeviationWithSigma : LongitudeDeviation;
+  return None;
+}
 
 std::string Form10::criterionName() const {
   return std::string(Check7.Value() == 1 ? "Sigma" : "") + (Option17.Value() ? "R" : "L");
