@@ -413,8 +413,13 @@ class Form10 : public ui::Form {
   // ("dR" or "Abs(dL)"), with or without "+ Sqr(E(dR^2)/N)"; None with no
   // deviation chosen.
   planstate::CriterionKind deviationCriterionKind() const;
-  // The criterion of the runs as the plan-experiment file names it: "Sigma"
-  // with "+ Sqr(E(dR^2)/N)", then "R" with "dR" or "L" with "Abs(dL)".
+  // The kind of criterion the plan's experiments would keep now: the test
+  // function's with "использовать тест", otherwise the deviation's.
+  planstate::CriterionKind experimentCriterionKind() const;
+  // The criterion of the plan's experiments as the plan-experiment file
+  // names it: the kinds its criteria were kept with ("Sigma" with "+
+  // Sqr(E(dR^2)/N)", then "R" with "dR" or "L" with "Abs(dL)"; "тесту" for
+  // the test function), or while none is kept, the kind they would have now.
   std::string criterionName() const;
   // The criterion the window shows for the runs: "dRsr", or the mean of
   // the longitude deviations with "Abs(dL)"; 0 while the box shows no
@@ -676,6 +681,7 @@ class Form10 : public ui::Form {
   void runPlanExperiments();
   bool refusedForClosedPlanWindow(const char* refusal, const char* title);
   bool refusedForAnotherPlan();
+  bool refusedForAnotherKind(int first, int last);
   void runTestFunction();
   bool runExperiment(int run, int first);
   // The plan whose experiment runs: its criterion is kept for that plan
