@@ -20,6 +20,8 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/TypedValue.h"
+#include "core/stat/PlanRefusals.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/TestPlanResultFile.h"
 #include "core/state/PausedRun.h"
 #include "core/state/RunWorkingValues.h"
@@ -203,7 +205,17 @@ bool Form2::readStartOptions(StartInputs& in) const {
                 .energyBalance = Check12.Value() == 1};
   in.testMode = planRunsByTest() ? 1 : 0;
   if (in.forceModel == 1 && in.finiteVgr == 0) return refuse("Надо задать скорость гравитации", "Celvan7mmm");
-  return true;
+  return in.testMode == 0 || testRunServesThePlan();
+}
+
+// A run by the test ("теста" on the plan window) models nothing: it gives
+// experiment RunIndex of the plan in force the test's criterion. It is
+// refused while other experiments of the plan keep criteria of another
+// kind, which one regression cannot take with it.
+bool Form2::testRunServesThePlan() const {
+  const std::string anotherKind =
+      planstate::refusalOfAnotherKind(planstate::CriterionKind::ModelWindowTest, Stat.RunIndex, Stat.RunIndex);
+  return anotherKind.empty() || refuse(anotherKind, kBadInputTitle);
 }
 
 // The step, its divisor, the output rhythm, the scales and the offset of
