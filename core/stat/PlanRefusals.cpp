@@ -196,8 +196,10 @@ std::string refusalOfRegression(Builder asker) {
 }
 
 std::string refusalOfAnotherKind(CriterionKind kind, int first, int last) {
-  const std::vector<int> others =
-      kind == CriterionKind::None ? std::vector<int>{} : runsOfAnotherKind(kind, first, last);
+  // A kind that keeps no criterion, or runs that are none of the plan's
+  // (a run by hand numbered 0), add none to the plan.
+  const bool ofThePlan = kind != CriterionKind::None && last >= 1 && first <= Stat.RunCount;
+  const std::vector<int> others = ofThePlan ? runsOfAnotherKind(kind, first, last) : std::vector<int>{};
   if (others.empty()) return "";
   std::string refusal;
   std::vector<CriterionKind> kept;

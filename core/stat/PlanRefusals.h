@@ -19,7 +19,8 @@ std::string refusalOfRegression(Builder asker);
 // Runs first..last would get criteria of `kind`, while other runs of the
 // plan in force keep criteria of another kind: those runs with what gave
 // their criteria, what these runs would give, and the ways on (the choice
-// as it was, or every run of the plan again with the new one).
+// as it was, or every run of the plan again with the new one). "" for
+// runs that are none of the plan's.
 std::string refusalOfAnotherKind(CriterionKind kind, int first, int last);
 // ... or its regression has not been fitted since it came into force.
 std::string refusalOfOptimum(Builder asker);

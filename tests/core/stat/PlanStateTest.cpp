@@ -161,7 +161,8 @@ TEST_F(PlanStateTest, AFitThatFailsLeavesNone) {
 // criteria of two kinds is not fitted, and its refusal names the runs of
 // each kind and the press that gives every run its criterion again. Runs
 // about to be made again by the other kind forget theirs first, which
-// leaves the plan with criteria of that kind alone.
+// leaves the plan with criteria of that kind alone; a run that is none of
+// the plan's adds no kind to it.
 TEST_F(PlanStateTest, ACriterionOfAnotherKindIsNotFittedWithTheOthers) {
   planWithEveryCriterion();
   const planstate::CriterionKind test = planstate::CriterionKind::ModelWindowTest;
@@ -176,6 +177,7 @@ TEST_F(PlanStateTest, ACriterionOfAnotherKindIsNotFittedWithTheOthers) {
             "Рассчитать критерий оптимизации по данным\" (форма 15), с 1 по 9.");
   EXPECT_EQ(planstate::runsOfAnotherKind(test, 1, 9), std::vector<int>{});
   EXPECT_EQ(planstate::runsOfAnotherKind(test, 3, 5), (std::vector<int>{1, 2, 6, 7, 8, 9}));
+  EXPECT_EQ(planstate::refusalOfAnotherKind(test, 0, 0), "") << "a run numbered 0 gives no run of the plan a criterion";
 
   EXPECT_EQ(planstate::forgetCriteriaOfAnotherKind(test, 1, 9), (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(planstate::kindsOfCriteria(), std::vector<planstate::CriterionKind>{test});
