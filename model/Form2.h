@@ -266,6 +266,7 @@ class Form2 : public ui::Form, public RunWindow {
   // the start is refused; the later ones set the run up.
   bool readStartInputs(bool planExperiment, StartInputs& in) const;
   bool readStartOptions(StartInputs& in) const;
+  bool testRunServesThePlan() const;
   bool readStartNumbers(StartInputs& in) const;
   // The numbers of a run, each checked as the start checks it: a box that
   // holds no number the run can take throws TypedValueRefused, naming it;

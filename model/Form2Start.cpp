@@ -20,6 +20,8 @@
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
 #include "core/runtime/TypedValue.h"
+#include "core/stat/PlanRefusals.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/TestPlanResultFile.h"
 #include "core/state/PausedRun.h"
 #include "core/state/RunWorkingValues.h"
@@ -117,6 +119,15 @@ std::string seriesOfPlanKept(const std::string& path, int16_t experiment) {
          "\"Записать параметры орбиты в файл\" номер, для которого файла в " + folder + " нет, или снимите этот флажок.";
 }
 
+// The refusal of a run by the test while the plan in force is not the plan
+// window's: what the test does, whose plan is in force, and the ways on.
+std::string testRunOfAnotherPlan(const std::string& anotherPlan) {
+  return "На форме 15 выбран критерий \"теста\": с ним \"Начать\" не моделирует движение, а дает эксперименту "
+         "плана формы 15 критерий теста и записывает его в файл \\Dat\\NabPlan" +
+         Str(Stat.Nf) + ".txt.\r\n" + anotherPlan +
+         " Или выберите \"модели\" на форме 15, и \"Начать\" выполнит расчет модели.";
+}
+
 }  // namespace
 
 void Form2::Command1_Click() {
@@ -203,7 +214,21 @@ bool Form2::readStartOptions(StartInputs& in) const {
                 .energyBalance = Check12.Value() == 1};
   in.testMode = planRunsByTest() ? 1 : 0;
   if (in.forceModel == 1 && in.finiteVgr == 0) return refuse("Надо задать скорость гравитации", "Celvan7mmm");
-  return true;
+  return in.testMode == 0 || testRunServesThePlan();
+}
+
+// A run by the test ("теста" on the plan window) models nothing: it gives
+// experiment RunIndex of the plan window's plan the test's criterion and
+// appends it to the test-plan result file under that plan's header. It is
+// refused while another window's plan (or none) is in force, whose
+// experiments the test is none of, and while other experiments of the plan
+// keep criteria of another kind, which one regression cannot take with it.
+bool Form2::testRunServesThePlan() const {
+  const std::string anotherPlan = planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan);
+  if (!anotherPlan.empty()) return refuse(testRunOfAnotherPlan(anotherPlan), kBadInputTitle);
+  const std::string anotherKind =
+      planstate::refusalOfAnotherKind(planstate::CriterionKind::ModelWindowTest, Stat.RunIndex, Stat.RunIndex);
+  return anotherKind.empty() || refuse(anotherKind, kBadInputTitle);
 }
 
 // The step, its divisor, the output rhythm, the scales and the offset of

@@ -409,8 +409,17 @@ class Form10 : public ui::Form {
   void showPrecessionRate();
   // The plan's run count offered as the last experiment to run.
   void showLastExperiment(int run);
-  // The criterion of the runs as the plan-experiment file names it: "Sigma"
-  // with "+ Sqr(E(dR^2)/N)", then "R" with "dR" or "L" with "Abs(dL)".
+  // The kind of criterion an accepted epoch keeps: the deviation chosen
+  // ("dR" or "Abs(dL)"), with or without "+ Sqr(E(dR^2)/N)"; None with no
+  // deviation chosen.
+  planstate::CriterionKind deviationCriterionKind() const;
+  // The kind of criterion the plan's experiments would keep now: the test
+  // function's with "использовать тест", otherwise the deviation's.
+  planstate::CriterionKind experimentCriterionKind() const;
+  // The criterion of the plan's experiments as the plan-experiment file
+  // names it: the kinds its criteria were kept with ("Sigma" with "+
+  // Sqr(E(dR^2)/N)", then "R" with "dR" or "L" with "Abs(dL)"; "тесту" for
+  // the test function), or while none is kept, the kind they would have now.
   std::string criterionName() const;
   // The criterion the window shows for the runs: "dRsr", or the mean of
   // the longitude deviations with "Abs(dL)"; 0 while the box shows no
@@ -664,7 +673,7 @@ class Form10 : public ui::Form {
   // An experiment of the plan starts with no criterion and no shifts; the
   // criterion of a run is kept for the plan the experiment belongs to.
   static void startWithoutCriterion(int run, planstate::Absence why);
-  void keepCriterion(int run, double value) const;
+  void keepCriterion(int run, double value, planstate::CriterionKind kind) const;
   void compareWithObserved();
   void plotCoordinates(double t);
   bool filterAccepts(double t);
@@ -679,6 +688,7 @@ class Form10 : public ui::Form {
   void runPlanExperiments();
   bool refusedForClosedPlanWindow(const char* refusal, const char* title);
   bool refusedForAnotherPlan();
+  bool refusedForAnotherKind(int first, int last);
   void runTestFunction();
   bool runExperiment(int run, int first);
   // The plan whose experiment runs: its criterion is kept for that plan

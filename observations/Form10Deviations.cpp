@@ -123,11 +123,11 @@ void Form10::startWithoutCriterion(int run, planstate::Absence why) {
 // The criterion of an experiment is kept for the plan it was started for,
 // and not at all once another plan is in force; a run outside the plans
 // (number 0) keeps it in slot 0.
-void Form10::keepCriterion(int run, double value) const {
+void Form10::keepCriterion(int run, double value, planstate::CriterionKind kind) const {
   if (run == 0)
     Stat.Criterion[0] = value;
   else
-    planstate::keepCriterion(experimentPlan_, run, value);
+    planstate::keepCriterion(experimentPlan_, run, value, kind);
 }
 
 // The result of the run so far, all from the statistics it kept: the
@@ -173,7 +173,7 @@ void Form10::acceptEpoch(double t) {
   const int criterionRow = Option17.Value() ? 1 : Option18.Value() ? 2 : 0;
   if (criterionRow != 0) {
     const double criterion = statistics.cell(criterionRow, s);
-    keepCriterion(e, criterion);
+    keepCriterion(e, criterion, deviationCriterionKind());
     Stat.ZeroLevels[10] = weightOfCriterion(criterion);
   }
   if (!tableSourceChosen() && Check26.Value() == 1)

@@ -40,7 +40,7 @@ inline auto sharedWrites(MainModule& m, StatModule& s) {
       m.PrecessionL, m.PrecessionMatrix, m.LocalSiderealTime, m.SiderealTimeHours, m.TopoRadius, m.Altitude,
       m.HourAngle, m.kUgol, s.Azimuth,
       // an accepted epoch
-      m.JDet2, s.Criterion, s.CriterionAbsence, s.CriterionKept, s.CriterionPlan, s.ZeroLevels);
+      m.JDet2, s.Criterion, s.CriterionAbsence, s.CriterionKept, s.CriterionKind, s.CriterionPlan, s.ZeroLevels);
 }
 
 template <typename... Values>

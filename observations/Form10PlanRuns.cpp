@@ -58,14 +58,20 @@ void Form10::Command7_Click() {
 // The experiments are checked before any runs: the plan in force must be
 // the plan window's, both numbers whole numbers naming experiments of the
 // plan, the first not after the last; a refusal says which numbers the
-// plan has. Then the inputs are read, and the start, the plan's levels and
-// its factors checked (Form10PlanChecks.cpp); a refusal of the inputs or
-// there leaves Main, Stat, this window (its date boxes, which reading the
-// inputs writes back, its run's inputs) and the plan window (its boxes
-// read into its own values) as they were. After the last one the date
-// boxes go back to the start date and the end sound plays; a stop, a
-// refused reopening of the observatory file, the window's closing or
-// another plan coming into force ends the series where it stands.
+// plan has. No experiment outside them may keep a criterion of another
+// kind than the one chosen now ("dR" or "Abs(dL)", with or without "+
+// Sqr(E(dR^2)/N)"), since one regression takes criteria of one kind: a
+// refusal names the choice it was kept with. Then the inputs are read, and
+// the start, the plan's levels and its factors checked
+// (Form10PlanChecks.cpp); a refusal of the inputs or there leaves Main,
+// Stat, this window (its date boxes, which reading the inputs writes back,
+// its run's inputs) and the plan window (its boxes read into its own
+// values) as they were. The experiments run again with another choice
+// forget their criteria of the choice before as the series starts. After
+// the last one the date boxes go back to the start date and the end sound
+// plays; a stop, a refused reopening of the observatory file, the window's
+// closing or another plan coming into force ends the series where it
+// stands.
 void Form10::runPlanExperiments() {
   if (refusedForUnreadObservatoryFile() || refusedForAnotherPlan()) return;
   int first = 0, last = 0;
@@ -73,7 +79,9 @@ void Form10::runPlanExperiments() {
     first = WholeNumberFromText(Text26.Text());
     last = WholeNumberFromText(Text27.Text());
   });
-  if (!numbered || planstate::refused(planstate::refusalOfRunRange(first, last), form10text::kRunTitle)) return;
+  if (!numbered || planstate::refused(planstate::refusalOfRunRange(first, last), form10text::kRunTitle) ||
+      refusedForAnotherKind(first, last))
+    return;
   const RunStart previous = runStart();
   KeptBeforeInputs asLeft = keptBeforeInputs();
   startRunFromFreshScratch();
@@ -85,6 +93,10 @@ void Form10::runPlanExperiments() {
   // The criteria of another plan's runs stand where this plan's go: the
   // picture shows this plan's summary, with the levels just read, first.
   if (!planstate::isInForce(summaryPlan_)) PrintPlanSummary();
+  // The experiments made again with another choice keep no criterion of
+  // the choice before, also when the series stops before them.
+  for (const int run : planstate::forgetCriteriaOfAnotherKind(deviationCriterionKind(), first, last))
+    replaceCriterion(run);
   experimentPlan_ = planstate::inForce();
   series_ = {runStart().text(), 0, 0};
   showExperimentsRun(first, first - 1);
@@ -109,6 +121,14 @@ bool Form10::refusedForClosedPlanWindow(const char* refusal, const char* title) 
 // The plan in force is another window's (or none): said, and true.
 bool Form10::refusedForAnotherPlan() {
   return planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::ObservationPlan), form10text::kRunTitle);
+}
+
+// Experiments first..last would keep criteria of the kind chosen now, while
+// another experiment of the plan keeps one of another kind, which one
+// regression cannot take with them: said, and true.
+bool Form10::refusedForAnotherKind(int first, int last) {
+  return planstate::refused(planstate::refusalOfAnotherKind(deviationCriterionKind(), first, last),
+                            form10text::kRunTitle);
 }
 
 // One experiment from clean sums, with no criterion until it accepts an
@@ -188,7 +208,7 @@ void Form10::runTestFunction() {
       Stat.RunIndex = static_cast<int16_t>(run);
       for (int i = 1; i <= Stat.Nf; ++i) Main.X[i] = Stat.PlanMatrix(i, run);
       EvaluateRegression();
-      keepCriterion(run, Main.Z[run]);
+      keepCriterion(run, Main.Z[run], planstate::CriterionKind::ObservationTest);
     }
     printCriterion(run, kTestBelowTop);
   }

@@ -5,10 +5,12 @@
 // date conversion and plan summary.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/runtime/Clock.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/stat/PlanState.h"
 #include "core/stat/ScaledNumbers.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
@@ -36,8 +38,49 @@ void Form10::showPrecessionRate() {
 
 void Form10::showLastExperiment(int run) { Text27.setText(Str(run)); }
 
+planstate::CriterionKind Form10::deviationCriterionKind() const {
+  using enum planstate::CriterionKind;
+  const bool sigma = Check7.Value() == 1;
+  if (Option17.Value()) return sigma ? DistanceDeviationWithSigma : DistanceDeviation;
+  if (Option18.Value()) return sigma ? LongitudeDeviationWithSigma : LongitudeDeviation;
+  return None;
+}
+
+planstate::CriterionKind Form10::experimentCriterionKind() const {
+  return Check8.Value() == 1 ? planstate::CriterionKind::ObservationTest : deviationCriterionKind();
+}
+
+namespace {
+
+std::string criterionWord(planstate::CriterionKind kind) {
+  using enum planstate::CriterionKind;
+  switch (kind) {
+    case DistanceDeviation:
+      return "R";
+    case DistanceDeviationWithSigma:
+      return "SigmaR";
+    case LongitudeDeviation:
+      return "L";
+    case LongitudeDeviationWithSigma:
+      return "SigmaL";
+    case ObservationTest:
+      return "тесту";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+// The kinds of the plan window's plan in force: another window's plan has
+// no criteria of this window's experiments.
 std::string Form10::criterionName() const {
-  return std::string(Check7.Value() == 1 ? "Sigma" : "") + (Option17.Value() ? "R" : "L");
+  std::vector<planstate::CriterionKind> kinds;
+  if (planstate::builder() == planstate::Builder::ObservationPlan) kinds = planstate::kindsOfCriteria();
+  if (kinds.empty()) kinds.push_back(experimentCriterionKind());
+  std::string name;
+  for (const planstate::CriterionKind kind : kinds) name += (name.empty() ? "" : " и ") + criterionWord(kind);
+  return name;
 }
 
 double Form10::shownCriterion() const {

@@ -157,14 +157,16 @@ void Form13::writePlanExperimentFile(int file, int plan, const std::string& expe
   PrintZones(file, {form13text::kRunsLine});
   // The computed criteria and the coefficients are written only when they
   // are the fit of this plan: before its regression they are another
-  // plan's, or none.
-  const bool fitted = planstate::builder() == planstate::Builder::ObservationPlan && planstate::fitIsOfPlanInForce();
+  // plan's, or none. The criteria, which the title names, are only this
+  // window's plan's.
+  const bool ownPlan = planstate::builder() == planstate::Builder::ObservationPlan;
+  const bool fitted = ownPlan && planstate::fitIsOfPlanInForce();
   for (int r = 1; r <= Stat.RunCount; ++r) {
     std::string levels = std::to_string(r) + "    ";
     for (int j = 1; j <= Stat.Nf; ++j) levels += Str(whole(1000 * Stat.PlanMatrix(j, r))) + "       ";
     // An experiment with no criterion of this plan (not run in it, or it
     // accepted no epoch) has neither criterion: its number holds no result.
-    if (!planstate::hasCriterion(r))
+    if (!ownPlan || !planstate::hasCriterion(r))
       PrintZones(file, {levels, form10text::kNoCriterion});
     else if (fitted)
       PrintZones(file, {levels, whole(mk * Stat.Criterion[r]), whole(mk * Stat.CriterionCalc[r])});

@@ -209,6 +209,7 @@ class Form15 : public ui::Form {
   // Plan runs (Form15PlanRuns.cpp).
   bool prepareSequence(int16_t& plan);
   bool refuseMeaninglessFactors(int first, int last);
+  bool refusedForAnotherKind(int first, int last);
   void presetModelWindow();
   void setFactorsOfExperiment();
   void forgetCriterionOfRunMadeAgain();

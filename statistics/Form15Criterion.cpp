@@ -216,7 +216,7 @@ bool Form15::computeCriterion(const ModelCriteria& model) {
   takeModelShifts(model);
   const planstate::Ticket planOfTheSeries = planstate::inForce();
   for (int e = 1; e <= Stat.RunCount; ++e) {
-    planstate::keepCriterion(planOfTheSeries, e, model.criteria[e]);
+    planstate::keepCriterion(planOfTheSeries, e, model.criteria[e], planstate::CriterionKind::ModelShifts);
     updateExtremes(model.criteria[e]);
   }
   return plotCriterion();
@@ -263,7 +263,7 @@ void Form15::computeTestCriterion() {
     EvaluateRegression();
     const double criterion = criterionTerm(kind, Main.Z[e], Stat.Yopt, kPercent);
     if (!std::isfinite(criterion)) throw RuntimeError(ErrorCode::Overflow, "a test criterion that is no number");
-    planstate::keepCriterion(levelsOfTheTest, e, criterion);
+    planstate::keepCriterion(levelsOfTheTest, e, criterion, planstate::CriterionKind::PlanTest);
     updateExtremes(criterion);
   }
 }

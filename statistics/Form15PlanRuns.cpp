@@ -77,7 +77,11 @@ double massFromRatio(double ratio) {
 // Notes:    Refused while another window's plan (or none) is in force,
 //           and when Text5..Text6 are not experiments of it (1..RunCount,
 //           the first not after the last), saying which ones it has, and
-//           for a plan number below 1, which runs no sequence. A box
+//           for a plan number below 1, which runs no sequence; with
+//           "теста", when an experiment outside Text5..Text6 keeps a
+//           criterion of another kind than the model window's test (one
+//           regression takes criteria of one kind), and the experiments of
+//           the sequence forget theirs of another kind before it. A box
 //           that is no number: "Задайте правильно" and the box ("Celvan7m"),
 //           no run starts and this window and Stat stay as they were. A
 //           factor value that would make a run meaningless is refused
@@ -114,7 +118,7 @@ bool Form15::prepareSequence(int16_t& plan) {
   if (!readBox("номер первого эксперимента (с №)", [&] { first = CInt(Text5.Text()); }) ||
       !readBox("номер последнего эксперимента (по №)", [&] { last = CInt(Text6.Text()); }) ||
       planstate::refused(planstate::refusalOfRunRange(first, last), form15text::kTitle7m) ||
-      !readBox("номер плана", [&] { plan = CInt(Text4.Text()); }))
+      refusedForAnotherKind(first, last) || !readBox("номер плана", [&] { plan = CInt(Text4.Text()); }))
     return false;
   // The model window hands a run's end on to the next experiment only
   // under a plan number above 0.
@@ -132,7 +136,22 @@ bool Form15::prepareSequence(int16_t& plan) {
       Text13[f].setText(Str(Stat.RunValues(f, e)));
     }
   }
-  return !refuseMeaninglessFactors(first, last);
+  if (refuseMeaninglessFactors(first, last)) return false;
+  // Test runs made again keep no criterion of another kind, also when the
+  // sequence stops before them.
+  if (runsByTestCriterion())
+    planstate::forgetCriteriaOfAnotherKind(planstate::CriterionKind::ModelWindowTest, first, last);
+  return true;
+}
+
+// The test runs of experiments first..last ("теста") would keep the model
+// window's test criterion, while another experiment of the plan keeps a
+// criterion of another kind, which one regression cannot take with them:
+// said, and true. The model's runs keep no criterion.
+bool Form15::refusedForAnotherKind(int first, int last) {
+  return runsByTestCriterion() &&
+         planstate::refused(planstate::refusalOfAnotherKind(planstate::CriterionKind::ModelWindowTest, first, last),
+                            form15text::kTitle7m);
 }
 
 // Every factor is applied to the model in every experiment, chosen for the

@@ -269,7 +269,8 @@ void Form18::turnExperimentsIntoCriterion() {
 void Form18::showCriterion() {
   const int runs = Stat.RunCount;
   const planstate::Ticket experimentsOfThePlan = planstate::inForce();
-  for (int r = 1; r <= runs; ++r) planstate::keepCriterion(experimentsOfThePlan, r, Stat.Criterion[r]);
+  for (int r = 1; r <= runs; ++r)
+    planstate::keepCriterion(experimentsOfThePlan, r, Stat.Criterion[r], planstate::CriterionKind::DesignerExperiments);
   for (int r = 1; r <= runs; ++r) {
     const double y = Main.PictureHeight - (r - 1) / 2.0;
     printNumberAt(Main.PrintColumnX, y, r);

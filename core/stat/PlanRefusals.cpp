@@ -1,6 +1,8 @@
 #include "core/stat/PlanRefusals.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "core/runtime/MessageBox.h"
@@ -54,6 +56,98 @@ std::string reasonText(Absence why, Builder asker) {
   return std::string(": для действующего плана он не получен. Нажмите ") + textsOf(asker).criterionButton;
 }
 
+// How the criteria of a kind were got, as "получены ..." says it, and the
+// choice that gives them, as "Верните ..., как было" names it ("" when no
+// choice of a window gives them run by run).
+struct KindTexts {
+  const char* gotBy;
+  const char* choice;
+};
+
+KindTexts textsOfKind(CriterionKind kind) {
+  switch (kind) {
+    case CriterionKind::DistanceDeviation:
+      return {"с выбором \"dR\" без флажка \"+ Sqr(E(dR^2)/N)\" (форма 10)",
+              "выбор \"dR\" без флажка \"+ Sqr(E(dR^2)/N)\""};
+    case CriterionKind::DistanceDeviationWithSigma:
+      return {"с выбором \"dR\" и флажком \"+ Sqr(E(dR^2)/N)\" (форма 10)",
+              "выбор \"dR\" с флажком \"+ Sqr(E(dR^2)/N)\""};
+    case CriterionKind::LongitudeDeviation:
+      return {"с выбором \"Abs(dL)\" без флажка \"+ Sqr(E(dR^2)/N)\" (форма 10)",
+              "выбор \"Abs(dL)\" без флажка \"+ Sqr(E(dR^2)/N)\""};
+    case CriterionKind::LongitudeDeviationWithSigma:
+      return {"с выбором \"Abs(dL)\" и флажком \"+ Sqr(E(dR^2)/N)\" (форма 10)",
+              "выбор \"Abs(dL)\" с флажком \"+ Sqr(E(dR^2)/N)\""};
+    case CriterionKind::ObservationTest:
+      return {"с флажком \"использовать тест\" (форма 10)", "флажок \"использовать тест\""};
+    case CriterionKind::ModelShifts:
+      return {"кнопкой \"4-2- Рассчитать критерий оптимизации по данным\" с выбором \"модели\" (форма 15)", ""};
+    case CriterionKind::PlanTest:
+      return {"кнопкой \"4-2- Рассчитать критерий оптимизации по данным\" с выбором \"теста\" (форма 15)", ""};
+    case CriterionKind::ModelWindowTest:
+      return {"расчетом по тесту на модели (форма 2) с выбором \"теста\" (форма 15)", ""};
+    case CriterionKind::DesignerExperiments:
+      return {"кнопкой \"Выполнить эксперименты и рассчитать критерий\" (форма 18)", ""};
+    case CriterionKind::None:
+      break;
+  }
+  return {"", ""};
+}
+
+// The runs as a message names them, a row of three or more as its ends:
+// "1 - 24", "2, 5 - 9".
+std::string runRanges(const std::vector<int>& runs) {
+  std::string text;
+  for (std::size_t i = 0; i < runs.size();) {
+    std::size_t end = i;
+    while (end + 1 < runs.size() && runs[end + 1] == runs[end] + 1) ++end;
+    text += (text.empty() ? "" : ", ") + std::to_string(runs[i]);
+    if (end >= i + 2)
+      text += " - " + std::to_string(runs[end]);
+    else if (end == i + 1)
+      text += ", " + std::to_string(runs[end]);
+    i = end + 1;
+  }
+  return text;
+}
+
+// The runs of the plan in force whose criterion is of each kind, the kinds
+// in the order of their first run.
+std::vector<std::pair<CriterionKind, std::vector<int>>> runsByKind(const std::vector<int>& runs) {
+  std::vector<std::pair<CriterionKind, std::vector<int>>> byKind;
+  for (const int run : runs) {
+    const CriterionKind kind = kindOfCriterion(run);
+    auto at = std::find_if(byKind.begin(), byKind.end(), [kind](const auto& entry) { return entry.first == kind; });
+    if (at == byKind.end()) at = byKind.insert(byKind.end(), {kind, {}});
+    at->second.push_back(run);
+  }
+  return byKind;
+}
+
+// "Критерии экспериментов № 1 - 24 действующего плана получены с ..."
+std::string criteriaGotBy(const std::vector<int>& runs, CriterionKind kind) {
+  const bool one = runs.size() == 1;
+  return std::string(one ? "Критерий эксперимента № " : "Критерии экспериментов № ") + runRanges(runs) +
+         " действующего плана " + (one ? "получен " : "получены ") + textsOfKind(kind).gotBy + ".";
+}
+
+// The plan's runs, all of them, as a way on names them.
+std::string everyRun() { return "с 1 по " + std::to_string(Stat.RunCount); }
+
+// The ways on from runs whose criteria would be of `kind` among `kept`
+// criteria of other kinds: the choice that gives no other kind, and every
+// run again with the new choice.
+std::string wayOnFromAnotherKind(CriterionKind kind, const std::vector<CriterionKind>& kept) {
+  const std::string again = "все эксперименты плана заново с новым выбором: " + everyRun();
+  if (kind == CriterionKind::ModelWindowTest)
+    return "Выберите \"модели\" на форме 15 (эксперименты на модели дадут серии, а критерий всех экспериментов - "
+           "кнопка \"4-2- Рассчитать критерий оптимизации по данным\") или выполните " +
+           again + " кнопкой \"4-1-Выполнить на математической модели (форма2) эксперименты с №\".";
+  if (kept.size() == 1 && *textsOfKind(kept.front()).choice != '\0')
+    return std::string("Верните ") + textsOfKind(kept.front()).choice + ", как было, или выполните " + again + ".";
+  return "Выполните " + again + ".";
+}
+
 std::string runList(const std::vector<int>& runs) {
   std::string text = runs.size() == 1 ? "Нет критерия в эксперименте № " : "Нет критерия в экспериментах № ";
   for (std::size_t i = 0; i < runs.size(); ++i) text += (i == 0 ? "" : ", ") + std::to_string(runs[i]);
@@ -87,7 +181,38 @@ std::string refusalOfRegression(Builder asker) {
   std::string refusal;
   for (const Absence why : order)
     refusal += (refusal.empty() ? "" : kCrLf) + runList(runsOf[why]) + reasonText(why, asker);
+  if (kindsOfCriteria().size() > 1) {
+    std::vector<int> runs;
+    for (int run = 1; run <= Stat.RunCount; ++run)
+      if (hasCriterion(run)) runs.push_back(run);
+    std::string kinds;
+    for (const auto& [kind, runsOfKind] : runsByKind(runs)) kinds += criteriaGotBy(runsOfKind, kind) + " ";
+    refusal += (refusal.empty() ? "" : kCrLf) + kinds +
+               "По критериям разного вида уравнение регрессии не находится. Получите критерий всех экспериментов "
+               "заново с одним выбором: " +
+               textsOf(asker).criterionButton + ", " + everyRun() + ".";
+  }
   return refusal;
+}
+
+std::string refusalOfAnotherKind(CriterionKind kind, int first, int last) {
+  // A kind that keeps no criterion, or runs that are none of the plan's
+  // (a run by hand numbered 0), add none to the plan.
+  const bool ofThePlan = kind != CriterionKind::None && last >= 1 && first <= Stat.RunCount;
+  const std::vector<int> others = ofThePlan ? runsOfAnotherKind(kind, first, last) : std::vector<int>{};
+  if (others.empty()) return "";
+  std::string refusal;
+  std::vector<CriterionKind> kept;
+  for (const auto& [keptKind, runs] : runsByKind(others)) {
+    refusal += criteriaGotBy(runs, keptKind) + " ";
+    kept.push_back(keptKind);
+  }
+  const std::string these =
+      first == last ? "Эксперимент № " + std::to_string(first) + " получил"
+                    : "Эксперименты с " + std::to_string(first) + " по " + std::to_string(last) + " получили";
+  return refusal + these + " бы критерий " + textsOfKind(kind).gotBy +
+         ": в одном плане были бы критерии разного вида, и уравнение регрессии по ним не находится." + kCrLf +
+         wayOnFromAnotherKind(kind, kept);
 }
 
 std::string refusalOfOptimum(Builder asker) {

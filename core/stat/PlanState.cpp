@@ -103,12 +103,13 @@ Ticket inForce() {
 
 bool isInForce(Ticket ticket) { return ticket.serial != 0 && ticket.serial == inForce().serial; }
 
-void keepCriterion(Ticket ticket, int run, double value) {
+void keepCriterion(Ticket ticket, int run, double value, CriterionKind kind) {
   if (!isInForce(ticket)) return;
   Stat.Criterion[run] = value;
   Stat.CriterionPlan[run] = ticket.serial;
   Stat.CriterionAbsence[run] = static_cast<int16_t>(Absence::None);
   Stat.CriterionKept[run] = value;
+  Stat.CriterionKind[run] = static_cast<int16_t>(kind);
 }
 
 void markNoCriterion(int run, Absence why) {
@@ -139,6 +140,40 @@ std::vector<int> runsWithoutCriterion() {
   return runs;
 }
 
+CriterionKind kindOfCriterion(int run) {
+  return hasCriterion(run) ? static_cast<CriterionKind>(Stat.CriterionKind[run]) : CriterionKind::None;
+}
+
+std::vector<CriterionKind> kindsOfCriteria() {
+  std::vector<CriterionKind> kinds;
+  for (int run = 1; run <= lastRunOfPlan(); ++run) {
+    const CriterionKind kind = kindOfCriterion(run);
+    if (kind != CriterionKind::None && std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+      kinds.push_back(kind);
+  }
+  return kinds;
+}
+
+std::vector<int> runsOfAnotherKind(CriterionKind kind, int first, int last) {
+  std::vector<int> runs;
+  for (int run = 1; run <= lastRunOfPlan(); ++run) {
+    const CriterionKind kept = kindOfCriterion(run);
+    if ((run < first || run > last) && kept != CriterionKind::None && kept != kind) runs.push_back(run);
+  }
+  return runs;
+}
+
+std::vector<int> forgetCriteriaOfAnotherKind(CriterionKind kind, int first, int last) {
+  std::vector<int> forgotten;
+  for (int run = std::max(first, 1); run <= std::min(last, lastRunOfPlan()); ++run) {
+    const CriterionKind kept = kindOfCriterion(run);
+    if (kept == CriterionKind::None || kept == kind) continue;
+    markNoCriterion(run, Absence::NotRun);
+    forgotten.push_back(run);
+  }
+  return forgotten;
+}
+
 std::vector<int> factorsInForce() {
   std::vector<int> factors;
   for (int j = 1; j <= std::min(static_cast<int>(Stat.Nf), kLastParameter); ++j) factors.push_back(Stat.FactorIndex[j]);
@@ -157,6 +192,8 @@ void fitRegression() {
   forgetFit();
   if (!runsWithoutCriterion().empty())
     throw RuntimeError(ErrorCode::InvalidCall, "regression: a run of the plan has no criterion");
+  if (kindsOfCriteria().size() > 1)
+    throw RuntimeError(ErrorCode::InvalidCall, "regression: the criteria of the plan are of two kinds");
   ComputeRegressionCoefficients();
   throwOnFloatingPointFlags();
   Stat.FitPlan = inForce().serial;

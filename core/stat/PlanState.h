@@ -24,6 +24,13 @@
 // changes the criterion or the coefficients without keeping them here
 // (another window's trend fit, a test that sets every coefficient to 1)
 // leaves no result behind.
+//
+// A criterion is kept with what it measures (its kind: the choice that
+// computed it). One regression fits criteria of one kind only: a window
+// whose runs keep their criteria one by one asks, before its runs, whether
+// a run it does not make again keeps a criterion of another kind, and it
+// forgets those of the runs it makes again first, so that a series stopped
+// midway leaves runs without criterion, never criteria of two kinds.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,6 +52,27 @@ enum class Absence : int16_t {
   NoEpochAccepted = 2,    // its reduction accepted no observation
   Stopped = 3,            // stopped before it accepted one
   SourceNotReopened = 4,  // its observation file could not be opened again
+};
+
+// What a criterion measures, by the choice that computed it.
+enum class CriterionKind : int16_t {
+  None = 0,
+  // The observation window's experiments: the mean deviation in distance
+  // ("dR") or in longitude ("Abs(dL)"), or that with the root mean square
+  // added ("+ Sqr(E(dR^2)/N)"); or its test function ("использовать тест").
+  DistanceDeviation = 1,
+  DistanceDeviationWithSigma = 2,
+  LongitudeDeviation = 3,
+  LongitudeDeviationWithSigma = 4,
+  ObservationTest = 5,
+  // The optimisation window's "4-2" from the model's shifts ("модели") or
+  // from its test function ("теста"), both for every run at once; the
+  // model window's test of one experiment ("теста" while it runs the plan).
+  ModelShifts = 6,
+  PlanTest = 7,
+  ModelWindowTest = 8,
+  // The plan designer's experiments, for every run at once.
+  DesignerExperiments = 9,
 };
 
 // What a window holds of the plan it works for: the plan's number.
@@ -72,9 +100,10 @@ Builder builder();
 Ticket inForce();
 bool isInForce(Ticket ticket);
 
-// keepCriterion: value becomes the criterion of run for the plan of ticket;
-// nothing is written when that plan is no longer in force.
-void keepCriterion(Ticket ticket, int run, double value);
+// keepCriterion: value, a criterion of `kind`, becomes the criterion of run
+// for the plan of ticket; nothing is written when that plan is no longer in
+// force.
+void keepCriterion(Ticket ticket, int run, double value, CriterionKind kind);
 // markNoCriterion: run of the plan in force has no criterion (0 in the
 // table), for the reason given.
 void markNoCriterion(int run, Absence why);
@@ -85,6 +114,20 @@ bool hasCriterion(int run);
 Absence whyNoCriterion(int run);
 // The runs 1..RunCount of the plan in force that have no criterion.
 std::vector<int> runsWithoutCriterion();
+
+// The kind of the criterion of run (None when it has none).
+CriterionKind kindOfCriterion(int run);
+// The kinds of the criteria of the runs 1..RunCount of the plan in force,
+// each once, in the order of their first run; none when no run has one.
+std::vector<CriterionKind> kindsOfCriteria();
+// The runs 1..RunCount outside first..last whose criterion is of another
+// kind than `kind`: runs first..last given criteria of `kind` would leave
+// the plan with criteria of two kinds.
+std::vector<int> runsOfAnotherKind(CriterionKind kind, int first, int last);
+// forgetCriteriaOfAnotherKind: runs first..last whose criterion is of
+// another kind than `kind` have none (before they are made again by it);
+// those runs.
+std::vector<int> forgetCriteriaOfAnotherKind(CriterionKind kind, int first, int last);
 
 // factorsInForce: the parameters (1..9) that the columns 1..Nf of the plan
 // in force stand for (FactorIndex), in the plan's order.
@@ -100,8 +143,9 @@ double naturalValue(int p, int run);
 // when it finished without an error. There is no fit while it runs, so a
 // fit that fails leaves none.
 // Notes:    Throws RuntimeError(InvalidCall) when a run has no criterion
-//           (the windows refuse before); any error of the computation or a
-//           raised floating-point flag passes on.
+//           or the criteria are of two kinds (the windows refuse before);
+//           any error of the computation or a raised floating-point flag
+//           passes on.
 void fitRegression();
 // forgetFit: the coefficients are the fit of no plan.
 void forgetFit();

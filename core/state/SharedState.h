@@ -1039,14 +1039,15 @@ struct StatModule {
   // Which plan the plan state holds and what of it belongs to that plan (core/stat/PlanState.h
   // reads and writes them): a new number for every plan, the window whose plan it is, what
   // the plan was when it was last looked at, and per run the plan whose criterion it holds,
-  // why it has none and the value kept; the plan whose fit RegressionCoefficients hold and
-  // the coefficients kept.
+  // why it has none, the value kept and what it measures; the plan whose fit
+  // RegressionCoefficients hold and the coefficients kept.
   int32_t PlanSerial{};
   int16_t PlanBuilder{};
   PlanDefinition PlanLastSeen;
   Table1<int32_t, 91> CriterionPlan;
   Table1<int16_t, 91> CriterionAbsence;
   Table1<double, 91> CriterionKept;
+  Table1<int16_t, 91> CriterionKind;
   int32_t FitPlan{};
   Table1<double, 27> FitKept;
   // Criterion of each run from the regression equation.

@@ -469,6 +469,7 @@ void forEachStatMember(Visit&& visit) {
   visit(&StatModule::CriterionPlan);
   visit(&StatModule::CriterionAbsence);
   visit(&StatModule::CriterionKept);
+  visit(&StatModule::CriterionKind);
   visit(&StatModule::FitPlan);
   visit(&StatModule::FitKept);
   visit(&StatModule::CriterionCalc);

@@ -67,7 +67,7 @@ void ModelRun::evaluateTestCriterion() {
   double criterion = 0;
   for (int p = 1; p <= 7; ++p) criterion += std::fabs(deviation[p]);
   for (int p = 1; p <= 7; ++p) criterion += deviation[p] * deviation[p];
-  planstate::keepCriterion(planstate::inForce(), r, criterion);
+  planstate::keepCriterion(planstate::inForce(), r, criterion, planstate::CriterionKind::ModelWindowTest);
   if (testPlanFile_.empty()) return;
   appendToRunFile(passWrites_, testPlanFile_, testPlanHandle_, [&](int file) {
     PrintZones(file, {Stat.RunIndex, Fix(Main.MK * criterion)});

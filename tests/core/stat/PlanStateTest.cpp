@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/runtime/RuntimeError.h"
 #include "core/stat/PlanRefusals.h"
@@ -18,6 +19,8 @@
 namespace {
 
 using planstate::Builder;
+// The kind of the criteria of the optimisation window's "4-2" over the model.
+constexpr planstate::CriterionKind kShifts = planstate::CriterionKind::ModelShifts;
 
 class PlanStateTest : public ::testing::Test {
  protected:
@@ -36,7 +39,7 @@ class PlanStateTest : public ::testing::Test {
     const planstate::Ticket plan = planstate::inForce();
     for (int r = 1; r <= Stat.RunCount; ++r) {
       const double x1 = Stat.PlanMatrix(1, r), x2 = Stat.PlanMatrix(2, r);
-      planstate::keepCriterion(plan, r, 1 + x1 * x1 + x2 * x2);
+      planstate::keepCriterion(plan, r, 1 + x1 * x1 + x2 * x2, kShifts);
     }
   }
 };
@@ -122,11 +125,11 @@ TEST_F(PlanStateTest, ACriterionIsKeptOnlyForItsOwnPlan) {
   const planstate::Ticket earlier = planstate::inForce();
   planstate::startPlan(Builder::OptimisationPlan);
   Stat.Criterion[3] = 7;
-  planstate::keepCriterion(earlier, 3, 42);
+  planstate::keepCriterion(earlier, 3, 42, kShifts);
   EXPECT_EQ(Stat.Criterion[3], 7);
   EXPECT_FALSE(planstate::hasCriterion(3));
 
-  planstate::keepCriterion(planstate::inForce(), 3, 42);
+  planstate::keepCriterion(planstate::inForce(), 3, 42, kShifts);
   EXPECT_TRUE(planstate::hasCriterion(3));
   Stat.Criterion[3] = 43;
   EXPECT_FALSE(planstate::hasCriterion(3));
@@ -143,8 +146,8 @@ TEST_F(PlanStateTest, ACriterionIsKeptOnlyForItsOwnPlan) {
 TEST_F(PlanStateTest, AFitThatFailsLeavesNone) {
   planWithEveryCriterion();
   planstate::fitRegression();
-  planstate::keepCriterion(planstate::inForce(), 1, std::numeric_limits<double>::max());
-  planstate::keepCriterion(planstate::inForce(), 2, std::numeric_limits<double>::max());
+  planstate::keepCriterion(planstate::inForce(), 1, std::numeric_limits<double>::max(), kShifts);
+  planstate::keepCriterion(planstate::inForce(), 2, std::numeric_limits<double>::max(), kShifts);
   EXPECT_THROW(planstate::fitRegression(), RuntimeError);
   EXPECT_FALSE(planstate::fitIsOfPlanInForce());
   clearFloatingPointFlags();
@@ -152,6 +155,33 @@ TEST_F(PlanStateTest, AFitThatFailsLeavesNone) {
   planstate::markNoCriterion(5, planstate::Absence::NoEpochAccepted);
   EXPECT_THROW(planstate::fitRegression(), RuntimeError) << "a run without criterion is never fitted";
   EXPECT_FALSE(planstate::fitIsOfPlanInForce());
+}
+
+// One regression takes criteria of one kind. A plan whose runs keep
+// criteria of two kinds is not fitted, and its refusal names the runs of
+// each kind and the press that gives every run its criterion again. Runs
+// about to be made again by the other kind forget theirs first, which
+// leaves the plan with criteria of that kind alone; a run that is none of
+// the plan's adds no kind to it.
+TEST_F(PlanStateTest, ACriterionOfAnotherKindIsNotFittedWithTheOthers) {
+  planWithEveryCriterion();
+  const planstate::CriterionKind test = planstate::CriterionKind::ModelWindowTest;
+  planstate::keepCriterion(planstate::inForce(), 3, 5, test);
+  EXPECT_THROW(planstate::fitRegression(), RuntimeError);
+  EXPECT_FALSE(planstate::fitIsOfPlanInForce());
+  EXPECT_EQ(planstate::refusalOfRegression(Builder::OptimisationPlan),
+            "Критерии экспериментов № 1, 2, 4 - 9 действующего плана получены кнопкой \"4-2- Рассчитать критерий "
+            "оптимизации по данным\" с выбором \"модели\" (форма 15). Критерий эксперимента № 3 действующего плана "
+            "получен расчетом по тесту на модели (форма 2) с выбором \"теста\" (форма 15). По критериям разного вида "
+            "уравнение регрессии не находится. Получите критерий всех экспериментов заново с одним выбором: \"4-2- "
+            "Рассчитать критерий оптимизации по данным\" (форма 15), с 1 по 9.");
+  EXPECT_EQ(planstate::runsOfAnotherKind(test, 1, 9), std::vector<int>{});
+  EXPECT_EQ(planstate::runsOfAnotherKind(test, 3, 5), (std::vector<int>{1, 2, 6, 7, 8, 9}));
+  EXPECT_EQ(planstate::refusalOfAnotherKind(test, 0, 0), "") << "a run numbered 0 gives no run of the plan a criterion";
+
+  EXPECT_EQ(planstate::forgetCriteriaOfAnotherKind(test, 1, 9), (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(planstate::kindsOfCriteria(), std::vector<planstate::CriterionKind>{test});
+  EXPECT_EQ(planstate::runsWithoutCriterion(), (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9}));
 }
 
 // The natural value of a parameter in a run: its zero level, moved for a

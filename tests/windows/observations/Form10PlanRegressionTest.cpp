@@ -93,7 +93,8 @@ class Form10PlanTest : public Form10Test {
   // The criterion of every run as the runs over the observations leave it.
   static void runPlan(const std::function<double(const Point3&)>& criterion) {
     const planstate::Ticket plan = planstate::inForce();
-    for (int r = 1; r <= Stat.RunCount; ++r) planstate::keepCriterion(plan, r, criterion(codedPoint(r)));
+    for (int r = 1; r <= Stat.RunCount; ++r)
+      planstate::keepCriterion(plan, r, criterion(codedPoint(r)), planstate::CriterionKind::DistanceDeviation);
   }
 
   // The plan window's boxes of a parameter and the plan state read from
@@ -325,7 +326,7 @@ TEST_F(Form10PlanTest, TheOptimumsSolutionStandsClearOfTheEquationsAndCoefficien
     int term = 9;
     for (int i = 1; i <= 4; ++i)
       for (int j = i + 1; j <= 4; ++j) y += b[term++] * x[i] * x[j];
-    planstate::keepCriterion(plan, r, y);
+    planstate::keepCriterion(plan, r, y, planstate::CriterionKind::DistanceDeviation);
   }
   fitRegression(form);
   click(form13().Command3);

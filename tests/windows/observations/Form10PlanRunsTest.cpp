@@ -28,6 +28,7 @@
 #include "ui/ScrolledPicture.h"
 #include "ui/Runtime.h"
 #include "windows/observations/Form10Fixture.h"
+#include "windows/support/ProgramFolderFiles.h"
 #include "windows/support/StateBeforePress.h"
 
 namespace {
@@ -2037,6 +2038,76 @@ TEST_F(Form10PlanRunsTest, AnotherWindowsPlanIsRefusedSayingWhoseItIs) {
               "Действующий план составлен на форме 15 (оптимизация скорости гравитации).\r\n"
               "Здесь нужен план формы 13: составьте его кнопкой \"Создать план\" на форме 13.");
   EXPECT_EQ(plan.Text3[4].Text() + "|" + plan.Text4[4].Text(), optimumOfPerihelion);
+}
+
+// One regression takes the criteria of a plan's experiments, so they are
+// of one kind. With "+ Sqr(E(dR^2)/N)" ticked after experiments 1..8 ran
+// without it, experiment 9 is refused, naming the choice they ran with and
+// the ways on, and leaves the shared modules, both windows and the program
+// folder as they were; the plan file written then names the criterion its
+// experiments have, not the box. The box put back, 9 runs and the plan is
+// fitted. Ticked again, every experiment runs anew from 1: a series stopped
+// in experiment 4 leaves 5..9 with no criterion of the choice before, which
+// the regression names; 4..9 then run and the plan is fitted again. Each
+// criterion is then the root mean square of the distances, no less than
+// their mean, which the experiment gave before.
+TEST_F(Form10PlanRunsTest, ThePlansExperimentsKeepCriteriaOfOneKind) {
+  Form10& form = preparePlan();
+  Form13& plan = form13();
+  std::filesystem::create_directories(programFile("Obs/Plan1"));
+  const auto titleOfThePlanFile = [&] {
+    click(plan.Command2);  // "Записать план опыта в файл"
+    return fileLines("Obs/Plan1/GREN4_100_1.dat").at(0);
+  };
+  ASSERT_EQ(form.Check7.Value(), 0);
+  runExperiments(form, 1, 8);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  setTicked(form.Check7, true);
+  const FolderFiles files = programFolderFiles(folder_);
+  expectRefusedLeavingAll(form, 9, 9);
+  EXPECT_EQ(boxes.last().text,
+            "Критерии экспериментов № 1 - 8 действующего плана получены с выбором \"dR\" без флажка "
+            "\"+ Sqr(E(dR^2)/N)\" (форма 10). Эксперимент № 9 получил бы критерий с выбором \"dR\" и флажком "
+            "\"+ Sqr(E(dR^2)/N)\" (форма 10): в одном плане были бы критерии разного вида, и уравнение регрессии по "
+            "ним не находится.\r\n"
+            "Верните выбор \"dR\" без флажка \"+ Sqr(E(dR^2)/N)\", как было, или выполните все эксперименты плана "
+            "заново с новым выбором: с 1 по 9.");
+  EXPECT_EQ(boxes.last().title, "Celvan7.0");
+  EXPECT_TRUE(programFolderFiles(folder_) == files) << "the refused experiment wrote a file";
+  EXPECT_NE(titleOfThePlanFile().find(" по R от "), std::string::npos);
+
+  boxes.clear();
+  setTicked(form.Check7, false);
+  runExperiments(form, 9, 9);
+  click(form.Command10);  // "Найти коэффициенты уравнения регрессии"
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  ASSERT_TRUE(planstate::fitIsOfPlanInForce());
+  const auto meanDistances = Stat.Criterion;
+
+  setTicked(form.Check7, true);
+  setTicked(form.Check28, true);  // "пауза": the test's pause handler runs at each pass
+  int passesOfFour = 0;
+  duringPause = [&] {
+    if (form.Text26.Text() == "4" && ++passesOfFour == 10) click(form.Command4);  // "Остановить"
+  };
+  runExperiments(form, 1, 9);
+  duringPause = nullptr;
+  ASSERT_EQ(Stat.RunIndex, 4);
+  click(form.Command10);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Нет критерия в экспериментах № 5, 6, 7, 8, 9: для действующего плана он не получен. Нажмите "
+            "\"Выполнить эксперименты с\" (форма 10)");
+
+  boxes.clear();
+  click(form.Command18);  // "JD = JD0": the date the series stopped at is no start
+  runExperiments(form, 4, 9);
+  click(form.Command10);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(planstate::fitIsOfPlanInForce());
+  for (int run = 1; run <= 9; ++run) EXPECT_GE(Stat.Criterion[run], meanDistances[run]) << run;
+  EXPECT_NE(titleOfThePlanFile().find(" по SigmaR от "), std::string::npos);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "core/stat/PlanRefusals.h"
 #include "core/stat/PlanState.h"
 #include "model/Form2.h"
 #include "model/Form7.h"
@@ -20,6 +21,7 @@
 #include "ui/KeptForms.h"
 #include "ui/Runtime.h"
 #include "tests/windows/statistics/Form15Fixture.h"
+#include "windows/support/ProgramFolderFiles.h"
 #include "windows/support/StateBeforePress.h"
 
 namespace {
@@ -668,7 +670,11 @@ TEST_F(PlanRuns, AModelRunLeavesTheRotatablePlansFitAlone) {
     return b;
   };
   for (const double b : fitTestCriterion()) ASSERT_NEAR(b, 1, 1e-12);
+  // With "теста" the start would be no model run but a test of the model
+  // window, whose criterion is of another kind than the criteria of "4-2".
+  click(form.Option6);    // "модели"
   click(model.Command1);  // "Начать"
+  click(form.Option5);    // "теста"
   const std::array<double, 6> again = fitTestCriterion();
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   for (int t = 0; t < 6; ++t) EXPECT_NEAR(again[t], 1, 1e-12) << "b" << t;
@@ -1087,6 +1093,58 @@ TEST_F(PlanRuns, ARefusedSequenceLeavesTheModelWindowAsItWas) {
   EXPECT_EQ(Main.EndYear, 1802);
   EXPECT_EQ(fileBytes("Plan1/Txt1/Celvan1Ras3.txt"), third);
   EXPECT_EQ(fileBytes("Plan1/Txt1/Celvan1Ras9.txt"), ninth);
+}
+
+// One regression takes the criteria of a plan's experiments, so they are
+// of one kind. After "4-2" gave the nine experiments their criterion from
+// the model's shifts, "4-1" of experiment 3 by the test ("теста") would put
+// the model window's test criterion among them: it is refused before any
+// run, naming how each was got and the ways on, and changes nothing, the
+// test-plan result file not written. Each way on goes: "модели" runs
+// experiment 3 on the model (which leaves it without criterion until
+// "4-2"), and "теста" over every experiment gives all nine the test's
+// criterion, and the regression has nothing to refuse.
+TEST_F(PlanRuns, TestRunsJoinNoCriteriaFromTheModelsShifts) {
+  openModelWindow();
+  Form15& form = planOverX1AndX6RunOnce();
+  fitThePlansShifts();
+  computeTheCriterion(form);
+  ASSERT_EQ(boxes.count(), 1) << boxes.last().text;  // the batch's first reading finds no shift file
+  ASSERT_TRUE(planstate::runsWithoutCriterion().empty());
+
+  boxes.clear();
+  click(form.Option5);  // "теста"
+  type(form.Text5, "3");
+  type(form.Text6, "3");
+  const StateBeforePress before;
+  const FolderFiles files = programFolderFiles(folder_);
+  click(form.Command8);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "Критерии экспериментов № 1, 2, 4 - 9 действующего плана получены кнопкой \"4-2- Рассчитать критерий "
+            "оптимизации по данным\" с выбором \"модели\" (форма 15). Эксперимент № 3 получил бы критерий расчетом по "
+            "тесту на модели (форма 2) с выбором \"теста\" (форма 15): в одном плане были бы критерии разного вида, и "
+            "уравнение регрессии по ним не находится.\r\n"
+            "Выберите \"модели\" на форме 15 (эксперименты на модели дадут серии, а критерий всех экспериментов - "
+            "кнопка \"4-2- Рассчитать критерий оптимизации по данным\") или выполните все эксперименты плана заново "
+            "с новым выбором: с 1 по 9 кнопкой \"4-1-Выполнить на математической модели (форма2) эксперименты с №\".");
+  EXPECT_EQ(boxes.last().title, "Celvan7m");
+  EXPECT_EQ(before.changed(), "");
+  EXPECT_TRUE(programFolderFiles(folder_) == files) << "the refused sequence wrote a file";
+
+  boxes.clear();
+  click(form.Option6);  // "модели"
+  runExperiments(form, 3, 3);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(planstate::runsWithoutCriterion(), std::vector<int>{3});
+
+  click(form.Option5);
+  runExperiments(form, 1, 9);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_EQ(testedExperiments(2), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  // The regression of the nine test criteria has nothing to refuse. ("5-"
+  // would also plot them on the scale "4-2" left, of the model's criteria.)
+  EXPECT_EQ(planstate::refusalOfRegression(planstate::Builder::OptimisationPlan), "");
 }
 
 }  // namespace
