@@ -14,7 +14,7 @@ double checkedDayStep(double days) {
   return days;
 }
 
-double checkedDayStepEitherWay(double days) {
-  checkedDayStep(std::fabs(days));
-  return days;
+bool isDayStepEitherWay(double days) {
+  const double size = std::fabs(days);
+  return size >= timeconst::kShortestDayStep && size <= timeconst::kLongestDayStep;
 }
