@@ -1,6 +1,7 @@
 // Where Form10's observed places come from: the kind of source ("Tab", the
 // tables of ancient astronomers, or "Obs", the observatory files), the
 // observatory with its file, and the theory of the observed planet's orbit.
+#include <cstdint>
 #include <string>
 
 #include "core/observations/Observatories.h"
@@ -15,6 +16,7 @@
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
 #include "observations/Form13.h"
+#include "ui/TypedBoxes.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ void Form10::nameSource(const std::string& name) {
   Main.TheoryName = name;
 }
 
-std::string Form10::observationFileNumber() const { return FileNumberText(Text56.Text()); }
+std::string Form10::observationFileNumber() const { return ui::typedFileNumber(Text56); }
 
 ObservationCriterion Form10::criterion() const {
   return Option18.Value() ? ObservationCriterion::AbsDL : ObservationCriterion::DR;
@@ -109,7 +111,7 @@ void Form10::Option9_Click(int Index) {
 Form10::ObservatoryChoice Form10::observatoryChoice(int Index) const {
   ObservatoryChoice choice;
   choice.index = Index;
-  choice.object = WholeNumberFromText(Text1.Text());
+  choice.object = ui::typedWholeWithin(Text1, INT32_MIN, INT32_MAX);
   if (Index == kOther) {
     choice.code = Text59.Text();
     choice.longitude = choice.latitude = kOtherCoordinate;
