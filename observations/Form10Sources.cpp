@@ -182,6 +182,7 @@ void Form10::takeObservatoryChoice(const ObservatoryChoice& choice) {
 void Form10::takeObservatoryFile(const ObservatoryChoice& choice) {
   ++sourceOpenings_;
   observatoryFileNumber_ = choice.fileNumber;
+  observedDigest_ = textDigest(observatoryFileNumber_);
   Main.DataFileHandle = static_cast<int16_t>(observatoryFileNumber_);
   ObsFileState = 9;
   skippedLines = 0;
@@ -255,11 +256,33 @@ void Form10::reopenObservatoryFile() {
   closeObservatoryFile();
   observatoryFileNumber_ = FreeFile();
   Open(observatoryFilePath_, OpenMode::Input, observatoryFileNumber_);
+  observedDigest_ = textDigest(observatoryFileNumber_);
   ObsFileState = 9;
   skippedLines = 0;
   previousRecordMonth = 0;
   for (int line = 1; line <= kHeaderLines; ++line) LineInput(observatoryFileNumber_);
   fileLeftInside_ = false;
+}
+
+Form10::ObservedFile Form10::observedFile() const {
+  if (tableSourceChosen() || ObsFileState != 9) return {};
+  return {observatoryFilePath_, observedDigest_};
+}
+
+void Form10::keepPlaceInFile() {
+  runPlace_.reset();
+  if (tableSourceChosen() || ObsFileState != 9) return;
+  runPlace_ = PlaceInFile{sourceOpenings_, readPosition(observatoryFileNumber_), previousRecordMonth, skippedLines};
+}
+
+// A file with another path or text is no return: the run's refusal
+// (refusedAsOvertaken) has named it before.
+void Form10::returnToWhereTheRunStood() {
+  if (!runPlace_ || runPlace_->opening == sourceOpenings_ || tableSourceChosen() || ObsFileState != 9) return;
+  setReadPosition(observatoryFileNumber_, runPlace_->position);
+  previousRecordMonth = runPlace_->previousRecordMonth;
+  skippedLines = runPlace_->skippedLines;
+  runPlace_->opening = sourceOpenings_;
 }
 
 void Form10::closeObservatoryFile() {
