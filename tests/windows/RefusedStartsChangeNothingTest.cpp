@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/runtime/NumberText.h"
 #include "model/Form2.h"
 #include "observations/Form10.h"
 #include "observations/Form13.h"
@@ -312,6 +313,55 @@ TEST_F(RefusedStartsTest, AberrationWindowRefusesATargetThatIsNotOne) {
     }
   }
   EXPECT_EQ(presses::differingLines(alone, laterRuns()), "");
+}
+
+// The model window's start refused after its boxes were read, once it has
+// begun to set up the run, puts back what it set. By an error of the set-up:
+// the start tables with the followed body, Mercury, at the Sun's place (as
+// a parameter file of one's own may leave them), from which no orbit can
+// be measured: Main, Stat and every window are as before the press.
+TEST_F(RefusedStartsTest, TheModelStartRefusedByAnErrorOfItsSetUpChangesNothing) {
+  startAfresh();
+  running::model.prepare();
+  Main.X0[1] = Main.Y0[1] = Main.Z0[1] = 0;
+  Main.VX0[1] = Main.VY0[1] = Main.VZ0[1] = 0;
+  boxes.clear();
+  const StateBeforePress before;
+  pressWatchingPasses(form2().Command1, [](int) { ui::clickAsUser(form2().Command4); });
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Задайте правильно данные");
+  EXPECT_EQ(before.changed(), "");
+}
+
+// By a plan's finished series: "4-1" over experiments 8 and 9 of a plan
+// whose nine one-year runs are done, the end year 1802 typed on the model
+// window while experiment 8 runs (it waits for the next start). Experiment
+// 9 is refused, since the finished series end in 1801; the plan window has
+// let go of what it kept once experiment 8 began, so the model window's
+// start alone puts back what it set: the end year and the date, shared and
+// shown, stay as experiment 8 left them.
+TEST_F(RefusedStartsTest, AnExperimentRefusedByThePlansFinishedSeriesChangesNothing) {
+  startAfresh();
+  running::model.prepare();
+  Form15& plan = openOptimisationWindow();
+  type(plan.Text11[4], "1");
+  type(plan.Text11[6], "1047,3486");
+  type(plan.Text11[7], "408523,71");
+  createPlan(plan, {1, 6});
+  type(plan.Text5, "1");
+  type(plan.Text6, "9");
+  ui::clickAsUser(plan.Command8);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  type(plan.Text5, "8");
+  pressWatchingPasses(plan.Command8, [](int) {
+    if (Stat.RunIndex == 8 && form2().Text40.Text() != "1802") ui::typeAsUser(form2().Text40, "1802");
+  });
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Эксперимент № 9 плана № 1 не начат", 0), 0u) << boxes.last().text;
+  EXPECT_EQ(Main.EndYear, 1801);
+  EXPECT_GT(Main.JD, Main.InitialDataJD + 300);
+  EXPECT_GT(CDbl(form2().Text14.Text()), Main.InitialDataJD + 300) << "the date the model window shows";
 }
 
 // A refused start on a road a user took: the window opened and set, the
