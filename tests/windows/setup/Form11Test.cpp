@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "Form1Fixture.h"
@@ -279,6 +280,25 @@ TEST_F(Form11Test, TheSteppingLoopMovesTheDateOn) {
   EXPECT_EQ(form.Text33.Text(), "1");
   EXPECT_EQ(form.Text23.Text(), "30,5");
   EXPECT_EQ(boxes.count(), 0);
+}
+
+// "С шагом" keeps the start of its series in the window, for its "JD=JD0":
+// the shared start date, which the model's run files and the observation
+// window's "JD = JD0" give back, stays that of their own runs.
+TEST_F(Form11Test, TheSeriesStartStaysOutOfTheSharedStartDate) {
+  Form11& form = openWindow();
+  const double day = Main.StartDay;
+  const int32_t month = Main.StartMonth, year = Main.StartYear;
+  ASSERT_NE(year, 2000) << "the window's own start must differ from the shared one";
+  type(form.Text23, "30,5");
+  type(form.Text9, "1");
+  pressAtNextPass(form.Command6);
+  click(form.Command5);
+  EXPECT_EQ(Main.StartDay, day);
+  EXPECT_EQ(Main.StartMonth, month);
+  EXPECT_EQ(Main.StartYear, year);
+  click(form.Command8);
+  EXPECT_EQ(form.Text43.Text() + "|" + form.Text33.Text() + "|" + form.Text23.Text(), "2000|1|30,5");
 }
 
 // A box the passes cannot take refuses "С шагом" before its first pass,
