@@ -12,7 +12,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <numbers>
 
 #include "core/runtime/Clock.h"
@@ -153,6 +152,26 @@ class Form10RunTest : public Form10Test {
     return form;
   }
   std::vector<Epoch> epochs() const { return independentEpochs(fileLines(kMarsFile)); }
+
+  // The run of prepareRun stopped after its first epochs.
+  Form10& stoppedRun() {
+    Form10& form = prepareRun();
+    pressAtNextPass(form.Command4);
+    click(form.Command1);
+    return form;
+  }
+  // "Сделать 1 шаг", then "Продолжить" to the end of the data: what the run
+  // shows (its statistics, count and last epoch); the window closed.
+  static std::string goneOnToTheEnd(Form10& form) {
+    click(form.Command6);
+    click(form.Command5);
+    std::string shown;
+    for (ui::TextBox* box : {&form.Text9, &form.Text10, &form.Text11, &form.Text12, &form.Text13, &form.Text23,
+                             &form.Text60, &form.Text78, &form.Text58})
+      shown += box->Text() + "|";
+    form.Unload();
+    return shown;
+  }
 };
 
 // A whole run with the JPL0 theory: every record reduced and accepted at
@@ -355,36 +374,20 @@ TEST_F(Form10RunTest, RunControl) {
 // are other sources: "Продолжить" is refused, naming the choice, and
 // changes nothing.
 TEST_F(Form10RunTest, TheObservatoryChosenBackLetsTheStoppedRunGoOnAsAlone) {
-  const auto stopped = [this] {
-    Form10& form = prepareRun();
-    pressAtNextPass(form.Command4);
-    click(form.Command1);
-    return std::ref(form);
-  };
-  const auto goOnToTheEnd = [](Form10& form) {
-    click(form.Command6);
-    click(form.Command5);
-    std::string shown;
-    for (ui::TextBox* box : {&form.Text9, &form.Text10, &form.Text11, &form.Text12, &form.Text13, &form.Text23,
-                             &form.Text60, &form.Text78, &form.Text58})
-      shown += box->Text() + "|";
-    form.Unload();
-    return shown;
-  };
-  const std::string alone = goOnToTheEnd(stopped());
+  const std::string alone = goneOnToTheEnd(stoppedRun());
   ASSERT_NE(alone.find(std::to_string(kMarsRecords) + "|"), std::string::npos) << alone;
 
-  Form10& back = stopped();
+  Form10& back = stoppedRun();
   click(back.Option9[2]);  // PARI: no file of Mars here (said), GREN's stays open
   click(back.Option9[1]);  // GREN back: its file opened anew at its first record
   boxes.clear();
-  EXPECT_EQ(goOnToTheEnd(back), alone);
+  EXPECT_EQ(goneOnToTheEnd(back), alone);
   for (const MessageBoxRequest& box : boxes.boxes())
     EXPECT_EQ(box.text.rfind("Пропущено строк в файле наблюдений", 0), 0u) << box.text;
 
   const std::string refused = "Расчет нельзя продолжить: после его остановки ";
   std::filesystem::copy_file(programFile(kMarsFile), programFile("Obs/PARI4_G_100.txt"));
-  Form10& another = stopped();
+  Form10& another = stoppedRun();
   click(another.Option9[2]);  // PARI, of the same text
   boxes.clear();
   const StateBeforePress beforeAnother;
@@ -394,7 +397,7 @@ TEST_F(Form10RunTest, TheObservatoryChosenBackLetsTheStoppedRunGoOnAsAlone) {
   EXPECT_EQ(beforeAnother.changed(), "");
   another.Unload();
 
-  Form10& written = stopped();
+  Form10& written = stoppedRun();
   writeFileBytes(kMarsFile, fileBytes(kMarsFile) + "\r\n");
   click(written.Option9[0]);
   click(written.Option9[1]);  // GREN back, its file another text now
@@ -404,6 +407,21 @@ TEST_F(Form10RunTest, TheObservatoryChosenBackLetsTheStoppedRunGoOnAsAlone) {
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text.rfind(refused + "выбрана обсерватория (форма 10)", 0), 0u) << boxes.last().text;
   EXPECT_EQ(beforeWritten.changed(), "");
+}
+
+// "объект №", "иная Obs" and "файл Obs №" name the file a start opens and
+// its report files: changed after a stop, they wait for the next start, and
+// "Сделать 1 шаг" and "Продолжить" go on to the end as the run does alone.
+TEST_F(Form10RunTest, TheObjectAndFileBoxesChangedAfterAStopWaitForTheNextStart) {
+  const std::string alone = goneOnToTheEnd(stoppedRun());
+  Form10& form = stoppedRun();
+  type(form.Text1, "5");
+  type(form.Text59, "PULK");
+  type(form.Text56, "101");
+  boxes.clear();
+  EXPECT_EQ(goneOnToTheEnd(form), alone);
+  for (const MessageBoxRequest& box : boxes.boxes())
+    EXPECT_EQ(box.text.rfind("Пропущено строк в файле наблюдений", 0), 0u) << box.text;
 }
 
 // Closing the window during a run ends the run at its next pass.
