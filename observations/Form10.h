@@ -553,9 +553,11 @@ class Form10 : public ui::Form {
   };
   ObservedFile observedFile() const;
   std::size_t observedDigest_ = 0;
-  // Where the run's loop left the observatory file as it ended: the opening
-  // it read, the read position and the reading state that goes with it.
+  // Where the run's loop left the observatory file as it ended: the file,
+  // the opening it read, the read position and the reading state that goes
+  // with it.
   struct PlaceInFile {
+    ObservedFile file;
     int opening = 0;
     std::size_t position = 0;
     int previousRecordMonth = 0, skippedLines = 0;

@@ -272,13 +272,14 @@ Form10::ObservedFile Form10::observedFile() const {
 void Form10::keepPlaceInFile() {
   runPlace_.reset();
   if (tableSourceChosen() || ObsFileState != 9) return;
-  runPlace_ = PlaceInFile{sourceOpenings_, readPosition(observatoryFileNumber_), previousRecordMonth, skippedLines};
+  runPlace_ = PlaceInFile{observedFile(), sourceOpenings_, readPosition(observatoryFileNumber_), previousRecordMonth,
+                          skippedLines};
 }
 
-// A file with another path or text is no return: the run's refusal
-// (refusedAsOvertaken) has named it before.
+// Only into the same text: a file with another path or text is another
+// source, which the run's refusal (refusedAsOvertaken) names.
 void Form10::returnToWhereTheRunStood() {
-  if (!runPlace_ || runPlace_->opening == sourceOpenings_ || tableSourceChosen() || ObsFileState != 9) return;
+  if (!runPlace_ || runPlace_->opening == sourceOpenings_ || runPlace_->file != observedFile()) return;
   setReadPosition(observatoryFileNumber_, runPlace_->position);
   previousRecordMonth = runPlace_->previousRecordMonth;
   skippedLines = runPlace_->skippedLines;
