@@ -189,9 +189,9 @@ bool Form11::iterateLightTime(const SystemVelocity& velocity) {
 }
 
 // The target, the light time and the count of the window's iteration, and
-// the Earth at the place the first button found
-// (the star with the velocity typed for it), into the shared slots the
-// iteration computes in, whatever other windows left there since.
+// the Earth at the place the first button found (the star with the
+// velocity typed for it), into the shared slots the iteration computes in,
+// whatever other windows left there since.
 void Form11::putIterationInForce() {
   const LightTimeIteration& it = *iteration_;
   Main.SelectedObject = it.target;

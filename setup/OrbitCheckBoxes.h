@@ -1,10 +1,11 @@
 #pragma once
 // The steps of an orbit check (form 1's check of a planet, form 20's check
 // of the Moon) as its boxes hold them, each refused naming its box
-// (TypedValueRefused) when it holds no number the check can take: a pass of
-// fewer than one step would end the check's pass at every step or never
-// stop its "сделать NC0 шагов"; a step or divisor that is not positive
-// would stall the check or fill it with infinities.
+// (TypedValueRefused) when it holds no number the check can take: NC0 is
+// the count of steps from one pass end (where the check shows its state and
+// lets events run) to the next, and a pass of fewer than one step is none;
+// a step or divisor that is not positive would stall the check or fill it
+// with infinities.
 #include <cstdint>
 
 #include "ui/Controls.h"
