@@ -106,6 +106,7 @@ void Form2::layoutControls() {
   ui::place(numbers, Check13, 0, 0);
   ui::place(numbers, Text35, 0, 1);
   ui::setWidthPixels(Text35, kShortBoxWidth - 12);
+  ui::nameControl(Text35, form2text::kGravitySpeedBox);
   ui::placeCaptioned(numbers, form2text::kExponentBox, Text45, 1, 0, kShortBoxWidth);
   ui::placeCaptioned(numbers, form2text::kStepBox, Text38, 2, 0, kShortBoxWidth);
   ui::placeCaptioned(numbers, form2text::kStepDivisorBox, Text39, 3, 0, kShortBoxWidth);
@@ -113,15 +114,18 @@ void Form2::layoutControls() {
   ui::addCaption(output, "с выводом через", 0, 0);
   ui::place(output, Text37, 0, 1);
   ui::setWidthPixels(Text37, kShortBoxWidth);
+  ui::nameControl(Text37, form2text::kOutputStepsBox);
   ui::addCaption(output, "шагов", 0, 2);
   QGridLayout& end = ui::addGrid(numbers, 5, 0, 1, 2);
   ui::place(end, Check14, 0, 0);
   ui::place(end, Text40, 0, 1);
   ui::setWidthPixels(Text40, kShortBoxWidth);
+  ui::nameControl(Text40, form2text::kEndYearBox);
   ui::addCaption(end, "году", 0, 2);
   ui::place(numbers, Check4, 6, 0);
   ui::place(numbers, Text13, 6, 1);
   ui::setWidthPixels(Text13, kShortBoxWidth);
+  ui::nameControl(Text13, form2text::kObjectBox);
   ui::placeCaptioned(numbers, form2text::kSearchWindowBox, Text17, 7, 0, kShortBoxWidth);
   QGridLayout& centre = ui::addGrid(numbers, 8, 0, 1, 2);
   ui::place(centre, Check17, 0, 0);
@@ -131,6 +135,7 @@ void Form2::layoutControls() {
   ui::place(records, Check20, 0, 0);
   ui::place(records, Text8, 0, 1);
   ui::setWidthPixels(Text8, kShortBoxWidth - 12);
+  ui::nameControl(Text8, form2text::kExperimentBox);
   ui::place(numbers, Check2, 10, 0, 1, 2);
   ui::place(numbers, Check12, 11, 0);
   QGridLayout& balance = ui::addGrid(numbers, 12, 0, 1, 2);

@@ -35,6 +35,7 @@
 //   Form10PlanWindow.cpp  what the plan window reads and shows on this window
 //   Form10DuringRun.cpp   what each control does while the window's run goes
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -553,9 +554,36 @@ class Form10 : public ui::Form {
   // and the way on, while it could not be read; true then.
   bool refusedForUnreadObservatoryFile() const;
   void reopenObservatoryFile();
-  // How often the observatory file was opened at its first record: a run
-  // that stopped inside it cannot go on once it was opened again.
+  // How often the observatory file was opened or closed: a run that stopped
+  // inside it goes on from where it stood once the same text was opened
+  // again (returnToWhereTheRunStood).
   int sourceOpenings_ = 0;
+  // The observatory file a run reads, as its opening read it: its path and
+  // the digest of its text (none without a file open). A file opened anew
+  // with the same text is the same source to a stopped run; another file,
+  // or the same one written meanwhile, is another.
+  struct ObservedFile {
+    std::string path;
+    std::size_t digest = 0;
+    bool operator==(const ObservedFile&) const = default;
+  };
+  ObservedFile observedFile() const;
+  std::size_t observedDigest_ = 0;
+  // Where the run's loop left the observatory file as it ended: the file,
+  // the opening it read, the read position and the reading state that goes
+  // with it.
+  struct PlaceInFile {
+    ObservedFile file;
+    int opening = 0;
+    std::size_t position = 0;
+    int previousRecordMonth = 0, skippedLines = 0;
+  };
+  std::optional<PlaceInFile> runPlace_;
+  void keepPlaceInFile();
+  // The run's file opened anew since its loop ended (its observatory chosen
+  // again, or another and then this one): the reading set back to where the
+  // run stood, so that it goes on as it would have without the choice.
+  void returnToWhereTheRunStood();
   // A run over the observatory file stopped inside it (by "Остановить", a
   // single step, an error or a report record refused): "Начать" wants the
   // file opened again at its first record before it starts over it. Only
@@ -590,15 +618,15 @@ class Form10 : public ui::Form {
   // What the passes read besides this window's boxes: the object, the
   // observer, the start and end of the run and its end-of-data flag, the
   // masses that split the Earth and the Moon, the perturbation series, the
-  // experiment of a plan, and the place in the source (the openings of the
-  // file, the table chosen).
+  // experiment of a plan, and the source (the observatory file with its
+  // text, the table chosen).
   // The shared ones are taken back when only other windows' reads and
-  // settings changed them; the place in the source cannot be.
+  // settings changed them; the source cannot be.
   using RunReads = std::tuple<int32_t&, double&, double&, double&, int32_t&, int16_t&, double&, double&,
                               decltype(MainModule::PlanetPerturbationCoefficients)&,
                               decltype(MainModule::MoonPerturbationCoefficients)&,
                               decltype(MainModule::PerturberFirst)&, decltype(MainModule::PerturberSecond)&, int16_t&,
-                              int, std::string>;
+                              ObservedFile, std::string>;
   RunReads runReads() const;
   static constexpr const char* kRunName = "шла обработка наблюдений (форма 10)";
   PausedRun<RunReads> pausedRun_{kRunName};

@@ -3,6 +3,7 @@
 // texts kept and put back, and the civil date and time of an epoch shown
 // in Text58.
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
 #include "ui/DateBoxes.h"
+#include "ui/TypedBoxes.h"
 
 // The calendar and the hour at which the day starts, from the options, into
 // the shared settings the date procedures read.
@@ -36,9 +38,9 @@ void Form10::useRunCalendar() const {
 // The typed date carried over its month, shown back, and its Julian Day cut
 // to four decimals.
 void Form10::takeTypedDate() {
-  Main.ObsYear = CLng(Text4.Text());
-  Main.ObsMonth = CLng(Text3.Text());
-  Main.ObsDayWithTime = CDbl(Text2.Text());
+  Main.ObsYear = ui::typedRoundedWithin(Text4, INT32_MIN, INT32_MAX);
+  Main.ObsMonth = ui::typedRoundedWithin(Text3, INT32_MIN, INT32_MAX);
+  Main.ObsDayWithTime = ui::typedNumber(Text2);
 }
 
 void Form10::convertDateBoxes() {

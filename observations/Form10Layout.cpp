@@ -18,7 +18,7 @@ constexpr int kShortBox = 44;
 constexpr int kNumberBox = 96;
 constexpr int kStageBox = 92;
 
-// A check box with its box beside it, which the tick's caption names.
+// A check box with its box beside it, the box named by the tick's caption.
 void placeTicked(QGridLayout& grid, ui::CheckBox& check, ui::TextBox& box, int row, int column, int width) {
   ui::place(grid, check, row, column);
   ui::place(grid, box, row, column + 1);
@@ -170,6 +170,9 @@ void Form10::layoutControls() {
   date.setColumnStretch(1, 1);
   ui::setWidthPixels(Text3, 26);
   ui::setWidthPixels(Text4, 44);
+  ui::nameControl(Text2, "день");
+  ui::nameControl(Text3, "месяц");
+  ui::nameControl(Text4, "год");
   ui::place(date, Command2, 0, 4);
   ui::addCaption(date, "JD", 1, 0);
   ui::place(date, Text5, 1, 1, 1, 3);
@@ -253,6 +256,7 @@ void Form10::layoutControls() {
   ui::setWidthPixels(Text26, 30);
   ui::nameControl(Text26, Command7.Caption());
   ui::setWidthPixels(Text27, 30);
+  ui::nameControl(Text27, Command7.Caption() + " ... по");
   ui::place(plan, planRunsLine, 1, 0, 1, 4);
   wrapWithinColumn(planRunsLine);
   ui::place(plan, Check8, 2, 0, 1, 4);

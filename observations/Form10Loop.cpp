@@ -52,6 +52,7 @@ void Form10::ReduceObservations() {
   if (refused) stopBeforeRefusedRecord(*refused);
   if (!ended) Main.StopFlag = 1;
   fileLeftInside_ = !tableSourceChosen() && Main.StopFlag == 1;
+  keepPlaceInFile();
 }
 
 // One pass: the next epoch reduced; false when the run ends after it.

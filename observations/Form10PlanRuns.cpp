@@ -7,6 +7,7 @@
 // тест" the criteria come instead from the quadratic test function whose
 // regression coefficients are all 1.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/runtime/ErrorTrap.h"
@@ -24,6 +25,7 @@
 #include "core/state/ModelBodiesKeeper.h"
 #include "ui/ScrolledPicture.h"
 #include "ui/Runtime.h"
+#include "ui/TypedBoxes.h"
 
 namespace {
 
@@ -76,8 +78,8 @@ void Form10::runPlanExperiments() {
   if (refusedForUnreadObservatoryFile() || refusedForAnotherPlan()) return;
   int first = 0, last = 0;
   const bool numbered = withErrorTrap(form10text::kBadData, form10text::kRunTitle, [&] {
-    first = WholeNumberFromText(Text26.Text());
-    last = WholeNumberFromText(Text27.Text());
+    first = ui::typedWholeWithin(Text26, INT32_MIN, INT32_MAX);
+    last = ui::typedWholeWithin(Text27, INT32_MIN, INT32_MAX);
   });
   if (!numbered || planstate::refused(planstate::refusalOfRunRange(first, last), form10text::kRunTitle) ||
       refusedForAnotherKind(first, last))

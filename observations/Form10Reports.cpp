@@ -16,6 +16,7 @@
 #include "observations/Form10Texts.h"
 #include "ui/ScrolledPicture.h"
 #include "ui/PictureBox.h"
+#include "ui/TypedBoxes.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ Form10::RunReports Form10::runReports(int object) const {
 // "\Obs\" & code & object & "_G_" & the copy's number & "LB" (criterion
 // "dR") or "L" (criterion "Abs(dL)") & ".txt".
 std::string Form10::keptRecordsPath(int object) const {
-  return programPath("\\Obs\\" + sourceName_ + std::to_string(object) + "_G_" + FileNumberText(Text57.Text()) +
+  return programPath("\\Obs\\" + sourceName_ + std::to_string(object) + "_G_" + ui::typedFileNumber(Text57) +
                      (Option18.Value() ? "L" : "LB") + ".txt");
 }
 

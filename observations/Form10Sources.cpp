@@ -1,6 +1,7 @@
 // Where Form10's observed places come from: the kind of source ("Tab", the
 // tables of ancient astronomers, or "Obs", the observatory files), the
 // observatory with its file, and the theory of the observed planet's orbit.
+#include <cstdint>
 #include <string>
 
 #include "core/observations/Observatories.h"
@@ -15,6 +16,7 @@
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
 #include "observations/Form13.h"
+#include "ui/TypedBoxes.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ void Form10::nameSource(const std::string& name) {
   Main.TheoryName = name;
 }
 
-std::string Form10::observationFileNumber() const { return FileNumberText(Text56.Text()); }
+std::string Form10::observationFileNumber() const { return ui::typedFileNumber(Text56); }
 
 ObservationCriterion Form10::criterion() const {
   return Option18.Value() ? ObservationCriterion::AbsDL : ObservationCriterion::DR;
@@ -109,7 +111,7 @@ void Form10::Option9_Click(int Index) {
 Form10::ObservatoryChoice Form10::observatoryChoice(int Index) const {
   ObservatoryChoice choice;
   choice.index = Index;
-  choice.object = WholeNumberFromText(Text1.Text());
+  choice.object = ui::typedWholeWithin(Text1, INT32_MIN, INT32_MAX);
   if (Index == kOther) {
     choice.code = Text59.Text();
     choice.longitude = choice.latitude = kOtherCoordinate;
@@ -180,6 +182,7 @@ void Form10::takeObservatoryChoice(const ObservatoryChoice& choice) {
 void Form10::takeObservatoryFile(const ObservatoryChoice& choice) {
   ++sourceOpenings_;
   observatoryFileNumber_ = choice.fileNumber;
+  observedDigest_ = textDigest(observatoryFileNumber_);
   Main.DataFileHandle = static_cast<int16_t>(observatoryFileNumber_);
   ObsFileState = 9;
   skippedLines = 0;
@@ -253,11 +256,34 @@ void Form10::reopenObservatoryFile() {
   closeObservatoryFile();
   observatoryFileNumber_ = FreeFile();
   Open(observatoryFilePath_, OpenMode::Input, observatoryFileNumber_);
+  observedDigest_ = textDigest(observatoryFileNumber_);
   ObsFileState = 9;
   skippedLines = 0;
   previousRecordMonth = 0;
   for (int line = 1; line <= kHeaderLines; ++line) LineInput(observatoryFileNumber_);
   fileLeftInside_ = false;
+}
+
+Form10::ObservedFile Form10::observedFile() const {
+  if (tableSourceChosen() || ObsFileState != 9) return {};
+  return {observatoryFilePath_, observedDigest_};
+}
+
+void Form10::keepPlaceInFile() {
+  runPlace_.reset();
+  if (tableSourceChosen() || ObsFileState != 9) return;
+  runPlace_ = PlaceInFile{observedFile(), sourceOpenings_, readPosition(observatoryFileNumber_), previousRecordMonth,
+                          skippedLines};
+}
+
+// Only into the same text: a file with another path or text is another
+// source, which the run's refusal (refusedAsOvertaken) names.
+void Form10::returnToWhereTheRunStood() {
+  if (!runPlace_ || runPlace_->opening == sourceOpenings_ || runPlace_->file != observedFile()) return;
+  setReadPosition(observatoryFileNumber_, runPlace_->position);
+  previousRecordMonth = runPlace_->previousRecordMonth;
+  skippedLines = runPlace_->skippedLines;
+  runPlace_->opening = sourceOpenings_;
 }
 
 void Form10::closeObservatoryFile() {

@@ -237,7 +237,7 @@ Form10::RunReads Form10::runReads() const {
                   Main.PerturberFirst,
                   Main.PerturberSecond,
                   Stat.RunIndex,
-                  sourceOpenings_,
+                  observedFile(),
                   tableInWorkbook()};
 }
 
@@ -255,7 +255,8 @@ bool Form10::refusedAsOvertaken() const {
 }
 
 // Command5_Click "Продолжить": on from the epoch after the last one, over
-// what the run left (refusedAsOvertaken, ownValues). The boxes the loop reads again
+// what the run left (refusedAsOvertaken, ownValues), in its file from where
+// it stood (returnToWhereTheRunStood). The boxes the loop reads again
 // after every epoch are checked first, as "Начать" checks them: one it
 // would refuse is refused before anything is read. Every pass takes the
 // plan window's values (reductionChoices): refused, as "Начать" is, while
@@ -265,6 +266,7 @@ void Form10::Command5_Click() {
   const auto own = pausedRun_.ownValues();
   if (runInputsRefused()) return;
   if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
+  returnToWhereTheRunStood();
   Main.StopFlag = 0;
   ReduceObservations();
 }
@@ -276,6 +278,7 @@ void Form10::Command6_Click() {
   const auto own = pausedRun_.ownValues();
   if (runInputsRefused()) return;
   if (refusedForClosedPlanWindow(form10text::kPlanWindowClosedAtStart, form10text::kRunTitle)) return;
+  returnToWhereTheRunStood();
   Main.StopFlag = 1;
   ReduceObservations();
 }

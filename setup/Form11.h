@@ -16,6 +16,7 @@
 //   Form11Aberration.cpp  Command3_Click (source, receiver and total)
 //   Form11Picture.cpp     the grid, the orbit circles, the scale bar, the
 //                         constructions and plots, clearing and closing
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -93,8 +94,8 @@ class Form11 : public ui::Form {
   ui::CommandButton Command4{this};  // "Закрыть форму"
 
   // --- Handlers ---
-  // Both return false when the press ended with a message, so that the
-  // stepping loop stops there.
+  // Both return false when the press ended with a message (a refusal
+  // changes nothing), so that the stepping loop stops there.
   bool Command1_Click();
   bool Command3_Click();
   void Command5_Click();
@@ -126,10 +127,11 @@ class Form11 : public ui::Form {
   double StepDays = 0;
   double SeriesStartJD = 0;
   // What the first button found and the second iterates on: the target,
-  // the reduced speed of light, the light time of the last iteration and
-  // how many iterations were made. None before the first button's first
-  // press, nor after one it refused: another window's target, light time
-  // or Earth never enter the window's iterations.
+  // the reduced speed of light (m/s: the window's own, never the model's
+  // speed of gravity), the light time of the last iteration and how many
+  // iterations were made. None before the first button's first press, nor
+  // after one whose computation failed: another window's target, light
+  // time or Earth never enter the window's iterations.
   struct LightTimeIteration {
     int target = 0;
     double lightSpeed = 0;
@@ -153,15 +155,34 @@ class Form11 : public ui::Form {
   void connectHandlers();
   void layoutControls();
 
+  // What the first button reads from the boxes, each checked before
+  // anything is set (readTrueStateInputs): the scales of the plots, the
+  // reduced speed of light, the target, the date and, unless the theory
+  // gives them ("по теории New0 для"), the mean longitudes; the star's
+  // state when the star is the target.
+  struct TrueStateInputs {
+    double timeScale = 0;   // MT, years per picture unit
+    double angleScale = 0;  // MAlfa, degrees per picture unit
+    double lightSpeed = 0;  // m/s: the speed of light over N
+    int target = 0;
+    int32_t year = 0, month = 0;
+    double day = 0;
+    bool byTheory = false;
+    double earthLongitude = 0, targetLongitude = 0;  // degrees
+    BodyState star{};  // as typed: thousand km and km/s
+  };
+  std::optional<int> tickedTarget() const;
+  std::optional<TrueStateInputs> trueStateInputs(bool byTheory) const;
+  TrueStateInputs readTrueStateInputs(int target, bool byTheory) const;
+  bool findTrueStates(const TrueStateInputs& in);
   void takeModelStartStates();
   void keepStartState(int object, const BodyState& state);
-  bool chooseTarget();
-  void placeEarth();
-  void placeTarget(int target);
-  void placeByTheory(int object, ui::TextBox& meanLongitude);
+  void placeEarth(const TrueStateInputs& in);
+  void placeTarget(const TrueStateInputs& in);
+  void placeByTheory(int object, bool byTheory, double typedLongitude, ui::TextBox& meanLongitude);
   void showTrueState(int object, ui::TextBox& x, ui::TextBox& y, ui::TextBox& z,
                      ui::TextBox& vx, ui::TextBox& vy, ui::TextBox& vz);
-  void findTrueDirection(int target);
+  void findTrueDirection(int target, double lightSpeed);
   // The velocity of the Solar System of VXsys, VYsys, VZsys (km/s), each
   // component checked; none, after the message naming the box, when one is
   // refused.
@@ -169,10 +190,18 @@ class Form11 : public ui::Form {
     double x = 0, y = 0, z = 0;
   };
   std::optional<SystemVelocity> systemVelocity() const;
+  bool iterateLightTime(const SystemVelocity& velocity);
   // The iteration the first button found put in force in the shared slots
   // the second one computes in, and what that one leaves kept.
   void putIterationInForce();
-  void keepIteration();
+  void keepIteration(double lightSpeed);
+  // Every box a stepping pass reads, checked as the two buttons check them.
+  struct PassInputs {
+    TrueStateInputs trueStates;
+    SystemVelocity velocity;
+  };
+  std::optional<PassInputs> passInputs(bool byTheory) const;
+  bool startSeries();
   void runSteppingLoop();
   bool makeSteppingPass();
 

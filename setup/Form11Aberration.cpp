@@ -80,8 +80,9 @@ std::optional<Form11::SystemVelocity> Form11::systemVelocity() const {
 // Writes:   Main.VXsys, VYsys, VZsys (km/s); VX..VZ of the Earth and the
 //           target; X..Z of the target (its displaced place at the end);
 //           scratch slots 11..13; StartDistance; PropagationTime(3, target)
-//           = S / Vgr, so that a further press makes the next iteration;
-//           StageCounter + 1; the window variables and the result boxes
+//           = S over the window's reduced speed of light, so that a further
+//           press makes the next iteration; StageCounter + 1; the window
+//           variables and the result boxes
 // Notes:    "* cos(B)" takes the longitudes from displacements scaled by
 //           the cosine of the true latitude, so that the longitude
 //           components are arcs on the sky. A construction too far outside
@@ -94,16 +95,22 @@ std::optional<Form11::SystemVelocity> Form11::systemVelocity() const {
 //           what was written stays.
 bool Form11::Command3_Click() {
   const std::optional<SystemVelocity> velocity = systemVelocity();
-  if (!velocity) return false;
+  return velocity && iterateLightTime(*velocity);
+}
+
+// iterateLightTime: one iteration of the window's own, at the system
+// velocity read; false after a message.
+bool Form11::iterateLightTime(const SystemVelocity& velocity) {
   if (!iteration_) {
     MsgBox(form11text::kFindFirst, form11text::kTitle);
     return false;
   }
+  const double lightSpeed = iteration_->lightSpeed;
   return withErrorTrap(form11text::kComputeError, form11text::kTitle, [&] {
     putIterationInForce();
-    Main.VXsys = velocity->x;
-    Main.VYsys = velocity->y;
-    Main.VZsys = velocity->z;
+    Main.VXsys = velocity.x;
+    Main.VYsys = velocity.y;
+    Main.VZsys = velocity.z;
     const int t = Main.SelectedObject;
     const auto moveWithSystem = [this](int object) {
       Main.VX[object] = kMetresPerKilometre * Main.VXsys + VX0[object];
@@ -130,9 +137,9 @@ bool Form11::Command3_Click() {
     const double S = Main.Rpl;
     Text30.setText(Str(S / Main.MK));
     Main.StartDistance = S;
-    Main.PropagationTime(kEarth, t) = S / Main.Vgr;
+    const double lightTime = S / lightSpeed;
+    Main.PropagationTime(kEarth, t) = lightTime;
     Text31.setText(Str(Main.PropagationTime(kEarth, t)));
-    const double lightTime = S / Main.Vgr;
     GeoLis = Main.RelativeLongitude[t];
     GeoBis = Main.RelativeLatitude;
     const bool scaled = Check7.Value() == 1;
@@ -177,18 +184,17 @@ bool Form11::Command3_Click() {
     if (markers) drawOrbitMarkers(t);
     ++Main.StageCounter;
     Text10.setText(Str(Main.StageCounter));
-    keepIteration();
+    keepIteration(lightSpeed);
   });
 }
 
-// The target, the speed of light, the light time and the count of the
-// window's iteration, and the Earth at the place the first button found
-// (the star with the velocity typed for it), into the shared slots the
-// iteration computes in, whatever other windows left there since.
+// The target, the light time and the count of the window's iteration, and
+// the Earth at the place the first button found (the star with the
+// velocity typed for it), into the shared slots the iteration computes in,
+// whatever other windows left there since.
 void Form11::putIterationInForce() {
   const LightTimeIteration& it = *iteration_;
   Main.SelectedObject = it.target;
-  Main.Vgr = it.lightSpeed;
   Main.PropagationTime(kEarth, it.target) = it.lightTime;
   Main.StageCounter = it.stage;
   Main.X[kEarth] = X0[kEarth];
@@ -201,7 +207,7 @@ void Form11::putIterationInForce() {
   }
 }
 
-void Form11::keepIteration() {
+void Form11::keepIteration(double lightSpeed) {
   const int target = Main.SelectedObject;
-  iteration_ = LightTimeIteration{target, Main.Vgr, Main.PropagationTime(kEarth, target), Main.StageCounter};
+  iteration_ = LightTimeIteration{target, lightSpeed, Main.PropagationTime(kEarth, target), Main.StageCounter};
 }

@@ -116,6 +116,7 @@ void Form11::layoutControls() {
   ui::place(loop, Text9, 0, 1);
   ui::setWidthPixels(Text9, kShortBox);
   ui::addCaption(loop, "дня", 0, 2);
+  ui::nameControl(Text9, "С шагом ... дня");
   ui::place(loop, Command9, 0, 3);
   ui::place(loop, Command6, 1, 0);
   ui::place(loop, Command7, 1, 1, 1, 2);

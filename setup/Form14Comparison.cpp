@@ -7,7 +7,6 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
-#include "core/runtime/RuntimeError.h"
 #include "core/runtime/TypedValue.h"
 #include "core/state/PausedRun.h"
 #include "core/state/RunWorkingValues.h"
@@ -16,6 +15,7 @@
 #include "setup/Form14Texts.h"
 #include "ui/KeptBeforeRun.h"
 #include "ui/Runtime.h"
+#include "ui/TypedBoxes.h"
 
 namespace {
 
@@ -64,13 +64,13 @@ Place onEccentricWithEquant(double e, double M) {
   return {M - centre, 1 + 0.5 * e * std::cos(M) + k - k * std::cos(2 * M)};
 }
 
-// The eccentricity of the ellipse as typed: from 0 up to, not including, 1;
-// beyond that the orbit is no ellipse and has no semi-minor axis.
-double ellipseEccentricity(const std::string& text) {
-  const double e = CDbl(text);
-  if (!(e >= 0 && e < 1)) throw RuntimeError(ErrorCode::InvalidCall, "no eccentricity of an ellipse");
-  return e;
-}
+// The eccentricity of the ellipse: from 0 up to, not including, 1; beyond
+// that the orbit is no ellipse and has no semi-minor axis.
+bool isEllipseEccentricity(double e) { return e >= 0 && e < 1; }
+
+// A scale of the graphs, which the passes divide by.
+bool isScale(double scale) { return scale != 0; }
+constexpr const char* kScale = "число, не равное 0";
 
 }  // namespace
 
@@ -97,11 +97,11 @@ void Form14::Form_Load() {
 //           TimeStep and centres (0 ellipse, 1 eccentric, 2 equant); the marks
 //           Xsled, Ysled (0..3); TopoRadius (b); SunRadius (e2 R);
 //           ModelTime = 0; StopFlag = 0
-// Notes:    A box that is no number, an ellipse's eccentricity outside
-//           0 <= e1 < 1 or a radius whose square overflows: "Введите
-//           правильно данные" (title "Celvan7.0"), the loop is not started
-//           and Main, Stat and this window are put back as the press found
-//           them.
+// Notes:    A box that is no number or an ellipse's eccentricity outside
+//           0 <= e1 < 1: "Введите правильно данные" with the box and what it
+//           takes (title "Celvan7.0"); so, without a box, is a radius whose
+//           square overflows. The loop is not started, and Main, Stat and
+//           this window are put back as the press found them.
 void Form14::Command1_Click() {
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedRun_.name());
@@ -145,25 +145,23 @@ void Form14::placeConstructions() {
 // or mistyped while the loop goes (a scale of 0 among them) keeps the value
 // the loop holds.
 void Form14::rereadPassBoxes() {
-  const auto isScale = [](double scale) { return scale != 0; };
-  constexpr const char* kScale = "число, не равное 0";
   const TypedRunBoxes boxes(true);
-  boxes.take(Main.MT, [&] { return typedAccepted(Text6.Text(), "МТ, дней/см", isScale, kScale); });
-  boxes.take(Main.MdAlfa, [&] { return typedAccepted(Text8.Text(), "MdAlfa, град/см", isScale, kScale); });
-  boxes.take(Main.MF, [&] { return typedAccepted(Text9.Text(), "MdR, тыс.км./см", isScale, kScale); });
-  boxes.take(TimeStep, [&] { return typedNumber(Text10.Text(), "шаг, дни"); });
+  boxes.take(Main.MT, [&] { return ui::typedAccepted(Text6, isScale, kScale); });
+  boxes.take(Main.MdAlfa, [&] { return ui::typedAccepted(Text8, isScale, kScale); });
+  boxes.take(Main.MF, [&] { return ui::typedAccepted(Text9, isScale, kScale); });
+  boxes.take(TimeStep, [&] { return ui::typedNumber(Text10); });
 }
 
 void Form14::readInputs() {
-  Main.ScratchRadius = CDbl(Text1.Text());
-  Main.EksPrevious = ellipseEccentricity(Text2.Text());
-  Main.EksCurrent = CDbl(Text3.Text());
-  Main.AngularSpeed[0] = CDbl(Text4.Text());
-  Main.Mx = CDbl(Text5.Text());
-  Main.MT = CDbl(Text6.Text());
-  Main.MdAlfa = CDbl(Text8.Text());
-  Main.MF = CDbl(Text9.Text());
-  TimeStep = CDbl(Text10.Text());
+  Main.ScratchRadius = ui::typedNumber(Text1);
+  Main.EksPrevious = ui::typedAccepted(Text2, isEllipseEccentricity, "число не меньше 0 и меньше 1");
+  Main.EksCurrent = ui::typedNumber(Text3);
+  Main.AngularSpeed[0] = ui::typedNumber(Text4);
+  Main.Mx = ui::typedNumber(Text5);
+  Main.MT = ui::typedNumber(Text6);
+  Main.MdAlfa = ui::typedNumber(Text8);
+  Main.MF = ui::typedNumber(Text9);
+  TimeStep = ui::typedNumber(Text10);
 }
 
 void Form14::Command4_Click() { runs::stopOwnRun(pausedRun_.name()); }

@@ -17,7 +17,9 @@
 #include "science/twobody/TwoBodyOrbitCheck.h"
 #include "setup/Form1.h"
 #include "setup/Form1Texts.h"
+#include "setup/OrbitCheckBoxes.h"
 #include "ui/KeptBeforeRun.h"
+#include "ui/TypedBoxes.h"
 
 namespace {
 
@@ -55,10 +57,12 @@ bool followsMoon(int s) { return Main.kodMoon == 1 && s == kSpareBody; }
 
 // Command13_Click "Проверить параметры орбиты и ошибку их определения
 // программой": the start of a new check, then its loop.
-// Notes:    A box that is no number, a step or divisor that is not positive,
-//           the Sun chosen (its mean speed is 0): "Задайте правильно данные"
-//           (title "Celvan7m"); the loop does not start, and Main, Stat and
-//           this window are put back as the press found them.
+// Notes:    A box that is no number, a pass of fewer than one step, a step
+//           or divisor that is not positive: "Задайте правильно данные" with
+//           the box and what it takes (title "Celvan7m"); so, without a box,
+//           is the Sun chosen (its mean speed is 0). The loop does not
+//           start, and Main, Stat and this window are put back as the press
+//           found them.
 void Form1::Command13_Click() {
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedCheck_.name());
@@ -81,9 +85,10 @@ void Form1::Command13_Click() {
 //           StepDivisor, Step, dAlfa, the four window bounds and the state
 //           of prepareOrbitCheck; Label13, Text8, Text12, Text21, Text35,
 //           Text22
-// Notes:    A base step or divisor that is not positive is refused: it
-//           would stall the check or fill it with infinities.
+// Notes:    Every box is read and checked first (typedOrbitCheckSteps).
 void Form1::startOrbitCheck() {
+  const OrbitCheckSteps steps = typedOrbitCheckSteps(Text29, Text30, Text31);
+  const double halfWidth = ui::typedNumber(Text10);
   startIntegrationFromFreshValues();
   for (Main.CurrentObject = 0; Main.CurrentObject <= 10; ++Main.CurrentObject)
     if (Option1[Main.CurrentObject].Value()) Main.SelectedObject = Main.CurrentObject;
@@ -98,7 +103,7 @@ void Form1::startOrbitCheck() {
   Main.AlfaUPrevious = Main.kUgol * Main.AlfaU[s];
   Main.VsolConstFlag = Check5.Value() == 1 ? 0 : 1;
   orbitcheck::prepareOrbitCheck(Main.Betta[s]);
-  orbitcheck::setOrbitCheckSteps(CInt(Text29.Text()), CDbl(Text30.Text()), CInt(Text31.Text()));
+  orbitcheck::setOrbitCheckSteps(steps.stepsPerPass, steps.baseStep, steps.stepDivisor);
 
   Text8.setText("0");
   Text12.setText("0");
@@ -110,7 +115,7 @@ void Form1::startOrbitCheck() {
   throwOnFloatingPointFlags();  // the Sun's mean speed is 0
   Text22.setText(cut(meanPeriod, 6));
 
-  orbitcheck::setSearchWindows(CDbl(Text10.Text()));
+  orbitcheck::setSearchWindows(halfWidth);
   checkedObject_ = s;
   // The marks of an earlier check stay where they are.
   pairMarks_.keep();
@@ -263,15 +268,13 @@ void Form1::Command6_Click() {
 
 // Command7_Click "сделать NC0 шагов": exactly one pass of NC0 steps (Text29)
 // from where the check stands, refused as "Продолжить " is. A Text29 that is
-// no whole number of 16 bits: "Задайте правильно данные" (title
-// "Celvan7m"), and nothing runs.
+// no whole number of 16 bits from 1 on: "Задайте правильно данные" with the
+// box (title "Celvan7m"), and nothing runs.
 void Form1::Command7_Click() {
   if (refusedAsOvertaken()) return;
-  const auto own = pausedCheck_.ownValues();
   int16_t steps = 0;
-  if (!withErrorTrap(form1text::kBadData, form1text::kTitle7m,
-                     [&] { steps = CInt(Text29.Text()); }))
-    return;
+  if (!withErrorTrap(form1text::kBadData, form1text::kTitle7m, [&] { steps = typedStepsPerPass(Text29); })) return;
+  const auto own = pausedCheck_.ownValues();
   Main.StopFlag = 1;
   Main.StepCounter = 0;
   Main.NC0 = steps;

@@ -18,7 +18,9 @@
 #include "core/state/SharedState.h"
 #include "setup/Form20.h"
 #include "setup/Form20Texts.h"
+#include "setup/OrbitCheckBoxes.h"
 #include "ui/KeptBeforeRun.h"
+#include "ui/TypedBoxes.h"
 
 namespace {
 
@@ -113,8 +115,9 @@ int shade(double z, float belowFactor) {
 }  // namespace
 
 // Command1_Click "Проверить параметры орбиты Луны": the start of the check
-// from the start tables, then its loop. A box that is no number, a step or
-// divisor that is not positive show "Задайте правильно данные" (title
+// from the start tables, then its loop. A box that is no number, a pass of
+// fewer than one step, a step or divisor that is not positive show
+// "Задайте правильно данные" with the box and what it takes (title
 // "Celvan7m") and start nothing: Main, Stat and this window are put back
 // as the press found them.
 void Form20::Command1_Click() {
@@ -148,8 +151,9 @@ void Form20::Command1_Click() {
 //           window holds its centre still with its own option, which is
 //           not this window's.
 void Form20::startMoonOrbitCheck() {
-  const double systemVY = CDbl(Text44.Text());
-  orbitcheck::setOrbitCheckSteps(CInt(Text36.Text()), CDbl(Text22.Text()), CInt(Text23.Text()));
+  const double systemVY = ui::typedNumber(Text44);
+  const OrbitCheckSteps steps = typedOrbitCheckSteps(Text36, Text22, Text23);
+  orbitcheck::setOrbitCheckSteps(steps.stepsPerPass, steps.baseStep, steps.stepDivisor);
   Main.VYsys = systemVY;
   Main.VsolConstFlag = 1;
   Main.RevolutionCount = 0;

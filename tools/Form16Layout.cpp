@@ -80,6 +80,9 @@ void Form16::layoutControls() {
   ui::setWidthPixels(Text3, kShortBoxWidth);
   ui::place(dmy, Text4, 0, 2);
   ui::setWidthPixels(Text4, kNumberBoxWidth);
+  ui::nameControl(Text2, "день");
+  ui::nameControl(Text3, "месяц");
+  ui::nameControl(Text4, "год");
   ui::place(date, Label16, 2, 0);
   QGridLayout& julian = ui::addGrid(date, 3, 0);
   ui::addCaption(julian, "JDut", 0, 0);

@@ -16,6 +16,7 @@
 #include "tools/Form16Texts.h"
 #include "science/eclipse/EclipseSteps.h"
 #include "ui/PictureLabels.h"
+#include "ui/TypedBoxes.h"
 
 namespace {
 
@@ -87,13 +88,10 @@ void Form16::ClearTopoPicture() {
 }
 
 // The scale typed in "MdAlfa": a number from kSmallestOffsetScale to
-// kLargestOffsetScale, else RuntimeError(InvalidCall). "Начать" and
+// kLargestOffsetScale, else TypedValueRefused naming the box. "Начать" and
 // "Очистить все рисунки" refuse any other.
 double Form16::typedOffsetScale() const {
-  const double scale = CDbl(Text27.Text());
-  if (!(scale >= kSmallestOffsetScale && scale <= kLargestOffsetScale))
-    throw RuntimeError(ErrorCode::InvalidCall, "a scale the picture \"dAlfa\" cannot be drawn at");
-  return scale;
+  return ui::typedWithin(Text27, kSmallestOffsetScale, kLargestOffsetScale);
 }
 
 // The offsets picture spans three times "MdAlfa" each way; the disk of the

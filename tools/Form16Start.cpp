@@ -11,16 +11,17 @@
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/ProgramFolder.h"
-#include "core/runtime/RuntimeError.h"
 #include "core/runtime/SaveFile.h"
 #include "core/runtime/TextFile.h"
 #include "core/state/RunWorkingValues.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
+#include "core/time/TimeConstants.h"
 #include "core/time/TimeScales.h"
 #include "tools/Form16.h"
 #include "tools/Form16Texts.h"
 #include "ui/KeptBeforeRun.h"
+#include "ui/TypedBoxes.h"
 
 namespace {
 
@@ -36,13 +37,6 @@ constexpr double kLargestLatitude = 90.0;
 // the 60 000 minutes or so that the preset laws of ET - UT give at the
 // earliest dates a run may stand on.
 constexpr double kLargestTypedTimeDifference = 1e5;
-
-// A typed number of at most the given size either way (not a number
-// refused too); RuntimeError(InvalidCall) for any other.
-double checkedSize(double value, double largest, const char* what) {
-  if (!(std::fabs(value) <= largest)) throw RuntimeError(ErrorCode::InvalidCall, what);
-  return value;
-}
 
 // A report file written anew with its header lines, each followed by a
 // line end.
@@ -64,13 +58,13 @@ NewTextFile header(const char* file, std::vector<std::string> lines) {
 //           StopFlag; the report files anew with their headers
 // Notes:    A box that holds no number, a body that is no whole number of
 //           0..11, a step the dates cannot take (zero, backwards, lost in
-//           the date or beyond every date: checkedDayStep), a scale
-//           "MdAlfa" the picture "dAlfa" cannot be drawn at
-//           (typedOffsetScale), an observer beyond a whole turn of
-//           longitude or beyond a pole, or an ET - UT taken "с экрана" that
-//           no law comes near (the passes would stand on dates no calendar
-//           has) show "Введите правильно данные" with the hint on the
-//           decimal comma and start nothing; so does a report file that
+//           the date or beyond every date), a scale "MdAlfa" the picture
+//           "dAlfa" cannot be drawn at (typedOffsetScale), an observer
+//           beyond a whole turn of longitude or beyond a pole, or an ET - UT
+//           taken "с экрана" that no law comes near (the passes would stand
+//           on dates no calendar has) show "Введите правильно данные" with
+//           the hint on the decimal comma, the box and what it takes, and
+//           start nothing; so does a report file that
 //           cannot be written (a missing "Dat" folder, a full disk), with a
 //           line naming the file and the reason.
 //           Numbers are read as the user's locale writes them ("0,0005").
@@ -111,12 +105,11 @@ void Form16::Command1_Click() {
 
 // The checks and values of a start; false when the start must not run.
 bool Form16::prepareRun() {
-  const int32_t body = WholeNumberFromText(Text1.Text());
+  const int32_t body = ui::typedWholeWithin(Text1, 0, kLastBody);
   if (body == kEarth) {
     MsgBox(form16text::kNoEarth, form16text::kTitle);
     return false;
   }
-  if (body < 0 || body > kLastBody) throw RuntimeError(ErrorCode::SubscriptOutOfRange, "body");
   if (Option1.Value()) {
     const std::string refusal = tableRunRefusal(body);
     if (!refusal.empty()) {
@@ -124,14 +117,15 @@ bool Form16::prepareRun() {
       return false;
     }
   }
-  checkedDayStep(CDbl(Text26.Text()));  // the step itself is read at every pass
-  const double longitude = checkedSize(CDbl(Text24.Text()), kLargestLongitude, "observer's longitude");
-  const double latitude = checkedSize(CDbl(Text25.Text()), kLargestLatitude, "observer's latitude");
+  // The step itself is read at every pass.
+  ui::typedWithin(Text26, timeconst::kShortestDayStep, timeconst::kLongestDayStep);
+  const double longitude = ui::typedWithin(Text24, -kLargestLongitude, kLargestLongitude);
+  const double latitude = ui::typedWithin(Text25, -kLargestLatitude, kLargestLatitude);
   checkTypedTimeDifferences();
   const double offsetScale = typedOffsetScale();
-  const int32_t year = CLng(Text4.Text());
-  const int32_t month = CLng(Text3.Text());
-  const double day = CDbl(Text2.Text());
+  const int32_t year = ui::typedRoundedWithin(Text4, INT32_MIN, INT32_MAX);
+  const int32_t month = ui::typedRoundedWithin(Text3, INT32_MIN, INT32_MAX);
+  const double day = ui::typedNumber(Text2);
 
   startRunFromFreshScratch();
   observerLongitude_ = longitude;
@@ -182,7 +176,7 @@ bool Form16::prepareRun() {
 // экрана" is ticked beside them: a size beyond the laws' is refused.
 void Form16::checkTypedTimeDifferences() const {
   for (const auto& [typed, minutes] : {std::pair{&Check5, &Text14}, std::pair{&Check6, &Text15}})
-    if (typed->Value() == 1) checkedSize(CDbl(minutes->Text()), kLargestTypedTimeDifference, "ET - UT");
+    if (typed->Value() == 1) ui::typedWithin(*minutes, -kLargestTypedTimeDifference, kLargestTypedTimeDifference);
 }
 
 // The headers of the report files whose boxes are ticked; an old file is

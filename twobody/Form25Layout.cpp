@@ -81,11 +81,13 @@ void Form25::layoutControls() {
   ui::placeCaptioned(start, form25text::kGravitySpeedBox, Text21, 9, 0, kNumberBoxWidth);
   ui::placeCaptioned(start, form25text::kStepBox, Text22, 10, 0, kNumberBoxWidth);
   ui::placeCaptioned(start, " /", Text23, 10, 2, kShortBoxWidth);
+  ui::nameControl(Text23, form25text::kStepDivisorBox);
   ui::place(start, Command1, 11, 0, 1, 4);
   ui::place(start, Check1, 12, 0);
   ui::place(start, Check10, 12, 1);
   QGridLayout& output = ui::addGrid(start, 13, 0, 1, 4);
   ui::placeCaptioned(output, "данные выводить через", Text36, 0, 0, kShortBoxWidth);
+  ui::nameControl(Text36, form25text::kOutputStepsBox);
   ui::addCaption(output, "шагов", 0, 2);
   output.setColumnStretch(3, 1);
   QGridLayout& search = ui::addGrid(start, 14, 0, 1, 4);
@@ -129,6 +131,7 @@ void Form25::layoutControls() {
     ui::place(elements, *rows[i].curve, row, 6);
     ui::place(elements, *rows[i].scale, row, 7);
     ui::setWidthPixels(*rows[i].scale, kShortBoxWidth);
+    ui::nameControl(*rows[i].scale, rows[i].curve->Caption());
   }
   ui::placeCaptioned(elements, "V1, м/с =", Text16, 7, 0, kGivenBoxWidth);
 

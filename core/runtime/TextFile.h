@@ -87,6 +87,12 @@ bool EndOfFile(int fileNumber);
 // BadFileMode.
 std::size_t readPosition(int fileNumber);
 void setReadPosition(int fileNumber, std::size_t position);
+// textDigest: a digest of the whole text a file open for input holds, as
+// its opening read it. Two openings of the same path with the same digest
+// read the same text, so a position readPosition gave for one stands at the
+// same place in the other. An unopened number throws BadFileNumber, one
+// open for writing BadFileMode.
+std::size_t textDigest(int fileNumber);
 
 // A number as Print writes it: the default number text with a blank in
 // place of a plus sign and a trailing blank (" 5 ", "-2,5 ").

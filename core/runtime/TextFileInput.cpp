@@ -1,6 +1,8 @@
 // List input (Input #) and whole-line input (Line Input #) from a file read
 // whole at its opening.
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/runtime/DecimalNumber.h"
@@ -55,6 +57,8 @@ void setReadPosition(int fileNumber, std::size_t position) {
   OpenTextFile& file = fileOpenForReading(fileNumber);
   file.position = std::min(position, file.bytes.size());
 }
+
+std::size_t textDigest(int fileNumber) { return std::hash<std::string>{}(fileOpenForReading(fileNumber).bytes); }
 
 double InputNumber(int fileNumber) {
   OpenTextFile& file = fileOpenForReading(fileNumber);

@@ -66,3 +66,11 @@ int32_t typedWholeWithin(const std::string& text, const std::string& box, int32_
 int32_t typedRoundedWithin(const std::string& text, const std::string& box, int32_t least, int32_t largest) {
   return wholeWithin(std::nearbyint(numberOrNaN(text)), box, least, largest);  // half to even, as CLng rounds
 }
+
+std::string typedFileNumber(const std::string& text, const std::string& box) {
+  try {
+    return FileNumberText(text);
+  } catch (const RuntimeError&) {
+    throw TypedValueRefused(box, "номер из одних цифр");
+  }
+}

@@ -47,6 +47,11 @@ int32_t typedWholeWithin(const std::string& text, const std::string& box, int32_
 // beyond least and largest.
 int32_t typedRoundedWithin(const std::string& text, const std::string& box, int32_t least, int32_t largest);
 
+// typedFileNumber: the number typed in a box that names a file (FileNumberText:
+// its digits as typed); any other text throws TypedValueRefused naming the
+// box ("\"файл Obs №\" - номер из одних цифр").
+std::string typedFileNumber(const std::string& text, const std::string& box);
+
 // The boxes of a run, read as it starts, where a refused box refuses the
 // start, or again at a pass while it goes, where a box emptied or mistyped
 // meanwhile keeps the value the run holds (the next start refuses it).

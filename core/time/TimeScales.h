@@ -53,17 +53,11 @@ void DayFractionToHMS(double day);
 // isRunJulianDay: whether a run may stand on the Julian Day (|JD| at most
 // timeconst::kLargestRunJulianDay).
 bool isRunJulianDay(double julianDay);
-// checkedDayStep: a step between the dates of a run, days, as typed.
-// Returns:  the step
-// Notes:    throws RuntimeError(InvalidCall) unless the step lies from
-//           timeconst::kShortestDayStep to kLongestDayStep: a step of zero,
-//           backwards, lost in the date or beyond every date (not a number
-//           included) is refused before a run is started with it.
-double checkedDayStep(double days);
-// checkedDayStepEitherWay: a step that may also go back in time (negative),
-// refused as checkedDayStep refuses its size.
-// Returns:  the step
-double checkedDayStepEitherWay(double days);
+// isDayStepEitherWay: whether a run over dates can take a step of `days`
+// forward or back: its size lies from timeconst::kShortestDayStep to
+// kLongestDayStep (a step of zero, one lost in the date or beyond every
+// date, and no number, are not).
+bool isDayStepEitherWay(double days);
 
 // --- ET-UT, seconds (DeltaT.cpp) ---
 double DeltaTParabola();

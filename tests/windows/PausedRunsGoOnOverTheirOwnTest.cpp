@@ -102,8 +102,9 @@ std::vector<Road> roads() {
                        a->goOn, goesOnAfter(a, b) ? "" : b->run});
 
   // The observation run to the end of its data, which the run reopens at
-  // its first record: "JD = JD0" or the observatory chosen again would have
-  // "Продолжить" and "Сделать 1 шаг" count the file's observations again.
+  // its first record: "JD = JD0" or the observatory chosen again (which
+  // takes the end of the data back) would have "Продолжить" and "Сделать 1
+  // шаг" count the file's observations again.
   Form10& (*observations)() = form10;
   const auto toItsEnd = [observations] { click(observations().Command1); };
   const auto startDateBack = [observations] { click(observations().Command18); };
@@ -117,13 +118,12 @@ std::vector<Road> roads() {
   all.push_back({"Form10AtItsEndThenTheObservatoryChosenAgain", &running::observations, toItsEnd, observatoryAgain,
                  stepThenGoOn, "выбрана обсерватория (форма 10)", false, kAfterItsEnd});
   // Stopped inside the file: "JD = JD0" moves only the date boxes, which
-  // the passes do not read; the observatory chosen again opens the file at
-  // its first record.
+  // the passes do not read; the observatory chosen again opens the same
+  // text anew, in which the run goes on from where it stood.
   all.push_back({"Form10StoppedThenJDEqualsJD0", &running::observations, running::observations.startAndStop,
                  startDateBack, running::observations.goOn, ""});
   all.push_back({"Form10StoppedThenTheObservatoryChosenAgain", &running::observations,
-                 running::observations.startAndStop, observatoryAgain, stepThenGoOn,
-                 "выбрана обсерватория (форма 10)"});
+                 running::observations.startAndStop, observatoryAgain, stepThenGoOn, ""});
 
   // Another window only set up, no run: the observation window's object,
   // date and end year, which the model run takes back while it goes on.

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/runtime/NumberText.h"
 #include "model/Form2.h"
 #include "observations/Form10.h"
 #include "observations/Form13.h"
@@ -20,18 +21,25 @@
 #include "statistics/Form15.h"
 #include "tools/Form16.h"
 #include "twobody/Form25.h"
+#include "ui/Layout.h"
 #include "windows/observations/Form10Fixture.h"
 #include "windows/support/FreshProgramRoads.h"
 
 namespace {
 
-// A box of a window, found when it is asked for (the window opened).
-using Box = std::function<ui::TextBox&()>;
+// A box of a window, found when it is asked for (the window opened), and
+// the words a refusal of it names it by: its caption's words in quotes
+// (ui::givenName, as a refusal while the run goes names it too), or the
+// plan windows' own words for their levels and numbers.
+struct Box {
+  std::function<ui::TextBox&()> get;
+  std::function<std::string()> words = [get = get] { return "\"" + ui::givenName(get()) + "\""; };
+};
 
 template <class Window>
 std::vector<Box> boxesOf(Window& (*window)(), std::initializer_list<ui::TextBox Window::*> boxes) {
   std::vector<Box> found;
-  for (ui::TextBox Window::*box : boxes) found.push_back([window, box]() -> ui::TextBox& { return window().*box; });
+  for (ui::TextBox Window::*box : boxes) found.push_back({[window, box]() -> ui::TextBox& { return window().*box; }});
   return found;
 }
 
@@ -69,15 +77,20 @@ StartOfARun startOf(const RunningWindow& window, std::vector<Box> boxes) {
 // Form 15's plan runs by the test criterion (no integration): a plan over
 // X1 and X6, its first experiment on the model window.
 StartOfARun planRuns() {
-  const auto levelBox = [](ui::TextBox& (*box)(int), int factor) -> Box {
-    return [box, factor]() -> ui::TextBox& { return box(factor); };
+  const auto box = [](ui::TextBox& (*get)(), std::string words) -> Box {
+    return {[get]() -> ui::TextBox& { return get(); }, [words] { return words; }};
   };
-  const auto level = [](int factor) -> ui::TextBox& { return form15().Text11[factor]; };
-  const auto interval = [](int factor) -> ui::TextBox& { return form15().Text12[factor]; };
-  std::vector<Box> boxes = boxesOf(form15, {&Form15::Text5, &Form15::Text6, &Form15::Text4});
+  std::vector<Box> boxes = {
+      box([]() -> ui::TextBox& { return form15().Text5; }, "номер первого эксперимента (с №)"),
+      box([]() -> ui::TextBox& { return form15().Text6; }, "номер последнего эксперимента (по №)"),
+      box([]() -> ui::TextBox& { return form15().Text4; }, "номер плана")};
   for (const int factor : {1, 4, 6}) {
-    boxes.push_back(levelBox(level, factor));
-    boxes.push_back(levelBox(interval, factor));
+    const auto ofFactor = [factor](const std::string& what) {
+      return [factor, what] { return what + " фактора " + form15().Check3[factor].Caption(); };
+    };
+    boxes.push_back({[factor]() -> ui::TextBox& { return form15().Text11[factor]; }, ofFactor("нулевой уровень")});
+    boxes.push_back(
+        {[factor]() -> ui::TextBox& { return form15().Text12[factor]; }, ofFactor("интервал варьирования (+/-)")});
   }
   return {"Form15PlanRuns",
           15,
@@ -107,8 +120,12 @@ StartOfARun planRuns() {
 StartOfARun observationExperiments() {
   std::vector<Box> boxes = boxesOf(form10, {&Form10::Text26, &Form10::Text27, &Form10::Text18});
   for (const int parameter : {4, 7}) {
-    boxes.push_back([parameter]() -> ui::TextBox& { return form13().Text1[parameter]; });
-    boxes.push_back([parameter]() -> ui::TextBox& { return form13().Text2[parameter]; });
+    const auto ofParameter = [parameter](const std::string& what) {
+      return [parameter, what] { return what + " " + ui::givenName(form13().Text1[parameter]); };
+    };
+    boxes.push_back({[parameter]() -> ui::TextBox& { return form13().Text1[parameter]; }, ofParameter("нулевой уровень")});
+    boxes.push_back({[parameter]() -> ui::TextBox& { return form13().Text2[parameter]; },
+                     ofParameter("интервал варьирования (+/-)")});
   }
   return {"Form13Experiments",
           10,
@@ -130,6 +147,23 @@ StartOfARun observationExperiments() {
           [] { return presses::controlsOf(form10()) + presses::controlsOf(form13()); }};
 }
 
+// The first button of the aberration window ("Найти параметры Земли и
+// объекта наблюдения "), which each stepping pass presses too, with the
+// target of index `target` ticked alone and the mean longitudes typed.
+StartOfARun aberrationWindowsFirstButton(const std::string& name, int target, std::vector<Box> boxes) {
+  return {name,
+          11,
+          [target] {
+            Form11& form = form11();
+            form.Show();
+            for (int i = 0; i <= 10; ++i)
+              if ((form.Check1[i].Value() == 1) != (i == target) && i != 3) ui::clickAsUser(form.Check1[i]);
+          },
+          std::move(boxes),
+          [] { ui::clickAsUser(form11().Command1); },
+          running::stepping.shows};
+}
+
 const std::vector<StartOfARun>& everyStart() {
   static const std::vector<StartOfARun> starts = {
       startOf(running::orbitCheck, boxesOf(form1, {&Form1::Text29, &Form1::Text30, &Form1::Text31, &Form1::Text10})),
@@ -140,9 +174,16 @@ const std::vector<StartOfARun>& everyStart() {
               boxesOf(form10, {&Form10::Text1, &Form10::Text18, &Form10::Text17, &Form10::Text6, &Form10::Text19,
                                &Form10::Text20, &Form10::Text49, &Form10::Text53, &Form10::Text50, &Form10::Text46,
                                &Form10::Text48, &Form10::Text24, &Form10::Text25, &Form10::Text65, &Form10::Text56,
-                               &Form10::Text2})),
-      startOf(running::stepping, boxesOf(form11, {&Form11::Text3, &Form11::Text4, &Form11::Text5, &Form11::Text9,
-                                                  &Form11::Text43, &Form11::Text33, &Form11::Text23})),
+                               &Form10::Text2, &Form10::Text3, &Form10::Text4})),
+      startOf(running::stepping,
+              boxesOf(form11, {&Form11::Text3, &Form11::Text4, &Form11::Text5, &Form11::Text9, &Form11::Text43,
+                               &Form11::Text33, &Form11::Text23, &Form11::Text7, &Form11::Text8, &Form11::Text6})),
+      aberrationWindowsFirstButton("Form11FirstButton", 2,
+                                   boxesOf(form11, {&Form11::Text7, &Form11::Text8, &Form11::Text6, &Form11::Text43,
+                                                    &Form11::Text33, &Form11::Text23, &Form11::Text1, &Form11::Text2})),
+      aberrationWindowsFirstButton("Form11FirstButtonOnAStar", 10,
+                                   boxesOf(form11, {&Form11::Text12, &Form11::Text14, &Form11::Text16, &Form11::Text18,
+                                                    &Form11::Text20, &Form11::Text22})),
       startOf(running::ellipses,
               boxesOf(form14, {&Form14::Text1, &Form14::Text2, &Form14::Text3, &Form14::Text4, &Form14::Text5,
                                &Form14::Text6, &Form14::Text8, &Form14::Text9, &Form14::Text10})),
@@ -179,16 +220,19 @@ class RefusedStartsTest : public FreshProgramRoadsTest {
   // back: refused with a message, and nothing changed by the press.
   void refuseEachBox(const StartOfARun& start) {
     for (const Box& box : start.boxes) {
-      const std::string typed = box().Text();
-      SCOPED_TRACE("the box that showed \"" + typed + "\"");
-      ui::typeAsUser(box(), "abc");
+      const std::string typed = box.get().Text();
+      const std::string words = box.words();
+      SCOPED_TRACE("the box " + words + " that showed \"" + typed + "\"");
+      ui::typeAsUser(box.get(), "abc");
       boxes.clear();
       const StateBeforePress before;
       start.press();
       ASSERT_EQ(boxes.count(), 1) << "no refusal, or more than one message";
       EXPECT_FALSE(presses::isCatchAll(boxes.last().text)) << boxes.last().text;
+      EXPECT_NE(words, "\"\"") << "a box without the words it is known by";
+      EXPECT_NE(boxes.last().text.find(words), std::string::npos) << boxes.last().text;
       EXPECT_EQ(before.changed(), "") << boxes.last().text;
-      ui::typeAsUser(box(), typed);
+      ui::typeAsUser(box.get(), typed);
     }
   }
 };
@@ -219,6 +263,106 @@ INSTANTIATE_TEST_SUITE_P(EveryStart, RefusedStarts, ::testing::ValuesIn([] {
                            return names;
                          }()),
                          [](const auto& info) { return info.param; });
+
+// The aberration window's first button and "С шагом" with no target
+// ticked, or two: refused with the one message, nothing changed (the
+// model's speed of gravity and the stop flag, which no run holds raised in a
+// fresh program, among the rest), also after a series went and stopped;
+// and the later runs of the window show what they show without the
+// refusals.
+TEST_F(RefusedStartsTest, AberrationWindowRefusesATargetThatIsNotOne) {
+  const StartOfARun& firstButton = *std::find_if(everyStart().begin(), everyStart().end(), [](const StartOfARun& s) {
+    return s.name == "Form11FirstButton";
+  });
+  const auto laterRuns = [&] {
+    firstButton.prepare();
+    firstButton.press();
+    const std::string shown = firstButton.shows();
+    running::stepping.startAndStop();
+    return shown + "\n" + running::stepping.shows();
+  };
+  startAfresh();
+  const std::string alone = laterRuns();
+
+  startAfresh();
+  const struct {
+    const char* what;
+    std::vector<int> ticked;
+  } targets[] = {{"no target", {}}, {"Venus and Mars", {2, 4}}};
+  for (const bool afterASeries : {false, true}) {
+    for (const auto& target : targets) {
+      for (ui::CommandButton Form11::*start : {&Form11::Command1, &Form11::Command5}) {
+        SCOPED_TRACE(std::string(target.what) + (start == &Form11::Command1 ? ", first button" : ", \"С шагом\"") +
+                     (afterASeries ? ", after a series" : ""));
+        Form11& form = form11();
+        form.Show();
+        if (afterASeries) running::stepping.startAndStop();
+        for (int i = 0; i <= 10; ++i) {
+          const bool tick = std::find(target.ticked.begin(), target.ticked.end(), i) != target.ticked.end();
+          if ((form.Check1[i].Value() == 1) != tick && i != 3) ui::clickAsUser(form.Check1[i]);
+        }
+        boxes.clear();
+        const StateBeforePress before;
+        ui::clickAsUser(form.*start);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, "Должен быть отмечен только 1 объект");
+        EXPECT_EQ(boxes.last().title, "Celvan7");
+        EXPECT_EQ(before.changed(), "");
+        form.Unload();
+      }
+    }
+  }
+  EXPECT_EQ(presses::differingLines(alone, laterRuns()), "");
+}
+
+// The model window's start refused after its boxes were read, once it has
+// begun to set up the run, puts back what it set. By an error of the set-up:
+// the start tables with the followed body, Mercury, at the Sun's place (as
+// a parameter file of one's own may leave them), from which no orbit can
+// be measured: Main, Stat and every window are as before the press.
+TEST_F(RefusedStartsTest, TheModelStartRefusedByAnErrorOfItsSetUpChangesNothing) {
+  startAfresh();
+  running::model.prepare();
+  Main.X0[1] = Main.Y0[1] = Main.Z0[1] = 0;
+  Main.VX0[1] = Main.VY0[1] = Main.VZ0[1] = 0;
+  boxes.clear();
+  const StateBeforePress before;
+  pressWatchingPasses(form2().Command1, [](int) { ui::clickAsUser(form2().Command4); });
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text, "Задайте правильно данные");
+  EXPECT_EQ(before.changed(), "");
+}
+
+// By a plan's finished series: "4-1" over experiments 8 and 9 of a plan
+// whose nine one-year runs are done, the end year 1802 typed on the model
+// window while experiment 8 runs (it waits for the next start). Experiment
+// 9 is refused, since the finished series end in 1801; the plan window has
+// let go of what it kept once experiment 8 began, so the model window's
+// start alone puts back what it set: the end year and the date, shared and
+// shown, stay as experiment 8 left them.
+TEST_F(RefusedStartsTest, AnExperimentRefusedByThePlansFinishedSeriesChangesNothing) {
+  startAfresh();
+  running::model.prepare();
+  Form15& plan = openOptimisationWindow();
+  type(plan.Text11[4], "1");
+  type(plan.Text11[6], "1047,3486");
+  type(plan.Text11[7], "408523,71");
+  createPlan(plan, {1, 6});
+  type(plan.Text5, "1");
+  type(plan.Text6, "9");
+  ui::clickAsUser(plan.Command8);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  type(plan.Text5, "8");
+  pressWatchingPasses(plan.Command8, [](int) {
+    if (Stat.RunIndex == 8 && form2().Text40.Text() != "1802") ui::typeAsUser(form2().Text40, "1802");
+  });
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind("Эксперимент № 9 плана № 1 не начат", 0), 0u) << boxes.last().text;
+  EXPECT_EQ(Main.EndYear, 1801);
+  EXPECT_GT(Main.JD, Main.InitialDataJD + 300);
+  EXPECT_GT(CDbl(form2().Text14.Text()), Main.InitialDataJD + 300) << "the date the model window shows";
+}
 
 // A refused start on a road a user took: the window opened and set, the
 // boxes typed (one of them wrong), the start pressed, and the boxes typed
@@ -282,15 +426,15 @@ class RefusedStartsOnTheirRoads : public RefusedStartsTest {
     road.open();
     std::vector<std::string> before;
     for (const auto& [box, text] : road.typed) {
-      before.push_back(box().Text());
-      ui::typeAsUser(box(), text);
+      before.push_back(box.get().Text());
+      ui::typeAsUser(box.get(), text);
     }
     if (pressed) {
       boxes.clear();
       pressWatchingPasses(road.run->startButton(), [&road](int) { ui::clickAsUser(road.run->stopButton()); });
       EXPECT_EQ(boxes.count(), 1) << "not refused";
     }
-    for (std::size_t i = 0; i < road.typed.size(); ++i) ui::typeAsUser(road.typed[i].first(), before[i]);
+    for (std::size_t i = 0; i < road.typed.size(); ++i) ui::typeAsUser(road.typed[i].first.get(), before[i]);
   }
 };
 

@@ -218,6 +218,22 @@ TEST_F(TextFileTest, LineInputTakesCrLfAndLfLines) {
   EXPECT_TRUE(EndOfFile(number));
 }
 
+// Two openings of a file read the same text when nothing wrote it between
+// them, and their digests agree, wherever each stands; a line added between
+// them gives another digest, so a position of the one names no record of
+// the other.
+TEST_F(TextFileTest, OpeningsOfTheSameTextShareADigest) {
+  const int first = openForInput("obs.txt", "1999, 1999\r\n  1999 01 Jan\r\n");
+  LineInput(first);
+  const int second = FreeFile();
+  Open(path("obs.txt"), OpenMode::Input, second);
+  EXPECT_EQ(textDigest(first), textDigest(second));
+  Close(second);
+  writeBytes("obs.txt", bytesOf("obs.txt") + "  1999 06 Jan\r\n");
+  Open(path("obs.txt"), OpenMode::Input, second);
+  EXPECT_NE(textDigest(first), textDigest(second));
+}
+
 TEST_F(TextFileTest, ReadingConvertsWindows1251ToUtf8) {
   writeBytes("obs.txt", "\xCF\xF3\xEB\xEA\xEE\xE2\xEE\r\n");  // "Пулково" in Windows-1251
   const int number = FreeFile();

@@ -22,6 +22,7 @@
 #include "science/reduction/DeviationStatistics.h"
 #include "windows/observations/Form10Fixture.h"
 #include "windows/support/PicturePixels.h"
+#include "windows/support/StateBeforePress.h"
 
 namespace {
 
@@ -151,6 +152,26 @@ class Form10RunTest : public Form10Test {
     return form;
   }
   std::vector<Epoch> epochs() const { return independentEpochs(fileLines(kMarsFile)); }
+
+  // The run of prepareRun stopped after its first epochs.
+  Form10& stoppedRun() {
+    Form10& form = prepareRun();
+    pressAtNextPass(form.Command4);
+    click(form.Command1);
+    return form;
+  }
+  // "Сделать 1 шаг", then "Продолжить" to the end of the data: what the run
+  // shows (its statistics, count and last epoch); the window closed.
+  static std::string goneOnToTheEnd(Form10& form) {
+    click(form.Command6);
+    click(form.Command5);
+    std::string shown;
+    for (ui::TextBox* box : {&form.Text9, &form.Text10, &form.Text11, &form.Text12, &form.Text13, &form.Text23,
+                             &form.Text60, &form.Text78, &form.Text58})
+      shown += box->Text() + "|";
+    form.Unload();
+    return shown;
+  }
 };
 
 // A whole run with the JPL0 theory: every record reduced and accepted at
@@ -343,6 +364,64 @@ TEST_F(Form10RunTest, RunControl) {
   click(form.Command1);
   EXPECT_EQ(form.statistics.N, 2);
   EXPECT_NEAR(shown(form.Text2), 6 + 22.0 / 24, 1e-9);  // the second record of the file
+}
+
+// A run stopped inside its file goes on from where it stood once its
+// observatory is chosen back (another first, then "GREN": the file opened
+// anew at its first record): "Сделать 1 шаг" and "Продолжить" count each
+// observation once and end as the run ends alone. Another observatory's
+// file, though of the same text, and the run's own file written meanwhile
+// are other sources: "Продолжить" is refused, naming the choice, and
+// changes nothing.
+TEST_F(Form10RunTest, TheObservatoryChosenBackLetsTheStoppedRunGoOnAsAlone) {
+  const std::string alone = goneOnToTheEnd(stoppedRun());
+  ASSERT_NE(alone.find(std::to_string(kMarsRecords) + "|"), std::string::npos) << alone;
+
+  Form10& back = stoppedRun();
+  click(back.Option9[2]);  // PARI: no file of Mars here (said), GREN's stays open
+  click(back.Option9[1]);  // GREN back: its file opened anew at its first record
+  boxes.clear();
+  EXPECT_EQ(goneOnToTheEnd(back), alone);
+  for (const MessageBoxRequest& box : boxes.boxes())
+    EXPECT_EQ(box.text.rfind("Пропущено строк в файле наблюдений", 0), 0u) << box.text;
+
+  const std::string refused = "Расчет нельзя продолжить: после его остановки ";
+  std::filesystem::copy_file(programFile(kMarsFile), programFile("Obs/PARI4_G_100.txt"));
+  Form10& another = stoppedRun();
+  click(another.Option9[2]);  // PARI, of the same text
+  boxes.clear();
+  const StateBeforePress beforeAnother;
+  click(another.Command5);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind(refused, 0), 0u) << boxes.last().text;
+  EXPECT_EQ(beforeAnother.changed(), "");
+  another.Unload();
+
+  Form10& written = stoppedRun();
+  writeFileBytes(kMarsFile, fileBytes(kMarsFile) + "\r\n");
+  click(written.Option9[0]);
+  click(written.Option9[1]);  // GREN back, its file another text now
+  boxes.clear();
+  const StateBeforePress beforeWritten;
+  click(written.Command5);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text.rfind(refused + "выбрана обсерватория (форма 10)", 0), 0u) << boxes.last().text;
+  EXPECT_EQ(beforeWritten.changed(), "");
+}
+
+// "объект №", "иная Obs" and "файл Obs №" name the file a start opens and
+// its report files: changed after a stop, they wait for the next start, and
+// "Сделать 1 шаг" and "Продолжить" go on to the end as the run does alone.
+TEST_F(Form10RunTest, TheObjectAndFileBoxesChangedAfterAStopWaitForTheNextStart) {
+  const std::string alone = goneOnToTheEnd(stoppedRun());
+  Form10& form = stoppedRun();
+  type(form.Text1, "5");
+  type(form.Text59, "PULK");
+  type(form.Text56, "101");
+  boxes.clear();
+  EXPECT_EQ(goneOnToTheEnd(form), alone);
+  for (const MessageBoxRequest& box : boxes.boxes())
+    EXPECT_EQ(box.text.rfind("Пропущено строк в файле наблюдений", 0), 0u) << box.text;
 }
 
 // Closing the window during a run ends the run at its next pass.

@@ -349,7 +349,7 @@ TEST_F(Form10TypedInputsTest, FileNumbersNameFilesByTheDigitsAsTyped) {
     type(form.Text56, number);
     form.Option9[1].setValue(true);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Введите правильно данные");
+    EXPECT_EQ(boxes.last().text, "Введите правильно данные: \"файл Obs №\" - номер из одних цифр");
     EXPECT_EQ(boxes.last().title, "Celvan7");
 
     type(form.Text56, "100");
@@ -359,7 +359,7 @@ TEST_F(Form10TypedInputsTest, FileNumbersNameFilesByTheDigitsAsTyped) {
     const int reduced = form.statistics.N;
     click(form.Command1);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Введите правильно данные");
+    EXPECT_EQ(boxes.last().text, "Введите правильно данные: \"++File Bad, Good №\" - номер из одних цифр");
     EXPECT_EQ(boxes.last().title, "Celvan7.0");
     EXPECT_EQ(form.statistics.N, reduced);
   }

@@ -242,7 +242,7 @@ TEST_F(Form10Test, DateBoxesCarryTheDayAndRefuseText) {
   type(form.Text3, "январь");
   click(form.Command2);
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Введите правильно дату");
+  EXPECT_EQ(boxes.last().text, "Введите правильно дату: \"месяц\" - целое число");
   EXPECT_EQ(boxes.last().title, "Celvan7");
 }
 

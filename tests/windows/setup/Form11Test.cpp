@@ -7,10 +7,12 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "Form1Fixture.h"
 #include "model/Form2.h"
+#include "model/Form7.h"
 #include "setup/Form11.h"
 #include "windows/support/PicturePixels.h"
 #include "windows/support/StateBeforePress.h"
@@ -31,6 +33,12 @@ constexpr double kEarthEccentricity = 0.0167;
 // The refusal of a component of the system velocity, which lies within the
 // program's speed of light (299792,5 km/s) either way.
 constexpr const char* kVYsysRefused = "Введите правильно данные: \"VYsys\" - число от -299792,5 до 299792,5";
+// The refusals of the factor N of the speed of light and of the step of
+// "С шагом".
+constexpr const char* kNRefused =
+    "Введите правильно данные: \"скорость света уменьшить в ... раз\" - число от 1E-06 до 1000000000000";
+constexpr const char* kStepRefused =
+    "Введите правильно данные: \"С шагом ... дня\" - число, по абсолютной величине от 1E-06 до 20000000";
 
 struct Vector {
   double x, y, z;
@@ -224,6 +232,35 @@ TEST_F(Form11Test, RepeatedPressesIterateTheLightTime) {
   EXPECT_EQ(Main.StageCounter, 0);
 }
 
+// The speed of light reduced N times is the window's own: its buttons and
+// its series leave the model's speed of gravity as they found it, and a
+// speed of gravity set meanwhile on the bench of form 7 (2 c) leaves the
+// next iteration at c / N.
+TEST_F(Form11Test, TheReducedSpeedOfLightIsTheWindowsOwn) {
+  Form11& form = openWindow();
+  const double speedOfGravity = Main.Vgr;
+  type(form.Text6, "1000");
+  click(form.Command1);
+  EXPECT_EQ(Main.Vgr, speedOfGravity);
+
+  Form7& bench = form7();
+  bench.Show();
+  for (int object = 0; object <= 9; ++object)
+    if ((bench.Check1[object].Value() == 1) != (object == 3 || object == 4)) click(bench.Check1[object]);
+  type(bench.Text6, "2");
+  click(bench.Command1);
+  ASSERT_EQ(Main.Vgr, 2 * Main.Vsv);
+
+  click(form.Command3);
+  EXPECT_NEAR(shown(form.Text31) * kLightSpeed / 1000, 1e6 * shown(form.Text30),
+              kLightSpeedPrecision * 1e6 * shown(form.Text30));
+  type(form.Text9, "1");
+  pressAtNextPass(form.Command6);
+  click(form.Command5);
+  EXPECT_EQ(Main.Vgr, 2 * Main.Vsv);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+}
+
 // "С шагом" ticks the theory, makes passes a step apart until "Stop" (the
 // day carries into the next month) and keeps its start for "JD=JD0".
 TEST_F(Form11Test, TheSteppingLoopMovesTheDateOn) {
@@ -245,19 +282,39 @@ TEST_F(Form11Test, TheSteppingLoopMovesTheDateOn) {
   EXPECT_EQ(boxes.count(), 0);
 }
 
-// A pass that ends with a message ends the stepping loop with that one
-// message, the date where it was: a loop that went on would show it again
-// at every pass, and no OK would end it.
-TEST_F(Form11Test, AMessageEndsTheSteppingLoop) {
+// "С шагом" keeps the start of its series in the window, for its "JD=JD0":
+// the shared start date, which the model's run files and the observation
+// window's "JD = JD0" give back, stays that of their own runs.
+TEST_F(Form11Test, TheSeriesStartStaysOutOfTheSharedStartDate) {
+  Form11& form = openWindow();
+  const double day = Main.StartDay;
+  const int32_t month = Main.StartMonth, year = Main.StartYear;
+  ASSERT_NE(year, 2000) << "the window's own start must differ from the shared one";
+  type(form.Text23, "30,5");
+  type(form.Text9, "1");
+  pressAtNextPass(form.Command6);
+  click(form.Command5);
+  EXPECT_EQ(Main.StartDay, day);
+  EXPECT_EQ(Main.StartMonth, month);
+  EXPECT_EQ(Main.StartYear, year);
+  click(form.Command8);
+  EXPECT_EQ(form.Text43.Text() + "|" + form.Text33.Text() + "|" + form.Text23.Text(), "2000|1|30,5");
+}
+
+// A box the passes cannot take refuses "С шагом" before its first pass,
+// with that one message: a loop that went on would show it again at every
+// pass, and no OK would end it. The date stays where it was.
+TEST_F(Form11Test, ABoxThePassesCannotTakeRefusesTheSeries) {
   Form11& form = openWindow();
   type(form.Text6, "0");
   type(form.Text23, "30,5");
   pressAtNextPass(form.Command6);  // only reached when the loop went on
   click(form.Command5);
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Введите правильно данные ");
+  EXPECT_EQ(boxes.last().text, kNRefused);
   EXPECT_EQ(form.Text23.Text(), "30,5");
   EXPECT_EQ(form.Text33.Text(), "1");
+  EXPECT_EQ(form.Check2.Value(), 0) << "the theory is ticked by a series that starts";
 }
 
 // Input the window cannot use: each press ends with its message, the only
@@ -274,12 +331,16 @@ TEST_F(Form11Test, InputItCannotUseGivesItsMessage) {
   };
   const Row rows[] = {
       {"two targets", nullptr, "", true, &Form11::Command1, "Должен быть отмечен только 1 объект"},
-      {"N = 0", &Form11::Text6, "0", false, &Form11::Command1, "Введите правильно данные "},
-      {"year not a number", &Form11::Text43, "двухтысячный", false, &Form11::Command1, "Введите правильно данные "},
+      {"N = 0", &Form11::Text6, "0", false, &Form11::Command1, kNRefused},
+      {"N = 1E+13", &Form11::Text6, "1E+13", false, &Form11::Command1, kNRefused},
+      {"year not a number", &Form11::Text43, "двухтысячный", false, &Form11::Command1,
+       "Введите правильно данные: \"год\" - целое число"},
+      {"time scale 0", &Form11::Text7, "0", false, &Form11::Command1,
+       "Введите правильно данные: \"MT, лет/см\" - число, по абсолютной величине не меньше 1E-06"},
       {"system velocity not a number", &Form11::Text4, "быстро", false, &Form11::Command3, kVYsysRefused},
-      {"step 1E+308", &Form11::Text9, "1E+308", false, &Form11::Command5, "Введите правильно данные "},
-      {"step -1E+308", &Form11::Text9, "-1E+308", false, &Form11::Command5, "Введите правильно данные "},
-      {"step 0", &Form11::Text9, "0", false, &Form11::Command5, "Введите правильно данные "},
+      {"step 1E+308", &Form11::Text9, "1E+308", false, &Form11::Command5, kStepRefused},
+      {"step -1E+308", &Form11::Text9, "-1E+308", false, &Form11::Command5, kStepRefused},
+      {"step 0", &Form11::Text9, "0", false, &Form11::Command5, kStepRefused},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -300,12 +361,10 @@ TEST_F(Form11Test, InputItCannotUseGivesItsMessage) {
     }
     form.Unload();
   }
-  // Two targets also stop a running loop and compute nothing.
+  // Two targets compute nothing.
   Form11& form = openWindow();
   click(form.Check1[4]);
-  Main.StopFlag = 0;
   click(form.Command1);
-  EXPECT_EQ(Main.StopFlag, 1);
   EXPECT_EQ(form.Text30.Text(), "Text30");
 }
 
@@ -324,11 +383,9 @@ TEST_F(Form11Test, TheIterationsAndTheSeriesStartAreTheWindowsOwn) {
             "Наблюдаемые координаты считаются от Земли и объекта наблюдения, найденных в этом окне. Сначала "
             "нажмите \"Найти параметры Земли и объекта наблюдения\".");
   click(form.Check1[2]);  // no target
-  Main.StopFlag = 0;
   click(form.Command1);
   ASSERT_EQ(boxes.count(), 2);
   EXPECT_EQ(boxes.last().text, "Должен быть отмечен только 1 объект");
-  EXPECT_EQ(Main.StopFlag, 1);
   EXPECT_EQ(form.Text30.Text(), "Text30") << "nothing computed";
   click(form.Command3);
   EXPECT_EQ(boxes.last().text.rfind("Наблюдаемые координаты считаются", 0), 0u) << boxes.last().text;

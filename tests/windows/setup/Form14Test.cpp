@@ -216,6 +216,8 @@ TEST_F(Form14Test, EachOnePassAdvancesTheTimeByOneStep) {
 // (not one at every pass, which no OK ends, nor a second one of the
 // run-time).
 TEST_F(Form14Test, InputItCannotUseGivesItsMessage) {
+  constexpr const char* kE1Refused =
+      "Введите правильно данные: \"Eks1 (эллипс)\" - число не меньше 0 и меньше 1";
   struct Row {
     const char* what;
     ui::TextBox Form14::*box;
@@ -225,13 +227,13 @@ TEST_F(Form14Test, InputItCannotUseGivesItsMessage) {
     const char* timeShown;
   };
   const Row rows[] = {
-      {"radius not a number", &Form14::Text1, "сто", "Введите правильно данные", 1, ""},
-      {"step missing", &Form14::Text10, "", "Введите правильно данные", 1, ""},
-      {"e1 = 1,5", &Form14::Text2, "1,5", "Введите правильно данные", 1, ""},
-      {"e1 = 1", &Form14::Text2, "1", "Введите правильно данные", 1, ""},
-      {"e1 negative", &Form14::Text2, "-0,2", "Введите правильно данные", 1, ""},
-      {"e1 of twenty digits", &Form14::Text2, "99999999999999999999", "Введите правильно данные", 1, ""},
-      {"e1 below the 32-bit range", &Form14::Text2, "-2147483649", "Введите правильно данные", 1, ""},
+      {"radius not a number", &Form14::Text1, "сто", "Введите правильно данные: \"Rsr, тыс.км.\" - число", 1, ""},
+      {"step missing", &Form14::Text10, "", "Введите правильно данные: \"шаг, дни\" - число", 1, ""},
+      {"e1 = 1,5", &Form14::Text2, "1,5", kE1Refused, 1, ""},
+      {"e1 = 1", &Form14::Text2, "1", kE1Refused, 1, ""},
+      {"e1 negative", &Form14::Text2, "-0,2", kE1Refused, 1, ""},
+      {"e1 of twenty digits", &Form14::Text2, "99999999999999999999", kE1Refused, 1, ""},
+      {"e1 below the 32-bit range", &Form14::Text2, "-2147483649", kE1Refused, 1, ""},
       {"radius 1E+308", &Form14::Text1, "1E+308", "Введите правильно данные", 1, ""},
       {"radius -1E+308", &Form14::Text1, "-1E+308", "Введите правильно данные", 1, ""},
       {"time scale 0", &Form14::Text6, "0", "Ошибка при расчете координат", 1, ""},

@@ -11,6 +11,7 @@
 #include "model/Form2.h"
 #include "tests/windows/setup/OrbitCheckFixture.h"
 #include "windows/support/PicturePixels.h"
+#include "windows/support/StateBeforePress.h"
 
 namespace {
 
@@ -323,35 +324,43 @@ struct RefusalCase {
   const char* name;
   ui::TextBox Form1::*box;
   const char* text;
+  const char* refused;  // the box and what it takes
 };
 // Printed by its name in the test output, not as the bytes of the struct.
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 class OrbitCheckRefusal : public OrbitCheckTest, public ::testing::WithParamInterface<RefusalCase> {};
 
+constexpr const char* kStepsPerPassRefused = "\"NC0, шагов\" - целое число от 1 до 32767";
+
 // A box that is no number, a step or divisor that would stall the check or
-// fill it with infinities, a pass too long for its counter: the start says
-// so and the loop does not run.
+// fill it with infinities, a pass of fewer than one step (its pass would
+// never end) or too long for its counter: the start says so, naming the
+// box, the loop does not run, and nothing changes.
 TEST_P(OrbitCheckRefusal, WrongDataIsRefused) {
   const RefusalCase c = GetParam();
   Form1& form = startProgram();
   type(form.*c.box, c.text);
   pressAtNextPass(form.Command5);  // ends the loop should it start
+  const StateBeforePress before;
   click(form.Command13);
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Задайте правильно данные");
+  EXPECT_EQ(boxes.last().text, "Задайте правильно данные: " + std::string(c.refused));
   EXPECT_EQ(boxes.last().title, "Celvan7m");
-  EXPECT_EQ(Main.ModelTime, 0);
+  EXPECT_EQ(before.changed(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, OrbitCheckRefusal,
-    ::testing::Values(RefusalCase{"StepNoNumber", &Form1::Text30, "час"},
-                      RefusalCase{"StepZero", &Form1::Text30, "0"},
-                      RefusalCase{"StepNegative", &Form1::Text30, "-3600"},
-                      RefusalCase{"DivisorZero", &Form1::Text31, "0"},
-                      RefusalCase{"StepsPerPassTooMany", &Form1::Text29, "40000"},
-                      RefusalCase{"HalfWidthNoNumber", &Form1::Text10, "1.5"}),
+    ::testing::Values(
+        RefusalCase{"StepNoNumber", &Form1::Text30, "час", "\"Шаг решения уравнений, с\" - число больше 0"},
+        RefusalCase{"StepZero", &Form1::Text30, "0", "\"Шаг решения уравнений, с\" - число больше 0"},
+        RefusalCase{"StepNegative", &Form1::Text30, "-3600", "\"Шаг решения уравнений, с\" - число больше 0"},
+        RefusalCase{"DivisorZero", &Form1::Text31, "0", "\"/\" - целое число от 1 до 32767"},
+        RefusalCase{"StepsPerPassTooMany", &Form1::Text29, "40000", kStepsPerPassRefused},
+        RefusalCase{"StepsPerPassZero", &Form1::Text29, "0", kStepsPerPassRefused},
+        RefusalCase{"StepsPerPassNegative", &Form1::Text29, "-5", kStepsPerPassRefused},
+        RefusalCase{"HalfWidthNoNumber", &Form1::Text10, "1.5", "\"+/-dAlfa, град\" - число"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The Sun has no mean orbital speed, so it cannot be checked.
@@ -365,17 +374,26 @@ TEST_F(OrbitCheckTest, TheSunIsRefused) {
   EXPECT_EQ(Main.ModelTime, 0);
 }
 
-// "сделать NC0 шагов" with a step count that is no whole number says so
-// and runs nothing.
+// "сделать NC0 шагов" with a step count that is no whole number from 1 on
+// says so, naming the box, and runs nothing; one step does one.
 TEST_F(OrbitCheckTest, OnePassRefusesAStepCountThatIsNoNumber) {
   Form1& form = startProgram();
+  type(form.Text10, "0");  // every step the base step
   startCheck(form, kMars, "3600", "10");
+  for (const char* steps : {"много", "0", "-1"}) {
+    SCOPED_TRACE(steps);
+    type(form.Text29, steps);
+    boxes.clear();
+    const StateBeforePress before;
+    click(form.Command7);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Задайте правильно данные: " + std::string(kStepsPerPassRefused));
+    EXPECT_EQ(before.changed(), "");
+  }
   const double time = Main.ModelTime;
-  type(form.Text29, "много");
+  type(form.Text29, "1");
   click(form.Command7);
-  ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().text, "Задайте правильно данные");
-  EXPECT_EQ(Main.ModelTime, time);
+  EXPECT_EQ(Main.ModelTime, time + 3600);
 }
 
 // A pair at rest has no kinetic energy to measure the drift against: the

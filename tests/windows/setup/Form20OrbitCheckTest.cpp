@@ -123,15 +123,20 @@ TEST_F(Form20Test, TheStartMomentumIsTheStatesOwn) {
   EXPECT_NEAR(form.KD0sysY, static_cast<double>(moon + earth), 1e7);
 }
 
+// A box that is no number, a pass of fewer than one step, a step or a
+// divisor that is not positive start no check: the refusal names the box
+// and what it takes.
 TEST_F(Form20Test, ABoxThatIsNoPositiveStepStartsNoCheck) {
   struct Case {
     ui::TextBox Form20::*box;
     const char* text;
+    const char* refused;
   };
-  const Case cases[] = {{&Form20::Text36, "сто"},
-                        {&Form20::Text22, "0"},
-                        {&Form20::Text23, "-10"},
-                        {&Form20::Text44, "1.5"}};
+  const Case cases[] = {{&Form20::Text36, "сто", "\"данные выводить через\" - целое число от 1 до 32767"},
+                        {&Form20::Text36, "0", "\"данные выводить через\" - целое число от 1 до 32767"},
+                        {&Form20::Text22, "0", "\"с шагом, сек\" - число больше 0"},
+                        {&Form20::Text23, "-10", "\"/\" - целое число от 1 до 32767"},
+                        {&Form20::Text44, "1.5", "\"VYsys, км/с\" - число"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Form20& form = openMoonWindow();
@@ -140,7 +145,7 @@ TEST_F(Form20Test, ABoxThatIsNoPositiveStepStartsNoCheck) {
     boxes.clear();
     click(form.Command1);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Задайте правильно данные");
+    EXPECT_EQ(boxes.last().text, "Задайте правильно данные: " + std::string(c.refused));
     EXPECT_EQ(boxes.last().title, "Celvan7m");
     EXPECT_EQ(form.Text6.Text(), "");
     form.Unload();

@@ -29,6 +29,13 @@
 namespace {
 
 constexpr int kNew0 = 1, kJPL0 = 2, kSer0Plus = 4;
+
+// The start's refusal of a box begins so, naming the box by its caption's
+// words; what the box takes follows.
+std::string refusalOf(const std::string& box) {
+  return "Введите правильно данные\n(целая часть числа отделяется запятой): \"" + box + "\" - ";
+}
+bool names(const std::string& message, const std::string& box) { return message.starts_with(refusalOf(box)); }
 // Meeus, Astronomical Algorithms, 2nd ed., ch. 7: 2000 January 1.5 is
 // JD 2451545.0; 2006 March 29.4 follows 2264.9 days later (6 × 365 + 2 leap
 // days + 31 + 28 + 28.9). Example 7.b: 333 January 27.5 (Julian) is
@@ -75,11 +82,11 @@ TEST_F(Form16WindowTest, StartRefusesWithoutATheoryAndForTheEarth) {
 
   type(form.Text1, "12");
   click(form.Command1);
-  EXPECT_EQ(boxes.last().text, "Введите правильно данные\n(целая часть числа отделяется запятой)");
+  EXPECT_EQ(boxes.last().text, refusalOf("Солнце и планета №") + "целое число от 0 до 11");
   type(form.Text1, "11");
   type(form.Text26, "0");
   click(form.Command1);
-  EXPECT_EQ(boxes.last().text, "Введите правильно данные\n(целая часть числа отделяется запятой)");
+  EXPECT_EQ(boxes.last().text, refusalOf("шаг решения, дни") + "число от 1E-06 до 20000000");
 }
 
 // A step that overflows the date or is lost in it, and a body number with
@@ -89,22 +96,22 @@ TEST_F(Form16WindowTest, StartRefusesWithoutATheoryAndForTheEarth) {
 TEST_F(Form16WindowTest, StepsAndBodiesItCannotUseAreRefusedWithOneMessage) {
   Form16& form = form16();
   click(form.Option9[kNew0]);
-  const std::string refused = "Введите правильно данные\n(целая часть числа отделяется запятой)";
   struct Case {
     ui::TextBox Form16::*box;
     const char* typed;
     const char* good;
+    const char* named;
   };
-  const Case cases[] = {{&Form16::Text26, "1E+300", "0,0005"},
-                        {&Form16::Text26, "1E-300", "0,0005"},
-                        {&Form16::Text1, "10,5", "11"}};
+  const Case cases[] = {{&Form16::Text26, "1E+300", "0,0005", "шаг решения, дни"},
+                        {&Form16::Text26, "1E-300", "0,0005", "шаг решения, дни"},
+                        {&Form16::Text1, "10,5", "11", "Солнце и планета №"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     boxes.clear();
     type(form.*c.box, c.typed);
     click(form.Command1);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, refused);
+    EXPECT_TRUE(names(boxes.last().text, c.named)) << boxes.last().text;
     type(form.*c.box, c.good);
   }
 
@@ -128,17 +135,18 @@ TEST_F(Form16WindowTest, ObserversAndTypedEtMinusUtBeyondTheirRangeAreRefusedByT
   Form16& form = form16();
   click(form.Option9[kNew0]);
   setTicked(form.Check5, true);  // ET1 - UT "с экрана" too
-  const std::string refused = "Введите правильно данные\n(целая часть числа отделяется запятой)";
   const std::string timeBoxBefore = form.Text19.Text();
   struct Box {
     ui::TextBox Form16::*box;
     const char* good;
     const char* justBeyond;
+    const char* refused;
   };
-  const Box observerAndTimes[] = {{&Form16::Text24, "48,153", "360,001"},  // "ObsL"
-                                  {&Form16::Text25, "45,874", "90,001"},   // "ObsB"
-                                  {&Form16::Text14, "0", "100000,1"},      // "ET1- UT, мин"
-                                  {&Form16::Text15, "0", "-100000,1"}};    // "ET2- UT, мин"
+  const Box observerAndTimes[] = {
+      {&Form16::Text24, "48,153", "360,001", "\"ObsL\" - число от -360 до 360"},
+      {&Form16::Text25, "45,874", "90,001", "\"ObsB\" - число от -90 до 90"},
+      {&Form16::Text14, "0", "100000,1", "\"ET1- UT, мин\" - число от -100000 до 100000"},
+      {&Form16::Text15, "0", "-100000,1", "\"ET2- UT, мин\" - число от -100000 до 100000"}};
   for (const Box& b : observerAndTimes) {
     for (const char* typed : {"1E+308", "-1E+308", "99999999999999999999", b.justBeyond}) {
       SCOPED_TRACE(typed);
@@ -146,7 +154,8 @@ TEST_F(Form16WindowTest, ObserversAndTypedEtMinusUtBeyondTheirRangeAreRefusedByT
       type(form.*b.box, typed);
       startOnePass(form);
       EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
-      EXPECT_EQ(boxes.last().text, refused);
+      EXPECT_EQ(boxes.last().text, "Введите правильно данные\n(целая часть числа отделяется запятой): " +
+                                       std::string(b.refused));
       EXPECT_EQ(form.Text19.Text(), timeBoxBefore);  // no pass ran
     }
     type(form.*b.box, b.good);
@@ -196,7 +205,6 @@ TEST_F(Form16WindowTest, AnEtMinusUtTypedWhileTheRunGoesIsRefusedAndTheRunGoesOn
 TEST_F(Form16WindowTest, OffsetScalesThePictureCannotTakeAreRefusedByBothButtons) {
   Form16& form = form16();
   click(form.Option9[kNew0]);
-  const std::string refused = "Введите правильно данные\n(целая часть числа отделяется запятой)";
   const double span = form.Picture3.ScaleWidth();
   const std::string tenThousandDigits(10000, '7');
   for (const std::string& scale : {std::string("1E+308"), tenThousandDigits, std::string("1E-300"),
@@ -207,7 +215,7 @@ TEST_F(Form16WindowTest, OffsetScalesThePictureCannotTakeAreRefusedByBothButtons
       boxes.clear();
       click(*button);
       ASSERT_EQ(boxes.count(), 1);
-      EXPECT_EQ(boxes.last().text, refused);
+      EXPECT_TRUE(names(boxes.last().text, "MdAlfa")) << boxes.last().text;
       EXPECT_EQ(boxes.last().title, "Celvan7.0");
       EXPECT_EQ(form.Picture3.ScaleWidth(), span);
     }
