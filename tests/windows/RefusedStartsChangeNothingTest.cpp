@@ -123,7 +123,8 @@ StartOfARun observationExperiments() {
     const auto ofParameter = [parameter](const std::string& what) {
       return [parameter, what] { return what + " " + ui::givenName(form13().Text1[parameter]); };
     };
-    boxes.push_back({[parameter]() -> ui::TextBox& { return form13().Text1[parameter]; }, ofParameter("нулевой уровень")});
+    boxes.push_back(
+        {[parameter]() -> ui::TextBox& { return form13().Text1[parameter]; }, ofParameter("нулевой уровень")});
     boxes.push_back({[parameter]() -> ui::TextBox& { return form13().Text2[parameter]; },
                      ofParameter("интервал варьирования (+/-)")});
   }
@@ -161,7 +162,7 @@ StartOfARun aberrationWindowsFirstButton(const std::string& name, int target, st
           },
           std::move(boxes),
           [] { ui::clickAsUser(form11().Command1); },
-          running::stepping.shows};
+          [] { return running::stepping.shows(); }};
 }
 
 const std::vector<StartOfARun>& everyStart() {
@@ -271,9 +272,8 @@ INSTANTIATE_TEST_SUITE_P(EveryStart, RefusedStarts, ::testing::ValuesIn([] {
 // and the later runs of the window show what they show without the
 // refusals.
 TEST_F(RefusedStartsTest, AberrationWindowRefusesATargetThatIsNotOne) {
-  const StartOfARun& firstButton = *std::find_if(everyStart().begin(), everyStart().end(), [](const StartOfARun& s) {
-    return s.name == "Form11FirstButton";
-  });
+  const StartOfARun& firstButton = *std::find_if(everyStart().begin(), everyStart().end(),
+                                                 [](const StartOfARun& s) { return s.name == "Form11FirstButton"; });
   const auto laterRuns = [&] {
     firstButton.prepare();
     firstButton.press();
