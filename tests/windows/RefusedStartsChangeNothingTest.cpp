@@ -130,19 +130,7 @@ StartOfARun observationExperiments() {
   }
   return {"Form13Experiments",
           10,
-          [] {
-            Form10& form = showMarsRunOverGreenwich();
-            ui::clickAsUser(form.Option10);  // "План"
-            if (form.Check4.Value() != 1) ui::clickAsUser(form.Check4);
-            Form13& plan = form13();
-            ui::clickAsUser(plan.Command1);
-            for (int i = 1; i <= 9; ++i)
-              if ((plan.Check1[i].Value() == 1) != (i == 4 || i == 7)) ui::clickAsUser(plan.Check1[i]);
-            ui::clickAsUser(plan.Command4);
-            ui::typeAsUser(form.Text65, "2004");
-            ui::typeAsUser(form.Text26, "1");
-            ui::typeAsUser(form.Text27, "1");
-          },
+          [] { showPlanOverMarsPerihelionAndLongitude(1, 1); },
           std::move(boxes),
           [] { ui::clickAsUser(form10().Command7); },
           [] { return presses::controlsOf(form10()) + presses::controlsOf(form13()); }};

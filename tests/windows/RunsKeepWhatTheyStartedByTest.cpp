@@ -31,7 +31,6 @@
 #include "core/state/SharedState.h"
 #include "model/Form2.h"
 #include "observations/Form10.h"
-#include "observations/Form13.h"
 #include "setup/Form1.h"
 #include "setup/Form14.h"
 #include "statistics/Form15.h"
@@ -193,17 +192,7 @@ TEST_F(RunsKeepWhatTheyStartedBy, TheTwoBodyIntervalKeepsTheLawOfTheForceItStart
 // experiments 1 to 3 run over GREN's observations; `duringSecond` pressed
 // as the second experiment lets events run. The criteria of the three.
 std::vector<double> runThreeObservationExperiments(const std::function<void()>& duringSecond) {
-  Form10& form = showMarsRunOverGreenwich();
-  ui::clickAsUser(form.Option10);  // "План"
-  if (form.Check4.Value() != 1) ui::clickAsUser(form.Check4);
-  Form13& plan = form13();
-  ui::clickAsUser(plan.Command1);
-  for (int i = 1; i <= 9; ++i)
-    if ((plan.Check1[i].Value() == 1) != (i == 4 || i == 7)) ui::clickAsUser(plan.Check1[i]);
-  ui::clickAsUser(plan.Command4);
-  ui::typeAsUser(form.Text65, "2004");
-  ui::typeAsUser(form.Text26, "1");
-  ui::typeAsUser(form.Text27, "3");
+  Form10& form = showPlanOverMarsPerihelionAndLongitude(1, 3);
   bool pressed = false;
   pressWatchingPasses(form.Command7, [&](int) {
     if (Stat.RunIndex == 2 && !pressed) {

@@ -34,6 +34,24 @@ inline Form10& showMarsRunOverGreenwich() {
   return form;
 }
 
+// That run over form 13's plan ("План") over Mars's perihelion and mean
+// longitude (parameters 4 and 7, the template's levels), "без анимации",
+// its experiments `first` to `last` to be run.
+inline Form10& showPlanOverMarsPerihelionAndLongitude(int first, int last) {
+  Form10& form = showMarsRunOverGreenwich();
+  ui::clickAsUser(form.Option10);  // "План"
+  if (form.Check4.Value() != 1) ui::clickAsUser(form.Check4);
+  Form13& plan = form13();
+  ui::clickAsUser(plan.Command1);
+  for (int i = 1; i <= 9; ++i)
+    if ((plan.Check1[i].Value() == 1) != (i == 4 || i == 7)) ui::clickAsUser(plan.Check1[i]);
+  ui::clickAsUser(plan.Command4);
+  ui::typeAsUser(form.Text65, "2004");
+  ui::typeAsUser(form.Text26, std::to_string(first));
+  ui::typeAsUser(form.Text27, std::to_string(last));
+  return form;
+}
+
 class Form10Test : public WindowTest {
  protected:
   static constexpr int kMars = 4;
