@@ -166,11 +166,11 @@ TEST_F(RunsKeepWhatTheyStartedBy, TheTwoBodyIntervalKeepsTheLawOfTheForceItStart
       {"с экрана", []() -> ui::Control& { return form25().Option5; }},
       {"Ft1 определять по V2", []() -> ui::Control& { return form25().Check9; }},
       {"+ Ft2", []() -> ui::Control& { return form25().Check2; }}};
-  for (const auto& [caption, control] : laws) {
-    SCOPED_TRACE(caption);
+  for (const auto& law : laws) {
+    SCOPED_TRACE(law.first);
     startAfresh();
-    EXPECT_EQ(twoBodyRunInTheInterval([&control](int pass) {
-                if (pass == 3) ui::clickAsUser(control());
+    EXPECT_EQ(twoBodyRunInTheInterval([&law](int pass) {
+                if (pass == 3) ui::clickAsUser(law.second());
               }),
               alone);
   }
