@@ -8,13 +8,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "Form1Fixture.h"
 #include "model/Form2.h"
 #include "model/Form7.h"
 #include "setup/Form11.h"
 #include "windows/support/PicturePixels.h"
+#include "windows/support/RunningWindows.h"
 #include "windows/support/StateBeforePress.h"
 
 namespace {
@@ -280,6 +283,52 @@ TEST_F(Form11Test, TheSteppingLoopMovesTheDateOn) {
   EXPECT_EQ(form.Text33.Text(), "1");
   EXPECT_EQ(form.Text23.Text(), "30,5");
   EXPECT_EQ(boxes.count(), 0);
+}
+
+// A series "С шагом" over a star takes the star's place from its boxes at
+// its start: typed into while the series goes, they are refused and the
+// series computes on as alone; between "Stop" and "Продолжить", whose
+// passes are computations of their own from the boxes, they are taken.
+TEST_F(Form11Test, TheStarOfASeriesStaysAsItsStartTookIt) {
+  // The date, the distance and the light time of each of the series' first
+  // six passes, with `atPass` called at each.
+  const auto series = [this](const std::function<void(int)>& atPass) {
+    Form11& form = openWindow();
+    chooseTarget(form, 10);
+    type(form.Text6, "1");
+    type(form.Text12, "1E+9");
+    type(form.Text14, "0");
+    type(form.Text16, "0");
+    type(form.Text9, "30");
+    type(form.Text43, "2000");
+    type(form.Text33, "1");
+    type(form.Text23, "1,5");
+    std::vector<std::string> passes;
+    pressWatchingPasses(form.Command5, [&](int pass) {
+      passes.push_back(form.Text23.Text() + "." + form.Text33.Text() + "." + form.Text43.Text() + " " +
+                      form.Text30.Text() + " " + form.Text31.Text());
+      atPass(pass);
+      if (pass == 6) click(form.Command6);
+    });
+    return passes;
+  };
+  const std::vector<std::string> alone = series([](int) {});
+  ASSERT_EQ(alone.size(), 6u);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  EXPECT_EQ(series([this](int pass) {
+              if (pass == 2) type(form11().Text12, "2E+9");
+            }),
+            alone);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_NE(boxes.last().text.find("\"Stop\""), std::string::npos) << boxes.last().text;
+  EXPECT_EQ(form11().Text12.Text(), "1E+9");
+
+  const double distance = shown(form11().Text30);
+  type(form11().Text12, "2E+9");
+  goOnForPasses(form11().Command7, form11().Command6, kPassesOnGoingOn);
+  EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
+  EXPECT_NEAR(shown(form11().Text30) / distance, 2, 1e-3);
 }
 
 // "С шагом" keeps the start of its series in the window, for its "JD=JD0":
