@@ -1,7 +1,6 @@
 #include "core/stat/PlanRefusals.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -111,17 +110,18 @@ std::string runRanges(const std::vector<int>& runs) {
   return text;
 }
 
-// The runs of the plan in force whose criterion is of each kind, the kinds
-// in the order of their first run.
-std::vector<std::pair<CriterionKind, std::vector<int>>> runsByKind(const std::vector<int>& runs) {
-  std::vector<std::pair<CriterionKind, std::vector<int>>> byKind;
+// The runs grouped by what `keyOf` gives each (why it has no criterion,
+// the kind of its criterion), the groups in the order of their first run.
+template <class Key>
+std::vector<std::pair<Key, std::vector<int>>> groupedRuns(const std::vector<int>& runs, Key (*keyOf)(int)) {
+  std::vector<std::pair<Key, std::vector<int>>> groups;
   for (const int run : runs) {
-    const CriterionKind kind = kindOfCriterion(run);
-    auto at = std::find_if(byKind.begin(), byKind.end(), [kind](const auto& entry) { return entry.first == kind; });
-    if (at == byKind.end()) at = byKind.insert(byKind.end(), {kind, {}});
+    const Key key = keyOf(run);
+    auto at = std::find_if(groups.begin(), groups.end(), [key](const auto& group) { return group.first == key; });
+    if (at == groups.end()) at = groups.insert(groups.end(), {key, {}});
     at->second.push_back(run);
   }
-  return byKind;
+  return groups;
 }
 
 // "Критерии экспериментов № 1 - 24 действующего плана получены с ..."
@@ -170,23 +170,16 @@ std::string refusalOfAnotherPlan(Builder asker) {
 
 std::string refusalOfRegression(Builder asker) {
   if (std::string refusal = refusalOfAnotherPlan(asker); !refusal.empty()) return refusal;
-  // The runs by reason, the reasons in the order of their first run.
-  std::vector<Absence> order;
-  std::map<Absence, std::vector<int>> runsOf;
-  for (const int run : runsWithoutCriterion()) {
-    const Absence why = whyNoCriterion(run);
-    if (runsOf[why].empty()) order.push_back(why);
-    runsOf[why].push_back(run);
-  }
   std::string refusal;
-  for (const Absence why : order)
-    refusal += (refusal.empty() ? "" : kCrLf) + runList(runsOf[why]) + reasonText(why, asker);
+  for (const auto& [why, runs] : groupedRuns(runsWithoutCriterion(), whyNoCriterion))
+    refusal += (refusal.empty() ? "" : kCrLf) + runList(runs) + reasonText(why, asker);
   if (kindsOfCriteria().size() > 1) {
     std::vector<int> runs;
     for (int run = 1; run <= Stat.RunCount; ++run)
       if (hasCriterion(run)) runs.push_back(run);
     std::string kinds;
-    for (const auto& [kind, runsOfKind] : runsByKind(runs)) kinds += criteriaGotBy(runsOfKind, kind) + " ";
+    for (const auto& [kind, runsOfKind] : groupedRuns(runs, kindOfCriterion))
+      kinds += criteriaGotBy(runsOfKind, kind) + " ";
     refusal += (refusal.empty() ? "" : kCrLf) + kinds +
                "По критериям разного вида уравнение регрессии не находится. Получите критерий всех экспериментов "
                "заново с одним выбором: " +
@@ -203,7 +196,7 @@ std::string refusalOfAnotherKind(CriterionKind kind, int first, int last) {
   if (others.empty()) return "";
   std::string refusal;
   std::vector<CriterionKind> kept;
-  for (const auto& [keptKind, runs] : runsByKind(others)) {
+  for (const auto& [keptKind, runs] : groupedRuns(others, kindOfCriterion)) {
     refusal += criteriaGotBy(runs, keptKind) + " ";
     kept.push_back(keptKind);
   }
