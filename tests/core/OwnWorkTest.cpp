@@ -51,9 +51,9 @@ TEST(OwnWork, APressComputesOverTheStepsWorkAndLeavesTheOthersValues) {
     const auto own = work.inForce();
     shared.count = 2;  // the press deletes a point
   }
-  EXPECT_EQ(shared.count, 2);                 // the press's value stays
-  EXPECT_EQ(shared.text, "another run");      // what it did not set goes back
-  shared.count = 40;                          // another run again
+  EXPECT_EQ(shared.count, 2);             // the press's value stays
+  EXPECT_EQ(shared.text, "another run");  // what it did not set goes back
+  shared.count = 40;                      // another run again
   {
     const auto own = work.inForce();
     EXPECT_EQ(shared.count, 2);  // the work holds what the press left
