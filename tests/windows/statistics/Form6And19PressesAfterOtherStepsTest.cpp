@@ -23,24 +23,8 @@ namespace {
 
 using form6test::Point;
 
-constexpr double kJ2000 = 2451545.0;
 constexpr const char* kSeries = "Plan1/Txt1/Celvan1Ras1.txt";
 constexpr const char* kImitated = "JPL/Celvan1Nab.txt";
-
-// Thirty records a third of a year apart from J2000, the perihelion
-// drifting 0,16° a century.
-std::vector<Point> driftingPerihelion() {
-  std::vector<Point> points(30);
-  for (int i = 0; i < 30; ++i) {
-    points[i].dT = 121.75 * i;
-    points[i].alfaP = 77.4 + 0.16 * points[i].dT / 36525 + 0.001 * (i % 3);
-    points[i].alfaU = 48.3;
-    points[i].eks = 0.2056;
-    points[i].rsr = 57.9;
-    points[i].w0 = 2608.8;
-  }
-  return points;
-}
 
 // What a press did: its messages, the window as it left it, the files it
 // wrote (or removed: ""), and the shifts and weights it stored.
@@ -83,8 +67,9 @@ class PressesAfterOtherSteps : public Form15Test {
     Form15Test::SetUp();
     std::filesystem::create_directories(programFile("Risunki"));
     between::layFilesForSteps(folder_);
-    writeFileBytes(kSeries, form6test::seriesFileBytes(kJ2000, driftingPerihelion(), false, -1, planRunHeader()));
-    writeFileBytes(kImitated, form6test::seriesFileBytes(kJ2000, driftingPerihelion()));
+    writeFileBytes(kSeries, form6test::seriesFileBytes(form6test::kJ2000, form6test::driftingPerihelion(0.001), false,
+                                                       -1, planRunHeader()));
+    writeFileBytes(kImitated, form6test::seriesFileBytes(form6test::kJ2000, form6test::driftingPerihelion(0.001)));
     writePlanFile(1, unitFactors(), uniformWeights("100"));
     writeModelShiftFile(1, 2, std::vector<ShiftRowMillionths>(9, ShiftRowMillionths{1, 2, 3, 4, 5, 6}));
     laid_ = programFolderFiles(folder_);
@@ -101,13 +86,7 @@ class PressesAfterOtherSteps : public Form15Test {
   void startAfresh() {
     ui::unloadAllForms();
     ui::destroyUnloadedForms();
-    std::filesystem::remove_all(folder_);
-    for (const auto& [path, bytes] : laid_) {
-      std::filesystem::create_directories(programFile(path).parent_path());
-      writeFileBytes(path, bytes);
-    }
-    std::filesystem::create_directories(programFile("Risunki"));
-    between::layFilesForSteps(folder_);
+    layFilesAgain(folder_, laid_);
     startWithStartUpState();
     fillDesignColumns();
     form1().Show();

@@ -72,10 +72,32 @@ inline std::string recordLine(int number, const Point& p, bool observed) {
   return line;
 }
 
+inline constexpr double kJ2000 = 2451545.0;
+// The perihelion of driftingPerihelion drifts this many degrees a Julian
+// century.
+inline constexpr double kDriftPerCentury = 0.16;
+
+// Thirty records of Mercury a third of a Julian year apart from J2000, the
+// perihelion drifting kDriftPerCentury, with `wiggle` degrees on every
+// second and twice on every third record.
+inline std::vector<Point> driftingPerihelion(double wiggle = 0) {
+  std::vector<Point> points(30);
+  for (int i = 0; i < 30; ++i) {
+    Point& p = points[i];
+    p.dT = 121.75 * i;
+    p.alfaP = 77.4 + kDriftPerCentury * p.dT / 36525 + wiggle * (i % 3);
+    p.alfaU = 48.3;
+    p.betta = 7.0;
+    p.eks = 0.2056;
+    p.rsr = 57.9;
+    p.w0 = 2608.8;
+  }
+  return points;
+}
+
 // Mercury's series of an imitator from J2000: ten points four years apart,
 // its perihelion drifting.
 inline std::vector<std::string> mercuryImitatedSeriesLines() {
-  constexpr double kJ2000 = 2451545.0;
   std::vector<std::string> lines = kSeriesHeader;
   lines.push_back(printed(10) + printed(kJ2000 * 100));
   for (int k = 0; k < 10; ++k) {

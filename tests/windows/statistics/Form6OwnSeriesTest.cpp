@@ -20,28 +20,8 @@
 namespace form6test {
 namespace {
 
-constexpr double kJ2000 = 2451545.0;
-// The perihelion of the series drifts this many degrees a Julian century:
-// 576 arc seconds.
-constexpr double kDriftPerCentury = 0.16;
+// The drift of the series in arc seconds a century: 576.
 constexpr double kDriftArcSeconds = kDriftPerCentury * 3600;
-
-// Thirty records a third of a Julian year apart from J2000, the perihelion
-// drifting kDriftPerCentury.
-std::vector<Point> driftingPerihelion() {
-  std::vector<Point> points(30);
-  for (int i = 0; i < 30; ++i) {
-    Point& p = points[i];
-    p.dT = 121.75 * i;
-    p.alfaP = 77.4 + kDriftPerCentury * p.dT / 36525;
-    p.alfaU = 48.3;
-    p.betta = 7.0;
-    p.eks = 0.2056;
-    p.rsr = 57.9;
-    p.w0 = 2608.8;
-  }
-  return points;
-}
 
 // The lines of a model shift file of that many experiments: its title,
 // count and column titles, a row each, then the title of the series the
@@ -73,12 +53,7 @@ class Form6OwnSeries : public Form6Test {
   void startAfreshOver(const FolderFiles& laid) {
     ui::unloadAllForms();
     ui::destroyUnloadedForms();
-    std::filesystem::remove_all(folder_);
-    for (const auto& [path, bytes] : laid) {
-      std::filesystem::create_directories(programFile(path).parent_path());
-      writeFileBytes(path, bytes);
-    }
-    between::layFilesForSteps(folder_);
+    layFilesAgain(folder_, laid);
     resetSharedState();
     form1().Show();
     boxes.clear();
