@@ -299,9 +299,10 @@ struct Form6::BatchOutcome {
 // (that would undo the other write): the message names it and says to read
 // it again, and nothing changes. A model file still to be made gets a row
 // for each experiment of the plan its series were run for (as the series
-// of the experiment written records it; refused when it records none), a
-// batch's file one for each experiment of the plan it fitted: never the
-// count of whichever plan another window has built since.
+// of the experiment written records it, else of the optimisation window's
+// plan in force; refused with neither), a batch's file one for each
+// experiment of the plan it fitted: never the count of whichever plan
+// another window has built since.
 void Form6::Command5_Click() {
   const int body = chosenPlanet(), s = chosenShiftParameter();
   int16_t plan = 0;
