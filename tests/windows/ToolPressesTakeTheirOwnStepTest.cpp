@@ -76,12 +76,12 @@ OwnRoad aberrationRoad() {
             click(form1().Command24);  // "Аберрация*"
             click(form11().Command1);  // "Найти параметры Земли и объекта наблюдения "
           },
-          {{"the iteration of the observed coordinates", [] { click(form11().Command3); }},
-           {"\"Очистить\" and a step of the scale",
+          {{"\"Очистить\" and a step of the scale",
             [] {
               click(form11().Command2);
               ui::stepAsUser(form11().HScroll1, 1);
-            }}},
+            }},
+           {"the iteration of the observed coordinates", [] { click(form11().Command3); }}},
           [] { return shownBy(form11()); }};
 }
 
