@@ -61,6 +61,13 @@ std::string coordinatesLine(double x, double y, double z, double unit, const cha
   return Format(x / unit, mask) + "     " + Format(y / unit, mask) + "     " + Format(z / unit, mask);
 }
 
+// The place marked for a slot, kept in its trail.
+void setMarkedPlace(int slot, const Vector3& p) {
+  Main.Xsled[slot] = p.x;
+  Main.Ysled[slot] = p.y;
+  Main.Zsled[slot] = p.z;
+}
+
 }  // namespace
 
 // Form_Load: the empty orbit picture and graph; the options of Form26 start
@@ -262,17 +269,12 @@ void Form25::placePairAndSaveStart() {
 
   const double m1 = Main.Mass[i];
   const double m2 = Main.Mass[Main.SecondObject];
-  Main.Xsled[kCentreOfMassSlot] = (Main.X[i] * m1 + m2 * Main.X[kM2]) / (m1 + m2);
-  Main.Ysled[kCentreOfMassSlot] = (Main.Y[i] * m1 + m2 * Main.Y[kM2]) / (m1 + m2);
-  Main.Zsled[kCentreOfMassSlot] = (Main.Z[i] * m1 + m2 * Main.Z[kM2]) / (m1 + m2);
+  const Vector3 m1Place = currentPosition(i), m2Place = currentPosition(kM2);
+  setMarkedPlace(kCentreOfMassSlot, (m1 * m1Place + m2 * m2Place) / (m1 + m2));
   drawStartCross(Main.Xsled[kCentreOfMassSlot] / s, Main.Ysled[kCentreOfMassSlot] / s);
   // The places marked, in the trails as a run's output leaves them.
-  Main.Xsled[kM2] = Main.X[kM2];
-  Main.Ysled[kM2] = Main.Y[kM2];
-  Main.Zsled[kM2] = Main.Z[kM2];
-  Main.Xsled[kM1] = Main.X[i];
-  Main.Ysled[kM1] = Main.Y[i];
-  Main.Zsled[kM1] = Main.Z[i];
+  setMarkedPlace(kM2, m2Place);
+  setMarkedPlace(kM1, m1Place);
 }
 
 // The start state printed on the orbit picture.
