@@ -14,7 +14,8 @@ inline constexpr const char* kHorizonConversionOnlyTopocentric =
     "Преобразование в ГОРизонтальные координаты\nпроизводится только в ТОПОцентрические";
 
 inline constexpr const char* kSetFirst =
-    "Преобразуются координаты, заданные в этом окне. Сначала нажмите \"Задать координаты\".";
+    "Координаты преобразуются и дата сдвигается для тела и даты, заданных в этом окне. Сначала нажмите "
+    "\"Задать координаты\".";
 
 inline constexpr const char* kLocalMeanTimeHead = "LTut  =";
 inline constexpr const char* kZoneTimeHead = "LT =";
