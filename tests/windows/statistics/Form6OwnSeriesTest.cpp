@@ -144,8 +144,9 @@ TEST_F(Form6OwnSeries, EditsRewriteTheWholeSeriesWithAModelRunBetween) {
          click(form.Command2);
        }},
   };
-  for (const auto& [name, edit] : edits) {
+  for (const auto& [name, editOfCase] : edits) {
     SCOPED_TRACE(name);
+    const auto& edit = editOfCase;
     const auto [alone, withStep] = withoutAndWith(between::modelRunByHand(), [this, &edit](const auto& stepBetween) {
       Form6& form = loadSeries("1");
       stepBetween();
