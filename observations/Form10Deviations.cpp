@@ -142,8 +142,8 @@ void Form10::keepShifts(int run) const {
 void Form10::keepExperimentResult() const {
   const auto [run, plan] = experimentOfRun_;
   if (run == 0 || !planstate::isInForce(plan)) return;
-  const std::optional<double> criterion = criterionSoFar();
-  if (statistics.N == 0 || !criterion) {
+  const std::optional<double> criterion = statistics.N > 0 ? criterionSoFar() : std::nullopt;
+  if (!criterion) {
     planstate::markNoCriterion(run, planstate::Absence::NoEpochAccepted);
     return;
   }
