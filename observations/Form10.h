@@ -53,6 +53,7 @@
 #include "core/runtime/TextFile.h"
 #include "core/spreadsheet/Spreadsheet.h"
 #include "core/stat/PlanState.h"
+#include "core/state/OwnWork.h"
 #include "core/state/PausedRun.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10PassWrites.h"
@@ -580,6 +581,16 @@ class Form10 : public ui::Form {
   };
   std::optional<PlaceInFile> runPlace_;
   void keepPlaceInFile();
+  // How often an observatory was chosen (or none), and how often when the
+  // run's loop last ended.
+  int observatoryChoices_ = 0;
+  int observatoryChoicesAtLoopEnd_ = 0;
+  // An observatory chosen since the run's loop ended gave the run another
+  // source: another file, the same one written meanwhile, or its file opened
+  // again after the run ran to its end. The run's own file chosen back
+  // after a stop inside it is the same source, in which it goes on from
+  // where it stood (returnToWhereTheRunStood), whatever else the choice set.
+  bool observatoryChoiceSwitchedSource() const;
   // The run's file opened anew since its loop ended (its observatory chosen
   // again, or another and then this one): the reading set back to where the
   // run stood, so that it goes on as it would have without the choice.
@@ -616,17 +627,18 @@ class Form10 : public ui::Form {
 
   // --- A stopped run going on (Form10Start.cpp) ---
   // What the passes read besides this window's boxes: the object, the
-  // observer, the start and end of the run and its end-of-data flag, the
+  // observer, the start and end of the run (its first and last year, which
+  // "+kVes=" weighs by) and its end-of-data flag, the
   // masses that split the Earth and the Moon, the perturbation series, the
   // experiment of a plan, and the source (the observatory file with its
   // text, the table chosen).
   // The shared ones are taken back when only other windows' reads and
   // settings changed them; the source cannot be.
-  using RunReads = std::tuple<int32_t&, double&, double&, double&, int32_t&, int16_t&, double&, double&,
-                              decltype(MainModule::PlanetPerturbationCoefficients)&,
-                              decltype(MainModule::MoonPerturbationCoefficients)&,
-                              decltype(MainModule::PerturberFirst)&, decltype(MainModule::PerturberSecond)&, int16_t&,
-                              ObservedFile, std::string>;
+  using RunReads =
+      std::tuple<int32_t&, double&, double&, double&, int32_t&, int32_t&, int16_t&, double&, double&,
+                 decltype(MainModule::PlanetPerturbationCoefficients)&,
+                 decltype(MainModule::MoonPerturbationCoefficients)&, decltype(MainModule::PerturberFirst)&,
+                 decltype(MainModule::PerturberSecond)&, int16_t&, ObservedFile, std::string>;
   RunReads runReads() const;
   static constexpr const char* kRunName = "шла обработка наблюдений (форма 10)";
   PausedRun<RunReads> pausedRun_{kRunName};
@@ -698,10 +710,17 @@ class Form10 : public ui::Form {
 
   // --- Deviations (Form10Deviations.cpp) ---
   void clearRunStatistics();
-  // An experiment of the plan starts with no criterion and no shifts; the
-  // criterion of a run is kept for the plan the experiment belongs to.
+  // An experiment of the plan starts with no criterion and no shifts, and
+  // the plan with no fit.
   static void startWithoutCriterion(int run, planstate::Absence why);
-  void keepCriterion(int run, double value, planstate::CriterionKind kind) const;
+  // The criterion of the run so far, from its statistics; none with no
+  // deviation chosen.
+  std::optional<double> criterionSoFar() const;
+  // The run's shifts, from its statistics, into column `run` of ModelShifts.
+  void keepShifts(int run) const;
+  // The experiment of a plan run to its end keeps its result (its shifts
+  // and criterion, or why it has none) for the plan it was started for.
+  void keepExperimentResult() const;
   void compareWithObserved();
   void plotCoordinates(double t);
   bool filterAccepts(double t);
@@ -718,10 +737,31 @@ class Form10 : public ui::Form {
   bool refusedForAnotherPlan();
   bool refusedForAnotherKind(int first, int last);
   void runTestFunction();
-  bool runExperiment(int run, int first);
+  bool runExperiment(int run);
   // The plan whose experiment runs: its criterion is kept for that plan
   // only, and the series of experiments ends when another is in force.
   planstate::Ticket experimentPlan_;
+  // The experiment of a plan that the window's run is (run 0: a run by
+  // hand), with the plan it was started for. A run by hand shows its
+  // result as it goes; an experiment has one only once it has run to its
+  // end, by its series or by "Продолжить" after a stop: the part a stopped
+  // experiment ran is no result.
+  struct ExperimentOfRun {
+    int run = 0;
+    planstate::Ticket plan;
+  };
+  ExperimentOfRun experimentOfRun_;
+  // The loop of the window's run ended: an experiment run to its end keeps
+  // its result and joins those the window says ran; its row shows its
+  // criterion, or that it has none.
+  void experimentLoopEnded();
+  // The window starts another run: an experiment its run stood stopped in
+  // can no longer go on by "Продолжить", only be made again.
+  void leaveStoppedExperiment();
+  // Why the experiment the window's run stands stopped in cannot go on: its
+  // plan is no longer in force, and its criterion would be no plan's; ""
+  // when it can, or the run is no experiment.
+  std::string experimentPlanGoneRefusal() const;
   // See precessionRate(): the plan window's template sets it as this window
   // loads; a window loaded while the plan window stayed open starts from the
   // template's rate too.
@@ -754,14 +794,16 @@ class Form10 : public ui::Form {
   // or none when last is below first), the date they started from and how
   // many observations each accepted.
   void showExperimentsRun(int first, int last);
-  // The series in progress: the date its experiments start from and the
-  // least and most observations one of them accepted.
+  // The series in progress: its first experiment, the date its
+  // experiments start from and the least and most observations one of them
+  // accepted.
   struct SeriesOfRuns {
+    int first = 0;
     std::string start;
     int least = 0, most = 0;
   };
   SeriesOfRuns series_;
-  void countObservationsOfRun(int run, int first);
+  void countObservationsOfRun(int run);
 
   // --- Checks before the experiments (Form10PlanChecks.cpp) ---
   // The start of a run: the Julian Day the loop starts from and the date
@@ -773,6 +815,16 @@ class Form10 : public ui::Form {
     std::string text() const;
   };
   static RunStart runStart();
+  // The start of the window's runs as its own steps set it: a start gone
+  // ahead ("Начать", "Выполнить эксперименты с"), the plan window's load of
+  // the levels (template or file), the choice of the observatory or table,
+  // which sets its first year. "JD = JD0" brings it back, and the checks
+  // before the runs name it, whatever other windows' loads and runs wrote
+  // into the same shared values since. Before any such step: the shared
+  // values as they stand.
+  using StartReads = std::tuple<double&, double&, int32_t&, int32_t&>;
+  OwnWork<StartReads> startWork_{[] { return StartReads{Main.JD0, Main.StartDay, Main.StartMonth, Main.StartYear}; }};
+  RunStart ownRunStart() const;
   // Where the loop of a run left the date boxes: the date of its last
   // epoch, and the start of that run.
   struct DateReached {

@@ -73,9 +73,11 @@ void Form10::Command3_Click() {
   });
 }
 
-// Command18_Click "JD = JD0": the start date of the last run back into the
-// date boxes, the first experiment 1, and its Julian Day.
+// Command18_Click "JD = JD0": the start date of the window's last run (or
+// of the levels loaded since, or with the year of the source chosen since)
+// back into the date boxes, the first experiment 1, and its Julian Day.
 void Form10::Command18_Click() {
+  const auto own = startWork_.inForce();
   runs::noteSetBack(form10text::kStartDateBack, kRunName);
   Text4.setText(Str(Main.StartYear));
   Text3.setText(Str(Main.StartMonth));

@@ -2,6 +2,7 @@
 // deviations, their plots, the histogram, the filter with its rejected-data
 // file, and what an accepted epoch adds to the statistics of the run.
 #include <cmath>
+#include <optional>
 
 #include "core/Constants.h"
 #include "core/coordinates/Coordinates.h"
@@ -113,21 +114,41 @@ void Form10::clearRunStatistics() {
 // marked missing for the reason given, and the shifts the experiment
 // leaves in its column of ModelShifts (rows 1..3: dR, |dL|, |dB|; mean and
 // root-mean-square) cleared: what an earlier plan's experiment of the same
-// number left there is no result of this one.
+// number left there is no result of this one. The plan's fit, found from
+// the criterion the experiment had, is no fit of what its experiments give
+// now.
 void Form10::startWithoutCriterion(int run, planstate::Absence why) {
   planstate::markNoCriterion(run, why);
+  planstate::forgetFit();
   for (int row = 1; row <= 3; ++row)
     for (int s = 1; s <= 2; ++s) Main.ModelShifts(row, s, run) = 0;
 }
 
-// The criterion of an experiment is kept for the plan it was started for,
-// and not at all once another plan is in force; a run outside the plans
-// (number 0) keeps it in slot 0.
-void Form10::keepCriterion(int run, double value, planstate::CriterionKind kind) const {
-  if (run == 0)
-    Stat.Criterion[0] = value;
-  else
-    planstate::keepCriterion(experimentPlan_, run, value, kind);
+// The deviation's row chosen ("dR" or "Abs(dL)"), its mean or, with "+
+// Sqr(E(dR^2)/N)", its root mean square.
+std::optional<double> Form10::criterionSoFar() const {
+  const int row = Option17.Value() ? 1 : Option18.Value() ? 2 : 0;
+  if (row == 0) return std::nullopt;
+  return statistics.cell(row, Check7.Value() == 1 ? 2 : 1);
+}
+
+void Form10::keepShifts(int run) const {
+  for (int row = 1; row <= 3; ++row)
+    for (int s = 1; s <= 2; ++s) Main.ModelShifts(row, s, run) = statistics.cell(row, s);
+}
+
+// Nothing once another plan is in force; an experiment that accepted no
+// epoch keeps no shifts either.
+void Form10::keepExperimentResult() const {
+  const auto [run, plan] = experimentOfRun_;
+  if (run == 0 || !planstate::isInForce(plan)) return;
+  const std::optional<double> criterion = statistics.N > 0 ? criterionSoFar() : std::nullopt;
+  if (!criterion) {
+    planstate::markNoCriterion(run, planstate::Absence::NoEpochAccepted);
+    return;
+  }
+  keepShifts(run);
+  planstate::keepCriterion(plan, run, *criterion, deviationCriterionKind());
 }
 
 // The result of the run so far, all from the statistics it kept: the
@@ -166,16 +187,13 @@ void Form10::acceptEpoch(double t) {
   const int n = statistics.N;
   Main.JDet2 = statistics.meanJulianDay();
   if (ui::isFormLoaded<Form13>()) form13().keepMeanJulianDay(Main.JDet2);
-  const int e = Stat.RunIndex;
-  for (int row = 1; row <= 3; ++row)
-    for (int s = 1; s <= 2; ++s) Main.ModelShifts(row, s, e) = statistics.cell(row, s);
-  const int s = Check7.Value() == 1 ? 2 : 1;
-  const int criterionRow = Option17.Value() ? 1 : Option18.Value() ? 2 : 0;
-  if (criterionRow != 0) {
-    const double criterion = statistics.cell(criterionRow, s);
-    keepCriterion(e, criterion, deviationCriterionKind());
-    Stat.ZeroLevels[10] = weightOfCriterion(criterion);
+  const std::optional<double> criterion = criterionSoFar();
+  if (experimentOfRun_.run == 0) {
+    keepShifts(0);
+    if (criterion) Stat.Criterion[0] = *criterion;
   }
+  if (criterion) Stat.ZeroLevels[10] = weightOfCriterion(*criterion);
+  const int s = Check7.Value() == 1 ? 2 : 1;
   if (!tableSourceChosen() && Check26.Value() == 1)
     Stat.ZeroLevels[10] = weightBySpanAndCount(Stat.ZeroLevels[10], Main.StartYear, Main.EndYear, n);
   showRunResult();

@@ -32,7 +32,8 @@ using astro::kHoursPerDay;
 // stands somewhere inside, so a new start asks for it to be opened again
 // instead of going on from there; a plan's series of runs ends with it. A
 // report record the system refused stops the run too, but before the pass
-// that wrote it, which "Продолжить" then runs again. Whether the file was
+// that wrote it, which "Продолжить" then runs again. An experiment of a plan
+// keeps its result only as its loop runs to its end. Whether the file was
 // left inside is this window's own: the shared stop flag, which it reads as
 // the loop ends, is every run's and changes with the others' runs.
 void Form10::ReduceObservations() {
@@ -53,6 +54,7 @@ void Form10::ReduceObservations() {
   if (!ended) Main.StopFlag = 1;
   fileLeftInside_ = !tableSourceChosen() && Main.StopFlag == 1;
   keepPlaceInFile();
+  experimentLoopEnded();
 }
 
 // One pass: the next epoch reduced; false when the run ends after it.

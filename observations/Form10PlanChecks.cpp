@@ -103,10 +103,16 @@ std::string Form10::RunStart::text() const { return Str(day) + "." + std::to_str
 
 Form10::RunStart Form10::runStart() { return {Main.JD0, Main.StartDay, Main.StartMonth, Main.StartYear}; }
 
+Form10::RunStart Form10::ownRunStart() const {
+  if (!startWork_.isKept()) return runStart();
+  const auto& [julianDay, day, month, year] = startWork_.kept();
+  return {julianDay, day, month, year};
+}
+
 // Called by the loop each time it writes an epoch's date into the boxes,
 // which show it as the calendar date the loop left.
 void Form10::noteDateReached() {
-  dateReached_ = {true, {epochJD_, Main.CalendarDay, Main.CalendarMonth, Main.CalendarYear}, runStart()};
+  dateReached_ = {true, {epochJD_, Main.CalendarDay, Main.CalendarMonth, Main.CalendarYear}, ownRunStart()};
 }
 
 bool Form10::putBackIfRefused(KeptBeforeInputs& asLeft, const std::function<std::string()>& checks) {

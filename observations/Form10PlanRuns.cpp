@@ -84,12 +84,14 @@ void Form10::runPlanExperiments() {
   if (!numbered || planstate::refused(planstate::refusalOfRunRange(first, last), form10text::kRunTitle) ||
       refusedForAnotherKind(first, last))
     return;
-  const RunStart previous = runStart();
+  const RunStart previous = ownRunStart();
   KeptBeforeInputs asLeft = keptBeforeInputs();
   startRunFromFreshScratch();
   ReadObservationInputs();
   if (putBackIfRefused(asLeft, [&] { return planRunRefusal(previous); })) return;
   asLeft.goesAhead();
+  startWork_.keep();
+  leaveStoppedExperiment();
   Stat.LastRun = static_cast<int16_t>(last);
   fillRunValues(last);
   // The criteria of another plan's runs stand where this plan's go: the
@@ -100,10 +102,10 @@ void Form10::runPlanExperiments() {
   for (const int run : planstate::forgetCriteriaOfAnotherKind(deviationCriterionKind(), first, last))
     replaceCriterion(run);
   experimentPlan_ = planstate::inForce();
-  series_ = {runStart().text(), 0, 0};
+  series_ = {first, runStart().text(), 0, 0};
   showExperimentsRun(first, first - 1);
   for (int run = first; run <= last; ++run)
-    if (!runExperiment(run, first)) return;
+    if (!runExperiment(run)) return;
   if (!tableSourceChosen() && !observatoryFileReopened()) return;
   Command18_Click();
   if (Check30.Value() == 1) ui::playWaveFile(programPath("\\Arhiv\\tada.wav"));
@@ -133,14 +135,14 @@ bool Form10::refusedForAnotherKind(int first, int last) {
                             form10text::kRunTitle);
 }
 
-// One experiment from clean sums, with no criterion until it accepts an
-// epoch, from the start epoch and, for an observatory, from the first
-// record of its file. An experiment that ends without a criterion keeps
-// why: its file could not be opened again, it was stopped (or ended by an
-// error) first, or it accepted no epoch. One that ran to its end is added
-// to the experiments of the series from `first` that the window says ran.
-// False when the series must end.
-bool Form10::runExperiment(int run, int first) {
+// One experiment from clean sums, from the start epoch and, for an
+// observatory, from the first record of its file. It has no criterion until
+// it has run to its end (experimentLoopEnded); one that ends without a
+// criterion keeps why: its file could not be opened again, it was stopped
+// (or ended by an error) first, or it accepted no epoch. False when the
+// series must end: the experiment did not run to its end, or another plan
+// is in force.
+bool Form10::runExperiment(int run) {
   Stat.RunIndex = static_cast<int16_t>(run);
   Text26.setText(Str(run));
   startWithoutCriterion(run, planstate::Absence::SourceNotReopened);
@@ -148,24 +150,45 @@ bool Form10::runExperiment(int run, int first) {
   Main.StopFlag = 0;
   Main.DateErrorFlag = 0;
   clearRunStatistics();
-  startWithoutCriterion(run, planstate::Absence::NoEpochAccepted);
+  startWithoutCriterion(run, planstate::Absence::Stopped);
   Main.JD = Main.JD0 - inputs_.step;
   jdWhole_ = static_cast<long>(Fix(Main.JD));
   jdFraction_ = Main.JD - jdWhole_;
+  experimentOfRun_ = {run, experimentPlan_};
   ReduceObservations();
-  if (!isLoaded()) return false;
-  const bool stopped = Main.StopFlag == 1;
-  if (stopped && planstate::isInForce(experimentPlan_) && !planstate::hasCriterion(run))
-    planstate::markNoCriterion(run, planstate::Absence::Stopped);
-  replaceCriterion(run);
-  if (!stopped) countObservationsOfRun(run, first);
-  return !stopped && planstate::isInForce(experimentPlan_);
+  return isLoaded() && pausedRun_.ranToItsEndLast() && planstate::isInForce(experimentPlan_);
 }
 
-// The observations experiment `run` accepted join those of the series
-// from `first`, which the window then says ran.
-void Form10::countObservationsOfRun(int run, int first) {
+void Form10::experimentLoopEnded() {
+  const auto [run, plan] = experimentOfRun_;
+  if (run == 0 || !isLoaded() || !planstate::isInForce(plan)) return;
+  if (pausedRun_.ranToItsEndLast()) {
+    keepExperimentResult();
+    countObservationsOfRun(run);
+  }
+  replaceCriterion(run);
+}
+
+void Form10::leaveStoppedExperiment() {
+  const auto [run, plan] = experimentOfRun_;
+  experimentOfRun_ = {};
+  if (run != 0 && planstate::isInForce(plan) && planstate::whyNoCriterion(run) == planstate::Absence::Stopped)
+    planstate::markNoCriterion(run, planstate::Absence::Interrupted);
+}
+
+std::string Form10::experimentPlanGoneRefusal() const {
+  const auto [run, plan] = experimentOfRun_;
+  if (run == 0 || pausedRun_.isGoing() || pausedRun_.ranToItsEndLast() || planstate::isInForce(plan)) return "";
+  std::string wayOn = planstate::refusalOfAnotherPlan(planstate::Builder::ObservationPlan);
+  if (wayOn.empty()) wayOn = form10text::kPlanMadeAgain;
+  return std::string(form10text::kExperimentOfAPlanGone) + Str(run) + form10text::kItsPlanIsGone + "\r\n" + wayOn;
+}
+
+// The observations experiment `run` accepted join those of the series,
+// which the window then says ran up to it.
+void Form10::countObservationsOfRun(int run) {
   const int n = statistics.N;
+  const int first = series_.first;
   series_.least = run == first ? n : std::min(series_.least, n);
   series_.most = run == first ? n : std::max(series_.most, n);
   showExperimentsRun(first, run);
@@ -210,7 +233,7 @@ void Form10::runTestFunction() {
       Stat.RunIndex = static_cast<int16_t>(run);
       for (int i = 1; i <= Stat.Nf; ++i) Main.X[i] = Stat.PlanMatrix(i, run);
       EvaluateRegression();
-      keepCriterion(run, Main.Z[run], planstate::CriterionKind::ObservationTest);
+      planstate::keepCriterion(experimentPlan_, run, Main.Z[run], planstate::CriterionKind::ObservationTest);
     }
     printCriterion(run, kTestBelowTop);
   }

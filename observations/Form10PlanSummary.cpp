@@ -79,8 +79,10 @@ std::string parameterLine(int i) {
 
 // Text52_Change: written by the plan window when it has loaded plan data,
 // whose title it has left in TextLines(2); the summary keeps it, since
-// other windows and the optimum's system write that line too.
+// other windows and the optimum's system write that line too. The load
+// set the start of the plan's runs, which the window keeps as its own.
 void Form10::Text52_Change() {
+  startWork_.keep();
   summaryTitle_ = Main.TextLines[2];
   PrintPlanSummary();
 }
@@ -134,7 +136,7 @@ void Form10::PrintPlanSummary() {
 //           model's bodies, through which the regression is evaluated, are
 //           put back)
 // Notes:    the plan in force built by another window, or a run of it
-//           that has no criterion (not run in this plan, stopped, its file
+//           that has no criterion (not run in this plan, stopped before its end, its file
 //           not opened again, no epoch accepted), is refused with a message
 //           naming the runs and why, and nothing is fitted; so are
 //           criteria that are all equal, which no factor of the plan moved,

@@ -88,6 +88,8 @@ void Form10::Option2_Click() {
 // anything is read (Form10DuringRun.cpp): it would open a file under the
 // run, which reads the one open.
 void Form10::Option9_Click(int Index) {
+  // The first year of the file becomes that of the window's start.
+  const auto own = startWork_.inForce();
   if (Index == kOther && !isPlainFileName(Text59.Text())) {
     MsgBox(form10text::kBadData, form10text::kTitle);
     return showTakenObservatory();
@@ -102,7 +104,6 @@ void Form10::Option9_Click(int Index) {
     unreadObservatoryFile_ = choice.file;
     return;
   }
-  if (Index != 0) runs::noteSetBack(form10text::kObservatoryChosen, kRunName);
   takeObservatoryChoice(choice);
 }
 
@@ -171,6 +172,7 @@ void Form10::takeObservatoryChoice(const ObservatoryChoice& choice) {
   Main.FilePath = observatoryFilePath_;
   Text57.setText(Text56.Text());
   closeObservatoryFile();
+  ++observatoryChoices_;
   takenObservatory_ = choice.index;
   unreadObservatoryFile_.clear();
   if (choice.index != 0) takeObservatoryFile(choice);
@@ -270,10 +272,17 @@ Form10::ObservedFile Form10::observedFile() const {
 }
 
 void Form10::keepPlaceInFile() {
+  observatoryChoicesAtLoopEnd_ = observatoryChoices_;
   runPlace_.reset();
   if (tableSourceChosen() || ObsFileState != 9) return;
   runPlace_ = PlaceInFile{observedFile(), sourceOpenings_, readPosition(observatoryFileNumber_), previousRecordMonth,
                           skippedLines};
+}
+
+bool Form10::observatoryChoiceSwitchedSource() const {
+  if (observatoryChoices_ == observatoryChoicesAtLoopEnd_) return false;
+  const bool ownFileBack = runPlace_ && !pausedRun_.ranToItsEndLast() && runPlace_->file == observedFile();
+  return !ownFileBack;
 }
 
 // Only into the same text: a file with another path or text is another

@@ -208,6 +208,8 @@ void Form10::Command1_Click() {
     return;
   }
   asLeft.goesAhead();
+  startWork_.keep();
+  leaveStoppedExperiment();
   Stat.RunIndex = 0;
   for (int p = 1; p <= 9; ++p) Stat.RunValues(p, 0) = Stat.ZeroLevels[p];
   clearRunStatistics();
@@ -228,6 +230,7 @@ Form10::RunReads Form10::runReads() const {
                   Main.ObsL,
                   Main.ObsB,
                   Main.JD0,
+                  Main.StartYear,
                   Main.EndYear,
                   Main.DateErrorFlag,
                   Main.Mass[11],
@@ -241,13 +244,21 @@ Form10::RunReads Form10::runReads() const {
                   tableInWorkbook()};
 }
 
-// An observatory's file that a stop left inside is opened again (the
+// Refused, in this order: a refused control changed since the stop; the
+// source switched by an observatory chosen since (but the run's own file
+// chosen back after a stop inside it); an experiment whose plan is no
+// longer in force; what another run or a set-back changed of the reads. An
+// observatory's file that a stop left inside is opened again (the
 // observatory chosen again) before "Начать" starts over it.
 bool Form10::refusedAsOvertaken() const {
   const bool fileLeftInside = !tableSourceChosen() && fileLeftInside_;
   const std::string wayOn =
       fileLeftInside ? wayToOpenTheFileAgain() + " " + form10text::kThenStart : std::string(form10text::kStartAgain);
-  std::string refusal = duringRun_.goingOnRefusal(pausedRun_.ranToItsEndLast(), wayOn);
+  const bool ranToItsEnd = pausedRun_.ranToItsEndLast();
+  std::string refusal = duringRun_.goingOnRefusal(ranToItsEnd, wayOn);
+  if (refusal.empty() && !pausedRun_.isGoing() && pausedRun_.hasRunToGoOn() && observatoryChoiceSwitchedSource())
+    refusal = runs::goingOnRefusal(form10text::kObservatoryChosen, ranToItsEnd, wayOn);
+  if (refusal.empty()) refusal = experimentPlanGoneRefusal();
   if (refusal.empty()) refusal = pausedRun_.refusal(runReads(), wayOn);
   if (refusal.empty()) return false;
   MsgBox(refusal, form10text::kRunTitle);

@@ -31,6 +31,8 @@ std::string Form10::tablePath() const { return ancientTablePath(tables_.chosen()
 // other than the one this window holds is opened in place of it and read
 // at its preset date, which also fixes the precession the table had then.
 void Form10::Option4_Click(int Index) {
+  // The table's year and date become the window's start.
+  const auto own = startWork_.inForce();
   if (Index != 0) runs::noteSetBack(form10text::kTableChosen, kRunName);
   try {
     Main.SelectedObject = WholeNumberFromText(Text1.Text());

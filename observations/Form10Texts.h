@@ -97,6 +97,13 @@ inline constexpr const char* kPlanWindowClosedAtPlots =
 // a set-back source overtook; a stop leaves the observatory's file inside,
 // which "Начать" wants opened again first (the way to open it, then this).
 inline constexpr const char* kStartAgain = "Начните расчет снова кнопкой \"Начать\".";
+// "Продолжить" of an experiment whose plan is no longer in force: its
+// criterion would be no plan's.
+inline constexpr const char* kExperimentOfAPlanGone = "Расчет нельзя продолжить: он шел как эксперимент № ";
+inline constexpr const char* kItsPlanIsGone =
+    " плана формы 13, а этот план больше не действует, и критерий эксперимента не вошел бы ни в один план.";
+inline constexpr const char* kPlanMadeAgain =
+    "План формы 13 составлен заново: выполните его эксперименты кнопкой \"Выполнить эксперименты с\".";
 inline constexpr const char* kThenStart = "Затем начните расчет кнопкой \"Начать\".";
 // What sets a run's source back, as the refusal of "Продолжить" names it.
 inline constexpr const char* kStartDateBack = "нажата кнопка \"JD = JD0\" (форма 10)";

@@ -1,6 +1,7 @@
 #include "core/stat/PlanRefusals.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,25 +20,49 @@ struct PlanWindowTexts {
   const char* buildButton;      // builds it, on that window
   const char* criterionButton;  // gives its runs their criterion, with its window
   const char* fitButton;        // fits its regression, with its window
+  const char* goOnButton;       // goes on with its stopped run, with its window ("" for none)
 };
 
 PlanWindowTexts textsOf(Builder builder) {
   switch (builder) {
     case Builder::ObservationPlan:
-      return {"13", "план экспериментов по наблюдениям", "\"Создать план\"", "\"Выполнить эксперименты с\" (форма 10)",
-              "\"Найти коэффициенты уравнения регрессии\" (форма 10)"};
+      return {"13",
+              "план экспериментов по наблюдениям",
+              "\"Создать план\"",
+              "\"Выполнить эксперименты с\" (форма 10)",
+              "\"Найти коэффициенты уравнения регрессии\" (форма 10)",
+              "\"Продолжить\" (форма 10)"};
     case Builder::OptimisationPlan:
-      return {"15", "оптимизация скорости гравитации", "\"1-Создать план\"",
+      return {"15",
+              "оптимизация скорости гравитации",
+              "\"1-Создать план\"",
               "\"4-2- Рассчитать критерий оптимизации по данным\" (форма 15)",
-              "\"5- Найти коэффициенты уравнения регрессии\" (форма 15)"};
+              "\"5- Найти коэффициенты уравнения регрессии\" (форма 15)",
+              ""};
     case Builder::PlanDesigner:
-      return {"18", "планы многофакторного планирования", "\"Создать план\"",
+      return {"18",
+              "планы многофакторного планирования",
+              "\"Создать план\"",
               "\"Выполнить эксперименты и рассчитать критерий\" (форма 18)",
-              "\"Найти коэффициенты уравнения регрессии\" (форма 18)"};
+              "\"Найти коэффициенты уравнения регрессии\" (форма 18)",
+              ""};
     case Builder::None:
       break;
   }
-  return {"", "", "", "", ""};
+  return {"", "", "", "", "", ""};
+}
+
+// A run stopped before its end counts for nothing: the ways on are its
+// window's going on to its end and the run made again.
+std::string stoppedReason(Builder asker) {
+  const PlanWindowTexts texts = textsOf(asker);
+  const std::string again = std::string("его снова кнопкой ") + texts.criterionButton;
+  const std::string wayOn = *texts.goOnButton == '\0' ? "Выполните " + again
+                                                      : std::string("Продолжите его до конца кнопкой ") +
+                                                            texts.goOnButton + " или выполните " + again;
+  return ": эксперимент остановлен (кнопкой \"Остановить\" или ошибкой) до своего конца, и то, что он успел "
+         "получить, - не результат. " +
+         wayOn;
 }
 
 std::string reasonText(Absence why, Builder asker) {
@@ -45,7 +70,12 @@ std::string reasonText(Absence why, Builder asker) {
     case Absence::NoEpochAccepted:
       return ": нет принятых наблюдений. Выполните снова, изменив уровни факторов или фильтр";
     case Absence::Stopped:
-      return ": эксперимент прерван (остановлен или окончен ошибкой) до первого принятого наблюдения. Выполните его снова";
+      return stoppedReason(asker);
+    case Absence::Interrupted:
+      return std::string(
+                 ": эксперимент прерван (остановлен или окончен ошибкой) до своего конца, и продолжить его "
+                 "уже нельзя: после него начат другой расчет. Выполните его снова кнопкой ") +
+             textsOf(asker).criterionButton;
     case Absence::SourceNotReopened:
       return ": файл наблюдений не удалось открыть снова. Выполните эксперимент снова, когда файл будет доступен";
     case Absence::NotRun:
@@ -154,6 +184,19 @@ std::string runList(const std::vector<int>& runs) {
   return text;
 }
 
+// One line per reason for the runs without criterion, naming the runs.
+std::string whyNoCriterionLines(const std::vector<int>& runs, Builder asker) {
+  std::string lines;
+  for (const auto& [why, runsOfReason] : groupedRuns(runs, whyNoCriterion))
+    lines += (lines.empty() ? "" : kCrLf) + runList(runsOfReason) + reasonText(why, asker);
+  return lines;
+}
+
+bool isStopped(int run) {
+  const Absence why = whyNoCriterion(run);
+  return why == Absence::Stopped || why == Absence::Interrupted;
+}
+
 }  // namespace
 
 std::string refusalOfAnotherPlan(Builder asker) {
@@ -170,9 +213,7 @@ std::string refusalOfAnotherPlan(Builder asker) {
 
 std::string refusalOfRegression(Builder asker) {
   if (std::string refusal = refusalOfAnotherPlan(asker); !refusal.empty()) return refusal;
-  std::string refusal;
-  for (const auto& [why, runs] : groupedRuns(runsWithoutCriterion(), whyNoCriterion))
-    refusal += (refusal.empty() ? "" : kCrLf) + runList(runs) + reasonText(why, asker);
+  std::string refusal = whyNoCriterionLines(runsWithoutCriterion(), asker);
   if (kindsOfCriteria().size() > 1) {
     std::vector<int> runs;
     for (int run = 1; run <= Stat.RunCount; ++run)
@@ -211,8 +252,14 @@ std::string refusalOfAnotherKind(CriterionKind kind, int first, int last) {
 std::string refusalOfOptimum(Builder asker) {
   if (std::string refusal = refusalOfAnotherPlan(asker); !refusal.empty()) return refusal;
   if (fitIsOfPlanInForce()) return "";
+  // A run stopped before its end is named: the part it ran would be no
+  // criterion of a fit either.
+  std::vector<int> stopped = runsWithoutCriterion();
+  std::erase_if(stopped, [](int run) { return !isStopped(run); });
+  const std::string stoppedLines = whyNoCriterionLines(stopped, asker);
   return std::string("Коэффициенты уравнения регрессии действующего плана не найдены.") + kCrLf +
-         "Найдите их кнопкой " + textsOf(asker).fitButton + ".";
+         (stoppedLines.empty() ? "" : stoppedLines + "." + kCrLf) + "Найдите их кнопкой " + textsOf(asker).fitButton +
+         ".";
 }
 
 std::string refusalOfRunRange(int first, int last) {

@@ -22,7 +22,8 @@ std::string refusalOfRegression(Builder asker);
 // as it was, or every run of the plan again with the new one). "" for
 // runs that are none of the plan's.
 std::string refusalOfAnotherKind(CriterionKind kind, int first, int last);
-// ... or its regression has not been fitted since it came into force.
+// ... or its regression has not been fitted since it came into force; a
+// run of it that stands stopped before its end is named with the ways on.
 std::string refusalOfOptimum(Builder asker);
 
 // The experiments first..last to be run are not experiments of the plan in

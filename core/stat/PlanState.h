@@ -47,11 +47,16 @@ enum class Builder : int16_t {
 
 // Why a run of the plan in force has no criterion.
 enum class Absence : int16_t {
-  None = 0,               // it has one
-  NotRun = 1,             // nothing computed it for this plan
-  NoEpochAccepted = 2,    // its reduction accepted no observation
-  Stopped = 3,            // stopped before it accepted one
+  None = 0,             // it has one
+  NotRun = 1,           // nothing computed it for this plan
+  NoEpochAccepted = 2,  // its reduction accepted no observation
+  // Stopped (or ended by an error) before its end: the part it ran is no
+  // result. Its window's run can still go on with it to its end.
+  Stopped = 3,
   SourceNotReopened = 4,  // its observation file could not be opened again
+  // Stopped before its end, and its window has started another run since:
+  // it can only be made again.
+  Interrupted = 5,
 };
 
 // What a criterion measures, by the choice that computed it.

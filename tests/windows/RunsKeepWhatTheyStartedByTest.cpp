@@ -15,6 +15,10 @@
 //     "Остановить" and "Продолжить"; the next start takes it;
 //   - form 10's plan experiments keep the criterion ("+ Sqr(E(dR^2)/N)")
 //     their start took: the box is refused while they go;
+//   - form 10's run counts the epochs its filter limit and the altitudes
+//     of its visibility test took at its start, each given a value that
+//     counts other epochs at its second pass or between "Остановить" and
+//     "Продолжить";
 //   - form 25's interval of the speed of gravity keeps the law of the
 //     force Ft that "начать" took; "закончить" and "начать" again take a
 //     new one;
@@ -36,6 +40,7 @@
 #include "statistics/Form15.h"
 #include "tools/Form16.h"
 #include "twobody/Form25.h"
+#include "ui/ControlsOfARun.h"
 #include "windows/observations/Form10Fixture.h"
 #include "windows/support/FreshProgramRoads.h"
 
@@ -216,6 +221,75 @@ TEST_F(RunsKeepWhatTheyStartedBy, ThePlansExperimentsKeepTheirCriterion) {
   EXPECT_EQ(form10().criterionName(), name);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_NE(boxes.last().text.find("\"+ Sqr(E(dR^2)/N)\""), std::string::npos) << boxes.last().text;
+}
+
+// A box of the observation run that decides which epochs count, the ticks
+// that put it to work, and a value that counts other epochs than the box's
+// default on the run's road.
+struct EpochsCountBy {
+  std::string name;
+  std::vector<ui::CheckBox Form10::*> ticks;
+  ui::TextBox Form10::*box;
+  std::string other;
+};
+
+// The observation run of the road, its filter at work ("без анимации"
+// left out), `road`'s ticks ticked and its box given `value` (none: its
+// default), started; `atPass` at each pass that lets events run. What it
+// shows at its end.
+std::string observationRunCountingBy(const EpochsCountBy& road, const std::string& value,
+                                     const std::function<void(int)>& atPass) {
+  Form10& form = form10();
+  running::observations.prepare();
+  if (form.Check4.Value() == 1) ui::clickAsUser(form.Check4);
+  for (const auto tick : road.ticks)
+    if ((form.*tick).Value() != 1) ui::clickAsUser(form.*tick);
+  if (!value.empty()) ui::typeAsUser(form.*road.box, value);
+  pressWatchingPasses(form.Command1, atPass);
+  return running::observations.shows();
+}
+
+// Form 10's filter limit and the two altitudes of the visibility test,
+// each given a value that counts other epochs: typed at the run's second
+// pass (refused) or between "Остановить" and "Продолжить" ("Продолжить"
+// refused, naming it, until it is put back), the run counts the epochs its
+// start's value counts and ends as alone; the next start takes the value.
+TEST_F(RunsKeepWhatTheyStartedBy, TheObservationRunKeepsItsFilterLimitAndAltitudes) {
+  const std::vector<EpochsCountBy> roads = {
+      {"+ dRmax, dLmax <=", {&Form10::Check20}, &Form10::Text50, "40"},
+      {"+Видимость когда Hpl>", {&Form10::Check29}, &Form10::Text46, "25"},
+      {"++Hsol<", {&Form10::Check29, &Form10::Check25}, &Form10::Text48, "-18"}};
+  for (const EpochsCountBy& road : roads) {
+    SCOPED_TRACE(road.name);
+    startAfresh();
+    const std::string alone = observationRunCountingBy(road, "", [](int) {});
+    const std::string own = (form10().*road.box).Text();
+    ASSERT_EQ(boxes.count(), 1) << boxes.last().text;  // the lines of the file it skipped
+
+    startAfresh();
+    const std::string typedWhileGoing = observationRunCountingBy(road, "", [&](int pass) {
+      if (pass == 2) type(form10().*road.box, road.other);
+    });
+    EXPECT_EQ(typedWhileGoing, alone);
+    EXPECT_EQ((form10().*road.box).Text(), own);
+
+    startAfresh();
+    observationRunCountingBy(road, "", [&](int pass) {
+      if (pass == 2) click(form10().Command4);
+    });
+    Form10& form = form10();
+    type(form.*road.box, road.other);
+    const int from = boxes.count();
+    click(form.Command5);
+    ASSERT_EQ(boxes.count(), from + 1);
+    EXPECT_NE(boxes.last().text.find(ui::nameOfControl(form.*road.box)), std::string::npos) << boxes.last().text;
+    type(form.*road.box, own);
+    click(form.Command5);
+    EXPECT_EQ(running::observations.shows(), alone);
+
+    startAfresh();
+    EXPECT_NE(observationRunCountingBy(road, road.other, [](int) {}), alone) << "the value counts the same epochs";
+  }
 }
 
 // A window whose run stops and goes on, the choice it is run with and

@@ -1928,8 +1928,8 @@ TEST_F(Form10PlanRunsTest, AfterARefusedRegressionNoOptimumIsSolved) {
 
 // The refusal of the regression says for each experiment without a
 // criterion what happened to it: every epoch rejected by the filter, the
-// experiment stopped before it accepted one, its observation file not to
-// be opened again, or not run at all in this plan.
+// experiment stopped before its end and left for another run, its
+// observation file not to be opened again, or not run at all in this plan.
 TEST_F(Form10PlanRunsTest, TheRefusalSaysWhyEachExperimentHasNoCriterion) {
   Form10& form = preparePlan();
   Form13& plan = form13();
@@ -1959,8 +1959,9 @@ TEST_F(Form10PlanRunsTest, TheRefusalSaysWhyEachExperimentHasNoCriterion) {
   EXPECT_EQ(boxes.last().text,
             "Нет критерия в эксперименте № 1: нет принятых наблюдений. Выполните снова, изменив уровни факторов "
             "или фильтр\r\n"
-            "Нет критерия в эксперименте № 2: эксперимент прерван (остановлен или окончен ошибкой) до первого "
-            "принятого наблюдения. Выполните его снова\r\n"
+            "Нет критерия в эксперименте № 2: эксперимент прерван (остановлен или окончен ошибкой) до своего "
+            "конца, и продолжить его уже нельзя: после него начат другой расчет. Выполните его снова кнопкой "
+            "\"Выполнить эксперименты с\" (форма 10)\r\n"
             "Нет критерия в экспериментах № 3, 5, 6, 7, 8, 9: для действующего плана он не получен. Нажмите "
             "\"Выполнить эксперименты с\" (форма 10)\r\n"
             "Нет критерия в эксперименте № 4: файл наблюдений не удалось открыть снова. Выполните эксперимент снова, "
@@ -2097,6 +2098,9 @@ TEST_F(Form10PlanRunsTest, ThePlansExperimentsKeepCriteriaOfOneKind) {
   click(form.Command10);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text,
+            "Нет критерия в эксперименте № 4: эксперимент остановлен (кнопкой \"Остановить\" или ошибкой) до своего "
+            "конца, и то, что он успел получить, - не результат. Продолжите его до конца кнопкой \"Продолжить\" "
+            "(форма 10) или выполните его снова кнопкой \"Выполнить эксперименты с\" (форма 10)\r\n"
             "Нет критерия в экспериментах № 5, 6, 7, 8, 9: для действующего плана он не получен. Нажмите "
             "\"Выполнить эксперименты с\" (форма 10)");
 

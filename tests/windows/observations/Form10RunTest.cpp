@@ -167,7 +167,7 @@ class Form10RunTest : public Form10Test {
     click(form.Command5);
     std::string shown;
     for (ui::TextBox* box : {&form.Text9, &form.Text10, &form.Text11, &form.Text12, &form.Text13, &form.Text23,
-                             &form.Text60, &form.Text78, &form.Text58})
+                             &form.Text60, &form.Text78, &form.Text58, &form.Text29})
       shown += box->Text() + "|";
     form.Unload();
     return shown;
@@ -407,6 +407,36 @@ TEST_F(Form10RunTest, TheObservatoryChosenBackLetsTheStoppedRunGoOnAsAlone) {
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text.rfind(refused + "выбрана обсерватория (форма 10)", 0), 0u) << boxes.last().text;
   EXPECT_EQ(beforeWritten.changed(), "");
+}
+
+// The choice of the run's own observatory back presets the years of its
+// file: the run goes on over its own years whatever "до" says (past the
+// file's last year, as the window's default, or before it), and "+kVes="
+// weighs by them.
+TEST_F(Form10RunTest, TheObservatoryChosenBackLetsTheStoppedRunGoOnWhateverItsYears) {
+  struct Years {
+    const char* start;
+    const char* last;
+  };
+  for (const Years years : {Years{"2003", "2020"}, Years{"2003", "2003"}, Years{"2004", "2020"}}) {
+    SCOPED_TRACE(std::string(years.start) + " - " + years.last);
+    const auto stopped = [&]() -> Form10& {
+      Form10& form = prepareRun({&Form10::Check26});
+      type(form.Text4, years.start);
+      type(form.Text65, years.last);
+      pressAtNextPass(form.Command4);
+      click(form.Command1);
+      return form;
+    };
+    const std::string alone = goneOnToTheEnd(stopped());
+    Form10& back = stopped();
+    click(back.Option9[2]);  // PARI: no file of Mars here (said)
+    click(back.Option9[1]);  // GREN back
+    boxes.clear();
+    EXPECT_EQ(goneOnToTheEnd(back), alone);
+    for (const MessageBoxRequest& box : boxes.boxes())
+      EXPECT_EQ(box.text.rfind("Пропущено строк в файле наблюдений", 0), 0u) << box.text;
+  }
 }
 
 // "объект №", "иная Obs" and "файл Obs №" name the file a start opens and
