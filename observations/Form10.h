@@ -689,6 +689,11 @@ class Form10 : public ui::Form {
   StepWrites reportWrites_;
   void keepPassStart();
   void goBackToPassStart();
+  // A run that ended on its own as an experiment of the plan window's plan
+  // in force, with epochs accepted, is handed to that window: what it set
+  // about the plan (its object, dates, weight, the criterion shown) becomes
+  // the plan's. A stopped experiment, or a run by hand, hands nothing.
+  void handExperimentToPlanWindow();
   std::array<const std::string*, 3> reportPaths() const;
   enum ReportFile { kKeptCopyFile, kRejectedFile, kTraceFile };
   // One line appended to a report file, whole or not at all; a refusal

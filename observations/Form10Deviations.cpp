@@ -9,7 +9,6 @@
 #include "core/stat/PlanState.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
-#include "observations/Form13.h"
 #include "ui/PlacedFigures.h"
 
 namespace {
@@ -165,7 +164,6 @@ void Form10::acceptEpoch(double t) {
   lastAccepted_ = {dL, dB, dR};
   const int n = statistics.N;
   Main.JDet2 = statistics.meanJulianDay();
-  if (ui::isFormLoaded<Form13>()) form13().keepMeanJulianDay(Main.JDet2);
   const int e = Stat.RunIndex;
   for (int row = 1; row <= 3; ++row)
     for (int s = 1; s <= 2; ++s) Main.ModelShifts(row, s, e) = statistics.cell(row, s);

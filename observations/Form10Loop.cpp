@@ -13,6 +13,8 @@
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/SaveFile.h"
 #include "core/runtime/TextFile.h"
+#include "core/stat/PlanState.h"
+#include "core/stat/Stat.h"
 #include "core/state/ModelBodiesKeeper.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
@@ -53,6 +55,13 @@ void Form10::ReduceObservations() {
   if (!ended) Main.StopFlag = 1;
   fileLeftInside_ = !tableSourceChosen() && Main.StopFlag == 1;
   keepPlaceInFile();
+  handExperimentToPlanWindow();
+}
+
+void Form10::handExperimentToPlanWindow() {
+  const bool experimentEnded = Main.StopFlag != 1 && Stat.RunIndex >= 1 && statistics.N > 0;
+  if (experimentEnded && planstate::isInForce(experimentPlan_) && ui::isFormLoaded<Form13>())
+    form13().keepExperimentOfPlan(shownCriterion());
 }
 
 // One pass: the next epoch reduced; false when the run ends after it.
@@ -96,8 +105,7 @@ void Form10::keepPassStart() {
 
 // The files the run reads are left open as they stand: the observatory
 // file is set back to where the pass began reading it. The boxes show the
-// run's result as it stood then, and the plan window gets back the mean
-// date of the accepted epochs.
+// run's result as it stood then.
 void Form10::goBackToPassStart() {
   const PassStart& start = passStart_;
   if (!start.kept) return;
@@ -115,7 +123,6 @@ void Form10::goBackToPassStart() {
   lastEpochYear_ = start.lastEpochYear;
   reportWrites_.takeBack();
   showRunResult();
-  if (statistics.N > 0 && ui::isFormLoaded<Form13>()) form13().keepMeanJulianDay(Main.JDet2);
 }
 
 // The next date of a table: the step added, the civil date shown, the date

@@ -53,7 +53,6 @@ void Form13::Form_Load() {
   Text5.setText("0");
   Text6.setText("0");
   Text7.setText("0");
-  keepDatesInForce();
   Command4_Click();
   Command1_Click();
 }
