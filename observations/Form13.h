@@ -230,6 +230,7 @@ class Form13 : public ui::Form {
   using PlanReads = std::tuple<int32_t&, double&, double&, double&, int32_t&, int32_t&, int32_t&, double&>;
   static PlanReads planReadsNow();
   OwnWork<PlanReads> planWork_{planReadsNow};
+  void showExportCaption();
   // The criterion the observation window showed for the last experiment of
   // the plan it ran to its end, kept with that plan: the plan-experiment
   // file writes it as the experimental criterion while that plan is in

@@ -94,9 +94,12 @@ void setSamplePoint(int32_t k, double interval, const std::array<double, sample:
 
 }  // namespace
 
-// Form_Activate: the export button names the series file of the plan's
-// object, the one it writes.
-void Form13::Form_Activate() {
+void Form13::Form_Activate() { showExportCaption(); }
+
+// The export button names the series file of the plan's object, the one it
+// writes: as the window is activated, and as a step of the plan sets the
+// object.
+void Form13::showExportCaption() {
   const auto own = planWork_.inForce();
   Command7.setCaption("Добавить параметры в файл Celvan" + Str(planObject()) + "Nab.txt");
 }

@@ -93,6 +93,7 @@ Form13::PlanReads Form13::planReadsNow() {
 
 void Form13::keepExperimentOfPlan(double shownCriterion) {
   planWork_.keep();
+  showExportCaption();
   experimentCriterion_ = ExperimentCriterion{planstate::inForce(), shownCriterion};
 }
 
