@@ -51,8 +51,9 @@ class Form18ResultFileTest : public Form18Test {
     run.writeTestPlanHeader();
     StepWrites records;
     for (const Row& row : rows)
-      appendToRunFile(records, Main.RecordFilePath, Main.RecordFileHandle,
-                      [&](int file) { PrintZones(file, {row.run, Fix(Main.MK * row.value)}); });
+      appendToRunFile(records, Main.RecordFilePath, Main.RecordFileHandle, [&](int file) {
+        PrintZones(file, {row.run, Fix(Main.MK * row.value)});
+      });
     // The designer's own levels are still the defaults.
     for (int i = 1; i <= 6; ++i) Stat.ZeroLevels[i] = 0, Stat.VariationIntervals[i] = 1;
   }
