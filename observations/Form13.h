@@ -121,7 +121,8 @@ class Form13 : public ui::Form {
   // state, then the plan-experiment file of the plan's object written whole,
   // with the plan's dates and weight. Refused, changing nothing, while the
   // plan in force is another window's (or none): its runs would be listed
-  // as this plan's.
+  // as this plan's; and while the observation window shows another object
+  // than the one the user gave the plan, which would name the file.
   void Command2_Click();
 
   // The plan-experiment file of a plan, an experiment (its digits as typed)
@@ -200,7 +201,8 @@ class Form13 : public ui::Form {
   // can name the plan-experiment file.
   bool readExperimentNumbers(const char* refusal, int& plan, std::string& experiment);
   // The object typed on the observation window, which a load makes the
-  // plan's; false after the message when it is no whole number.
+  // plan's and which names the plan-experiment file; false after the
+  // message when it is no whole number.
   static bool readTypedObject(const char* refusal, int& object);
   // The plan and object numbers read taken: the shared plan number and
   // selected object.
@@ -231,6 +233,13 @@ class Form13 : public ui::Form {
   static PlanReads planReadsNow();
   OwnWork<PlanReads> planWork_{planReadsNow};
   void showExportCaption();
+  // Whether the plan's object is one the user gave the plan: its levels
+  // loaded by "Загрузить параметры плана из", its file written, or an
+  // experiment of it run over the object. The window opens with the
+  // template of the observation window's default object, which the user did
+  // not choose: until then the plan-experiment file takes the object the
+  // observation window shows, and makes it the plan's.
+  bool objectChosen_ = false;
   // The criterion the observation window showed for the last experiment of
   // the plan it ran to its end, kept with that plan: the plan-experiment
   // file writes it as the experimental criterion while that plan is in

@@ -55,6 +55,7 @@ void Form13::Form_Load() {
   Text7.setText("0");
   Command4_Click();
   Command1_Click();
+  objectChosen_ = false;
 }
 
 void Form13::Text16_Change() { ReadPlanBoxes(); }

@@ -108,6 +108,7 @@ void Form13::Command1_Click() {
   takeLevelsAs(perturber == 0 ? LevelKind::OrbitElement : LevelKind::Coefficient);
   if (perturber != 0) choosePerturbationPlan(perturber);
   planWork_.keep();
+  objectChosen_ = true;
   showExportCaption();
   form10().requestPlanSummary();
 }

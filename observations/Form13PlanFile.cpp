@@ -93,13 +93,15 @@ Form13::PlanReads Form13::planReadsNow() {
 
 void Form13::keepExperimentOfPlan(double shownCriterion) {
   planWork_.keep();
+  objectChosen_ = true;
   showExportCaption();
   experimentCriterion_ = ExperimentCriterion{planstate::inForce(), shownCriterion};
 }
 
-// The file of the plan's object, with the plan's dates and weight, whatever
-// the observation window shows now or another window's run set since; the
-// plan in force must be this window's, whose runs the file lists.
+// The file of the object the observation window shows, which must be the
+// plan's once the user gave the plan one, with the plan's dates and weight,
+// whatever another window's run set since; the plan in force must be this
+// window's, whose runs the file lists.
 void Form13::Command2_Click() {
   if (Main.SourceIndex == 0) {
     MsgBox(form13text::kChooseObservationSource, form13text::kTitle);
@@ -108,17 +110,24 @@ void Form13::Command2_Click() {
   if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::ObservationPlan), form13text::kTitle))
     return;
   const auto own = planWork_.inForce();
-  int plan = 0;
+  int plan = 0, object = 0;
   std::string experiment;
-  if (!readExperimentNumbers(form13text::kBadWriteNumbers, plan, experiment)) return;
-  const int object = Main.SelectedObject;
+  if (!readExperimentNumbers(form13text::kBadWriteNumbers, plan, experiment) ||
+      !readTypedObject(form13text::kBadWriteNumbers, object))
+    return;
+  if (objectChosen_ && object != Main.SelectedObject) {
+    MsgBox(form13text::objectOfAnotherPlan(Main.SelectedObject, object), form13text::kTitle);
+    return;
+  }
   const std::string path = planExperimentPath(plan, experiment, object);
   if (experimentFileMark_.writtenSince(path)) {
     MsgBox(writtenSinceReadRefusal(path, Command1.Caption()), form13text::kTitle);
     return;
   }
   if (!ReadPlanBoxes()) return;
+  // The object that names the file is the plan's from now on, as a load's.
   takeExperimentNumbers(plan, object);
+  objectChosen_ = true;
   const std::string failed = std::string(form13text::kWriteFailed) + "\r\n" + path;
   if (writeProgramFile(path, {failed, failed, form13text::kTitle},
                        [&](int file) { writePlanExperimentFile(file, plan, experiment); }))

@@ -5,10 +5,12 @@
 // of the plan's object, dates and weight, whatever another window's run or
 // press set between; or the press is refused and changes nothing.
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/runtime/NumberText.h"
+#include "core/runtime/TextFile.h"
 #include "core/stat/PlanState.h"
 #include "core/state/SharedState.h"
 #include "core/state/StartUpState.h"
@@ -17,6 +19,7 @@
 #include "observations/Form13.h"
 #include "observations/Form22.h"
 #include "setup/Form1.h"
+#include "statistics/Form15.h"
 #include "windows/support/StateBeforePress.h"
 #include "windows/support/StepsBetween.h"
 #include "windows/support/WindowTest.h"
@@ -93,7 +96,8 @@ class Form13OwnWorkTest : public WindowTest {
   }
 
   // "Записать план опыта в файл" (its file's bytes, or the refusal, which
-  // must change nothing), the caption (as the window is activated too), the
+  // must change nothing: another window's plan in force, or another object
+  // on form 10), the caption (as the window is activated too), the
   // export into the observed series, then the levels 2,5 ... 9,5 typed
   // into rows 2..9 and "возмущения на форму 22" for planet "№1".
   CarriedOut carryThePlanOut(Form13& plan) {
@@ -104,7 +108,10 @@ class Form13OwnWorkTest : public WindowTest {
     click(plan.Command2);
     if (boxes.count() > 0) {
       out.planFile = "refused: " + boxes.last().text;
-      EXPECT_NE(boxes.last().text.find("Здесь нужен план формы 13"), std::string::npos) << boxes.last().text;
+      const std::string& refusal = boxes.last().text;
+      EXPECT_TRUE(refusal.find("Здесь нужен план формы 13") != std::string::npos ||
+                  refusal.starts_with("План (форма 13) - над объектом № 4"))
+          << refusal;
       EXPECT_EQ(beforeWrite.changed(), "");
       EXPECT_FALSE(programFileExists(kPlanFile));
       boxes.clear();
@@ -168,6 +175,51 @@ TEST_F(Form13OwnWorkTest, ThePlanOverMarsIsCarriedOutForMarsAfterAModelRunOverMe
   EXPECT_EQ(afterTheRun.series, alone.series);
   EXPECT_EQ(afterTheRun.coefficients, alone.coefficients);
   EXPECT_EQ(afterTheRun.planFile, alone.planFile);
+}
+
+// The plan file lists the runs of this window's plan only: while form 15's
+// plan, with the criteria of its runs, is in force it is refused, changes
+// nothing and names "Создать план"; once form 13's plan is made again, it
+// lists that plan's 2^4 + 2·4 + 1 runs over the four parameters, none with
+// a criterion (the experiments before went with the plan they were run
+// for), and no criterion of the experiments either.
+TEST_F(Form13OwnWorkTest, ThePlanFileListsOnlyThisWindowsPlansOwnRuns) {
+  Form13& plan = planOverMarsWithExperiments(2);
+  Form15& optimisation = form15();
+  optimisation.Show();
+  click(optimisation.Command5);  // "1-Создать план"
+  click(optimisation.Option5);   // "теста"
+  click(optimisation.Command10);  // "4-2- Рассчитать критерий оптимизации по данным"
+  ASSERT_TRUE(planstate::hasCriterion(1));
+  boxes.clear();
+
+  type(plan.Text26, "1");
+  type(plan.Text27, "1");
+  const StateBeforePress before;
+  click(plan.Command2);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_NE(boxes.last().text.find("Здесь нужен план формы 13: составьте его кнопкой \"Создать план\""),
+            std::string::npos)
+      << boxes.last().text;
+  EXPECT_EQ(before.changed(), "");
+  EXPECT_FALSE(programFileExists(kPlanFile));
+
+  boxes.clear();
+  click(plan.Command4);  // "Создать план"
+  click(plan.Command2);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  // The run lines stand between the line that heads them (16) and the one
+  // of the coefficients.
+  std::vector<std::string> lines;
+  std::istringstream text(cp1251ToUtf8(fileBytes(kPlanFile)));
+  for (std::string line; std::getline(text, line);) lines.push_back(line.substr(0, line.find('\r')));
+  ASSERT_GT(lines.size(), 17u);
+  std::size_t coefficients = 16;
+  while (coefficients < lines.size() && !lines[coefficients].starts_with("№ коэффициента")) ++coefficients;
+  ASSERT_EQ(coefficients - 16, 25u);
+  for (std::size_t run = 16; run < coefficients; ++run) EXPECT_TRUE(lines[run].ends_with("нет критерия")) << lines[run];
+  EXPECT_TRUE(lines[coefficients].ends_with("без поправок= нет критерия")) << lines[coefficients];
+  EXPECT_EQ(lines.back(), "коэффициенты уравнения регрессии этого плана не найдены");
 }
 
 // Each press made right after the plan's experiment and with another
