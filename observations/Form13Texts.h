@@ -45,8 +45,10 @@ inline std::string writtenByWriteButton(int plan, const std::string& experiment)
 // levels and experiments are of its own.
 inline std::string objectOfAnotherPlan(int planObject, int shownObject) {
   return "План (форма 13) - над объектом № " + std::to_string(planObject) +
-         ": для него загружены уровни плана или выполнены его эксперименты, а на форме 10 задан объект № " +
-         std::to_string(shownObject) + ". Файл плана опыта называется по объекту плана. Задайте на форме 10 объект № " +
+         ": для него загружены или записаны в файл уровни плана, выполнены его эксперименты. На форме 10 задан "
+         "объект № " +
+         std::to_string(shownObject) +
+         ", а файл плана опыта называется по объекту плана. Задайте на форме 10 объект № " +
          std::to_string(planObject) + " или загрузите уровни объекта № " + std::to_string(shownObject) +
          " кнопкой \"Загрузить параметры плана из\".";
 }

@@ -222,6 +222,42 @@ TEST_F(Form13OwnWorkTest, ThePlanFileListsOnlyThisWindowsPlansOwnRuns) {
   EXPECT_EQ(lines.back(), "коэффициенты уравнения регрессии этого плана не найдены");
 }
 
+// The plan over Mars is not written as a plan over the object form 10
+// shows for a run of its own: the write is refused, naming both objects,
+// and changes nothing; each way on it names writes a file: Mars typed back
+// on form 10 writes Mars's plan, the levels loaded for Jupiter a plan over
+// Jupiter.
+TEST_F(Form13OwnWorkTest, ThePlanFileOfAnotherObjectIsRefusedAndItsWaysOnWrite) {
+  Form13& plan = planOverMarsWithExperiments(1);
+  Form10& observations = form10();
+  type(observations.Text1, "5");
+  type(plan.Text26, "1");
+  type(plan.Text27, "1");
+  const StateBeforePress before;
+  click(plan.Command2);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().text,
+            "План (форма 13) - над объектом № 4: для него загружены или записаны в файл уровни плана, выполнены "
+            "его эксперименты. На форме 10 задан объект № 5, а файл плана опыта называется по объекту плана. "
+            "Задайте на форме 10 объект № 4 или загрузите уровни объекта № 5 кнопкой \"Загрузить параметры "
+            "плана из\".");
+  EXPECT_EQ(before.changed(), "");
+  boxes.clear();
+
+  type(observations.Text1, "4");
+  click(plan.Command2);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(programFileExists(kPlanFile));
+
+  type(observations.Text1, "5");
+  click(plan.Option2);   // "шаблона"
+  click(plan.Command1);  // the levels of Jupiter
+  click(plan.Command2);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(programFileExists("Obs/Plan1/GREN5_100_1.dat"));
+  EXPECT_EQ(plan.Command7.Caption(), "Добавить параметры в файл Celvan5Nab.txt");
+}
+
 // Each press made right after the plan's experiment and with another
 // window's step between gives the same files and coefficients, or (the
 // plan file, while the step put another window's plan in force) a refusal
