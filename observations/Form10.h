@@ -701,6 +701,9 @@ class Form10 : public ui::Form {
   StepWrites reportWrites_;
   void keepPassStart();
   void goBackToPassStart();
+  // An experiment of the plan in force that ran to its end is handed to the
+  // plan window (see experimentLoopEnded).
+  void handExperimentToPlanWindow();
   std::array<const std::string*, 3> reportPaths() const;
   enum ReportFile { kKeptCopyFile, kRejectedFile, kTraceFile };
   // One line appended to a report file, whole or not at all; a refusal

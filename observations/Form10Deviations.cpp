@@ -10,7 +10,6 @@
 #include "core/stat/PlanState.h"
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
-#include "observations/Form13.h"
 #include "ui/PlacedFigures.h"
 
 namespace {
@@ -186,7 +185,6 @@ void Form10::acceptEpoch(double t) {
   lastAccepted_ = {dL, dB, dR};
   const int n = statistics.N;
   Main.JDet2 = statistics.meanJulianDay();
-  if (ui::isFormLoaded<Form13>()) form13().keepMeanJulianDay(Main.JDet2);
   const std::optional<double> criterion = criterionSoFar();
   if (experimentOfRun_.run == 0) {
     keepShifts(0);

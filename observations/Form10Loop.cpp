@@ -13,6 +13,7 @@
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/SaveFile.h"
 #include "core/runtime/TextFile.h"
+#include "core/stat/Stat.h"
 #include "core/state/ModelBodiesKeeper.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
@@ -98,8 +99,7 @@ void Form10::keepPassStart() {
 
 // The files the run reads are left open as they stand: the observatory
 // file is set back to where the pass began reading it. The boxes show the
-// run's result as it stood then, and the plan window gets back the mean
-// date of the accepted epochs.
+// run's result as it stood then.
 void Form10::goBackToPassStart() {
   const PassStart& start = passStart_;
   if (!start.kept) return;
@@ -117,7 +117,6 @@ void Form10::goBackToPassStart() {
   lastEpochYear_ = start.lastEpochYear;
   reportWrites_.takeBack();
   showRunResult();
-  if (statistics.N > 0 && ui::isFormLoaded<Form13>()) form13().keepMeanJulianDay(Main.JDet2);
 }
 
 // The next date of a table: the step added, the civil date shown, the date

@@ -165,8 +165,16 @@ void Form10::experimentLoopEnded() {
   if (pausedRun_.ranToItsEndLast()) {
     keepExperimentResult();
     countObservationsOfRun(run);
+    handExperimentToPlanWindow();
   }
   replaceCriterion(run);
+}
+
+// What an experiment that ran to its end with epochs accepted set about the
+// plan (its object, dates, weight, the criterion shown) becomes the plan
+// window's; a stopped experiment, or a run by hand, hands nothing.
+void Form10::handExperimentToPlanWindow() {
+  if (statistics.N > 0 && ui::isFormLoaded<Form13>()) form13().keepExperimentOfPlan(shownCriterion());
 }
 
 void Form10::leaveStoppedExperiment() {

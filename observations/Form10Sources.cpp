@@ -192,7 +192,6 @@ void Form10::takeObservatoryFile(const ObservatoryChoice& choice) {
   Main.TextLines[1] = choice.header;
   Main.StartYear = choice.startYear;
   Main.EndYear = choice.endYear;
-  if (ui::isFormLoaded<Form13>()) form13().keepObservationYears(Main.StartYear, Main.EndYear);
   Text4.setText(Str(Main.StartYear));
   Text16.setText(Str(Main.StartYear));
   Text14.setText(Str(Main.EndYear));

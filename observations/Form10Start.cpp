@@ -165,7 +165,6 @@ void Form10::ReadObservationInputs() {
   Main.StartYear = Main.CalendarYear;
   Main.EndYear = endYear;
   Form13& plan = form13();
-  plan.keepRunStart(Main.JD0, Main.StartDay, Main.StartMonth, Main.StartYear, endYear);
   plan.requestPlanBoxesRead();
   if (!plan.PlanBoxesRead) Main.StopFlag = 1;
 }

@@ -12,7 +12,6 @@
 #include "core/state/SharedState.h"
 #include "observations/Form10.h"
 #include "observations/Form10Texts.h"
-#include "observations/Form13.h"
 
 namespace {
 
@@ -68,7 +67,6 @@ void Form10::Option4_Click(int Index) {
         break;
     }
     Main.StartYear = CLng(Text4.Text());
-    if (ui::isFormLoaded<Form13>()) form13().keepObservationYears(Main.StartYear, Main.EndYear);
     Text16.setText(Str(Main.StartYear));
     Text14.setText(Str(Main.StartYear + kYearsShown));
     if (!tables_.carryOut(TableSwitchMode, sourceName_, TableSheetCount)) return;

@@ -29,11 +29,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/runtime/ProgramFiles.h"
 #include "core/stat/PlanExperimentRanges.h"
 #include "core/stat/PlanState.h"
+#include "core/state/OwnWork.h"
 #include "ui/ControlsOfARun.h"
 #include "ui/FormsRuntime.h"
 
@@ -116,7 +118,11 @@ class Form13 : public ui::Form {
   // perturbations of "№1" or "№2" chooses that perturber and that plan.
   void Command1_Click();
   // Command2_Click "Записать план опыта в файл": the boxes into the plan
-  // state, then the plan-experiment file written whole.
+  // state, then the plan-experiment file of the plan's object written whole,
+  // with the plan's dates and weight. Refused, changing nothing, while the
+  // plan in force is another window's (or none): its runs would be listed
+  // as this plan's; and while the observation window shows another object
+  // than the one the user gave the plan, which would name the file.
   void Command2_Click();
 
   // The plan-experiment file of a plan, an experiment (its digits as typed)
@@ -133,8 +139,9 @@ class Form13 : public ui::Form {
   void Command5_Click();
   void Command6_Click();
   // The export of the zero levels (Form13Export.cpp): one dated point of the
-  // observed series of the plan, shown on the statistics window; the
-  // perturbation coefficients into the perturbation window.
+  // observed series of the plan's object, shown on the statistics window;
+  // the perturbation coefficients of the plan's object into the
+  // perturbation window.
   void Command7_Click();
   void Command8_Click();
 
@@ -160,26 +167,11 @@ class Form13 : public ui::Form {
   // starts no run on a plan that is not the one the boxes show.
   bool PlanBoxesRead = true;
 
-  // The dates a plan-experiment file records: the first day of the
-  // observations (calendar date and Julian Day), their last year, and the
-  // mean Julian Day of the observations processed. The window keeps its own
-  // copy, as the template, a plan-experiment file or the observation
-  // window's run last gave them: a model run moves the shared start and end
-  // years, and must not move what this window writes.
-  struct ExperimentDates {
-    double startJulianDay = 0;
-    double startDay = 0;
-    int32_t startMonth = 0;
-    int32_t startYear = 0;
-    int32_t endYear = 0;
-    double meanJulianDay = 0;
-  };
-  // The observation window's run: its start as it begins, the mean Julian
-  // Day of its processed observations as each one is taken; the years of
-  // the observations of the source it chose.
-  void keepRunStart(double julianDay, double day, int32_t month, int32_t year, int32_t endYear);
-  void keepMeanJulianDay(double julianDay);
-  void keepObservationYears(int32_t startYear, int32_t endYear);
+  // An experiment of this window's plan, run by the observation window, has
+  // come to its end: the object it observed, the start and the last year
+  // of its observations, their mean Julian Day, the weight of its point and
+  // the criterion that window shows for it become the plan's own.
+  void keepExperimentOfPlan(double shownCriterion);
 
   // The rows among 2..9 whose zero level is an orbit element of the
   // observed object: as the window opened, or as the template or the
@@ -202,12 +194,16 @@ class Form13 : public ui::Form {
  private:
   void setCaptions();
   void layoutControls();
-  // The plan, experiment and object numbers as typed, read without taking
-  // them; false after the message when the plan or the object is no whole
-  // number, the experiment no plain run of digits (kept as typed, "007"
-  // naming "..._007.dat"), or (with "Obs") the observation file's number
-  // none that can name the plan-experiment file.
-  bool readExperimentNumbers(const char* refusal, int& plan, std::string& experiment, int& object);
+  // The plan and experiment numbers as typed, read without taking them;
+  // false after the message when the plan is no whole number, the
+  // experiment no plain run of digits (kept as typed, "007" naming
+  // "..._007.dat"), or (with "Obs") the observation file's number none that
+  // can name the plan-experiment file.
+  bool readExperimentNumbers(const char* refusal, int& plan, std::string& experiment);
+  // The object typed on the observation window, which a load makes the
+  // plan's and which names the plan-experiment file; false after the
+  // message when it is no whole number.
+  static bool readTypedObject(const char* refusal, int& object);
   // The plan and object numbers read taken: the shared plan number and
   // selected object.
   static void takeExperimentNumbers(int plan, int object);
@@ -222,11 +218,37 @@ class Form13 : public ui::Form {
   // the line and the field refused, and nothing taken.
   bool loadPlanExperimentFile(int plan, const std::string& experiment, int object);
   void writePlanExperimentFile(int file, int plan, const std::string& experiment) const;
-  // The dates that the template or a plan-experiment file has just set.
-  void keepDatesInForce();
-  ExperimentDates dates_;
   // The plan-experiment file as this window last read or wrote it.
   FileReadMark experimentFileMark_;
+  // What the plan's own steps (the template, the plan-experiment file, each
+  // experiment of its plan the observation window ran to its end) set about
+  // the plan in the shared modules: its object, the start of its
+  // observations (Julian Day, day, month, year) and their last year, the
+  // mean Julian Day of the observations of its experiments and the weight
+  // of its point. Other windows' runs write the same values, each in its
+  // own meaning: the presses that carry the plan out of the window (its
+  // file, its point of the observed series, its perturbations) and the
+  // caption that names its series compute over these.
+  using PlanReads = std::tuple<int32_t&, double&, double&, double&, int32_t&, int32_t&, int32_t&, double&>;
+  static PlanReads planReadsNow();
+  OwnWork<PlanReads> planWork_{planReadsNow};
+  void showExportCaption();
+  // Whether the plan's object is one the user gave the plan: its levels
+  // loaded by "Загрузить параметры плана из", its file written, or an
+  // experiment of it run over the object. The window opens with the
+  // template of the observation window's default object, which the user did
+  // not choose: until then the plan-experiment file takes the object the
+  // observation window shows, and makes it the plan's.
+  bool objectChosen_ = false;
+  // The criterion the observation window showed for the last experiment of
+  // the plan it ran to its end, kept with that plan: the plan-experiment
+  // file writes it as the experimental criterion while that plan is in
+  // force.
+  struct ExperimentCriterion {
+    planstate::Ticket plan;
+    double shown = 0;
+  };
+  std::optional<ExperimentCriterion> experimentCriterion_;
   void showPlanCaption();
   // readPlanBox: a box of the plan read into `value` (in the units of the
   // box) by `read`: false after the message "Задайте правильно данные для

@@ -53,9 +53,9 @@ void Form13::Form_Load() {
   Text5.setText("0");
   Text6.setText("0");
   Text7.setText("0");
-  keepDatesInForce();
   Command4_Click();
   Command1_Click();
+  objectChosen_ = false;
 }
 
 void Form13::Text16_Change() { ReadPlanBoxes(); }

@@ -32,8 +32,8 @@ constexpr int kEarth = 3;
 constexpr int kLastObject = 11;
 constexpr double kThousand = 1000;
 
-// The object the plan is about: the one chosen on the observation window,
-// the Earth when none is.
+// The object the plan is about (with the plan's work in force: the one its
+// levels were loaded for, or its experiments observed), the Earth for 0.
 int planObject() { return Main.SelectedObject == 0 ? kEarth : Main.SelectedObject; }
 
 // "\Ser\Plan" & plan & "\Celvan" & object & "Nab.txt"
@@ -94,22 +94,29 @@ void setSamplePoint(int32_t k, double interval, const std::array<double, sample:
 
 }  // namespace
 
-// Form_Activate: the export button names the series file of the object.
-void Form13::Form_Activate() {
+void Form13::Form_Activate() { showExportCaption(); }
+
+// The export button names the series file of the plan's object, the one it
+// writes: as the window is activated, and as a step of the plan sets the
+// object.
+void Form13::showExportCaption() {
+  const auto own = planWork_.inForce();
   Command7.setCaption("Добавить параметры в файл Celvan" + Str(planObject()) + "Nab.txt");
 }
 
 // Command7_Click "Добавить параметры в файл Celvan" & object & "Nab.txt":
-// the zero levels become the point of the observed series of the plan dated
-// JD0, the start of the processed observations, with the interval 2 × (mean
-// Julian Day of the processed observations - JD0). A point already on that
+// the zero levels become the point of the observed series of the plan's
+// object dated JD0, the start of the plan's observations, with the interval
+// 2 × (mean Julian Day of the observations of its experiments - JD0), and
+// the plan's weight; all of these as the plan's own steps set them, whatever
+// another window's run set since. A point already on that
 // date (as the file stores dates, to the hundredth of a day) is replaced
 // when the user agrees; otherwise no point is added and that point is
 // marked. The series file is replaced whole, or not at all. The statistics
 // window is shown on the series, listed, with its boxes describing the
 // series as written, and the series stays the shared sample for its fit.
-// Reads:    Text26, Text1(1..9), Stat.ZeroLevels(10), Main.SelectedObject,
-//           JD0, JDet2; the series file
+// Reads:    Text26, Text1(1..9); the plan's weight Stat.ZeroLevels(10),
+//           object Main.SelectedObject, dates JD0 and JDet2; the series file
 // Writes:   the series file; Main.PlanNumber, FilePath2, FileState = 5,
 //           RecordCount, SeriesStartJD, dT, ddT, SampleValues,
 //           SavedRecordCount (points read), PictureHeight, PictureScaleWidth,
@@ -124,6 +131,7 @@ void Form13::Form_Activate() {
 //           file's path and ends the handler; a write the system refused
 //           adds a line with the file and the reason (no access, no space).
 void Form13::Command7_Click() {
+  const auto own = planWork_.inForce();
   Form6& statistics = form6();
   statistics.showForObservedSeries();
   int16_t plan = 0;
@@ -195,12 +203,12 @@ void Form13::Command7_Click() {
 
 // Command8_Click "возмущения на форму 22": the zero levels of rows 2..9 (in
 // a perturbation plan the eight coefficients "dL3, dL4, dL7, dL5, dL8, dL9,
-// dL10, dL21") become the coefficients of terms 1..8 of the object by the
+// dL10, dL21") become the coefficients of terms 1..8 of the plan's object by the
 // perturber "№1" or "№2" chosen here, in the shared table and in the
 // perturbation window's boxes. The perturbation window is loaded once
 // every box is read, before the transfer, so that its load, which reloads
 // the coefficient file, cannot undo it.
-// Reads:    Option6, Text1(2..9), Main.SelectedObject (the Earth for 0)
+// Reads:    Option6, Text1(2..9), the plan's object (the Earth for 0)
 // Writes:   Main.PlanetPerturbationCoefficients(p, 10 × object + 1..8);
 //           the perturbation window's boxes of both perturbers of the object
 // Notes:    every box is read first, and nothing changes on a refusal: an
@@ -210,6 +218,7 @@ void Form13::Command7_Click() {
 //           named as the plan's reading names it; any other fault shows
 //           "Загрузите форму 22 (dLp)". A refusal loads no window.
 void Form13::Command8_Click() {
+  const auto own = planWork_.inForce();
   const int perturber = Option6.Value() ? 2 : 1;
   const int object = planObject();
   if (!hasPlanetPerturbationSeries(object)) {

@@ -69,15 +69,18 @@ void Form13::Command4_Click() {
 
 int16_t Form13::typedPlanNumber() const { return CInt(WholeNumberFromText(Text26.Text())); }
 
-bool Form13::readExperimentNumbers(const char* refusal, int& plan, std::string& experiment, int& object) {
+bool Form13::readExperimentNumbers(const char* refusal, int& plan, std::string& experiment) {
   return withErrorTrap(refusal, form13text::kTitle, [&] {
     const int16_t planNumber = typedPlanNumber();
     experiment = FileNumberText(Text27.Text());
     const Form10& observations = form10();
-    object = observations.typedObject();
     if (observations.observatoryChosen()) observations.observationFileNumber();
     plan = planNumber;
   });
+}
+
+bool Form13::readTypedObject(const char* refusal, int& object) {
+  return withErrorTrap(refusal, form13text::kTitle, [&] { object = form10().typedObject(); });
 }
 
 void Form13::takeExperimentNumbers(int plan, int object) {
@@ -88,7 +91,9 @@ void Form13::takeExperimentNumbers(int plan, int object) {
 void Form13::Command1_Click() {
   int plan = 0, object = 0;
   std::string experiment;
-  if (!readExperimentNumbers(form13text::kBadLoadNumbers, plan, experiment, object)) return;
+  if (!readExperimentNumbers(form13text::kBadLoadNumbers, plan, experiment) ||
+      !readTypedObject(form13text::kBadLoadNumbers, object))
+    return;
   const bool fromTemplate = Option2.Value();
   // A file refused changes nothing: the numbers are taken with its levels.
   if (!fromTemplate && !loadPlanExperimentFile(plan, experiment, object)) return;
@@ -102,6 +107,9 @@ void Form13::Command1_Click() {
   const int perturber = fromTemplate ? 0 : planexperiment::markedPerturber(Main.TextLines[2]);
   takeLevelsAs(perturber == 0 ? LevelKind::OrbitElement : LevelKind::Coefficient);
   if (perturber != 0) choosePerturbationPlan(perturber);
+  planWork_.keep();
+  objectChosen_ = true;
+  showExportCaption();
   form10().requestPlanSummary();
 }
 
@@ -126,8 +134,7 @@ void Form13::loadTemplate() {
   observations.showLastYear(Main.EndYear);
   observations.requestDateConversion();
   Main.JD0 = Main.JD;
-  Main.JDet2 = 1000;  // the mean Julian Day of the observations: a run replaces it
-  keepDatesInForce();
+  Main.JDet2 = 1000;  // the mean Julian Day of the observations: an experiment replaces it
 
   const int object = Main.SelectedObject == 0 ? kEarth : Main.SelectedObject;
   if (object < 0 || object > 13) throw RuntimeError(ErrorCode::SubscriptOutOfRange, "object number");

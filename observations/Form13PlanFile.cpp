@@ -12,6 +12,7 @@
 #include "core/runtime/ProgramFiles.h"
 #include "core/runtime/TextFile.h"
 #include "core/stat/PlanExperimentFile.h"
+#include "core/stat/PlanRefusals.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/ScaledNumbers.h"
 #include "core/state/SharedState.h"
@@ -81,41 +82,52 @@ bool Form13::loadPlanExperimentFile(int plan, const std::string& experiment, int
   observations.requestDateConversion();
   Main.JD0 = Main.JD;
   Main.JDet2 = head.meanJulianDay;
-  keepDatesInForce();
   experimentFileMark_ = read;
   return true;
 }
 
-void Form13::keepDatesInForce() {
-  dates_ = {Main.JD0, Main.StartDay, Main.StartMonth, Main.StartYear, Main.EndYear, Main.JDet2};
+Form13::PlanReads Form13::planReadsNow() {
+  return PlanReads{Main.SelectedObject, Main.JD0,       Main.JDet2,   Main.StartDay,
+                   Main.StartMonth,     Main.StartYear, Main.EndYear, Stat.ZeroLevels[10]};
 }
 
-void Form13::keepRunStart(double julianDay, double day, int32_t month, int32_t year, int32_t endYear) {
-  dates_ = {julianDay, day, month, year, endYear, dates_.meanJulianDay};
+void Form13::keepExperimentOfPlan(double shownCriterion) {
+  planWork_.keep();
+  objectChosen_ = true;
+  showExportCaption();
+  experimentCriterion_ = ExperimentCriterion{planstate::inForce(), shownCriterion};
 }
 
-void Form13::keepMeanJulianDay(double julianDay) { dates_.meanJulianDay = julianDay; }
-
-void Form13::keepObservationYears(int32_t startYear, int32_t endYear) {
-  dates_.startYear = startYear;
-  dates_.endYear = endYear;
-}
-
+// The file of the object the observation window shows, which must be the
+// plan's once the user gave the plan one, with the plan's dates and weight,
+// whatever another window's run set since; the plan in force must be this
+// window's, whose runs the file lists.
 void Form13::Command2_Click() {
   if (Main.SourceIndex == 0) {
     MsgBox(form13text::kChooseObservationSource, form13text::kTitle);
     return;
   }
+  if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::ObservationPlan), form13text::kTitle))
+    return;
+  const auto own = planWork_.inForce();
   int plan = 0, object = 0;
   std::string experiment;
-  if (!readExperimentNumbers(form13text::kBadWriteNumbers, plan, experiment, object)) return;
+  if (!readExperimentNumbers(form13text::kBadWriteNumbers, plan, experiment) ||
+      !readTypedObject(form13text::kBadWriteNumbers, object))
+    return;
+  if (objectChosen_ && object != Main.SelectedObject) {
+    MsgBox(form13text::objectOfAnotherPlan(Main.SelectedObject, object), form13text::kTitle);
+    return;
+  }
   const std::string path = planExperimentPath(plan, experiment, object);
   if (experimentFileMark_.writtenSince(path)) {
     MsgBox(writtenSinceReadRefusal(path, Command1.Caption()), form13text::kTitle);
     return;
   }
   if (!ReadPlanBoxes()) return;
+  // The object that names the file is the plan's from now on, as a load's.
   takeExperimentNumbers(plan, object);
+  objectChosen_ = true;
   const std::string failed = std::string(form13text::kWriteFailed) + "\r\n" + path;
   if (writeProgramFile(path, {failed, failed, form13text::kTitle},
                        [&](int file) { writePlanExperimentFile(file, plan, experiment); }))
@@ -141,8 +153,7 @@ void Form13::writePlanExperimentFile(int file, int plan, const std::string& expe
   if (coefficients) title += planexperiment::coefficientsMark(PlannedPerturber);
   PrintZones(file, {title});
   PrintZones(file, {form13text::kDatesLine});
-  PrintZones(file, {whole(dates_.startDay * mk), dates_.startMonth, dates_.startYear, dates_.endYear,
-                    whole(dates_.meanJulianDay * mk)});
+  PrintZones(file, {whole(Main.StartDay * mk), Main.StartMonth, Main.StartYear, Main.EndYear, whole(Main.JDet2 * mk)});
   PrintZones(file, {form13text::kLevelsLine});
   PrintZones(file, {1, whole(Stat.ZeroLevels[1] / kMetresPerKilometre),
                     whole(Stat.VariationIntervals[1] / kMetresPerKilometre), whole(mk * Stat.Xopt[1]),
@@ -173,7 +184,9 @@ void Form13::writePlanExperimentFile(int file, int plan, const std::string& expe
     else
       PrintZones(file, {levels, whole(mk * Stat.Criterion[r])});
   }
-  PrintZones(file, {form13text::kCoefficientsLine + Str(whole(mk * observations.shownCriterion()))});
+  const bool criterionOfPlan = experimentCriterion_ && planstate::isInForce(experimentCriterion_->plan);
+  PrintZones(file, {form13text::kCoefficientsLine +
+                    (criterionOfPlan ? Str(whole(mk * experimentCriterion_->shown)) : form10text::kNoCriterion)});
   if (!fitted) {
     PrintZones(file, {form13text::kNoRegression});
     return;

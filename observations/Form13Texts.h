@@ -40,6 +40,19 @@ inline std::string writtenByWriteButton(int plan, const std::string& experiment)
          " и опыте № " + experiment + ".";
 }
 
+// "Записать план опыта в файл" while the observation window shows another
+// object than the plan's: the file is named by the object, and the plan's
+// levels and experiments are of its own.
+inline std::string objectOfAnotherPlan(int planObject, int shownObject) {
+  return "План (форма 13) - над объектом № " + std::to_string(planObject) +
+         ": для него загружены или записаны в файл уровни плана, выполнены его эксперименты. На форме 10 задан "
+         "объект № " +
+         std::to_string(shownObject) +
+         ", а файл плана опыта называется по объекту плана. Задайте на форме 10 объект № " +
+         std::to_string(planObject) + " или загрузите уровни объекта № " + std::to_string(shownObject) +
+         " кнопкой \"Загрузить параметры плана из\".";
+}
+
 // The plan title after a template.
 inline constexpr const char* kTemplateTitle = "шаблон файла данных плана эксперимента";
 

@@ -26,7 +26,9 @@
 //                            Command7_Click, Command3_Click
 #include <array>
 #include <string>
+#include <tuple>
 
+#include "core/state/OwnWork.h"
 #include "ui/FormsRuntime.h"
 
 class Form18 : public ui::Form {
@@ -107,6 +109,19 @@ class Form18 : public ui::Form {
   // afresh at every creation.
   double columnPosition_ = 0;
   double columnShift_ = 0;
+  // What the window's own steps set in the shared modules about its
+  // picture: its extents (PictureHeight, PictureScaleWidth) and the line
+  // below the plan table and the column right of it (PrintLineY,
+  // PrintColumnX) by "Создать план", the lowest criterion and the scale of
+  // the plots (MinValue, MP) by the criterion and the graphs. Other windows'
+  // loads and runs write the same values for their own pictures; the
+  // presses that print and draw here compute over these.
+  using PictureReads = std::tuple<double&, double&, double&, double&, double&, double&>;
+  static PictureReads pictureReadsNow();
+  OwnWork<PictureReads> pictureWork_{pictureReadsNow};
+  // The number of factors of the plan "Создать план" last built here, whose
+  // optimum boxes "задать X(i)opt=0" clears.
+  int planFactors_ = 0;
 
   void setDesignDefaults();
   void connectHandlers();

@@ -43,7 +43,24 @@ struct TestPlanResults {
   std::array<double, 7> zeroLevels{};    // factors 1..6
   std::array<double, 7> intervals{};
   std::array<double, 92> values{};       // runs 1..91
+  std::array<bool, 92> given{};          // a row of the file gave the run's value
 };
+
+// Whether anything but blanks and line ends is left to read.
+bool moreToRead(int file) {
+  const std::size_t at = readPosition(file);
+  bool more = false;
+  while (!more && !EndOfFile(file)) more = LineInput(file).find_first_not_of(" \t") != std::string::npos;
+  setReadPosition(file, at);
+  return more;
+}
+
+// The experiment number of a row: a run of the plan in force, or an error.
+int runOfRow(double number) {
+  if (number != std::trunc(number) || number < 1 || number > Stat.RunCount)
+    throw RuntimeError(ErrorCode::SubscriptOutOfRange, "a row of no experiment of the plan");
+  return static_cast<int>(number);
+}
 
 // The plan a file was written for has the design of the plan in force: the
 // same type and the same number of factors. The columns of a plan are coded
@@ -98,6 +115,7 @@ double withoutMK(double item) {
 //           and Main as they were: the criteria and the fit before stay.
 void Form18::Command4_Click() {
   if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::PlanDesigner), form18text::kTitle)) return;
+  const auto own = pictureWork_.inForce();
   // The window, the plan state and the values the experiments and the
   // criterion are computed in, put back when the press fails. What is kept
   // goes once the criterion is computed, before anything is drawn: a
@@ -168,9 +186,14 @@ bool Form18::computeTestExperiments() {
 // ".txt": the plan its title names must have factors that a plan can have
 // (X1..X7, each once) and this window's type and number of factors, and
 // its counts must be this plan's; when its factors are
-// other parameters than X1..Xk, a message says which. The whole file is
-// read before any of it is used, so a short or malformed file, or one of
-// another plan, changes nothing.
+// other parameters than X1..Xk, a message says which. Each row gives the
+// value of the experiment its number names, whatever its place: the model
+// window appends a row as it runs an experiment, in the order the user runs
+// them, and a row of an experiment run again comes after the one before,
+// which it replaces. A row of no experiment of the plan is an error, and
+// an experiment no row gives is named. The whole file is read before any
+// of it is used, so a short or malformed file, or one of another plan,
+// changes nothing.
 bool Form18::readTestPlanResultFile() {
   const std::string fileName = form18text::testPlanResultFileName(Stat.Nf);
   int file = 0;
@@ -200,9 +223,10 @@ bool Form18::readTestPlanResultFile() {
       results.intervals[i] = withoutMK(InputNumber(file));
     }
     InputText(file);
-    for (int r = 1; r <= Stat.RunCount; ++r) {
-      InputNumber(file);  // the experiment number
-      results.values[r] = withoutMK(InputNumber(file));
+    while (moreToRead(file)) {
+      const int run = runOfRow(InputNumber(file));
+      results.values[run] = withoutMK(InputNumber(file));
+      results.given[run] = true;
     }
   });
   Close(file);
@@ -213,6 +237,13 @@ bool Form18::readTestPlanResultFile() {
   }
   if (!countsMatch) {
     MsgBox(form18text::fileMessage(form18text::kFileCounts, fileName), form18text::kTitle);
+    return false;
+  }
+  std::vector<int> missing;
+  for (int r = 1; r <= Stat.RunCount; ++r)
+    if (!results.given[r]) missing.push_back(r);
+  if (!missing.empty()) {
+    MsgBox(form18text::missingRunsMessage(missing, Stat.RunCount, fileName), form18text::kTitle);
     return false;
   }
 

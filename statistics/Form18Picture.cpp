@@ -81,8 +81,16 @@ void Form18::placePictureVertically() {
 }
 
 // Command7_Click "Очистить рисунок": the picture prepared again with the
-// extents of the last plan; the plan itself stays.
-void Form18::Command7_Click() { PreparePlanPicture(); }
+// extents of the last plan built here; the plan itself stays.
+void Form18::Command7_Click() {
+  const auto own = pictureWork_.inForce();
+  PreparePlanPicture();
+}
+
+Form18::PictureReads Form18::pictureReadsNow() {
+  return PictureReads{Main.PictureHeight, Main.PictureScaleWidth, Main.PrintLineY,
+                      Main.PrintColumnX,  Main.MinValue,          Main.MP};
+}
 
 // Command3_Click "Закрыть форму": this window and the test window Form8 go.
 void Form18::Command3_Click() {

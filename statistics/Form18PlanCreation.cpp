@@ -43,8 +43,10 @@ int modelColumnCount(int k) { return 2 * k + k * (k - 1) / 2; }
 //           составление плана": Text5 not a number, also when "Задать N0="
 //           is unticked). Every refusal comes before the plan state is
 //           written, so the plan in force, of this window or of another,
-//           stays whole; what was printed stays.
+//           stays whole; what was printed stays. The picture's extents and
+//           the table's lines become this window's own (pictureWork_).
 void Form18::Command14_Click() {
+  const auto own = pictureWork_.inForce();
   withErrorTrap(form18text::kPlanError, form18text::kTitle, [this] { createPlan(); });
 }
 
@@ -91,6 +93,8 @@ void Form18::createPlan() {
   planstate::startPlan(planstate::Builder::PlanDesigner);
   printPlanConstants();
   printPlanCounts();
+  planFactors_ = k;
+  pictureWork_.keep();
 }
 
 // Type 1 is what remains when none of the other four options is chosen.

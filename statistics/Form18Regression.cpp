@@ -46,7 +46,7 @@ int planFactors() {
 
 // Command1_Click "Найти коэффициенты уравнения регрессии".
 // Reads:    the plan, Stat.Criterion(1..n); Main.MinValue, MP, PrintLineY,
-//           PrintColumnX, PictureHeight
+//           PrintColumnX, PictureHeight as this window's steps set them
 // Writes:   Stat.RegressionCoefficients and the sums of the fit,
 //           CriterionCalc(1..n), Yopt, RunIndex; Main.X, Z; the picture
 // Notes:    A D-optimal plan has constants for four and five factors only:
@@ -62,6 +62,7 @@ void Form18::Command1_Click() {
     return;
   }
   if (planstate::refused(planstate::refusalOfRegression(planstate::Builder::PlanDesigner), form18text::kTitle)) return;
+  const auto own = pictureWork_.inForce();
   withErrorTrap(form18text::kRegressionError, form18text::kTitle, [this] {
     planFactors();
     planstate::fitRegression();
@@ -106,6 +107,7 @@ void Form18::plotRegressionAtRuns() {
 //           zero scale): "Ошибка при построение графиков".
 void Form18::Command13_Click() {
   if (planstate::refused(planstate::refusalOfOptimum(planstate::Builder::PlanDesigner), form18text::kTitle)) return;
+  const auto own = pictureWork_.inForce();
   withErrorTrap(form18text::kGraphsError, form18text::kTitle, [this] { drawRegressionCurves(); });
 }
 
@@ -148,6 +150,7 @@ void Form18::drawRegressionCurves() {
 //           решение системы линейных уравнений".
 void Form18::Command5_Click() {
   if (planstate::refused(planstate::refusalOfOptimum(planstate::Builder::PlanDesigner), form18text::kTitle)) return;
+  const auto own = pictureWork_.inForce();
   withErrorTrap(form18text::kOptimumError, form18text::kTitle, [this] { solveForOptimum(); });
 }
 
@@ -178,11 +181,11 @@ void Form18::solveForOptimum() {
   printAt(0, y - 21, Main.ScratchText);
 }
 
-// Command6_Click "задать X(i)opt=0": the optimum boxes of the plan's factors
-// back to 0 (the curves then pass through the zero levels).
+// Command6_Click "задать X(i)opt=0": the optimum boxes of the factors of the
+// plan built here back to 0 (the curves then pass through the zero levels),
+// whatever plan another window built since.
 void Form18::Command6_Click() {
-  const int k = Stat.Nf < 6 ? Stat.Nf : 6;
-  for (int i = 1; i <= k; ++i) {
+  for (int i = 1; i <= planFactors_; ++i) {
     Text4[i].setText("0");
     Text3[i].setText("0");
   }

@@ -87,6 +87,18 @@ inline std::string unreadableFactorMessage(const std::string& word, const std::s
          fileName;
 }
 
+// Experiments of the plan (of `runCount`) that no row of the file gives,
+// and the press that gives them.
+inline std::string missingRunsMessage(const std::vector<int>& runs, int runCount, const std::string& fileName) {
+  std::string list;
+  for (std::size_t i = 0; i < runs.size(); ++i) list += (i == 0 ? "" : ", ") + std::to_string(runs[i]);
+  return std::string(runs.size() == 1 ? "В файле нет эксперимента № " : "В файле нет экспериментов № ") + list +
+         " (в плане эксперименты с 1 по " + std::to_string(runCount) +
+         "): их выполняет на модели (форма 2) кнопка \"4-1-Выполнить на математической модели (форма2) эксперименты "
+         "с №\" с выбором \"теста\" (форма 15)\n" +
+         fileName;
+}
+
 // A message about a file: the text, a line break and the file's name.
 inline std::string fileMessage(const char* text, const std::string& fileName) {
   return std::string(text) + "\n" + fileName;

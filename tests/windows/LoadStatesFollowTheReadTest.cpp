@@ -386,7 +386,9 @@ TEST_F(LoadStates, EveryLoadCountsOnlyAWholeRead) {
          writeFileBytes("Dat/NabPlan2.txt", resultFileOfNineRuns(5));
          return designer(form).Command4;
        },
-       "Ошибка чтения данных из файла\n\\Dat\\NabPlan2.txt",
+       "В файле нет экспериментов № 6, 7, 8, 9 (в плане эксперименты с 1 по 9): их выполняет на модели (форма 2) "
+       "кнопка \"4-1-Выполнить на математической модели (форма2) эксперименты с №\" с выбором \"теста\" (форма "
+       "15)\n\\Dat\\NabPlan2.txt",
        {},
        "",
        [this, designer](ui::Form& form) {

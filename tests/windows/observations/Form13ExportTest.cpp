@@ -87,11 +87,18 @@ class Form13ExportTest : public form6test::Form6Test {
                                              "49,558", "334,8",      "355,433",   "0",      "0"};
     for (int i = 1; i <= 9; ++i) type(plan.Text1[i], levels[i]);
     type(plan.Text26, "1");
+    takeAsThePlansExperiment(kMars, startJD);
+    click(plan.Command7);
+  }
+
+  // The plan's object and dates, and the weight 1, as an experiment of the
+  // plan that the observation window ran from startJD hands them over.
+  static void takeAsThePlansExperiment(int object, double startJD) {
     Stat.ZeroLevels[10] = 1;
-    Main.SelectedObject = kMars;
+    Main.SelectedObject = object;
     Main.JD0 = startJD;
     Main.JDet2 = startJD + kSpan / 2;
-    click(plan.Command7);
+    form13().keepExperimentOfPlan(0);
   }
 
   std::vector<FilePoint> filePoints() const {
@@ -254,9 +261,7 @@ TEST_F(Form13ExportTest, RefusedExportLeavesTheSeriesFileAsItWas) {
     c.spoil();
     const bool existed = std::filesystem::exists(path(kSeries));
     const std::string old = existed ? fileBytes(kSeries) : "";
-    Main.SelectedObject = kMars;
-    Main.JD0 = kJ2000 + 2 * kTwentyYears + 0.5;
-    Main.JDet2 = Main.JD0 + kSpan / 2;
+    takeAsThePlansExperiment(kMars, kJ2000 + 2 * kTwentyYears + 0.5);
     click(plan.Command7);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, c.message);
@@ -310,7 +315,7 @@ TEST_F(Form13ExportTest, PerturbationCoefficientsReachThePerturbationWindow) {
     for (int t = 1; t <= 8; ++t) type(plan.Text1[t + 1], Str(0.125 * t - 0.5));
     type(plan.Text1[5], c.levelOfRow5);
     click(plan.Option6);  // "№2"
-    Main.SelectedObject = c.object;
+    takeAsThePlansExperiment(c.object, kJ2000);
     const double marsBefore = Main.PlanetPerturbationCoefficients(2, 41);
     const StateBeforePress before =
         c.perturbationWindowOpen ? StateBeforePress({&plan, &form22()}) : StateBeforePress({&plan});

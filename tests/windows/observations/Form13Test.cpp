@@ -228,6 +228,7 @@ TEST_F(Form13Test, PlanExperimentFileRoundTrip) {
   chooseGreenwich(kMars);
   std::filesystem::create_directories(programFile("Obs/Plan2"));
   Form13& plan = form13();
+  click(plan.Command1);  // the template of Mars at the start of its observations: the plan's dates
   struct Typed {
     ui::TextBox* box;
     const char* typed;

@@ -131,12 +131,14 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
            click(observations.Option9[1]);
          },
          [](bool unformattable) {
-           if (unformattable)
-             // The mean Julian Day of the observations, as an observation run
-             // hands it over: a million times it is beyond a Double.
-             form13().keepMeanJulianDay(1e303);
-           else
+           if (unformattable) {
+             // The mean Julian Day of the observations, as an experiment of
+             // the plan hands it over: a million times it is beyond a Double.
+             Main.JDet2 = 1e303;
+             form13().keepExperimentOfPlan(0);
+           } else {
              type(form13().Text1[2], "0,5");
+           }
          },
          [] { click(form13().Command2); }, "Ошибка при записи данных в файл\r\n\\Obs\\Plan1\\GREN11_100_1.dat",
          "Celvan7"},
@@ -239,11 +241,13 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
            Main.SelectedObject = 4;
            Main.JD0 = 2451545.0 + 10000.25;
            Main.JDet2 = Main.JD0 + 1826.25;
+           form13().keepExperimentOfPlan(0);  // as an experiment of the plan over Mars hands it over
          },
          [](bool unformattable) {
            // Another day, so that the export adds a point rather than asks.
            Main.JD0 += 1;
            Main.JDet2 += 1;
+           form13().keepExperimentOfPlan(0);
            if (unformattable) type(form13().Text1[4], "1E+303");
          },
          [] { click(form13().Command7); }, "Ошибка записи данных в файл\r\n\\Ser\\Plan1\\Celvan4Nab.txt", "Celvan7"},

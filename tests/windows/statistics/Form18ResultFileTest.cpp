@@ -2,6 +2,7 @@
 // writes, read by the plan designer; its header made here by the model's own
 // writer, the experiment lines appended as the model's run loop appends them.
 #include <fstream>
+#include <utility>
 
 #include "Form18Fixture.h"
 #include "core/runtime/NumberText.h"
@@ -19,6 +20,27 @@ class Form18ResultFileTest : public Form18Test {
   template <class Response>
   void writeResultFile(const std::vector<double>& zeroLevels, const std::vector<double>& intervals,
                        Response y) {
+    std::vector<Row> rows;
+    for (int r = 1; r <= Stat.RunCount; ++r) rows.push_back({r, y(naturalValues(zeroLevels, intervals, r))});
+    writeResultRows(zeroLevels, intervals, rows);
+  }
+
+  // A row of the file as the model window appends it for an experiment.
+  struct Row {
+    int run;
+    double value;
+  };
+  // The natural values of the factors of the current plan in run r.
+  static std::vector<double> naturalValues(const std::vector<double>& zeroLevels, const std::vector<double>& intervals,
+                                           int r) {
+    std::vector<double> x;
+    for (int i = 1; i <= Stat.Nf; ++i) x.push_back(zeroLevels[i - 1] + Stat.PlanMatrix(i, r) * intervals[i - 1]);
+    return x;
+  }
+  // The file's header written by the model window's own writer, then the
+  // rows appended in the order given.
+  void writeResultRows(const std::vector<double>& zeroLevels, const std::vector<double>& intervals,
+                       const std::vector<Row>& rows) {
     for (int i = 1; i <= Stat.Nf; ++i) {
       Stat.ZeroLevels[i] = zeroLevels[i - 1];
       Stat.VariationIntervals[i] = intervals[i - 1];
@@ -28,12 +50,10 @@ class Form18ResultFileTest : public Form18Test {
     run.keepTestPlanResultFile(Main.RecordFilePath);
     run.writeTestPlanHeader();
     StepWrites records;
-    for (int r = 1; r <= Stat.RunCount; ++r) {
-      std::vector<double> x;
-      for (int i = 1; i <= Stat.Nf; ++i) x.push_back(zeroLevels[i - 1] + Stat.PlanMatrix(i, r) * intervals[i - 1]);
-      appendToRunFile(records, Main.RecordFilePath, Main.RecordFileHandle,
-                      [&](int file) { PrintZones(file, {r, Fix(Main.MK * y(x))}); });
-    }
+    for (const Row& row : rows)
+      appendToRunFile(records, Main.RecordFilePath, Main.RecordFileHandle, [&](int file) {
+        PrintZones(file, {row.run, Fix(Main.MK * row.value)});
+      });
     // The designer's own levels are still the defaults.
     for (int i = 1; i <= 6; ++i) Stat.ZeroLevels[i] = 0, Stat.VariationIntervals[i] = 1;
   }
@@ -242,10 +262,12 @@ TEST_F(Form18ResultFileTest, UnreadableFileChangesNothing) {
   const std::string header =
       utf8ToCp1251("эксперименты выполненные на форме 2 по тесту для  2 факторного   Orto   плана по факторам X1 X2") +
       "\r\n 2             9             0 \r\n 1000000       500000 \r\n 2000000       250000 \r\n   \r\n";
-  const std::string shortFile = header + " 1             1000000 \r\n 2             2000000 \r\n";
   const std::string textForNumber = header + " 1             abc \r\n";
-  const Case cases[] = {{"runs missing", shortFile.c_str()},
-                        {"a text where a number stands", textForNumber.c_str()},
+  const std::string noRunOfThePlan = header + " 10            1000000 \r\n";
+  const std::string fractionalRun = header + " 1.5           1000000 \r\n";
+  const Case cases[] = {{"a text where a number stands", textForNumber.c_str()},
+                        {"a row of experiment 10 of 9", noRunOfThePlan.c_str()},
+                        {"a row of experiment 1.5", fractionalRun.c_str()},
                         {"empty", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -260,6 +282,79 @@ TEST_F(Form18ResultFileTest, UnreadableFileChangesNothing) {
     EXPECT_EQ(form.Text1[1].Text(), "0");
     EXPECT_EQ(Stat.ZeroLevels[1], 0);
     EXPECT_EQ(Stat.Criterion[1], -1);
+    boxes.clear();
+    form.Unload();
+    ui::destroyUnloadedForms();
+  }
+}
+
+// Each row gives the value of the experiment its number names, wherever it
+// stands: the model window appends a row as each experiment runs, in the
+// order the user runs them, and an experiment run again appends a row after
+// its first, which the later replaces.
+TEST_F(Form18ResultFileTest, EachRowGivesTheExperimentItsNumberNames) {
+  const std::vector<double> zeroLevels{1.5, -2, 0.25};
+  const std::vector<double> intervals{0.5, 1, 2};
+  struct Case {
+    const char* name;
+    std::vector<int> order;  // the runs whose rows stand in the file, in their order
+    int runAgain;            // a run whose first row holds another value (0: none)
+  };
+  const Case cases[] = {
+      {"the runs from the last to the first", {16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 0},
+      {"runs 9 to 16, then 1 to 8", {9, 10, 11, 12, 13, 14, 15, 16, 1, 2, 3, 4, 5, 6, 7, 8}, 0},
+      {"run 4 made again", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 4}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form18& form = designerWithPlan(2, 3);
+    ASSERT_EQ(Stat.RunCount, 16);
+    std::vector<Row> rows;
+    bool firstOfAgain = true;
+    for (const int r : c.order) {
+      const bool stale = r == c.runAgain && std::exchange(firstOfAgain, false);
+      rows.push_back({r, bowl(naturalValues(zeroLevels, intervals, r)) + (stale ? 100 : 0)});
+    }
+    writeResultRows(zeroLevels, intervals, rows);
+    click(form.Option7);
+    click(form.Command4);
+
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+    for (int r = 1; r <= Stat.RunCount; ++r)
+      EXPECT_NEAR(Stat.Criterion[r], bowl(naturalValues(zeroLevels, intervals, r)), 1e-6) << "run " << r;
+    form.Unload();
+    ui::destroyUnloadedForms();
+  }
+}
+
+// Experiments that no row gives are named with the press that gives them,
+// and nothing of the file is used.
+TEST_F(Form18ResultFileTest, ExperimentsThatNoRowGivesAreNamed) {
+  struct Case {
+    std::vector<int> order;
+    std::string missing;
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 5, 6, 8, 9}, "экспериментов № 4, 7"},
+      {{1, 2, 3, 4, 5, 6, 7, 8}, "эксперимента № 9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing);
+    Form18& form = designerWithPlan(1, 2);  // 9 runs
+    std::vector<Row> rows;
+    for (const int r : c.order) rows.push_back({r, 1.0 * r});
+    writeResultRows({5, 5}, {2, 2}, rows);
+    for (int r = 1; r <= 91; ++r) Stat.Criterion[r] = -1;
+    click(form.Option7);
+    const StateBeforePress before({&form});
+    click(form.Command4);
+
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "В файле нет " + c.missing +
+                                     " (в плане эксперименты с 1 по 9): их выполняет на модели (форма 2) кнопка "
+                                     "\"4-1-Выполнить на математической модели (форма2) эксперименты с №\" с "
+                                     "выбором \"теста\" (форма 15)\n\\Dat\\NabPlan2.txt");
+    EXPECT_EQ(before.changed(), "");
     boxes.clear();
     form.Unload();
     ui::destroyUnloadedForms();
