@@ -231,7 +231,10 @@ class Form15 : public ui::Form {
   void showCriterionScale();
   void drawCriterion();
   // Regression and optimum (Form15Regression.cpp).
-  void fitRegression();
+  // The fitted regression's coefficients, its criterion at every
+  // experiment and its plot on the scale of this window's criterion.
+  void showRegression();
+  void plotComputedCriterion();
   void solveOptimum();
   void showNoOptimum();
   void drawGraphs();
@@ -250,10 +253,6 @@ class Form15 : public ui::Form {
   void presetModelWindow();
   void setFactorsOfExperiment();
   void forgetCriterionOfRunMadeAgain();
-  // The regression's coefficients, its criterion at every experiment and
-  // its plot on the scale of this window's criterion.
-  void showRegression();
-  void plotComputedCriterion();
 
   PictureLayout layout_;
   // The plan file last loaded or saved here: "Сохранить" does not write it
