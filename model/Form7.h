@@ -23,10 +23,45 @@
 //   Form7Drawing.cpp    DrawGrid, DrawPair, the iteration picture,
 //                       HScroll1_Change, Command4_Click
 #include <cstdint>
+#include <tuple>
 
+#include "core/state/OwnWork.h"
+#include "core/state/SharedState.h"
 #include "science/testbench/TestBenchPhysics.h"
 #include "ui/FormsRuntime.h"
 #include "ui/PictureLabels.h"
+
+// What "Задать положение 2-х планет" sets in the shared state for the pair
+// it places, and the iteration and the picture read: the pair, the speed of
+// gravity and the law's coefficients, the scales and the count of
+// iterations; the Sun's place, about which the mean orbits are drawn; of
+// each body its state, acceleration, trace, mass and mean distance; the
+// delays and the radial velocities of the pair both ways; and the model's
+// position history the traces of variant 3 are taken from.
+// Other windows' runs write all of these (a model run moves every body and
+// records a new history).
+namespace form7work {
+
+inline auto bodyReads(int body) {
+  MainModule& m = Main;
+  return std::tie(m.X[body], m.Y[body], m.Z[body], m.VX[body], m.VY[body], m.VZ[body], m.AccelerationX[body],
+                  m.AccelerationY[body], m.AccelerationZ[body], m.Xsled[body], m.Ysled[body], m.Zsled[body],
+                  m.Mass[body], m.Rsr[body]);
+}
+
+inline auto pairReads(int first, int second) {
+  MainModule& m = Main;
+  return std::tuple_cat(
+      std::tie(m.N1, m.N2, m.Vgr, m.kPgr1, m.kPgr2, m.MF, m.MT, m.StageCounter, m.X[0], m.Y[0], m.Z[0]),
+      bodyReads(first), bodyReads(second),
+      std::tie(m.PropagationTime(first, second), m.PropagationTime(second, first),
+               m.SourceRadialVelocity(first, second), m.SourceRadialVelocity(second, first),
+               m.TargetRadialVelocity(first, second), m.TargetRadialVelocity(second, first)),
+      std::tie(m.HistoryPoints, m.TestBenchSnapshotTime, m.HistorySnapshotTime, m.HistorySnapshotX, m.HistorySnapshotY,
+               m.HistorySnapshotZ));
+}
+
+}  // namespace form7work
 
 class Form7 : public ui::Form {
  public:
@@ -47,13 +82,13 @@ class Form7 : public ui::Form {
   ui::TextBox Text17{this}, Text47{this}, Text18{this}, Text48{this};  // VX1, VX2
   ui::TextBox Text19{this}, Text49{this}, Text20{this}, Text50{this};  // VY1, VY2
   ui::TextBox Text21{this}, Text51{this}, Text22{this}, Text52{this};  // VZ1, VZ2
-  ui::TextBox Text7{this};  // "L12=L21="
-  ui::TextBox Text8{this};  // "T12=T21="
-  ui::TextBox Text9{this};  // "F12=F21"
-  ui::CheckBox Check3{this};  // "+": the system velocity is added
-  ui::TextBox Text3{this};    // "VXsys", km/s
-  ui::TextBox Text4{this};    // "VYsys"
-  ui::TextBox Text5{this};    // "VZsys"
+  ui::TextBox Text7{this};                                             // "L12=L21="
+  ui::TextBox Text8{this};                                             // "T12=T21="
+  ui::TextBox Text9{this};                                             // "F12=F21"
+  ui::CheckBox Check3{this};                                           // "+": the system velocity is added
+  ui::TextBox Text3{this};                                             // "VXsys", km/s
+  ui::TextBox Text4{this};                                             // "VYsys"
+  ui::TextBox Text5{this};                                             // "VZsys"
 
   // --- One iteration: the calculation of the pair shown ---
   ui::TextBox Text31{this};  // "dAlfaVXi"
@@ -81,29 +116,29 @@ class Form7 : public ui::Form {
   ui::TextBox Text58{this};  // "FZsum - FZs"
   ui::TextBox Text10{this};  // "сделано итераций"
   ui::CommandButton Command3{this};  // "Сделать 1 итерацию с заданными условиями движения"
-  ui::Frame Frame2{this};            // "показать расчет"
-  ui::OptionButton Option3{this};    // "F12"
-  ui::OptionButton Option4{this};    // "F21"
-  ui::Frame Frame1{this};            // "рисовать"
-  ui::OptionButton Option1{this};    // "XY"
-  ui::OptionButton Option2{this};    // "XZ"
+  ui::Frame Frame2{this};          // "показать расчет"
+  ui::OptionButton Option3{this};  // "F12"
+  ui::OptionButton Option4{this};  // "F21"
+  ui::Frame Frame1{this};          // "рисовать"
+  ui::OptionButton Option1{this};  // "XY"
+  ui::OptionButton Option2{this};  // "XZ"
 
   // --- The pair and the conditions of the test ---
   ui::ControlArray<ui::CheckBox> Check1{this, 0, 9};  // objects 0..9
-  ui::TextBox Text1{this};  // "Alfa1", degrees
-  ui::TextBox Text2{this};  // "Alfa2", degrees
-  ui::CommandButton Command1{this};  // "Задать положение 2-х планет"
-  ui::CheckBox Check2{this};  // "+  координаты и скорости с формы 2"
-  ui::CheckBox Check4{this};  // "учитывать DX"
-  ui::CheckBox Check5{this};  // "учитывать Pgr"
-  ui::TextBox Text6{this};    // "Vgr=Vsv*"
-  ui::TextBox Text40{this};   // "kPgr1="
-  ui::TextBox Text62{this};   // "kPgr2="
-  ui::TextBox Text46{this};   // "MV, (км/с)/см"
-  ui::TextBox Text23{this};   // "MF, 10^12 Н/см"
-  ui::HScrollBar HScroll1{this};  // scale, value / 10 million km per unit
-  ui::Label Label23{this};        // the scale
-  ui::CommandButton Command4{this};  // "Закрыть форму"
+  ui::TextBox Text1{this};                            // "Alfa1", degrees
+  ui::TextBox Text2{this};                            // "Alfa2", degrees
+  ui::CommandButton Command1{this};                   // "Задать положение 2-х планет"
+  ui::CheckBox Check2{this};                          // "+  координаты и скорости с формы 2"
+  ui::CheckBox Check4{this};                          // "учитывать DX"
+  ui::CheckBox Check5{this};                          // "учитывать Pgr"
+  ui::TextBox Text6{this};                            // "Vgr=Vsv*"
+  ui::TextBox Text40{this};                           // "kPgr1="
+  ui::TextBox Text62{this};                           // "kPgr2="
+  ui::TextBox Text46{this};                           // "MV, (км/с)/см"
+  ui::TextBox Text23{this};                           // "MF, 10^12 Н/см"
+  ui::HScrollBar HScroll1{this};                      // scale, value / 10 million km per unit
+  ui::Label Label23{this};                            // the scale
+  ui::CommandButton Command4{this};                   // "Закрыть форму"
 
   // --- Handlers ---
   void Command1_Click();
@@ -130,12 +165,23 @@ class Form7 : public ui::Form {
   // from the pair loops to the calculation boxes of the same press.
   bench::NewtonValues newton12_, newton21_;
 
+  // The pair the last placement placed (N1 < N2 then) and what it set for
+  // it (form7work::pairReads), kept by the window: the iteration and the
+  // scale's redraw work on it, whatever other windows' runs left in the
+  // shared state since; what an iteration sets (the traces, the delays,
+  // the count) is the pair's from then on. None before a placement, nor
+  // after one that ended with a message.
+  int placedFirst_ = 0, placedSecond_ = 0;
+  using PairReads = decltype(form7work::pairReads(0, 1));
+  OwnWork<PairReads> placedPair_{[this] { return form7work::pairReads(placedFirst_, placedSecond_); }};
+
   void setDesignDefaults();
   void connectHandlers();
   void layoutControls();
 
   // Command1
   bool chooseTestedPair();
+  void placePair();
   void readScales();
   void printHistoryLength();
   void takeModelSnapshot();

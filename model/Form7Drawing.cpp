@@ -72,13 +72,16 @@ void Form7::drawIteration() {
 }
 
 // HScroll1_Change: the scale, value × 10^8 metres (value / 10 million km)
-// per unit, in the label and in ImageScale; then the grid and the pair,
-// which wipes the traces and vectors of earlier presses.
+// per unit, in the label and in ImageScale; then the grid and the pair the
+// window placed (none before a placement), which wipes the traces and
+// vectors of earlier presses.
 void Form7::HScroll1_Change() {
   Main.ScratchText = "Масштаб = " + Str(HScroll1.Value() / 10.0) + " млн.км/см";
   Label23.setCaption(Main.ScratchText);
   Main.ImageScale = HScroll1.Value() * 1e5 * 1e3;
   DrawGrid();
+  if (!placedPair_.isKept()) return;
+  const auto own = placedPair_.inForce();
   DrawPair();
 }
 

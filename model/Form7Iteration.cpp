@@ -10,24 +10,30 @@
 #include <utility>
 
 #include "core/runtime/ErrorTrap.h"
+#include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/state/SharedState.h"
 #include "model/Form7.h"
+#include "model/Form7Texts.h"
 #include "science/testbench/HistoryTrace.h"
 #include "science/testbench/TestBenchPhysics.h"
-#include "model/Form7Texts.h"
 
 namespace {
 
 // Degrees of an angle in radians, cut to the given decimals.
-std::string degreesCut(double radians, int decimals) {
-  return Str(truncateDecimals(radians * Main.kUgol, decimals));
-}
+std::string degreesCut(double radians, int decimals) { return Str(truncateDecimals(radians * Main.kUgol, decimals)); }
 
 }  // namespace
 
+// The iteration works on the pair the window placed (placedPair_), put in
+// force for the press; refused, changing nothing, before a placement.
 void Form7::Command3_Click() {
+  if (!placedPair_.isKept()) {
+    MsgBox(form7text::kPlaceFirst, form7text::kTitle);
+    return;
+  }
+  const auto own = placedPair_.inForce();
   withErrorTrap(form7text::kBadData, form7text::kTitle, [this] {
     const int n1 = Main.N1, n2 = Main.N2;
     countIteration();

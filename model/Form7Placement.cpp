@@ -13,9 +13,9 @@
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
 #include "model/Form7.h"
+#include "model/Form7Texts.h"
 #include "science/testbench/HistoryTrace.h"
 #include "science/testbench/TestBenchPhysics.h"
-#include "model/Form7Texts.h"
 
 namespace {
 
@@ -28,16 +28,27 @@ void Form7::Command1_Click() {
     MsgBox(form7text::kTwoObjects, form7text::kTitle);
     return;
   }
-  withErrorTrap(form7text::kBadData, form7text::kTitle, [this] {
-    readScales();
-    printHistoryLength();
-    if (Check2.Value() == 1) takeModelSnapshot();
-    else placeTypedPair();
-    DrawPair();
-    showBodies();
-    showStartingPair();
-    drawStartingArrows();
-  });
+  if (!withErrorTrap(form7text::kBadData, form7text::kTitle, [this] { placePair(); })) {
+    placedPair_.forget();
+    return;
+  }
+  placedFirst_ = Main.N1;
+  placedSecond_ = Main.N2;
+  placedPair_.keep();
+}
+
+// The placement of the pair chosen, its picture and its starting geometry.
+void Form7::placePair() {
+  readScales();
+  printHistoryLength();
+  if (Check2.Value() == 1)
+    takeModelSnapshot();
+  else
+    placeTypedPair();
+  DrawPair();
+  showBodies();
+  showStartingPair();
+  drawStartingArrows();
 }
 
 // Exactly two ticked objects become N1 < N2; anything else changes nothing.

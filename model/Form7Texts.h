@@ -8,10 +8,13 @@ namespace form7text {
 inline constexpr const char* kTitle = "Celvan7";
 inline constexpr const char* kBadData = "Введите правильно данные или увеличьте MF или MV";
 inline constexpr const char* kTwoObjects = "Должно быть отмечено только 2 объекта";
+inline constexpr const char* kPlaceFirst =
+    "Итерация делается для пары планет, помещенной в этом окне. Сначала нажмите \"Задать положение 2-х "
+    "планет\".";
 
 // Captions of the object check boxes, index = object.
-inline constexpr std::array<const char*, 10> kObjectNames{
-    "Солнце", "Меркурий", "Венера", "Земля", "Марс", "Юпитер", "Сатурн", "Уран", "Нептун", "Плутон"};
+inline constexpr std::array<const char*, 10> kObjectNames{"Солнце", "Меркурий", "Венера", "Земля",  "Марс",
+                                                          "Юпитер", "Сатурн",   "Уран",   "Нептун", "Плутон"};
 
 // The note of the window, printed into the picture at its load: each line at
 // its print position (picture units).

@@ -19,12 +19,33 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include "core/state/BodyState.h"
+#include "core/state/OwnWork.h"
+#include "core/state/SharedState.h"
 #include "core/state/Tables.h"
 #include "ui/ControlsOfARun.h"
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
+
+// What the first button sets in the shared state for the target it finds
+// and the second reads: the target, the light time from the Earth, the
+// count of iterations, the places of the Sun, the Earth and the target and
+// the target's velocity (a star's is typed), the scales of the plots and
+// the date. Other windows' runs write all of these (a model run chooses
+// its followed body and moves every body).
+namespace form11work {
+
+inline auto iterationReads(int target) {
+  constexpr int kSun = 0, kEarth = 3;
+  MainModule& m = Main;
+  return std::tie(m.SelectedObject, m.PropagationTime(kEarth, target), m.StageCounter, m.X[kSun], m.Y[kSun], m.Z[kSun],
+                  m.X[kEarth], m.Y[kEarth], m.Z[kEarth], m.X[target], m.Y[target], m.Z[target], m.VX[target],
+                  m.VY[target], m.VZ[target], m.MT, m.MAlfa, m.JD);
+}
+
+}  // namespace form11work
 
 class Form11 : public ui::Form {
  public:
@@ -34,9 +55,9 @@ class Form11 : public ui::Form {
   ui::CommandButton Command1{this};  // "Найти параметры Земли и объекта наблюдения "
   ui::CheckBox Check2{this};         // "по теории New0 для"
   ui::TextBox Text23{this}, Text33{this}, Text43{this};  // day, month, year
-  ui::CommandButton Command8{this};  // "JD=JD0"
-  ui::TextBox Text1{this};           // "GelioL3", degrees
-  ui::TextBox Text2{this};           // "GelioLpl", degrees
+  ui::CommandButton Command8{this};                      // "JD=JD0"
+  ui::TextBox Text1{this};                               // "GelioL3", degrees
+  ui::TextBox Text2{this};                               // "GelioLpl", degrees
 
   // --- True states (thousand km, km/s) ---
   ui::TextBox Text11{this}, Text13{this}, Text15{this};  // X3, Y3, Z3
@@ -49,11 +70,11 @@ class Form11 : public ui::Form {
   ui::TextBox Text6{this};  // factor N of the reduced speed of light
 
   // --- The moving system ---
-  ui::CheckBox Check7{this};          // "* cos(B)"
-  ui::CommandButton Command3{this};   // one light-time iteration
-  ui::TextBox Text3{this}, Text4{this}, Text5{this};  // VXsys, VYsys, VZsys, km/s
-  ui::TextBox Text30{this};           // S, thousand km
-  ui::TextBox Text31{this};           // light time, s
+  ui::CheckBox Check7{this};                             // "* cos(B)"
+  ui::CommandButton Command3{this};                      // one light-time iteration
+  ui::TextBox Text3{this}, Text4{this}, Text5{this};     // VXsys, VYsys, VZsys, km/s
+  ui::TextBox Text30{this};                              // S, thousand km
+  ui::TextBox Text31{this};                              // light time, s
   ui::TextBox Text24{this}, Text25{this}, Text26{this};  // light-time position
   ui::TextBox Text27{this}, Text28{this}, Text29{this};  // velocity in the moving system
 
@@ -68,9 +89,9 @@ class Form11 : public ui::Form {
   ui::TextBox Text37{this}, Text47{this};  // "Реальные  L и  B"
   ui::CheckBox Check3{this};               // "Аберрация источника Ais"
   ui::TextBox Text32{this}, Text42{this};
-  ui::CheckBox Check4{this};               // "Аберрация приемника Apr"
+  ui::CheckBox Check4{this};  // "Аберрация приемника Apr"
   ui::TextBox Text34{this}, Text44{this};
-  ui::CheckBox Check5{this};               // "Суммарная аберрация As"
+  ui::CheckBox Check5{this};  // "Суммарная аберрация As"
   ui::TextBox Text35{this}, Text45{this};
   ui::TextBox Text36{this}, Text46{this};  // "Наблюдаемые  L и  B"
 
@@ -126,19 +147,19 @@ class Form11 : public ui::Form {
   // "С шагом" read them (the model's series keep their own start).
   double StepDays = 0;
   double SeriesStartJD = 0;
-  // What the first button found and the second iterates on: the target,
+  // What the first button found and the second iterates on: the target and
   // the reduced speed of light (m/s: the window's own, never the model's
-  // speed of gravity), the light time of the last iteration and how many
-  // iterations were made. None before the first button's first press, nor
-  // after one whose computation failed: another window's target, light
-  // time or Earth never enter the window's iterations.
-  struct LightTimeIteration {
-    int target = 0;
-    double lightSpeed = 0;
-    double lightTime = 0;
-    int16_t stage = 0;
-  };
-  std::optional<LightTimeIteration> iteration_;
+  // speed of gravity), and what the first button set for them in the
+  // shared state (form11work::iterationReads), kept by the window: the
+  // second button, the plots and the scale's redraw work on it, whatever
+  // other windows' runs left there since; what an iteration sets (the
+  // light time, the count, the target's place) is the iteration's from then
+  // on. None before the first button's first press, nor after one whose
+  // computation failed.
+  int target_ = 0;
+  double lightSpeed_ = 0;
+  using IterationReads = decltype(form11work::iterationReads(0));
+  OwnWork<IterationReads> iteration_{[this] { return form11work::iterationReads(target_); }};
   // The date "С шагом" started its series at, which "JD=JD0" puts back.
   struct CalendarDate {
     double day = 0;
@@ -169,7 +190,7 @@ class Form11 : public ui::Form {
     double day = 0;
     bool byTheory = false;
     double earthLongitude = 0, targetLongitude = 0;  // degrees
-    BodyState star{};  // as typed: thousand km and km/s
+    BodyState star{};                                // as typed: thousand km and km/s
   };
   std::optional<int> tickedTarget() const;
   std::optional<TrueStateInputs> trueStateInputs(bool byTheory) const;
@@ -180,8 +201,8 @@ class Form11 : public ui::Form {
   void placeEarth(const TrueStateInputs& in);
   void placeTarget(const TrueStateInputs& in);
   void placeByTheory(int object, bool byTheory, double typedLongitude, ui::TextBox& meanLongitude);
-  void showTrueState(int object, ui::TextBox& x, ui::TextBox& y, ui::TextBox& z,
-                     ui::TextBox& vx, ui::TextBox& vy, ui::TextBox& vz);
+  void showTrueState(int object, ui::TextBox& x, ui::TextBox& y, ui::TextBox& z, ui::TextBox& vx, ui::TextBox& vy,
+                     ui::TextBox& vz);
   void findTrueDirection(int target, double lightSpeed);
   // The velocity of the Solar System of VXsys, VYsys, VZsys (km/s), each
   // component checked; none, after the message naming the box, when one is
@@ -191,10 +212,6 @@ class Form11 : public ui::Form {
   };
   std::optional<SystemVelocity> systemVelocity() const;
   bool iterateLightTime(const SystemVelocity& velocity);
-  // The iteration the first button found put in force in the shared slots
-  // the second one computes in, and what that one leaves kept.
-  void putIterationInForce();
-  void keepIteration(double lightSpeed);
   // Every box a stepping pass reads, checked as the two buttons check them.
   struct PassInputs {
     TrueStateInputs trueStates;

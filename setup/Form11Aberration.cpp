@@ -32,17 +32,14 @@ double reduced(double degrees) {
 }
 
 // A longitude and a latitude shown cut to six decimals.
-void showPair(ui::TextBox& longitudeBox, ui::TextBox& latitudeBox, double longitude,
-              double latitude) {
+void showPair(ui::TextBox& longitudeBox, ui::TextBox& latitudeBox, double longitude, double latitude) {
   longitudeBox.setText(Str(Fix(Main.MK * longitude) / Main.MK));
   latitudeBox.setText(Str(Fix(Main.MK * latitude) / Main.MK));
 }
 
 // The shade of the construction lines of the iteration made so far: full at
 // the first, darker with every further one.
-int shade(int iterations, int base) {
-  return static_cast<int>(std::nearbyint(100.0 / (4 * iterations + 1) + base));
-}
+int shade(int iterations, int base) { return static_cast<int>(std::nearbyint(100.0 / (4 * iterations + 1) + base)); }
 
 // Moves a slot's X and Y (and Z when asked) by a velocity over a time.
 void displace(int slot, int from, int velocityOf, double factor, bool withZ) {
@@ -75,8 +72,8 @@ std::optional<Form11::SystemVelocity> Form11::systemVelocity() const {
 // direction, with their sum and the observed direction.
 // Reads:    Text3..Text5, Check7, the picture options; GeoL0, GeoB0; the
 //           start states X0..VZ0 of the Earth and the target; the window's
-//           own iteration (target, reduced speed of light, last light time,
-//           count), put in force first (putIterationInForce)
+//           own iteration (target, reduced speed of light, and what the
+//           first button set for them, put in force for the press)
 // Writes:   Main.VXsys, VYsys, VZsys (km/s); VX..VZ of the Earth and the
 //           target; X..Z of the target (its displaced place at the end);
 //           scratch slots 11..13; StartDistance; PropagationTime(3, target)
@@ -101,13 +98,13 @@ bool Form11::Command3_Click() {
 // iterateLightTime: one iteration of the window's own, at the system
 // velocity read; false after a message.
 bool Form11::iterateLightTime(const SystemVelocity& velocity) {
-  if (!iteration_) {
+  if (!iteration_.isKept()) {
     MsgBox(form11text::kFindFirst, form11text::kTitle);
     return false;
   }
-  const double lightSpeed = iteration_->lightSpeed;
+  const double lightSpeed = lightSpeed_;
+  const auto own = iteration_.inForce();
   return withErrorTrap(form11text::kComputeError, form11text::kTitle, [&] {
-    putIterationInForce();
     Main.VXsys = velocity.x;
     Main.VYsys = velocity.y;
     Main.VZsys = velocity.z;
@@ -184,30 +181,5 @@ bool Form11::iterateLightTime(const SystemVelocity& velocity) {
     if (markers) drawOrbitMarkers(t);
     ++Main.StageCounter;
     Text10.setText(Str(Main.StageCounter));
-    keepIteration(lightSpeed);
   });
-}
-
-// The target, the light time and the count of the window's iteration, and
-// the Earth at the place the first button found (the star with the
-// velocity typed for it), into the shared slots the iteration computes in,
-// whatever other windows left there since.
-void Form11::putIterationInForce() {
-  const LightTimeIteration& it = *iteration_;
-  Main.SelectedObject = it.target;
-  Main.PropagationTime(kEarth, it.target) = it.lightTime;
-  Main.StageCounter = it.stage;
-  Main.X[kEarth] = X0[kEarth];
-  Main.Y[kEarth] = Y0[kEarth];
-  Main.Z[kEarth] = Z0[kEarth];
-  if (it.target == kStar) {
-    Main.VX[kStar] = VX0[kStar];
-    Main.VY[kStar] = VY0[kStar];
-    Main.VZ[kStar] = VZ0[kStar];
-  }
-}
-
-void Form11::keepIteration(double lightSpeed) {
-  const int target = Main.SelectedObject;
-  iteration_ = LightTimeIteration{target, lightSpeed, Main.PropagationTime(kEarth, target), Main.StageCounter};
 }

@@ -46,9 +46,7 @@ std::string dayStepTakes() {
 }
 
 // A velocity (m/s) shown in km/s cut to six decimals.
-std::string velocityText(double metresPerSecond) {
-  return Str(Fix(kMetresPerKilometre * metresPerSecond) / Main.MK);
-}
+std::string velocityText(double metresPerSecond) { return Str(Fix(kMetresPerKilometre * metresPerSecond) / Main.MK); }
 
 }  // namespace
 
@@ -115,8 +113,7 @@ std::optional<Form11::TrueStateInputs> Form11::trueStateInputs(bool byTheory) co
   const std::optional<int> target = tickedTarget();
   if (!target) return std::nullopt;
   TrueStateInputs in;
-  if (!withErrorTrap(form11text::kBadBox, form11text::kTitle,
-                     [&] { in = readTrueStateInputs(*target, byTheory); }))
+  if (!withErrorTrap(form11text::kBadBox, form11text::kTitle, [&] { in = readTrueStateInputs(*target, byTheory); }))
     return std::nullopt;
   return in;
 }
@@ -152,7 +149,7 @@ Form11::TrueStateInputs Form11::readTrueStateInputs(int target, bool byTheory) c
 // findTrueStates: the first button's computation over what it read; false
 // after the message of an error.
 bool Form11::findTrueStates(const TrueStateInputs& in) {
-  iteration_.reset();
+  iteration_.forget();
   return withErrorTrap(form11text::kBadData, form11text::kTitle, [&] {
     const KeepModelStartData keep;
     takeModelStartStates();
@@ -167,13 +164,14 @@ bool Form11::findTrueStates(const TrueStateInputs& in) {
     Main.JD = JulianDayFromDate(Main.CalendarDay, Main.CalendarMonth, Main.CalendarYear);
     SetMassesNew0();
     placeEarth(in);
-    for (double* v : {&Main.X[kSun], &Main.Y[kSun], &Main.Z[kSun], &Main.VX[kSun],
-                      &Main.VY[kSun], &Main.VZ[kSun]})
+    for (double* v : {&Main.X[kSun], &Main.Y[kSun], &Main.Z[kSun], &Main.VX[kSun], &Main.VY[kSun], &Main.VZ[kSun]})
       *v = 0;
     placeTarget(in);
     for (int object : {kEarth, in.target}) keepStartState(object, currentState(object));
     findTrueDirection(in.target, in.lightSpeed);
-    keepIteration(in.lightSpeed);
+    target_ = in.target;
+    lightSpeed_ = in.lightSpeed;
+    iteration_.keep();
     if (Option3.Value()) drawUnlessFarOutside([&] { drawTrueConstructions(in.target); });
   });
 }
@@ -234,8 +232,8 @@ void Form11::placeByTheory(int object, bool byTheory, double typedLongitude, ui:
 
 // showTrueState: position in thousand km in full, velocity in km/s cut to
 // six decimals.
-void Form11::showTrueState(int object, ui::TextBox& x, ui::TextBox& y, ui::TextBox& z,
-                           ui::TextBox& vx, ui::TextBox& vy, ui::TextBox& vz) {
+void Form11::showTrueState(int object, ui::TextBox& x, ui::TextBox& y, ui::TextBox& z, ui::TextBox& vx, ui::TextBox& vy,
+                           ui::TextBox& vz) {
   x.setText(Str(Main.X[object] / Main.MK));
   y.setText(Str(Main.Y[object] / Main.MK));
   z.setText(Str(Main.Z[object] / Main.MK));
@@ -335,8 +333,8 @@ void Form11::Command8_Click() {
 // pass.
 void Form11::runSteppingLoop() {
   const runs::GoingAhead noted(kSteppingRun);
-  while (makeSteppingPass() && Main.StopFlag != 1 && runs::eventsOfGoingRun(kSteppingRun, [] { return DoEvents(); }) > 0 &&
-         isLoaded()) {
+  while (makeSteppingPass() && Main.StopFlag != 1 &&
+         runs::eventsOfGoingRun(kSteppingRun, [] { return DoEvents(); }) > 0 && isLoaded()) {
   }
 }
 

@@ -39,13 +39,9 @@ void Form11::drawUnlessFarOutside(const std::function<void()>& draw) {
 
 double Form11::planeY(int slot) const { return Option2.Value() ? Main.Z[slot] : Main.Y[slot]; }
 
-double Form11::planeY0(int slot) const {
-  return Option2.Value() ? Z0[slot] : Y0[slot];
-}
+double Form11::planeY0(int slot) const { return Option2.Value() ? Z0[slot] : Y0[slot]; }
 
-double Form11::planeVY0(int slot) const {
-  return Option2.Value() ? VZ0[slot] : VY0[slot];
-}
+double Form11::planeVY0(int slot) const { return Option2.Value() ? VZ0[slot] : VY0[slot]; }
 
 // DrawAberrationGrid: grey lines at every whole unit, then green axes; its
 // counters are the shared CurrentObject and LoopIndexK, left at 11.
@@ -76,11 +72,14 @@ void Form11::DrawAberrationOrbits() {
 }
 
 // HScroll1_Change: the new scale shown and taken; the grid and the orbits
-// drawn over what the picture shows.
+// of the window's own Earth and target (none before the first button found
+// them) drawn over what the picture shows.
 void Form11::HScroll1_Change() {
   Label23.setCaption("Масштаб = " + Str(HScroll1.Value() / 10.0) + " млн.км/см");
   Main.ImageScale = HScroll1.Value() * 1e8;
   DrawAberrationGrid();
+  if (!iteration_.isKept()) return;
+  const auto own = iteration_.inForce();
   DrawAberrationOrbits();
 }
 
@@ -102,10 +101,8 @@ void Form11::drawTrueConstructions(int target) {
   Picture1.Line(ex, 10, ex, -10, blue());
   Picture1.Line(10, ey, -10, ey, blue());
   Picture1.Line(ex, ey, tx, ty, kNearBlack);
-  Picture1.Line(ex, ey, ex + VX0[kEarth] / kVelocityPerUnit,
-                ey + planeVY0(kEarth) / kVelocityPerUnit, kNearBlack);
-  Picture1.Line(tx, ty, tx + VX0[target] / kVelocityPerUnit,
-                ty + planeVY0(target) / kVelocityPerUnit, kNearBlack);
+  Picture1.Line(ex, ey, ex + VX0[kEarth] / kVelocityPerUnit, ey + planeVY0(kEarth) / kVelocityPerUnit, kNearBlack);
+  Picture1.Line(tx, ty, tx + VX0[target] / kVelocityPerUnit, ty + planeVY0(target) / kVelocityPerUnit, kNearBlack);
 }
 
 // drawSourceConstructions: a red mark at the target's light-time place; the

@@ -4,9 +4,9 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/state/SharedState.h"
-#include "ui/DateBoxes.h"
 #include "setup/Form20.h"
 #include "setup/Form20Texts.h"
+#include "ui/DateBoxes.h"
 
 namespace {
 
@@ -21,6 +21,9 @@ constexpr int kSchemeBottom = 3, kSchemeTop = 9;
 constexpr int kLeftSchemeOffset = 0, kRightSchemeOffset = 11;
 constexpr double kMetresPerScaleStep = 1e6;  // one step: a thousand km
 constexpr double kTextLeft = -9;
+// The window's own start data: the Earth in slot 0, the Moon in 11, the
+// Earth's mass (the Earth alone) in 13.
+constexpr int kEarthStartSlot = 0, kMoonSlot = 11, kEarthMassSlot = 13;
 
 int32_t gridColour() { return RGB(200, 200, 200); }
 int32_t axisColour() { return RGB(120, 120, 120); }
@@ -30,8 +33,8 @@ int32_t black() { return RGB(0, 0, 0); }
 // (y = 6), in one of the two areas: the Earth in the focus (left), or the
 // barycentre in the focus (right).
 struct FocusScheme {
-  int areaOffset;     // SchemeOffsetX of its area
-  double ellipseX;    // centre of the ellipse
+  int areaOffset;   // SchemeOffsetX of its area
+  double ellipseX;  // centre of the ellipse
   double earthX;
   double moonX;
   double focusLineX;  // the vertical line through the focus
@@ -71,15 +74,24 @@ void Form20::takeScaleFromScrollBar() {
 }
 
 // HScroll1_Change: the new scale, the picture cleared (the trails of a check
-// go) and the Earth and the Moon of the start data and the centre of mass of
-// slot 14 drawn at it.
+// go) and the Earth and the Moon of the window's own start data with their
+// centre of mass drawn at it (none before "Задать координаты и скорости Луны
+// и Земли" made them): the shared slots hold whatever other windows' runs
+// left there since.
 void Form20::HScroll1_Change() {
   takeScaleFromScrollBar();
   ResetMoonPicture();
+  if (!HasPairStartData) return;
   const double s = Main.ImageScale;
-  Picture1.Circle(Main.X[3] / s, Main.Y[3] / s, 0.1, RGB(0, 0, 250));
-  Picture1.Circle(Main.X[11] / s, Main.Y[11] / s, 0.05, RGB(0, 250, 0));
-  drawCross(Main.X[14] / s, Main.Y[14] / s, RGB(250, 0, 0));
+  const ModelStartData& pair = PairStartData;
+  const double earthX = pair.X0[kEarthStartSlot], earthY = pair.Y0[kEarthStartSlot];
+  const double moonX = pair.X0[kMoonSlot], moonY = pair.Y0[kMoonSlot];
+  const double earthMass = pair.Mass[kEarthMassSlot], moonMass = pair.Mass[kMoonSlot];
+  const double totalMass = earthMass + moonMass;
+  Picture1.Circle(earthX / s, earthY / s, 0.1, RGB(0, 0, 250));
+  Picture1.Circle(moonX / s, moonY / s, 0.05, RGB(0, 250, 0));
+  drawCross((earthMass * earthX + moonMass * moonX) / totalMass / s,
+            (earthMass * earthY + moonMass * moonY) / totalMass / s, RGB(250, 0, 0));
 }
 
 // ClearSchemeArea: the band of one schematic (x from SchemeOffsetX - 10 to
@@ -88,8 +100,7 @@ void Form20::HScroll1_Change() {
 void Form20::ClearSchemeArea() {
   const int left = SchemeOffsetX - 10;
   const int right = SchemeOffsetX - 1;
-  Picture1.Line(left, kSchemeTop, right, kSchemeBottom, RGB(255, 255, 255),
-                ui::LineShape::FilledBox);
+  Picture1.Line(left, kSchemeTop, right, kSchemeBottom, RGB(255, 255, 255), ui::LineShape::FilledBox);
   for (int i = left; i <= right; ++i) Picture1.Line(i, kSchemeBottom, i, kSchemeTop, gridColour());
   for (int k = kSchemeBottom; k <= kSchemeTop; ++k) Picture1.Line(left, k, right, k, gridColour());
 }
@@ -155,9 +166,8 @@ void Form20::Option4_Click() { KodBary = 2; }
 void Form20::Command10_Click() { convertDateToJulianDay(); }
 
 bool Form20::convertDateToJulianDay() {
-  const bool read = withErrorTrap(form20text::kBadDate, form20text::kTitle70, [&] {
-    showCarriedDateAndJulianDay(Text34, Text33, Text32, Text31);
-  });
+  const bool read = withErrorTrap(form20text::kBadDate, form20text::kTitle70,
+                                  [&] { showCarriedDateAndJulianDay(Text34, Text33, Text32, Text31); });
   return read && Main.DateErrorFlag == 0;
 }
 

@@ -3,6 +3,7 @@
 #include "tools/Form12.h"
 
 #include "core/runtime/NumberText.h"
+#include "core/state/KeptValues.h"
 #include "core/state/SharedState.h"
 #include "tools/Form12Shared.h"
 
@@ -15,9 +16,8 @@ Form12::Form12() : Form(12, "Преобразователь координат -
 }
 
 void Form12::setDesignDefaults() {
-  constexpr const char* kBodies[12] = {"Солнце", "Меркурий", "Венера", "Земля",
-                                       "Марс",   "Юпитер",   "Сатурн", "Уран",
-                                       "Нептун", "Плутон",   "Луна",   "с экрана"};
+  constexpr const char* kBodies[12] = {"Солнце", "Меркурий", "Венера", "Земля",  "Марс", "Юпитер",
+                                       "Сатурн", "Уран",     "Нептун", "Плутон", "Луна", "с экрана"};
   for (int k = Option1.LBound(); k <= Option1.UBound(); ++k) Option1[k].setCaption(kBodies[k]);
   Option1[10].setValue(true);
 
@@ -51,8 +51,7 @@ void Form12::setDesignDefaults() {
   Option6.setCaption("градусы");
   Option7.setCaption("радианы");
   Option5.setValue(true);
-  for (ui::TextBox* box : {&Text7, &Text8, &Text9, &Text17, &Text18, &Text19, &Text10, &Text20})
-    box->setText("0");
+  for (ui::TextBox* box : {&Text7, &Text8, &Text9, &Text17, &Text18, &Text19, &Text10, &Text20}) box->setText("0");
   Option11.setCaption("+");
   Option21.setCaption("--");
   Option11.setValue(true);
@@ -97,8 +96,8 @@ void Form12::connectHandlers() {
 
 // Form_Load: the start coordinates, the observer's place, the calendar of
 // the window (Julian up to 1582-10-04, Gregorian after, days from 0 h), the
-// Julian Day of the start date and the zero vector of the topocentric
-// origin.
+// Julian Day of the start date, the window's angle register and the zero
+// vector of the topocentric origin.
 void Form12::Form_Load() {
   Text1.setText(Str(Main.MK));
   Text2.setText(Str(Main.MK));
@@ -111,10 +110,19 @@ void Form12::Form_Load() {
   Main.CalendarMode = 0;
   Main.DayStartHour = 0;
   Command10_Click();
+  keepZeroAngle();
   preparePicture();
   Main.X[form12slot::kObserverOrigin] = 0.0;
   Main.Y[form12slot::kObserverOrigin] = 0.0;
   Main.Z[form12slot::kObserverOrigin] = 0.0;
+}
+
+// The window's angle register starts at 0, as its angle boxes show; the
+// shared one stays as the other windows left it.
+void Form12::keepZeroAngle() {
+  const KeptValues others(Main.DecimalDate);
+  Main.DecimalDate = 0;
+  angleRegister_.keep();
 }
 
 // Form_Activate: another window may have chosen another calendar and

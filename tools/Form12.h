@@ -30,6 +30,10 @@
 //                     HScroll1_Change
 //   Form12Source.cpp  Command6_Click "Задать координаты", Command2_Click
 //                     "Задать координаты для JD = JD + "
+#include <tuple>
+
+#include "core/state/OwnWork.h"
+#include "core/state/SharedState.h"
 #include "tools/Form12Shared.h"
 #include "ui/FormsRuntime.h"
 
@@ -79,10 +83,10 @@ class Form12 : public ui::Form {
   ui::CommandButton Command1{this};  // "Показать преобразованные координаты в окошках исходных данных"
 
   // --- Angle tool, frame "преобразование углов" ---
-  ui::OptionButton Option4{this};  // "часы-минуты-секунды"
-  ui::OptionButton Option5{this};  // "градусы-минуты-секунды"
-  ui::OptionButton Option6{this};  // "градусы"
-  ui::OptionButton Option7{this};  // "радианы"
+  ui::OptionButton Option4{this};                        // "часы-минуты-секунды"
+  ui::OptionButton Option5{this};                        // "градусы-минуты-секунды"
+  ui::OptionButton Option6{this};                        // "градусы"
+  ui::OptionButton Option7{this};                        // "радианы"
   ui::TextBox Text7{this}, Text8{this}, Text9{this};     // hours, minutes, seconds
   ui::TextBox Text17{this}, Text18{this}, Text19{this};  // degrees, minutes, seconds
   ui::TextBox Text10{this};                              // degrees
@@ -95,17 +99,17 @@ class Form12 : public ui::Form {
   ui::CommandButton Command13{this};                     // "Задать широту в град."
 
   // --- Observer and date ---
-  ui::TextBox Text21{this};  // "ObsL, град", east positive
-  ui::TextBox Text22{this};  // "ObsB, град"
-  ui::TextBox Text32{this};  // day of the month with its fraction, universal time
-  ui::TextBox Text33{this};  // month
-  ui::TextBox Text34{this};  // year
-  ui::TextBox Text31{this};  // "JD ="
+  ui::TextBox Text21{this};           // "ObsL, град", east positive
+  ui::TextBox Text22{this};           // "ObsB, град"
+  ui::TextBox Text32{this};           // day of the month with its fraction, universal time
+  ui::TextBox Text33{this};           // month
+  ui::TextBox Text34{this};           // year
+  ui::TextBox Text31{this};           // "JD ="
   ui::CommandButton Command10{this};  // "G->J"
   ui::CommandButton Command11{this};  // "J->G"
-  ui::TextBox Text30{this};  // local mean time
-  ui::TextBox Text27{this};  // zone time
-  ui::TextBox Text28{this};  // time zone, hours
+  ui::TextBox Text30{this};           // local mean time
+  ui::TextBox Text27{this};           // zone time
+  ui::TextBox Text28{this};           // time zone, hours
 
   ui::CommandButton Command9{this};  // "Закрыть форму"
 
@@ -137,8 +141,9 @@ class Form12 : public ui::Form {
   // options (Form12Frames.cpp).
   void InternalToSelectedFrame();
   // The typed coordinates of the body "с экрана" from the frame of the
-  // options into the internal frame, saved.
-  void SelectedFrameToInternal();
+  // options into the internal frame, saved; false, after the message, when
+  // nothing was saved.
+  bool SelectedFrameToInternal();
 
   // The internal-frame places the converter found or was given, kept by
   // the window itself.
@@ -152,8 +157,10 @@ class Form12 : public ui::Form {
   void setDesignDefaults();
   void connectHandlers();
   void layoutControls();
+  void keepZeroAngle();
 
   // Steps of the date tools (Form12Dates.cpp).
+  bool convertDate();
   void readObserver();
   void showLocalTimes(double julianDay);
 
@@ -162,8 +169,7 @@ class Form12 : public ui::Form {
   bool horizonWithoutObserver() const;
   int originObject() const;
   double epochOfPlane() const;
-  void showPolarFromOrigin(int body, ui::TextBox& longitude, ui::TextBox& latitude,
-                           ui::TextBox& distance);
+  void showPolarFromOrigin(int body, ui::TextBox& longitude, ui::TextBox& latitude, ui::TextBox& distance);
   void readTypedCoordinates(int body);
 
   // Steps of the picture (Form12Picture.cpp).
@@ -172,8 +178,26 @@ class Form12 : public ui::Form {
   void takeScaleFromScrollBar();
 
   // Steps of "Задать координаты" (Form12Source.cpp).
+  bool placeBodies();
   void placeEarthAndMoon();
   void placeChosenBody(int body);
+
+  // The body and the date "Задать координаты" computed for, with what it
+  // set for them (form12work::placesReads), kept by the window: the
+  // conversion and the day step work on them, whatever other windows left
+  // in the shared state since. None before that button, nor after a press
+  // of it that ended with a message (its places are then partly the new
+  // date's); the conversion and the step are refused then, naming it.
+  using PlacesReads = decltype(form12work::placesReads());
+  OwnWork<PlacesReads> places_{form12work::placesReads};
+  bool refusedWithoutPlaces() const;
+  double dateOfPlaces();
+
+  // The angle register as the window's own steps left it ("Считать угол ",
+  // the longitude a conversion shows; 0 at the load): the angle tool shows
+  // and hands on the window's angle, whatever another window's date or
+  // element computation, which uses the register as scratch, left there.
+  OwnWork<std::tuple<double&>> angleRegister_{[] { return std::tie(Main.DecimalDate); }};
 
   // The parts of the angle last read or shown.
   double angleDegrees_ = 0;

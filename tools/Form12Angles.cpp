@@ -1,6 +1,7 @@
 // Form12's angle tool: an angle typed in one of four units read into the
 // angle register (Main.DecimalDate, degrees), the register shown back in the
-// ticked unit, and handed to the source longitude or latitude box.
+// ticked unit, and handed to the source longitude or latitude box. Each
+// press works on the window's own register (angleRegister_).
 #include <cmath>
 
 #include "core/Constants.h"
@@ -40,6 +41,7 @@ double joinSexagesimal(double whole, double minutes, double seconds) {
 // sign option applies to the two sexagesimal units. A box without a number
 // shows the message and leaves the register as it was.
 void Form12::Command4_Click() {
+  const auto own = angleRegister_.inForce();
   withErrorTrap(form12text::kBadData, form12text::kTitle, [&] {
     Main.StepReductionState = Option21.Value() ? -1 : 1;
     const double sign = Main.StepReductionState;
@@ -66,9 +68,10 @@ void Form12::Command4_Click() {
 // Command5_Click "Преобразовать угол": the register in the ticked unit. The
 // sexagesimal units show the size of the angle and tick its sign.
 void Form12::Command5_Click() {
+  const auto own = angleRegister_.inForce();
   const int sign = Sgn(Main.DecimalDate);
-  const auto showSexagesimal = [&](double q, double& whole, ui::TextBox& wholeBox,
-                                   ui::TextBox& minutesBox, ui::TextBox& secondsBox) {
+  const auto showSexagesimal = [&](double q, double& whole, ui::TextBox& wholeBox, ui::TextBox& minutesBox,
+                                   ui::TextBox& secondsBox) {
     const Sexagesimal parts = splitSexagesimal(q);
     whole = parts.whole;
     angleMinutes_ = parts.minutes;
@@ -92,8 +95,14 @@ void Form12::Command5_Click() {
 
 // Command12_Click "Задать долготу в град.": the register in full into the
 // source longitude box.
-void Form12::Command12_Click() { Text11.setText(Str(Main.DecimalDate)); }
+void Form12::Command12_Click() {
+  const auto own = angleRegister_.inForce();
+  Text11.setText(Str(Main.DecimalDate));
+}
 
 // Command13_Click "Задать широту в град.": the register into the source
 // latitude box.
-void Form12::Command13_Click() { Text12.setText(Str(Main.DecimalDate)); }
+void Form12::Command13_Click() {
+  const auto own = angleRegister_.inForce();
+  Text12.setText(Str(Main.DecimalDate));
+}

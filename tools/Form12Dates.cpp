@@ -14,20 +14,19 @@
 #include "core/state/KeptValues.h"
 #include "core/state/SharedState.h"
 #include "core/time/TimeScales.h"
-#include "ui/DateBoxes.h"
 #include "tools/Form12.h"
 #include "tools/Form12Texts.h"
+#include "ui/DateBoxes.h"
 
 namespace {
 
-using astro::kHoursPerDay;
 using astro::kDegreesPerHour;
+using astro::kHoursPerDay;
 
 // "hh:mm:ss" of the hours, minutes and seconds left by DayFractionToHMS.
 std::string clockText(double day) {
   DayFractionToHMS(day);
-  return Format(Main.Hours, "00") + ":" + Format(Main.Minutes, "00") + ":" +
-         Format(Main.Seconds, "00");
+  return Format(Main.Hours, "00") + ":" + Format(Main.Minutes, "00") + ":" + Format(Main.Seconds, "00");
 }
 
 }  // namespace
@@ -54,10 +53,13 @@ void Form12::showLocalTimes(double julianDay) {
 
 // Command10_Click "G->J": the typed date carried past the end of its month,
 // shown back, and its Julian Day. A date the calendar refuses shows its
-// message and leaves Main.JD as it was.
-void Form12::Command10_Click() {
+// message and leaves Main.JD as it was (convertDate: false then).
+void Form12::Command10_Click() { convertDate(); }
+
+bool Form12::convertDate() {
   const KeptValues angleRegister(Main.DecimalDate);  // put back however the conversion ends
   const double previousJulianDay = Main.JD;
+  bool converted = false;
   withErrorTrap(form12text::kBadDate, form12text::kTitle, [&] {
     readObserver();
     showCarriedDateAndJulianDay(Text34, Text33, Text32, Text31);
@@ -66,7 +68,9 @@ void Form12::Command10_Click() {
       return;
     }
     showLocalTimes(Main.JD);
+    converted = true;
   });
+  return converted;
 }
 
 // Command11_Click "J->G": the universal date of the typed Julian Day and its

@@ -38,9 +38,9 @@ using form12slot::kObserverOrigin;
 using form12slot::kSun;
 
 constexpr double kModifiedJulianDayOrigin = 2400000.5;
+using astro::kDegreesPerHour;
 using astro::kEarthEquatorialRadius;
 using astro::kHoursPerDay;
-using astro::kDegreesPerHour;
 // Slot bases of the context: the equinox of the date and J2000. Base + 2 is
 // the observer on the equator, + 3 the Earth, + 6 the observer on the
 // ecliptic.
@@ -93,9 +93,7 @@ int Form12::originObject() const {
 }
 
 // The epoch of the equator: J2000 (t = 0) or the date.
-double Form12::epochOfPlane() const {
-  return Option17.Value() ? 0.0 : centuriesFromJ2000(Main.JDut);
-}
+double Form12::epochOfPlane() const { return Option17.Value() ? 0.0 : centuriesFromJ2000(Main.JDut); }
 
 // The context of the date Main.JDut and the observer (Main.ObsL, ObsB):
 // sidereal times, the observer's vectors from the Earth's centre and the
@@ -162,8 +160,7 @@ void Form12::InternalToSelectedFrame() {
   if (!Option20.Value()) return;
 
   Main.LoopIndexK = static_cast<int16_t>(Option17.Value() ? kJ2000Base : kDateBase);
-  const int observer =
-      Main.LoopIndexK + (Option8.Value() ? kEclipticObserver : kEquatorialObserver);
+  const int observer = Main.LoopIndexK + (Option8.Value() ? kEclipticObserver : kEquatorialObserver);
   addSlot(body, observer, -1.0);
   if (!Option10.Value()) return;
 
@@ -175,8 +172,8 @@ void Form12::InternalToSelectedFrame() {
   Text25.setText(Str(form12ShownAngle(Main.HourAngle)));
   EquatorialToHorizontal(static_cast<int16_t>(body));
   RelativeEclipticPosition(kObserverOrigin, static_cast<int16_t>(body));
-  SphericalToRectangular(static_cast<int16_t>(body), Main.RelativeLongitude[body],
-                         Main.RelativeLatitude, Main.StartDistance);
+  SphericalToRectangular(static_cast<int16_t>(body), Main.RelativeLongitude[body], Main.RelativeLatitude,
+                         Main.StartDistance);
 }
 
 // The typed coordinates into slot 11 and the chosen body's slot, completed
@@ -187,8 +184,8 @@ void Form12::readTypedCoordinates(int body) {
     Main.RelativeLongitude[kTypedSlot] = CDbl(Text11.Text());
     Main.RelativeLatitude = CDbl(Text12.Text());
     Main.Rpl = CDbl(Text13.Text()) * Main.MK;
-    SphericalToRectangular(static_cast<int16_t>(body), Main.RelativeLongitude[kTypedSlot],
-                           Main.RelativeLatitude, Main.Rpl);
+    SphericalToRectangular(static_cast<int16_t>(body), Main.RelativeLongitude[kTypedSlot], Main.RelativeLatitude,
+                           Main.Rpl);
     Text1.setText(Str(form12ShownLength(Main.X[body])));
     Text2.setText(Str(form12ShownLength(Main.Y[body])));
     Text3.setText(Str(form12ShownLength(Main.Z[body])));
@@ -208,8 +205,8 @@ void Form12::readTypedCoordinates(int body) {
 // The typed body from the frame of the options into the internal frame,
 // saved. Typed text that is no number, or a vector of three zeros given in
 // Cartesian form, shows its message and saves nothing.
-void Form12::SelectedFrameToInternal() {
-  withErrorTrap(form12text::kBadSourceCoordinates, form12text::kTitle, [&] {
+bool Form12::SelectedFrameToInternal() {
+  return withErrorTrap(form12text::kBadSourceCoordinates, form12text::kTitle, [&] {
     const int body = Main.SelectedObject;
     checkIndex(body, 0, 11);
     readTypedCoordinates(body);
@@ -226,8 +223,7 @@ void Form12::SelectedFrameToInternal() {
         if (Main.LonL[body] < 0) Main.LonL[body] += 360.0;
         SphericalToRectangular(slot, Main.LonL[body], Main.RelativeLatitude, Main.StartDistance);
       }
-      const int observer =
-          Main.LoopIndexK + (Option8.Value() ? kEclipticObserver : kEquatorialObserver);
+      const int observer = Main.LoopIndexK + (Option8.Value() ? kEclipticObserver : kEquatorialObserver);
       addSlot(body, observer, 1.0);
     }
     if (Option9.Value() || Option10.Value()) equatorToEclipticSlot(body, epochOfPlane());
@@ -245,18 +241,19 @@ void Form12::SelectedFrameToInternal() {
 // The polar form of the body seen from the origin of the converted frame
 // (whose slot is zero there): latitude and distance in their boxes, the
 // longitude into the angle register, its box and the angle tool.
-void Form12::showPolarFromOrigin(int body, ui::TextBox& longitude, ui::TextBox& latitude,
-                                 ui::TextBox& distance) {
+void Form12::showPolarFromOrigin(int body, ui::TextBox& longitude, ui::TextBox& latitude, ui::TextBox& distance) {
   Main.LoopIndexJ = originObject();
   RelativeEclipticPosition(static_cast<int16_t>(Main.LoopIndexJ), static_cast<int16_t>(body));
   latitude.setText(Str(form12ShownAngle(Main.RelativeLatitude)));
   distance.setText(Str(form12ShownLength(Main.Rpl)));
   Main.DecimalDate = Main.RelativeLongitude[body];
+  angleRegister_.keep();
   longitude.setText(Str(form12ShownAngle(Main.DecimalDate)));
   Command5_Click();
 }
 
-// Command7_Click "Преобразовать координаты": the saved position in the frame
+// Command7_Click "Преобразовать координаты": the saved position of the body
+// "Задать координаты" computed last, for its date and observer, in the frame
 // the options describe now. A body whose direction from the origin is
 // undefined (the body at the origin) shows the message of the window.
 void Form12::Command7_Click() {
@@ -264,6 +261,8 @@ void Form12::Command7_Click() {
     MsgBox(form12text::kHorizonConversionOnlyTopocentric, MsgBoxButtons::Ok, form12text::kTitle);
     return;
   }
+  if (refusedWithoutPlaces()) return;
+  const auto own = places_.inForce();
   withErrorTrap(form12text::kBadData, form12text::kTitle, [&] {
     InternalToSelectedFrame();
     const int body = Main.SelectedObject;

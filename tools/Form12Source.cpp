@@ -100,45 +100,74 @@ void Form12::placeChosenBody(int body) {
   showPolarFromOrigin(body, Text11, Text12, Text13);
 }
 
-// Command6_Click "Задать координаты".
+// Command6_Click "Задать координаты": the places of the date and the
+// observer, kept by the window for the presses that follow (places_); a
+// press that ends with a message keeps none.
 void Form12::Command6_Click() {
-  withErrorTrap(form12text::kBadData, form12text::kTitle, [&] {
-    // The DE405 masses and the JPL0 elements serve this computation only.
-    const KeepModelStartData keep;
-    for (int k = Option1.LBound(); k <= Option1.UBound(); ++k) {
-      Main.CurrentObject = static_cast<int16_t>(k);
-      if (Option1[k].Value()) Main.SelectedObject = k;
-    }
-    if (horizonWithoutObserver()) {
-      MsgBox(form12text::kHorizonOnlyTopocentric, MsgBoxButtons::Ok, form12text::kTitle);
-      return;
-    }
-    Main.ObsL = CDbl(Text21.Text());
-    Main.ObsB = CDbl(Text22.Text());
-    Command10_Click();
-    Main.JDut = Main.JD;
+  if (horizonWithoutObserver()) {
+    MsgBox(form12text::kHorizonOnlyTopocentric, MsgBoxButtons::Ok, form12text::kTitle);
+    return;
+  }
+  bool placed = false;
+  withErrorTrap(form12text::kBadData, form12text::kTitle, [&] { placed = placeBodies(); });
+  if (placed)
+    places_.keep();
+  else
+    places_.forget();
+}
 
-    Main.TheoryT = DeltaTParabola();
-    Text23.setText(Str(form12ShownAngle(Main.TheoryT / kSecondsPerMinute)));
-    Main.JDet1 = Main.TheoryT / kSecondsPerDay + Main.JDut;
-    SetMassesDE405();
-    placeEarthAndMoon();
-    prepareContext();
+// The Earth, the Moon and the chosen body for the date of the boxes, saved
+// and drawn; false when the date or the typed body was refused.
+bool Form12::placeBodies() {
+  // The DE405 masses and the JPL0 elements serve this computation only.
+  const KeepModelStartData keep;
+  for (int k = Option1.LBound(); k <= Option1.UBound(); ++k) {
+    Main.CurrentObject = static_cast<int16_t>(k);
+    if (Option1[k].Value()) Main.SelectedObject = k;
+  }
+  Main.ObsL = CDbl(Text21.Text());
+  Main.ObsB = CDbl(Text22.Text());
+  if (!convertDate()) return false;
+  Main.JDut = Main.JD;
 
-    const int body = Main.SelectedObject;
-    if (body == kTyped) SelectedFrameToInternal();
-    else placeChosenBody(body);
-    if (Check3.Value() == 1) DrawConverterGrid();
-    drawScene();
-  });
+  Main.TheoryT = DeltaTParabola();
+  Text23.setText(Str(form12ShownAngle(Main.TheoryT / kSecondsPerMinute)));
+  Main.JDet1 = Main.TheoryT / kSecondsPerDay + Main.JDut;
+  SetMassesDE405();
+  placeEarthAndMoon();
+  prepareContext();
+
+  const int body = Main.SelectedObject;
+  if (body == kTyped) {
+    if (!SelectedFrameToInternal()) return false;
+  } else {
+    placeChosenBody(body);
+  }
+  if (Check3.Value() == 1) DrawConverterGrid();
+  drawScene();
+  return true;
+}
+
+bool Form12::refusedWithoutPlaces() const {
+  if (places_.isKept()) return false;
+  MsgBox(form12text::kSetFirst, MsgBoxButtons::Ok, form12text::kTitle);
+  return true;
+}
+
+// The date "Задать координаты" computed for last.
+double Form12::dateOfPlaces() {
+  const auto own = places_.inForce();
+  return Main.JDut;
 }
 
 // Command2_Click "Задать координаты для JD = JD + ": the date moved by the
-// day step from the last computed date, then "Задать координаты".
+// day step from the date the window computed last, then "Задать
+// координаты"; refused before the window has computed one.
 void Form12::Command2_Click() {
   withErrorTrap(form12text::kBadDayStep, form12text::kTitle, [&] {
     const double dayStep = CDbl(Text29.Text());
-    Text31.setText(Str(Main.JDut + dayStep));
+    if (refusedWithoutPlaces()) return;
+    Text31.setText(Str(dateOfPlaces() + dayStep));
     Command11_Click();
     Command6_Click();
   });

@@ -9,10 +9,13 @@ inline constexpr const char* kBadJulianDay = "Введите правильно 
 inline constexpr const char* kBadSourceCoordinates = "Введите правильно исходные координаты";
 inline constexpr const char* kBadDayStep = "Введите правильно к-во дней";
 inline constexpr const char* kTitle = "Celvan7.0";
-inline constexpr const char* kHorizonOnlyTopocentric =
-    "ГОРизонтальные координаты\nзадаются только ТОПОцентрические";
+inline constexpr const char* kHorizonOnlyTopocentric = "ГОРизонтальные координаты\nзадаются только ТОПОцентрические";
 inline constexpr const char* kHorizonConversionOnlyTopocentric =
     "Преобразование в ГОРизонтальные координаты\nпроизводится только в ТОПОцентрические";
+
+inline constexpr const char* kSetFirst =
+    "Координаты преобразуются и дата сдвигается для тела и даты, заданных в этом окне. Сначала нажмите "
+    "\"Задать координаты\".";
 
 inline constexpr const char* kLocalMeanTimeHead = "LTut  =";
 inline constexpr const char* kZoneTimeHead = "LT =";

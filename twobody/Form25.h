@@ -21,12 +21,29 @@
 #include <tuple>
 
 #include "core/state/ModelStartData.h"
+#include "core/state/ObjectSlots.h"
+#include "core/state/OwnWork.h"
 #include "core/state/PausedRun.h"
 #include "core/state/RunWorkingValues.h"
 #include "science/twobody/TwoBody.h"
 #include "ui/ControlsOfARun.h"
 #include "ui/FormsRuntime.h"
 #include "ui/MovingMarks.h"
+
+// The places of m2, m1 and their centre of mass as the window marked them
+// last, in their trail slots: the marks of the start that "Задать
+// координаты и скорости m1 и m2" draws, or a run's last output. Other
+// windows' runs write the same slots (a model run's start sets the trails
+// of every body).
+namespace form25work {
+
+inline auto markedPlacesReads() {
+  MainModule& m = Main;
+  return std::tie(m.Xsled[twobody::kM2], m.Ysled[twobody::kM2], m.Xsled[twobody::kM1], m.Ysled[twobody::kM1],
+                  m.Xsled[kCentreOfMassSlot], m.Ysled[kCentreOfMassSlot]);
+}
+
+}  // namespace form25work
 
 class Form25 : public ui::Form {
  public:
@@ -55,13 +72,13 @@ class Form25 : public ui::Form {
   ui::TextBox Text24{this};          // dAlfa
 
   // --- Elements of m1: given, change, measured ---
-  ui::TextBox Text7{this};   // "Eks1 ="
+  ui::TextBox Text7{this};  // "Eks1 ="
   ui::TextBox Text17{this};
   ui::TextBox Text27{this};
-  ui::TextBox Text8{this};   // "AlfaP1, град"
+  ui::TextBox Text8{this};  // "AlfaP1, град"
   ui::TextBox Text18{this};
   ui::TextBox Text28{this};
-  ui::TextBox Text9{this};   // "AlfaU1, град"
+  ui::TextBox Text9{this};  // "AlfaU1, град"
   ui::TextBox Text19{this};
   ui::TextBox Text29{this};
   ui::TextBox Text10{this};  // "R1, тыс.км."
@@ -84,12 +101,12 @@ class Form25 : public ui::Form {
   ui::TextBox Text45{this};
   ui::CheckBox Check8{this};  // "dP1  /"
   ui::TextBox Text46{this};
-  ui::TextBox Text16{this};   // "V1, м/с ="
+  ui::TextBox Text16{this};  // "V1, м/с ="
 
   // --- Lower part ---
-  ui::TextBox Text31{this};  // "VXsys, км/с"
-  ui::TextBox Text32{this};  // "VYsys, км/с"
-  ui::Frame Frame1{this};    // "показывать положения"
+  ui::TextBox Text31{this};        // "VXsys, км/с"
+  ui::TextBox Text32{this};        // "VYsys, км/с"
+  ui::Frame Frame1{this};          // "показывать положения"
   ui::OptionButton Option1{this};  // "m1 от ЦМ"
   ui::OptionButton Option2{this};  // "m1 от 0"
   ui::OptionButton Option6{this};  // " m1 от m2"
@@ -99,22 +116,22 @@ class Form25 : public ui::Form {
   ui::CheckBox Check4{this};       // "+ ЦМ системы"
   ui::Label Label10{this};         // scale
   ui::HScrollBar HScroll1{this};
-  ui::TextBox Text11{this};        // "F21 (справочно) ="
-  ui::Frame Frame4{this};          // "расчет с учетом Vgr"
-  ui::OptionButton Option9{this};  // "начать"
-  ui::OptionButton Option10{this}; // "закончить"
-  ui::TextBox Text3{this};         // "Ft1, н"
-  ui::Frame Frame2{this};          // "возникающую при этом силу Ft определять"
-  ui::OptionButton Option3{this};  // "численно"
-  ui::OptionButton Option4{this};  // "аналитически"
-  ui::OptionButton Option5{this};  // "с экрана"
-  ui::CheckBox Check9{this};       // "Ft1 определять по V2"
-  ui::CheckBox Check2{this};       // "+ Ft2"
-  ui::TextBox Text35{this};        // "к-во оборотов m1"
-  ui::TextBox Text25{this};        // "прошло лет"
-  ui::TextBox Text41{this};        // "dEsys, %"
-  ui::TextBox Text42{this};        // "dMsys, %"
-  ui::TextBox Text6{this};         // "MT, дни /см"
+  ui::TextBox Text11{this};          // "F21 (справочно) ="
+  ui::Frame Frame4{this};            // "расчет с учетом Vgr"
+  ui::OptionButton Option9{this};    // "начать"
+  ui::OptionButton Option10{this};   // "закончить"
+  ui::TextBox Text3{this};           // "Ft1, н"
+  ui::Frame Frame2{this};            // "возникающую при этом силу Ft определять"
+  ui::OptionButton Option3{this};    // "численно"
+  ui::OptionButton Option4{this};    // "аналитически"
+  ui::OptionButton Option5{this};    // "с экрана"
+  ui::CheckBox Check9{this};         // "Ft1 определять по V2"
+  ui::CheckBox Check2{this};         // "+ Ft2"
+  ui::TextBox Text35{this};          // "к-во оборотов m1"
+  ui::TextBox Text25{this};          // "прошло лет"
+  ui::TextBox Text41{this};          // "dEsys, %"
+  ui::TextBox Text42{this};          // "dMsys, %"
+  ui::TextBox Text6{this};           // "MT, дни /см"
   ui::CommandButton Command4{this};  // "Очистить рисунки"
   ui::CommandButton Command2{this};  // "Остановить"
   ui::CommandButton Command3{this};  // "Продолжить"
@@ -267,6 +284,10 @@ class Form25 : public ui::Form {
   // the start, and at the last output of a run.
   ui::MovingMarks startBodies_{Picture1};
   ui::MovingMarks startCross_{Picture1};
+  // The places the window marked last (form25work::markedPlacesReads),
+  // kept with the marks: the scale's redraw marks them again. None before
+  // the window marked any.
+  OwnWork<decltype(form25work::markedPlacesReads())> markedPlaces_{form25work::markedPlacesReads};
   ui::MovingMarks bodyMarks_{Picture1};
   ui::MovingMarks crossMarks_{Picture1};
 };

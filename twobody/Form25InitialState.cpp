@@ -7,16 +7,16 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/RuntimeError.h"
+#include "core/state/BodyState.h"
 #include "core/state/ModelStartData.h"
 #include "core/state/ObjectSlots.h"
-#include "core/state/BodyState.h"
 #include "core/state/SharedState.h"
 #include "core/theory/Theory.h"
-#include "ui/UnitGrid.h"
+#include "science/twobody/TwoBody.h"
 #include "twobody/Form25.h"
 #include "twobody/Form25Texts.h"
 #include "twobody/Form26.h"
-#include "science/twobody/TwoBody.h"
+#include "ui/UnitGrid.h"
 
 using twobody::kM1;
 using twobody::kM2;
@@ -58,8 +58,14 @@ double oneTurn(double angle) { return 2 * Main.Pi * FractionPositive(angle / 2 /
 std::string sixDecimals(double value) { return Str(truncateDecimals(value, 6)); }
 
 std::string coordinatesLine(double x, double y, double z, double unit, const char* mask) {
-  return Format(x / unit, mask) + "     " + Format(y / unit, mask) + "     " +
-         Format(z / unit, mask);
+  return Format(x / unit, mask) + "     " + Format(y / unit, mask) + "     " + Format(z / unit, mask);
+}
+
+// The place marked for a slot, kept in its trail.
+void setMarkedPlace(int slot, const Vector3& p) {
+  Main.Xsled[slot] = p.x;
+  Main.Ysled[slot] = p.y;
+  Main.Zsled[slot] = p.z;
 }
 
 }  // namespace
@@ -81,13 +87,16 @@ void Form25::takeScaleFromScrollBar() {
 }
 
 // HScroll1_Change: the new scale; the orbit picture redrawn with only the
-// marks of the current places.
+// marks of the places the window marked last (the start's or the run's
+// last output; none before either).
 void Form25::HScroll1_Change() {
   takeScaleFromScrollBar();
   drawOrbitGrid();
+  if (!markedPlaces_.isKept()) return;
+  const auto own = markedPlaces_.inForce();
   const double s = Main.ImageScale;
-  drawStartMarks(Main.X[kM2] / s, Main.Y[kM2] / s, Main.X[kM1] / s, Main.Y[kM1] / s);
-  drawStartCross(Main.X[kCentreOfMassSlot] / s, Main.Y[kCentreOfMassSlot] / s);
+  drawStartMarks(Main.Xsled[kM2] / s, Main.Ysled[kM2] / s, Main.Xsled[kM1] / s, Main.Ysled[kM1] / s);
+  drawStartCross(Main.Xsled[kCentreOfMassSlot] / s, Main.Ysled[kCentreOfMassSlot] / s);
 }
 
 void Form25::drawOrbitGrid() { drawUnitGrid(Picture1, RGB(120, 120, 120)); }
@@ -162,6 +171,7 @@ void Form25::Command6_Click() {
     M1MassSlot = Main.SelectedObject;
     M2MassSlot = Main.SecondObject;
     printStartState();
+    markedPlaces_.keep();
   });
 }
 
@@ -214,7 +224,7 @@ void Form25::takeElementsFromScreen() {
 }
 
 // Positions and velocities of both bodies, the saved start state, the
-// copies into object 1 and the centre of mass.
+// copies into object 1, the centre of mass and the places marked.
 void Form25::placePairAndSaveStart() {
   const int i = Main.CurrentObject;
   PositionFromElements();
@@ -259,10 +269,12 @@ void Form25::placePairAndSaveStart() {
 
   const double m1 = Main.Mass[i];
   const double m2 = Main.Mass[Main.SecondObject];
-  Main.Xsled[kCentreOfMassSlot] = (Main.X[i] * m1 + m2 * Main.X[kM2]) / (m1 + m2);
-  Main.Ysled[kCentreOfMassSlot] = (Main.Y[i] * m1 + m2 * Main.Y[kM2]) / (m1 + m2);
-  Main.Zsled[kCentreOfMassSlot] = (Main.Z[i] * m1 + m2 * Main.Z[kM2]) / (m1 + m2);
+  const Vector3 m1Place = currentPosition(i), m2Place = currentPosition(kM2);
+  setMarkedPlace(kCentreOfMassSlot, (m1 * m1Place + m2 * m2Place) / (m1 + m2));
   drawStartCross(Main.Xsled[kCentreOfMassSlot] / s, Main.Ysled[kCentreOfMassSlot] / s);
+  // The places marked, in the trails as a run's output leaves them.
+  setMarkedPlace(kM2, m2Place);
+  setMarkedPlace(kM1, m1Place);
 }
 
 // The start state printed on the orbit picture.
@@ -270,25 +282,19 @@ void Form25::printStartState() {
   const int i = Main.CurrentObject;
   const double mk = Main.MK;
   printAt(Picture1, -9, 9.8,
-          "X1  Y1  Z1 (тыс.км)=  " +
-              coordinatesLine(Main.X[i], Main.Y[i], Main.Z[i], mk, "000000.00"));
+          "X1  Y1  Z1 (тыс.км)=  " + coordinatesLine(Main.X[i], Main.Y[i], Main.Z[i], mk, "000000.00"));
   printAt(Picture1, -9, 9,
-          "X2  Y2  Z2 (тыс.км)=  " +
-              coordinatesLine(Main.X[kM2], Main.Y[kM2], Main.Z[kM2], mk, "000000.00"));
+          "X2  Y2  Z2 (тыс.км)=  " + coordinatesLine(Main.X[kM2], Main.Y[kM2], Main.Z[kM2], mk, "000000.00"));
   printAt(Picture1, -10, -8.5,
-          "VX1 VY1 VZ1 (м/с)=  " +
-              coordinatesLine(Main.VX0[kM1], Main.VY0[kM1], Main.VZ0[kM1], 1, "0000.0000"));
+          "VX1 VY1 VZ1 (м/с)=  " + coordinatesLine(Main.VX0[kM1], Main.VY0[kM1], Main.VZ0[kM1], 1, "0000.0000"));
   printAt(Picture1, -10, -9.2,
-          "VX2 VY2 VZ2 (м/с)=  " +
-              coordinatesLine(Main.VX0[kM2], Main.VY0[kM2], Main.VZ0[kM2], 1, "0000.0000"));
+          "VX2 VY2 VZ2 (м/с)=  " + coordinatesLine(Main.VX0[kM2], Main.VY0[kM2], Main.VZ0[kM2], 1, "0000.0000"));
   const double m1 = Main.Mass[Main.SelectedObject];
   const double m2 = Main.Mass[Main.SecondObject];
-  printAt(Picture1, -9, 8,
-          "m1=  " + Str(Fix(mk * m1) / mk) + "  m2 = " + Str(Fix(mk * m2) / mk));
+  printAt(Picture1, -9, 8, "m1=  " + Str(Fix(mk * m1) / mk) + "  m2 = " + Str(Fix(mk * m2) / mk));
   Main.TestReference = m2 * m2 * m2 / ((m1 + m2) * (m1 + m2));
   printAt(Picture1, -9, 7.2,
-          "эффективная масса =  " + Str(Fix(Main.TestReference * 1000 / Main.Mass[0]) / 1000) +
-              " * Msol");
+          "эффективная масса =  " + Str(Fix(Main.TestReference * 1000 / Main.Mass[0]) / 1000) + " * Msol");
 }
 
 // Command4_Click "Очистить рисунки".

@@ -48,8 +48,7 @@ double distanceOfPair() {
 }
 
 double speedOf(int slot) {
-  return std::sqrt(Main.VX[slot] * Main.VX[slot] + Main.VY[slot] * Main.VY[slot] +
-                   Main.VZ[slot] * Main.VZ[slot]);
+  return std::sqrt(Main.VX[slot] * Main.VX[slot] + Main.VY[slot] * Main.VY[slot] + Main.VZ[slot] * Main.VZ[slot]);
 }
 
 // Z of m1's angular momentum about m2 times m1's mass, kg m²/s.
@@ -230,9 +229,8 @@ void Form25::setUpRun() {
   Main.Step = Main.P00;
   startTiming();
 
-  for (ui::TextBox* box : {&Text17, &Text18, &Text19, &Text20, &Text38, &Text27, &Text28,
-                           &Text29, &Text30, &Text39, &Text40, &Text33, &Text34, &Text13,
-                           &Text14, &Text15})
+  for (ui::TextBox* box : {&Text17, &Text18, &Text19, &Text20, &Text38, &Text27, &Text28, &Text29, &Text30, &Text39,
+                           &Text40, &Text33, &Text34, &Text13, &Text14, &Text15})
     box->setText("0");
 
   const int s = Main.SelectedObject;
@@ -242,12 +240,9 @@ void Form25::setUpRun() {
   Main.RefRadius = Main.Rsr[s];
   Main.BettaPrevious = Main.Betta[s];
   Main.dAlfa = n.halfWidth;
-  orbitcheck::setSearchWindow(Main.AlfaPPrevious, Main.dAlfa, Main.PerihelionWindowLow,
-                              Main.PerihelionWindowHigh);
-  orbitcheck::setSearchWindow(Main.AlfaPPrevious, Timing.dragWindow, DragWindowLow,
-                              DragWindowHigh);
-  orbitcheck::setSearchWindow(Main.AlfaUPrevious, Main.dAlfa, Main.NodeWindowLow,
-                              Main.NodeWindowHigh);
+  orbitcheck::setSearchWindow(Main.AlfaPPrevious, Main.dAlfa, Main.PerihelionWindowLow, Main.PerihelionWindowHigh);
+  orbitcheck::setSearchWindow(Main.AlfaPPrevious, Timing.dragWindow, DragWindowLow, DragWindowHigh);
+  orbitcheck::setSearchWindow(Main.AlfaUPrevious, Main.dAlfa, Main.NodeWindowLow, Main.NodeWindowHigh);
   // The marks of an earlier run stay where they are.
   bodyMarks_.keep();
   crossMarks_.keep();
@@ -348,8 +343,7 @@ void Form25::takeAscendingNode(double longitude) {
   Main.AlfaUCurrent = orbitcheck::midLongitude(Main.PreviousStepLongitude, longitude);
   Text19.setText(Str(Main.AlfaUCurrent - Main.AlfaUPrevious));
   Text29.setText(sixDecimals(Main.AlfaUCurrent));
-  orbitcheck::setSearchWindow(Main.AlfaUCurrent, Main.dAlfa, Main.NodeWindowLow,
-                              Main.NodeWindowHigh);
+  orbitcheck::setSearchWindow(Main.AlfaUCurrent, Main.dAlfa, Main.NodeWindowLow, Main.NodeWindowHigh);
 }
 
 // The step near periastron: P00 / StepDivisor inside the periastron window
@@ -358,8 +352,8 @@ void Form25::takeAscendingNode(double longitude) {
 // before 360 shorten the step as well.
 void Form25::controlStepNearPeriastron(double longitude) {
   const double shortStep = Main.P00 / Main.StepDivisor;
-  const bool inWindow = orbitcheck::isInsideSearchWindow(
-      longitude, Main.PerihelionWindowLow, Main.PerihelionWindowHigh, Main.dAlfa);
+  const bool inWindow =
+      orbitcheck::isInsideSearchWindow(longitude, Main.PerihelionWindowLow, Main.PerihelionWindowHigh, Main.dAlfa);
   bool testNode = true;
   if (!inWindow) {
     Main.PrevDistance = Main.Rpl;
@@ -380,8 +374,7 @@ void Form25::controlStepNearPeriastron(double longitude) {
       measureAtPeriastron(longitude);
     }
   }
-  if (testNode && orbitcheck::isInsideSearchWindow(longitude, Main.NodeWindowLow,
-                                                   Main.NodeWindowHigh, Main.dAlfa))
+  if (testNode && orbitcheck::isInsideSearchWindow(longitude, Main.NodeWindowLow, Main.NodeWindowHigh, Main.dAlfa))
     Main.Step = shortStep;
   if (longitude > 359) Main.Step = shortStep;
 }
@@ -399,8 +392,7 @@ void Form25::measureAtPeriastron(double longitude) {
     if (p < 0) p += 360;
     if (p > 360) p -= 360;
     Main.AlfaPCurrent = p;
-    orbitcheck::setSearchWindow(p, Main.dAlfa, Main.PerihelionWindowLow,
-                                Main.PerihelionWindowHigh);
+    orbitcheck::setSearchWindow(p, Main.dAlfa, Main.PerihelionWindowLow, Main.PerihelionWindowHigh);
     orbitcheck::setSearchWindow(p, Timing.dragWindow, DragWindowLow, DragWindowHigh);
   }
   Main.RevolutionCount = Main.RevolutionCount + 1;
@@ -426,8 +418,7 @@ void Form25::measureAtPeriastron(double longitude) {
     const double a = Main.RadiusVector[kM1];
     // Kepler's third law for the relative orbit of the pair; printed only,
     // so the measured period stays in Period.
-    const double analyticDays =
-        2 * Main.Pi * std::sqrt(a * a * a / Main.gamma / (m1 + m2)) / Main.SecondsPerDay;
+    const double analyticDays = 2 * Main.Pi * std::sqrt(a * a * a / Main.gamma / (m1 + m2)) / Main.SecondsPerDay;
     printAt(Picture1, -9, 6.4, "P1 дни (аналитически)=  " + Str(analyticDays));
     if (!Timing.delaysFromNode) printDelays(false);
   }
@@ -507,6 +498,7 @@ void Form25::drawOrbitPicture() {
     const ui::DrawingMarks drawing(crossMarks_);
     drawCross(Main.Xsled[kCentreOfMassSlot] / s, Main.Ysled[kCentreOfMassSlot] / s, 1, RGB(0, 200, 0));
   }
+  markedPlaces_.keep();
 }
 
 // Command2_Click "Остановить".

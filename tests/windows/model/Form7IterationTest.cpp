@@ -16,12 +16,12 @@ namespace {
 
 struct UniformCase {
   const char* name;
-  int first, second;           // objects ticked
-  const char* alfa1;           // longitudes typed, degrees
+  int first, second;  // objects ticked
+  const char* alfa1;  // longitudes typed, degrees
   const char* alfa2;
-  const char* gravitySpeed;    // "Vgr=Vsv*"
-  bool systemVelocity;         // "+" with 20, -5, 3 km/s
-  const char* forceScale;      // "MF, 10^12 Н/см": the Sun's pull needs a coarse one
+  const char* gravitySpeed;  // "Vgr=Vsv*"
+  bool systemVelocity;       // "+" with 20, -5, 3 km/s
+  const char* forceScale;    // "MF, 10^12 Н/см": the Sun's pull needs a coarse one
   int presses;
 };
 
@@ -108,8 +108,7 @@ TEST_F(Form7Test, AcceleratedSourceSettlesOnItsLightTimeCondition) {
     ASSERT_EQ(boxes.count(), 0);
     const double t = Main.PropagationTime(3, 4);
     Vector retarded;
-    for (int d = 0; d < 3; ++d)
-      retarded[d] = position(3)[d] - velocity(3)[d] * t + c.acceleration[d] * t * t / 2;
+    for (int d = 0; d < 3; ++d) retarded[d] = position(3)[d] - velocity(3)[d] * t + c.acceleration[d] * t * t / 2;
     EXPECT_NEAR(length(minus(position(4), retarded)), Main.Vgr * t, 1e-9 * Main.Vgr * t);
     if (c.acceleration == Vector{0, 0, 0}) {
       const double uniform = retardedTime(minus(position(4), position(3)), velocity(3), Main.Vgr);
@@ -141,15 +140,15 @@ TEST_F(Form7Test, WithoutRetardationTracesStayOnTheBodies) {
 }
 
 // Variant 0 with "учитывать DX" ticked forms no traces: the press measures
-// from the traces the tables already hold.
+// from the traces the tables held for the pair when it was placed.
 TEST_F(Form7Test, VariantZeroMeasuresFromTheTracesAlreadyHeld) {
   Form7& form = openBench();
-  click(form.Command1);
-  Main.kodDX = 0;
   const Vector held = {3e10, -4e10, 1e9};
   Main.Xsled[1] = held[0];
   Main.Ysled[1] = held[1];
   Main.Zsled[1] = held[2];
+  click(form.Command1);
+  Main.kodDX = 0;
   click(form.Command3);
   ASSERT_EQ(boxes.count(), 0);
   EXPECT_EQ(trace(1), held);
@@ -272,11 +271,15 @@ TEST_F(Form7Test, PressureLawDivisionByZeroIsRefused) {
 }
 
 // The count of iterations is a 16-bit number: past 32767 every press is
-// refused and the count stays.
+// refused and the count stays. Another window's count between two presses
+// (a model run counts its stages in the same place) is not the bench's.
 TEST_F(Form7Test, IterationCountBeyondItsRangeIsRefused) {
   Form7& form = openBench();
   click(form.Command1);
-  Main.StageCounter = 32766;
+  click(form.Command3);
+  Main.StageCounter = 4;
+  for (int n = 2; n <= 32766; ++n) form.Command3_Click();
+  EXPECT_EQ(form.Text10.Text(), "32766");
   click(form.Command3);
   EXPECT_EQ(form.Text10.Text(), "32767");
   ASSERT_EQ(boxes.count(), 0);

@@ -22,11 +22,11 @@
 
 namespace {
 
-constexpr double kLightSpeed = 299792458.0;       // m/s
+constexpr double kLightSpeed = 299792458.0;  // m/s
 // The program keeps the speed of light to seven digits.
 constexpr double kLightSpeedPrecision = 2e-7;
-constexpr double kAU = 1.495978707e11;             // m
-constexpr double kSunGM = 1.32712440018e20;        // m³/s²
+constexpr double kAU = 1.495978707e11;       // m
+constexpr double kSunGM = 1.32712440018e20;  // m³/s²
 constexpr double kArcsecPerRadian = 206264.806247;
 // The constant of aberration: the Earth's mean orbital speed over the speed
 // of light, in arc seconds.
@@ -64,21 +64,15 @@ class Form11Test : public Form1Test {
   }
 
   // Shown in thousand km (or km/s): back to metres (or m/s).
-  static Vector shownVector(const ui::TextBox& x, const ui::TextBox& y, const ui::TextBox& z,
-                            double unit) {
+  static Vector shownVector(const ui::TextBox& x, const ui::TextBox& y, const ui::TextBox& z, double unit) {
     return {unit * shown(x), unit * shown(y), unit * shown(z)};
   }
-  static Vector earthPosition(const Form11& f) {
-    return shownVector(f.Text11, f.Text13, f.Text15, 1e6);
-  }
-  static Vector earthVelocity(const Form11& f) {
-    return shownVector(f.Text17, f.Text19, f.Text21, 1e3);
-  }
+  static Vector earthPosition(const Form11& f) { return shownVector(f.Text11, f.Text13, f.Text15, 1e6); }
+  static Vector earthVelocity(const Form11& f) { return shownVector(f.Text17, f.Text19, f.Text21, 1e3); }
 
   // A star at rest at the given place (thousand km), the light at its true
   // speed, the theory New0 at the default date; both buttons pressed.
-  void observeStar(Form11& form, const std::string& x, const std::string& y,
-                   const std::string& z) {
+  void observeStar(Form11& form, const std::string& x, const std::string& y, const std::string& z) {
     chooseTarget(form, 10);
     if (form.Check2.Value() != 1) click(form.Check2);
     type(form.Text6, "1");
@@ -222,8 +216,7 @@ TEST_F(Form11Test, RepeatedPressesIterateTheLightTime) {
     click(form.Command3);
     EXPECT_EQ(form.Text10.Text(), std::to_string(press));
     const double lightTime = shown(form.Text31);
-    EXPECT_NEAR(lightTime * kLightSpeed, 1e6 * shown(form.Text30),
-                kLightSpeedPrecision * 1e6 * shown(form.Text30));
+    EXPECT_NEAR(lightTime * kLightSpeed, 1e6 * shown(form.Text30), kLightSpeedPrecision * 1e6 * shown(form.Text30));
     const double change = std::abs(lightTime - previous);
     if (press == 2) {
       EXPECT_LT(change, 1e-3 * lastChange);
@@ -306,7 +299,7 @@ TEST_F(Form11Test, TheStarOfASeriesStaysAsItsStartTookIt) {
     std::vector<std::string> passes;
     pressWatchingPasses(form.Command5, [&](int pass) {
       passes.push_back(form.Text23.Text() + "." + form.Text33.Text() + "." + form.Text43.Text() + " " +
-                      form.Text30.Text() + " " + form.Text31.Text());
+                       form.Text30.Text() + " " + form.Text31.Text());
       atPass(pass);
       if (pass == 6) click(form.Command6);
     });
@@ -454,9 +447,9 @@ TEST_F(Form11Test, TheIterationsAndTheSeriesStartAreTheWindowsOwn) {
     }
     click(window.Command3);
     std::string shows;
-    for (ui::TextBox* box : {&window.Text10, &window.Text30, &window.Text31, &window.Text32, &window.Text42,
-                             &window.Text34, &window.Text44, &window.Text35, &window.Text45, &window.Text36,
-                             &window.Text46})
+    for (ui::TextBox* box :
+         {&window.Text10, &window.Text30, &window.Text31, &window.Text32, &window.Text42, &window.Text34,
+          &window.Text44, &window.Text35, &window.Text45, &window.Text36, &window.Text46})
       shows += box->Text() + "|";
     window.Unload();
     return shows;
@@ -551,8 +544,7 @@ TEST_F(Form11Test, ThePhasePlaneKeepsTheTrueDirection) {
   EXPECT_EQ(form.GeoL0, trueLongitude);
   EXPECT_EQ(form.GeoB0, trueLatitude);
   EXPECT_NEAR(shown(form.Text32), CDbl(source), 1e-5);
-  for (double component : {form.AisL, form.AisB, form.AprL, form.AprB, form.AsL, form.AsB})
-    EXPECT_GE(component, 0);
+  for (double component : {form.AisL, form.AisB, form.AprL, form.AprB, form.AsL, form.AsB}) EXPECT_GE(component, 0);
   const Vector earth = earthPosition(form);
   EXPECT_NEAR(std::remainder(form.EarthL - std::atan2(earth.y, earth.x), 2 * M_PI), 0, 1e-6);
   EXPECT_EQ(boxes.count(), 0);
@@ -575,6 +567,42 @@ TEST_F(Form11Test, TheScaleBarSetsThePictureScale) {
   }
 }
 
+// After "Очистить" a step of the scale draws the orbits and marks of the
+// Earth and the target the first button found (Venus): after form 2
+// opened (its load puts the start data of every body in the shared state)
+// or a model run of Mercury to the end of 1801, the same picture as alone.
+// Before the first button the window has no Earth and target: the grid
+// alone.
+TEST_F(Form11Test, TheScalesRedrawShowsTheWindowsOwnEarthAndTarget) {
+  const auto redrawn = [&](const std::function<void()>& between) {
+    Form11& form = openWindow();
+    click(form.Command1);
+    between();
+    click(form.Command2);  // "Очистить"
+    ui::stepAsUser(form.HScroll1, 1);
+    const QImage picture = form.Picture1.image().copy();
+    ui::unloadAllForms();
+    ui::destroyUnloadedForms();
+    resetSharedState();
+    return picture;
+  };
+  const auto modelWindowOpened = [] { ui::clickAsUser(form1().Command1); };
+  const auto modelRun = [] {
+    ui::clickAsUser(form1().Command1);
+    ui::typeAsUser(form2().Text40, "1801");
+    ui::clickAsUser(form2().Command1);
+  };
+  const QImage alone = redrawn([] {});
+  EXPECT_TRUE(redrawn(modelWindowOpened) == alone);
+  EXPECT_TRUE(redrawn(modelRun) == alone);
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+
+  Form11& form = openWindow();
+  ui::stepAsUser(form.HScroll1, 1);
+  EXPECT_EQ(picturepixels::pixelsOfColour(form.Picture1, RGB(255, 0, 0)), 0);
+  EXPECT_EQ(picturepixels::pixelsOfColour(form.Picture1, RGB(0, 0, 255)), 0);
+}
+
 // Closing the window while the stepping loop runs ends the loop.
 TEST_F(Form11Test, ClosingTheWindowEndsTheSteppingLoop) {
   Form11& form = openWindow();
@@ -594,14 +622,12 @@ TEST_F(Form11Test, EachPictureModeDrawsItsPass) {
     ui::OptionButton Form11::*plane;
   };
   const Row rows[] = {
-      {&Form11::Option3, &Form11::Option1}, {&Form11::Option3, &Form11::Option2},
-      {&Form11::Option4, &Form11::Option1}, {&Form11::Option4, &Form11::Option2},
-      {&Form11::Option5, &Form11::Option1}, {&Form11::Option5, &Form11::Option2},
+      {&Form11::Option3, &Form11::Option1}, {&Form11::Option3, &Form11::Option2}, {&Form11::Option4, &Form11::Option1},
+      {&Form11::Option4, &Form11::Option2}, {&Form11::Option5, &Form11::Option1}, {&Form11::Option5, &Form11::Option2},
   };
   for (const Row& row : rows) {
     Form11& form = openWindow();
-    SCOPED_TRACE(testing::Message() << (form.*row.mode).Caption() << " "
-                                    << (form.*row.plane).Caption());
+    SCOPED_TRACE(testing::Message() << (form.*row.mode).Caption() << " " << (form.*row.plane).Caption());
     click(form.*row.mode);
     click(form.*row.plane);
     pressAtNextPass(form.Command6);
@@ -617,8 +643,7 @@ TEST_F(Form11Test, EachPictureModeDrawsItsPass) {
       const int py = static_cast<int>(std::lround((10 - y) / 20 * image.height()));
       bool blue = false;
       for (int px = 0; px <= 2; ++px)
-        for (int dy = -1; dy <= 1; ++dy)
-          blue = blue || (image.pixel(px, py + dy) & 0xFFFFFF) == 0x0000FA;
+        for (int dy = -1; dy <= 1; ++dy) blue = blue || (image.pixel(px, py + dy) & 0xFFFFFF) == 0x0000FA;
       EXPECT_TRUE(blue);
     }
     form.Unload();
