@@ -63,6 +63,7 @@ void Form19::connectHandlers() {
 // Form_Load: a plan number of 0 becomes 1 (for every window); experiment 1;
 // every box of the grid "1".
 void Form19::Form_Load() {
+  loadedPlanFile_.forget();
   if (Main.PlanNumber == 0) Main.PlanNumber = 1;
   Text7.setText(Str(Main.PlanNumber));
   Text8.setText("1");

@@ -16,10 +16,13 @@
 //   Form19Weights.cpp    Command4_Click, Command5_Click (weights)
 //   Form19ShiftView.cpp  Command1_Click, Command2_Click (model shift file)
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/runtime/ProgramFiles.h"
 #include "core/stat/ShiftFiles.h"
+#include "core/state/OwnWork.h"
+#include "core/state/SharedState.h"
 #include "science/sample/OrbitSample.h"
 #include "ui/FormsRuntime.h"
 
@@ -116,6 +119,15 @@ class Form19 : public ui::Form {
   ShiftView view_;
   // The plan file whose weights were last loaded or saved here.
   FileReadMark weightsMark_;
+  // The lines and factor rows of the plan file the weights were loaded
+  // from, which the shared modules keep as the last plan file read or
+  // written by either plan window: the save of the weights into a plan
+  // file still to be made takes them from this window's load, not from a
+  // plan file the optimisation window has read since.
+  using LoadedPlanFile = std::tuple<std::string&, std::string&, std::string&, Table1<double, 9>&, Table1<double, 9>&,
+                                    Table1<double, 9>&, Table1<double, 9>&, int16_t&>;
+  static LoadedPlanFile loadedPlanFileNow();
+  OwnWork<LoadedPlanFile> loadedPlanFile_{loadedPlanFileNow};
 };
 
 // The accessor: loads Form19 (hidden) on first touch.

@@ -7,12 +7,12 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
+#include "core/runtime/ProgramFiles.h"
+#include "core/stat/PlanFile.h"
+#include "core/stat/ScaledNumbers.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form15Texts.h"
 #include "statistics/Form19.h"
-#include "core/stat/PlanFile.h"
-#include "core/runtime/ProgramFiles.h"
-#include "core/stat/ScaledNumbers.h"
 #include "ui/ScrolledPicture.h"
 
 namespace {
@@ -35,10 +35,17 @@ constexpr double kWeightsWidth = 30;
 void Form19::Command4_Click() {
   if (!loadPlanFile(Text7.Text(), form15text::kTitle7)) return;
   weightsMark_.keep(planFileName(Main.PlanNumber));
+  loadedPlanFile_.keep();
   setPictureExtents(kWeightsHeight, kWeightsWidth);
   listWeights();
   for (int p = 1; p <= 10; ++p)
     for (int s = 1; s <= 6; ++s) weightBox(p, s).setText(Str(cutToMillionths(Stat.ShiftWeights(p, s))));
+}
+
+Form19::LoadedPlanFile Form19::loadedPlanFileNow() {
+  return LoadedPlanFile{Stat.PlanFileTitle,       Stat.PlanFileKindLine,  Stat.PlanFileWeightsTitle,
+                        Stat.PlanFileZeroLevels,  Stat.PlanFileIntervals, Stat.PlanFileXopt,
+                        Stat.PlanFileXoptNatural, Stat.PlanFileRowsKnown};
 }
 
 void Form19::listWeights() {
@@ -50,13 +57,14 @@ void Form19::listWeights() {
 // Command5_Click "Сохранить": the weight boxes into ShiftWeights, then plan
 // file N written whole with the weights: a file that is there keeps its
 // own title lines and factor rows, whichever plan file was read last; one
-// that is not is made with those of the last plan file read or written
-// (not the plan arrays, which a test criterion, a fit or a plan run may
-// have rewritten since; the plan arrays only when no plan file has been
-// read or written yet).
+// that is not is made with those of the plan file this window loaded the
+// weights from (without such a load, of the last plan file read or
+// written; not the plan arrays, which a test criterion, a fit or a plan run
+// may have rewritten since; the plan arrays only when no plan file has
+// been read or written yet).
 // Reads:    the weight boxes, Text7, plan file N; without it
 //           Stat.PlanFileTitle, PlanFileKindLine, PlanFileWeightsTitle,
-//           lastPlanFileFactorRows()
+//           lastPlanFileFactorRows() as this window's load left them
 // Writes:   Stat.ShiftWeights(1..10, 1..6), Main.PlanNumber; the file
 // Notes:    Titles "Celvan7": "Задайте правильно данные" for a box that is no
 //           number (nothing is set, no file is written); a plan file N that
@@ -80,6 +88,7 @@ void Form19::Command5_Click() {
     MsgBox(writtenSinceReadRefusal(name, Command4.Caption()), form15text::kTitle7);
     return;
   }
+  const auto own = loadedPlanFile_.inForce();
   const PlanFileOnDisk onDisk = readPlanFileAlone(plan);
   if (!onDisk.fault.empty()) {
     MsgBox(form15text::weightsNotSaved(name, plan, onDisk.fault), form15text::kTitle7);

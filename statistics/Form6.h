@@ -29,10 +29,13 @@
 //   Form6Export.cpp  the series the observation plan window exports to
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/runtime/ProgramFiles.h"
 #include "core/stat/ShiftFiles.h"
+#include "core/state/OwnWork.h"
+#include "core/state/SharedState.h"
 #include "science/sample/OrbitSample.h"
 #include "ui/FormsRuntime.h"
 
@@ -49,28 +52,28 @@ class Form6 : public ui::Form {
   ui::TextBox Text26{this};          // name of the bitmap, ".bmp" after it
 
   // --- What to load ---
-  ui::Frame Frame5{this};            // "на"
-  ui::OptionButton Option8{this};    // "модели"
-  ui::OptionButton Option7{this};    // "имитаторе"
-  ui::Frame Frame8{this};            // "имитаторы"
-  ui::OptionButton Option13{this};   // "New"
-  ui::OptionButton Option14{this};   // "JPL"
-  ui::OptionButton Option17{this};   // "Ser"
-  ui::TextBox Text28{this};          // "план №"
-  ui::TextBox Text10{this};          // "эксперимент №"
-  ui::Frame Frame9{this};            // "для планеты"
+  ui::Frame Frame5{this};                                   // "на"
+  ui::OptionButton Option8{this};                           // "модели"
+  ui::OptionButton Option7{this};                           // "имитаторе"
+  ui::Frame Frame8{this};                                   // "имитаторы"
+  ui::OptionButton Option13{this};                          // "New"
+  ui::OptionButton Option14{this};                          // "JPL"
+  ui::OptionButton Option17{this};                          // "Ser"
+  ui::TextBox Text28{this};                                 // "план №"
+  ui::TextBox Text10{this};                                 // "эксперимент №"
+  ui::Frame Frame9{this};                                   // "для планеты"
   ui::ControlArray<ui::OptionButton> Option3{this, 1, 11};  // "Меркурий" .. "Луна"
-  ui::Frame Frame4{this};            // "по параметру"
+  ui::Frame Frame4{this};                                   // "по параметру"
   ui::ControlArray<ui::OptionButton> Option4{this, 1, 8};   // "AlfaP" .. "Ves"
-  ui::CheckBox Check1{this};         // "Fix(Alfa)"
-  ui::CheckBox Check2{this};         // "как текст"
-  ui::CheckBox Check3{this};         // "с наложением цветом №"
-  ui::TextBox Text31{this};          // colour number
-  ui::CheckBox Check10{this};        // "*P"
-  ui::CheckBox Check11{this};        // "*U"
-  ui::TextBox Text1{this};           // "MX1, лет/см"
-  ui::TextBox Text2{this};           // "MP, ед./см"
-  ui::CommandButton Command6{this};  // "Загрузить данные полученные"
+  ui::CheckBox Check1{this};                                // "Fix(Alfa)"
+  ui::CheckBox Check2{this};                                // "как текст"
+  ui::CheckBox Check3{this};                                // "с наложением цветом №"
+  ui::TextBox Text31{this};                                 // colour number
+  ui::CheckBox Check10{this};                               // "*P"
+  ui::CheckBox Check11{this};                               // "*U"
+  ui::TextBox Text1{this};                                  // "MX1, лет/см"
+  ui::TextBox Text2{this};                                  // "MP, ед./см"
+  ui::CommandButton Command6{this};                         // "Загрузить данные полученные"
 
   // --- The sample and the fit range ---
   ui::TextBox Text3{this};   // "точек в выборке"
@@ -97,11 +100,11 @@ class Form6 : public ui::Form {
   ui::TextBox Text38{this};          // year at which the interval ends
 
   // --- The fit ---
-  ui::Frame Frame6{this};            // "ур-е аппроксимации"
-  ui::OptionButton Option9{this};    // "const"
-  ui::OptionButton Option10{this};   // "лин"
-  ui::OptionButton Option11{this};   // "квад"
-  ui::CheckBox Check6{this};         // "+ с перебором всех вариантов разбивки выборки на группы"
+  ui::Frame Frame6{this};           // "ур-е аппроксимации"
+  ui::OptionButton Option9{this};   // "const"
+  ui::OptionButton Option10{this};  // "лин"
+  ui::OptionButton Option11{this};  // "квад"
+  ui::CheckBox Check6{this};  // "+ с перебором всех вариантов разбивки выборки на группы"
   ui::Frame Frame7{this};            // "критерий при переборе"
   ui::OptionButton Option12{this};   // "min"
   ui::OptionButton Option15{this};   // "maxmin"
@@ -239,10 +242,33 @@ class Form6 : public ui::Form {
   void writeObservedShift(int body, int s);
   void keepShiftFileWritten(ShiftTable written, int16_t rows);
   bool refusedAsWrittenElsewhere() const;
+  bool rowsOfTheSeriesPlan(int16_t plan, int body, int16_t& rows) const;
   std::string sourceOfFit(int16_t plan, int body, int e, int s) const;
   std::string chosenShiftFile(int16_t plan, int body) const;
   std::string chosenImitatorFolder() const;
   int chosenShiftParameter() const;
+
+  // The loaded series as the window's own work: what its load (or the
+  // export of the observation plan window) set in the shared modules about
+  // it, which other windows' runs and presses set with their own meanings
+  // (the plan number, the count, the start, the kind, the time scale), and
+  // how many times the program had written its file then. The presses on
+  // the series compute over it and refuse when its file has been written
+  // since.
+  using SeriesReads =
+      std::tuple<std::string&, std::string&, int16_t&, int16_t&, int16_t&, int32_t&, double&, DynTable1<double>&,
+                 DynTable1<double>&, DynTable2<double>&, double&, double&, double&, double&, std::uint64_t>;
+  SeriesReads seriesNow() const;
+  // The series as the load (or the export, or a test series) just left it
+  // becomes the window's work; file is the file it was read from ("" for
+  // none).
+  void keepSeries(const std::string& file);
+  // True, after its message, when the file of the series has been written
+  // since it was loaded: the series in the window is no longer the file's.
+  bool refusedAsSeriesOutOfDate() const;
+  OwnWork<SeriesReads> series_{[this] { return seriesNow(); }};
+  // The file of the series held ("" when it is none).
+  std::string seriesFile_;
 
   // True when the last "Загрузить данные полученные" read its series whole.
   bool seriesLoaded_ = false;
@@ -281,10 +307,6 @@ class Form6 : public ui::Form {
   // last written to it; path "" when the sample is no model series.
   std::string sampleSeries_;
   std::string sampleSeriesDigest_;
-  // The series file of the sample as this window read or last wrote it (or
-  // took it from the observation plan window's export): a point is edited
-  // into it only while no other window has written it since.
-  FileReadMark seriesMark_;
   // The body of the series this window loaded: a fit stores its shift as
   // that body's, whatever body a model run follows meanwhile.
   int sampleBody_ = 0;

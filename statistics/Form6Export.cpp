@@ -44,7 +44,6 @@ void Form6::takeExportedSeries(int32_t markedPoint) {
   Main.SampleParameter = chosenColumn();
   seriesLoaded_ = true;
   sampleSeries_.clear();
-  seriesMark_.keep(Main.FilePath2);
   sampleBody_ = chosenPlanet();
   w0Replaced_ = false;
   markedPoint_ = markedPoint;
@@ -60,6 +59,7 @@ void Form6::takeExportedSeries(int32_t markedPoint) {
     showDateOf(Main.SeriesStartJD + Main.dT[n], Text20, Text21, Text22);
     sampleEndYear_ = Main.CalendarYear;
   }
+  keepSeries(Main.FilePath2);
 }
 
 void Form6::listExportedSeries() {
@@ -69,8 +69,8 @@ void Form6::listExportedSeries() {
     record.ddT = Main.ddT[k];
     for (int c = 1; c <= sample::kLastColumn; ++c) record.value[c] = Main.SampleValues(c, k);
     DateFromJulianDay(Main.SeriesStartJD + record.dT);
-    std::string line = sample::sampleListingLine(k, Main.CalendarYear, record, k == markedPoint_,
-                                                 sample::kOptimumExportListing);
+    std::string line =
+        sample::sampleListingLine(k, Main.CalendarYear, record, k == markedPoint_, sample::kOptimumExportListing);
     line.erase(line.size() - 2);  // the last line break: Print ends the line itself
     Picture1.setCurrentX(0.1);
     Picture1.Print(line);

@@ -42,18 +42,23 @@ std::optional<DisplayUnit> displayUnitOf(int column) {
   switch (column) {
     case sample::kAlfaP:
     case sample::kAlfaU:
-    case sample::kBetta: return DisplayUnit{3600, "угл.сек."};
-    case sample::kEks: return DisplayUnit{Main.MK, "* 10^6"};
-    case sample::kRsr: return DisplayUnit{Main.MK, "км"};
-    case sample::kW0: return DisplayUnit{1, "рад/век"};
-    case sample::kAlfaL0: return DisplayUnit{1, "град"};
-    default: return std::nullopt;
+    case sample::kBetta:
+      return DisplayUnit{3600, "угл.сек."};
+    case sample::kEks:
+      return DisplayUnit{Main.MK, "* 10^6"};
+    case sample::kRsr:
+      return DisplayUnit{Main.MK, "км"};
+    case sample::kW0:
+      return DisplayUnit{1, "рад/век"};
+    case sample::kAlfaL0:
+      return DisplayUnit{1, "град"};
+    default:
+      return std::nullopt;
   }
 }
 
 // The colour of the object colour tables under number index.
 int32_t objectColour(int index) { return RGB(Main.ColorR[index], Main.ColorG[index], Main.ColorB[index]); }
-
 
 }  // namespace
 
@@ -63,8 +68,12 @@ sample::TrendKind Form6::chosenTrend() const {
   return sample::TrendKind::Linear;
 }
 
-// Command9_Click "Аппроксимировать данные выборки".
+// Command9_Click "Аппроксимировать данные выборки": over the loaded series
+// (its records, start, kind, plan number and scales as its load left them),
+// or over a test series, which becomes the window's series.
 void Form6::Command9_Click() {
+  if (refusedAsSeriesOutOfDate()) return;
+  const auto own = series_.inForce();
   if (const auto unit = displayUnitOf(Main.SampleParameter)) Label20.setCaption(unit->caption);
   Text11.setText("0");
   Text12.setText("0");
@@ -195,6 +204,7 @@ void Form6::makeTestSeries(int32_t points, double epochJD) {
   Main.SeriesStartJD = epochJD;
   Main.FileState = sample::kTestSeries;
   sampleSeries_.clear();
+  seriesFile_.clear();
   Main.RecordCount = points;
   Main.dT.redim(points);
   Main.ddT.redim(points);
@@ -234,7 +244,7 @@ void Form6::drawGroups(const sample::SampleGroups& groups, double epochJD) {
     Picture1.Circle(x, (groups.mean[g] - Main.Ymin) / Main.MP + 1, 0.5 * groups.weight[g], RGB(1, 0, 0));
     if (Check7.Value() == 1) {
       const std::string number = Str(static_cast<double>(g + 1));
-      scrolled::printAt(Picture1, 22, Main.PictureHeight - (g + 1) / 2.0,
+      scrolled::printAt(Picture1, 22, Picture1.ScaleTop() - (g + 1) / 2.0,
                         "i=  " + number + "   Ves=  " + sixDecimals(groups.weight[g]));
     }
   }
@@ -271,9 +281,8 @@ void Form6::drawTrendBand(const sample::Trend& trend, double epochJD, int32_t la
 
 // "+текст k(i)": the shift with its band and the trend's equation.
 void Form6::printTrendText(const sample::Trend& trend, double shift, double twoSigma, sample::TrendKind kind) {
-  const double top = kind == sample::TrendKind::Quadratic ? 2.3 : Main.PictureHeight - 0.5;
-  scrolled::printAt(Picture1, 8, top,
-                    "dY=  " + sixDecimals(shift) + "    2*Sigma=  " + sixDecimals(twoSigma));
+  const double top = kind == sample::TrendKind::Quadratic ? 2.3 : Picture1.ScaleTop() - 0.5;
+  scrolled::printAt(Picture1, 8, top, "dY=  " + sixDecimals(shift) + "    2*Sigma=  " + sixDecimals(twoSigma));
   scrolled::printAt(Picture1, 8, top - 0.7,
                     "Y=  " + sixDecimals(trend.b0) + "  +  " + sixDecimals(trend.b1) + " *  X  +  " +
                         sixDecimals(trend.b2) + " *  X^2");

@@ -60,12 +60,43 @@ struct Form6::LoadChoice {
   double valuesPerUnit = 0;
 };
 
-// Form_Load: nothing is loaded and nothing is marked.
+// Form_Load: nothing is loaded and nothing is marked; that is the
+// window's work until its first load.
 void Form6::Form_Load() {
   Main.PrintLineY = 5;
   Main.FileState = sample::kNoSample;
   Main.MsgBoxAnswer = 0;
   markedPoint_ = 0;
+  keepSeries("");
+}
+
+Form6::SeriesReads Form6::seriesNow() const {
+  return SeriesReads{Main.FilePath2,
+                     Main.ImitatorFolder,
+                     Main.PlanNumber,
+                     Main.SampleParameter,
+                     Main.FileState,
+                     Main.RecordCount,
+                     Main.SeriesStartJD,
+                     Main.dT,
+                     Main.ddT,
+                     Main.SampleValues,
+                     Main.MT,
+                     Main.MP,
+                     Main.Ymin,
+                     Main.Ymax,
+                     seriesFile_.empty() ? 0 : writesOfFile(programPath(seriesFile_))};
+}
+
+void Form6::keepSeries(const std::string& file) {
+  seriesFile_ = file;
+  series_.keep();
+}
+
+bool Form6::refusedAsSeriesOutOfDate() const {
+  if (!series_.isOutOfDate()) return false;
+  MsgBox(seriesWrittenSinceLoad(seriesFile_, Command6.Caption()), kTitle);
+  return true;
 }
 
 // Form_Activate: the dates of this window are in the Julian calendar before
@@ -133,8 +164,6 @@ bool Form6::loadChosenSeries() {
   }
 
   const std::string path = Main.FilePath2;
-  FileReadMark read;
-  read.keep(path);
   const int file = FreeFile();
   if (!withErrorTrap(kCannotFindFile + std::string(kCrLf) + path, kTitle,
                      [&] { Open(programPath(path), OpenMode::Input, file); })) {
@@ -162,14 +191,12 @@ bool Form6::loadChosenSeries() {
   // rewritten from it.
   if (!loaded) Main.FileState = sample::kNoSample;
   seriesLoaded_ = loaded;
-  if (loaded) {
-    seriesMark_ = read;
-    sampleBody_ = Main.SelectedObject;
-  }
+  if (loaded) sampleBody_ = Main.SelectedObject;
   if (loaded && Main.FileState == sample::kModelSeries) {
     sampleSeries_ = path;
     sampleSeriesDigest_ = sample::seriesDigest(path);
   }
+  keepSeries(loaded ? path : "");
   return loaded && shownWhole;
 }
 
@@ -223,8 +250,7 @@ bool Form6::showLoadedSample() {
     const double value = Main.SampleValues(column, k);
     if (value > Main.Ymax) Main.Ymax = value;
     if (value < Main.Ymin) Main.Ymin = value;
-    if ((moon && (column == sample::kAlfaP || column == sample::kAlfaU)) || column == sample::kAlfaL0)
-      Main.ddT[k] = 0;
+    if ((moon && (column == sample::kAlfaP || column == sample::kAlfaU)) || column == sample::kAlfaL0) Main.ddT[k] = 0;
   }
   if (Check3.Value() != 1) {
     if (Check2.Value() == 1) {
@@ -247,7 +273,7 @@ bool Form6::showLoadedSample() {
   }
   fillSampleBoxes();
   if (Check2.Value() == 1) {
-    scrolled::printAt(Picture1, 0.1, Main.PictureHeight - 1, Main.ScratchText2);
+    scrolled::printAt(Picture1, 0.1, Picture1.ScaleTop() - 1, Main.ScratchText2);
   } else {
     drawSamplePlot();
   }
@@ -281,13 +307,13 @@ void Form6::showDateOf(double julianDay, ui::TextBox& day, ui::TextBox& month, u
 
 // The plot of the chosen column: each record a small circle at the middle
 // of its interval, red lines at the first and the last record, the plan,
-// the years of the ends and the value range.
+// the years of the ends and the value range, in the extents of the picture
+// drawn (over the series before with "с наложением цветом №").
 void Form6::drawSamplePlot() {
   const int32_t n = Main.RecordCount;
   const int column = Main.SampleParameter;
-  const double height = Main.PictureHeight, width = Main.PictureScaleWidth;
-  const int32_t colour =
-      RGB(Main.ColorR[PointColorIndex], Main.ColorG[PointColorIndex], Main.ColorB[PointColorIndex]);
+  const double height = Picture1.ScaleTop(), width = Picture1.ScaleWidth();
+  const int32_t colour = RGB(Main.ColorR[PointColorIndex], Main.ColorG[PointColorIndex], Main.ColorB[PointColorIndex]);
   auto xOf = [](int32_t i) { return (Main.dT[i] + Main.ddT[i] / 2) / sample::kDaysPerJulianYear / Main.MT + 1; };
   for (int32_t end : {int32_t{1}, n}) Picture1.Line(xOf(end), height, xOf(end), 0, RGB(255, 0, 0));
   for (int32_t i = 1; i <= n; ++i)
@@ -295,7 +321,7 @@ void Form6::drawSamplePlot() {
   scrolled::printAt(Picture1, width / 2, height, "Plan" + Str(Main.PlanNumber));
   scrolled::printAt(Picture1, 2, 0.5, static_cast<double>(sampleStartYear_));
   scrolled::printAt(Picture1, (Main.dT[n] + Main.ddT[n]) / sample::kDaysPerJulianYear / Main.MT - 2, 0.5,
-                Fix(Main.ddT[n] / sample::kDaysPerJulianYear) + sampleEndYear_);
+                    Fix(Main.ddT[n] / sample::kDaysPerJulianYear) + sampleEndYear_);
   scrolled::printAt(Picture1, 1.1, 8, "Ymax=  " + Str(Main.Ymax));
   scrolled::printAt(Picture1, 1.1, 7.5, "Ymin=  " + Str(Main.Ymin));
 }

@@ -16,14 +16,17 @@ using namespace form6text;
 // Picture1_MouseDown: the record whose time is nearest to the press becomes
 // the picked point and gets a red line. The left button makes it the start
 // of the fit range and fills the add row with its date; the right button
-// makes it the end of the fit range.
+// makes it the end of the fit range. The records and the time scale are
+// the loaded series' own.
 void Form6::Picture1_MouseDown(int Button, int Shift, double X, double Y) {
+  if (refusedAsSeriesOutOfDate()) return;
+  const auto own = series_.inForce();
   withErrorTrap(kCannotFindPoint, kTitle, [&] {
     const auto t = static_cast<float>((X - 1) * Main.MT * sample::kDaysPerJulianYear);
     pickedPoint_ = sample::pickRecordAtTime(t, pickedPoint_);
     const int32_t n1 = pickedPoint_;
     const double x = (Main.ddT[n1] / 2 + Main.dT[n1]) / sample::kDaysPerJulianYear / Main.MT + 1;
-    Picture1.Line(x, Main.PictureHeight, x, 0, RGB(255, 0, 0));
+    Picture1.Line(x, Picture1.ScaleTop(), x, 0, RGB(255, 0, 0));
     const std::string value = Str(Main.SampleValues(Main.SampleParameter, n1));
     const double julianDay = Main.SeriesStartJD + Main.dT[n1];
     if (Button == 1) {
@@ -41,20 +44,15 @@ void Form6::Picture1_MouseDown(int Button, int Shift, double X, double Y) {
   });
 }
 
-// The refusals of both edits: no series from a file is held, another
-// window (a run, the observation plan window) has written its file since
-// this window read it, so that a rewrite from the sample would undo that
-// write, or the load changed fields that go into the file (the intervals of
-// the angles of the Moon and of AlfaL0 in an observed series, and W0
-// replaced by the Moon's corrections), so that a rewrite would store the
-// changed values.
+// The refusals of both edits, made over the loaded series: no series from
+// a file is held, or the load changed fields that go into the file (the
+// intervals of the angles of the Moon and of AlfaL0 in an observed series,
+// and W0 replaced by the Moon's corrections), so that a rewrite would store
+// the changed values. (A file that another window has written since the
+// load is refused before: a rewrite from the sample would undo that write.)
 bool Form6::refuseEdit(const std::string& firstLine) {
   if (!sample::isSeriesFromFile(Main.FileState)) {
     MsgBox(kNoSample, kTitle);
-    return true;
-  }
-  if (seriesMark_.writtenSince(Main.FilePath2)) {
-    MsgBox(writtenSinceReadRefusal(Main.FilePath2, Command6.Caption()), kTitle);
     return true;
   }
   const int column = Main.SampleParameter;
@@ -71,6 +69,8 @@ bool Form6::refuseEdit(const std::string& firstLine) {
 // Command1_Click "Удалить точку №": the point of Text5 (1..N) leaves the
 // sample and the file; it is marked for the next listing.
 void Form6::Command1_Click() {
+  if (refusedAsSeriesOutOfDate()) return;
+  const auto own = series_.inForce();
   if (refuseEdit(kDeleteRefusal)) return;
   const bool removed = withErrorTrap(kCalculationError, kTitle, [&] {
     const int16_t k = CInt(Text5.Text());
@@ -86,6 +86,8 @@ void Form6::Command1_Click() {
 // series file keeps, is replaced in that parameter when the user agrees;
 // when the user declines every such point, nothing changes.
 void Form6::Command2_Click() {
+  if (refusedAsSeriesOutOfDate()) return;
+  const auto own = series_.inForce();
   if (refuseEdit(kAddRefusal)) return;
   double value = 0, julianDay = 0, interval = 0;
   int16_t column = 0;
@@ -132,9 +134,8 @@ void Form6::rewriteSampleFile() {
   const std::string message = kWriteError + std::string(kCrLf) + path;
   std::vector<std::string> header;
   if (!withErrorTrap(message, kTitle, [&] { header = sample::readSeriesHeader(path); })) return;
-  if (writeProgramFile(path, {message, message, kTitle},
-                       [&](int file) { sample::writeSampleRecords(file, header, observed); }))
-    seriesMark_.keep(path);
+  writeProgramFile(path, {message, message, kTitle},
+                   [&](int file) { sample::writeSampleRecords(file, header, observed); });
   // A fit from now on is of the series as it stands in its file.
   if (path == sampleSeries_) sampleSeriesDigest_ = sample::seriesDigest(path);
 }

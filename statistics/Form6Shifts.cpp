@@ -13,14 +13,14 @@
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/MessageBox.h"
 #include "core/runtime/NumberText.h"
+#include "core/runtime/ProgramFiles.h"
+#include "core/runtime/ProgramFolder.h"
 #include "core/stat/PlanRefusals.h"
+#include "core/stat/ShiftFiles.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form6.h"
 #include "statistics/Form6Texts.h"
-#include "core/runtime/ProgramFiles.h"
-#include "core/runtime/ProgramFolder.h"
 #include "ui/ScrolledPicture.h"
-#include "core/stat/ShiftFiles.h"
 
 using namespace form6text;
 
@@ -45,8 +45,7 @@ constexpr std::array<ListingColumn, 6> kObservedListing{{{"    dAlfaP  = ", "000
                                                          {"     dRsr  = ", "0000.0000"},
                                                          {"     dW  = ", "000.0000"}}};
 
-std::string listingLine(double number, const std::array<double, 7>& row,
-                        const std::array<ListingColumn, 6>& columns) {
+std::string listingLine(double number, const std::array<double, 7>& row, const std::array<ListingColumn, 6>& columns) {
   std::string line = (number > 9 ? " " : "   ") + Str(number);
   for (int s = 1; s <= 6; ++s) line += columns[s - 1].caption + Format(row[s], columns[s - 1].mask);
   return line;
@@ -84,8 +83,7 @@ int Form6::chosenShiftParameter() const {
 // The shift file of the choice on the window: the model file of the plan
 // and the body, or the observed file of the imitator folder.
 std::string Form6::chosenShiftFile(int16_t plan, int body) const {
-  return Option7.Value() ? observedShiftFileName(chosenImitatorFolder())
-                         : modelShiftFileName(plan, body);
+  return Option7.Value() ? observedShiftFileName(chosenImitatorFolder()) : modelShiftFileName(plan, body);
 }
 
 // Command4_Click "Смещение в файле =": the file of the choice is the one
@@ -98,13 +96,18 @@ std::string Form6::chosenShiftFile(int16_t plan, int body) const {
 // keeps what the read found, for the refusal of a write into it. The
 // experiment box of a model file is read before anything is set, and an
 // experiment the file does not hold is named instead of a shift shown.
+// What it sets of the window's series (its plan number, and its kind: a
+// shift file read holds no sample to edit) is the series' from then on;
+// the plan number is the next run's folder too, whatever the series held.
 void Form6::Command4_Click() {
   const int body = chosenPlanet(), s = chosenShiftParameter();
   const bool model = !Option7.Value();
   int16_t plan = 0, e = 0;
   if (!withErrorTrap(kBadData, kTitle, [&] { plan = CInt(Text28.Text()); })) return;
   if (model && !withErrorTrap(kBadExperimentBox, kTitle, [&] { e = CInt(Text10.Text()); })) return;
+  const auto own = series_.inForce();
   Main.PlanNumber = plan;
+  own.setByThePress(Main.PlanNumber);
   shiftFile_ = ChosenShiftFile{};
   shiftFile_.path = chosenShiftFile(plan, body);
   shiftFile_.observed = !model;
@@ -123,8 +126,8 @@ namespace {
 
 // A shift file open on file read whole into contents by read; what was read
 // is listed by list, also when the read fails (then the error goes on).
-void readListing(int file, sample::ShiftFileContents& contents,
-                 void (*read)(int, sample::ShiftFileContents&), const std::function<void()>& list) {
+void readListing(int file, sample::ShiftFileContents& contents, void (*read)(int, sample::ShiftFileContents&),
+                 const std::function<void()>& list) {
   try {
     read(file, contents);
   } catch (...) {
@@ -262,7 +265,8 @@ void Form6::listObservedShifts(const sample::ShiftFileContents& contents) {
     scrolled::printAt(Picture1, 1.6, height - 0.5 * (i + 1), contents.titleLines[i]);
   for (std::size_t i = 0; i < contents.rows.size(); ++i) {
     const int b = static_cast<int>(i) + 1;
-    scrolled::printAt(Picture1, 1, height - 1 - b / 2.0, listingLine(contents.rows[i][0], contents.rows[i], kObservedListing));
+    scrolled::printAt(Picture1, 1, height - 1 - b / 2.0,
+                      listingLine(contents.rows[i][0], contents.rows[i], kObservedListing));
   }
 }
 
@@ -274,6 +278,7 @@ struct Form6::BatchOutcome {
   std::vector<std::pair<sample::SeriesFault, int>> notTaken;
   std::vector<std::pair<int, std::string>> notFitted;
   std::vector<int> experiments;  // every experiment left out, in order
+  int16_t planRuns = 0;          // the experiments of the plan the batch went over
 
   bool leftOut(int e) const { return std::find(experiments.begin(), experiments.end(), e) != experiments.end(); }
 };
@@ -292,7 +297,12 @@ struct Form6::BatchOutcome {
 // file is named, and nothing is written. A file that another window has
 // written since this window read it is not written over with the copy
 // (that would undo the other write): the message names it and says to read
-// it again, and nothing changes.
+// it again, and nothing changes. A model file still to be made gets a row
+// for each experiment of the plan its series were run for (as the series
+// of the experiment written records it, else of the optimisation window's
+// plan in force; refused with neither), a batch's file one for each
+// experiment of the plan it fitted: never the count of whichever plan
+// another window has built since.
 void Form6::Command5_Click() {
   const int body = chosenPlanet(), s = chosenShiftParameter();
   int16_t plan = 0;
@@ -311,7 +321,7 @@ void Form6::Command5_Click() {
   }
   if (refusedAsWrittenElsewhere()) return;
   BatchOutcome outcome;
-  int16_t rows = shiftFile_.rows >= 0 ? shiftFile_.rows : Stat.RunCount;
+  int16_t rows = shiftFile_.rows;
   if (isBatchChosen()) {
     // Only the six shifts of a row can be fitted into the file.
     if (s < 1 || s > kShiftCount) {
@@ -320,9 +330,11 @@ void Form6::Command5_Click() {
     }
     sample::PlanSeriesCheck check;
     if (refusedForThePlanInForce(plan, body, check) || !fitEveryExperiment(plan, check, outcome)) return;
-    rows = Stat.RunCount;
+    rows = outcome.planRuns;
     // The batch lets events run between its fits.
     if (refusedAsWrittenElsewhere()) return;
+  } else if (!Option7.Value() && rows < 0 && !rowsOfTheSeriesPlan(plan, body, rows)) {
+    return;
   }
   if (Option7.Value()) {
     writeObservedShift(body, s);
@@ -338,17 +350,18 @@ void Form6::Command5_Click() {
 void Form6::writeModelShift(int16_t plan, int body, int s, int16_t rows, const BatchOutcome& outcome) {
   const std::string path = modelShiftFileName(plan, body);
   bool inTheFile = true;
-  if (!withErrorTrap(kBadData, kTitle, [&] {
-        const int16_t e = CInt(Text10.Text());
-        // A shift is written only into a row of the file.
-        inTheFile = e >= 1 && e <= rows;
-        if (!inTheFile) {
-          MsgBox(experimentNotInShiftFile(e, path, rows), kTitle);
-          return;
-        }
-        if (outcome.leftOut(e)) return;
-        storeModelShift(body, s, e, CDbl(Text24.Text()), sourceOfFit(plan, body, e, s));
-      }) ||
+  if (!withErrorTrap(kBadData, kTitle,
+                     [&] {
+                       const int16_t e = CInt(Text10.Text());
+                       // A shift is written only into a row of the file.
+                       inTheFile = e >= 1 && e <= rows;
+                       if (!inTheFile) {
+                         MsgBox(experimentNotInShiftFile(e, path, rows), kTitle);
+                         return;
+                       }
+                       if (outcome.leftOut(e)) return;
+                       storeModelShift(body, s, e, CDbl(Text24.Text()), sourceOfFit(plan, body, e, s));
+                     }) ||
       !inTheFile)
     return;
   ShiftTable written = shiftFile_.table;
@@ -380,6 +393,29 @@ void Form6::keepShiftFileWritten(ShiftTable written, int16_t rows) {
   shiftFile_.rows = rows;
   shiftFile_.table = std::move(written);
   shiftFile_.mark.keep(shiftFile_.path);
+}
+
+// The rows of a model shift file still to be made: the experiments of the
+// plan whose run made the series of the experiment in "эксперимент №", as
+// that series records it; when it records none, those of the optimisation
+// window's plan in force (the plans whose runs the model's shift files are
+// of), never those of another window's plan. False, after the message,
+// when neither gives them (or the box holds no whole number).
+bool Form6::rowsOfTheSeriesPlan(int16_t plan, int body, int16_t& rows) const {
+  int16_t e = 0;
+  if (!withErrorTrap(kBadExperimentBox, kTitle, [&] { e = CInt(Text10.Text()); })) return false;
+  const int recorded = sample::runsOfThePlanOfSeries(plan, body, e);
+  if (recorded > 0) {
+    rows = static_cast<int16_t>(recorded);
+    return true;
+  }
+  const std::string otherPlan = planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan);
+  if (otherPlan.empty()) {
+    rows = Stat.RunCount;
+    return true;
+  }
+  MsgBox(noRowsForShiftFile(shiftFile_.path, sample::modelSeriesPath(plan, body, e), e, otherPlan), kTitle);
+  return false;
 }
 
 // True, after its message, when another window has written the chosen file
@@ -429,7 +465,10 @@ bool Form6::refusedForThePlanInForce(int16_t planNumber, int body, sample::PlanS
 // (then nothing is written).
 bool Form6::fitEveryExperiment(int16_t plan, const sample::PlanSeriesCheck& check, BatchOutcome& outcome) {
   const int body = chosenPlanet(), s = chosenShiftParameter();
+  // The plan in force as the batch starts: events between its fits may
+  // build another.
   const int16_t experiments = Stat.RunCount;
+  outcome.planRuns = experiments;
   for (int16_t e = 1; e <= experiments; ++e) {
     Stat.RunIndex = e;
     Text10.setText(Str(e));
@@ -475,8 +514,7 @@ std::vector<std::string> withMessagesHeldBack(const std::function<void()>& work)
 
 // A message on one line of the batch's message.
 std::string onOneLine(std::string text) {
-  for (std::size_t at = text.find(kCrLf); at != std::string::npos; at = text.find(kCrLf, at))
-    text.replace(at, 2, " ");
+  for (std::size_t at = text.find(kCrLf); at != std::string::npos; at = text.find(kCrLf, at)) text.replace(at, 2, " ");
   return text;
 }
 

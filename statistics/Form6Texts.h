@@ -12,9 +12,8 @@ namespace form6text {
 inline constexpr const char* kCrLf = "\r\n";
 
 // Captions of Option3(1..11), index = body number.
-inline constexpr std::array<const char*, 12> kPlanetNames{
-    "",       "Меркурий", "Венера", "Земля",  "Марс",  "Юпитер",
-    "Сатурн", "Уран",     "Нептун", "Плутон", "Ксена", "Луна"};
+inline constexpr std::array<const char*, 12> kPlanetNames{"",       "Меркурий", "Венера", "Земля",  "Марс",  "Юпитер",
+                                                          "Сатурн", "Уран",     "Нептун", "Плутон", "Ксена", "Луна"};
 // Captions of Option4(1..8).
 inline constexpr std::array<const char*, 9> kParameterNames{"",    "AlfaP", "AlfaU",  "Betta", "Eks",
                                                             "Rsr", "W*",    "AlfaL0", "Ves"};
@@ -39,8 +38,9 @@ inline constexpr const char* kNoShiftFileRead = "У Вас не были заг�
 // The same for the batch "все из плана", with its way: the shift file it
 // writes into is read first.
 inline std::string noShiftFileReadForTheBatch(int plan, int body) {
-  return std::string(kNoShiftFileRead) + kCrLf + "Для \"все из плана\" сначала нажмите \"Смещение в файле =\": " +
-         "оно загружает файл смещений плана № " + std::to_string(plan) + " по планете № " + std::to_string(body) +
+  return std::string(kNoShiftFileRead) + kCrLf +
+         "Для \"все из плана\" сначала нажмите \"Смещение в файле =\": " + "оно загружает файл смещений плана № " +
+         std::to_string(plan) + " по планете № " + std::to_string(body) +
          ", в который пишутся смещения; затем снова \"Изменить смещение в файле\".";
 }
 
@@ -51,8 +51,8 @@ inline constexpr const char* kBadExperimentBox =
 // An experiment of the box "эксперимент №" that the model shift file at
 // path, of `rows` experiments, does not hold.
 inline std::string experimentNotInShiftFile(int experiment, const std::string& path, int rows) {
-  return std::string("Эксперимента № ") + std::to_string(experiment) + " (поле \"эксперимент №\") нет в файле " +
-         path + kCrLf +
+  return std::string("Эксперимента № ") + std::to_string(experiment) + " (поле \"эксперимент №\") нет в файле " + path +
+         kCrLf +
          (rows > 0 ? "В нем эксперименты с 1 по " + std::to_string(rows) : std::string("В нем нет экспериментов"));
 }
 
@@ -84,8 +84,21 @@ inline std::string leftOutOfBatch(const std::string& causes, const std::string& 
 // "Изменить смещение в файле" when the file chosen now is not the one that
 // "Смещение в файле =" read.
 inline std::string otherShiftFileChosen(const std::string& read, const std::string& chosen) {
-  return std::string("В памяти смещения из файла ") + read + kCrLf + "а выбран файл " + chosen +
-         kCrLf + "Загрузите его кнопкой \"Смещение в файле =\" или верните прежний выбор";
+  return std::string("В памяти смещения из файла ") + read + kCrLf + "а выбран файл " + chosen + kCrLf +
+         "Загрузите его кнопкой \"Смещение в файле =\" или верните прежний выбор";
+}
+
+// "Изменить смещение в файле" into a model shift file still to be made
+// when the series of the experiment written does not record the plan it
+// was run for, whose experiments are the file's rows, and the plan in
+// force is not the optimisation window's (otherPlan says whose it is and
+// how to build that window's).
+inline std::string noRowsForShiftFile(const std::string& file, const std::string& series, int experiment,
+                                      const std::string& otherPlan) {
+  return "Файла " + file + " нет, а сколько в нем строк (экспериментов плана), взять не из чего: серия " + series +
+         " эксперимента № " + std::to_string(experiment) +
+         " (поле \"эксперимент №\") не записывает, по какому плану выполнена (ее нет или она записана прежней " +
+         "версией программы)." + kCrLf + otherPlan + kCrLf + "Ничего не записано.";
 }
 
 // What a read of a shift file that did not end whole found: of a model
@@ -108,6 +121,14 @@ inline std::string shiftFileNotReadWhole(const std::string& path, const std::str
          "Смещения в него не записаны, файл оставлен как есть." + kCrLf +
          "Исправьте или удалите его и снова нажмите \"Смещение в файле =\": файл, которого нет, " +
          "\"Изменить смещение в файле\" запишет заново.";
+}
+
+// A press on the loaded series after another window has written its file:
+// the series in the window is no longer the file's, and the press would
+// fit or write back what the file no longer holds; load names the load.
+inline std::string seriesWrittenSinceLoad(const std::string& path, const std::string& load) {
+  return "Файл " + path + " записан другим окном после того, как это окно загрузило из него серию: " +
+         "в окне уже не та серия, что в файле." + kCrLf + "Загрузите серию снова (\"" + load + "\") и повторите.";
 }
 
 inline std::string largePictureQuestion() {
@@ -134,8 +155,7 @@ inline constexpr const char* kDeleteRefusal = "УДАЛИТЬ ТОЧКУ мож�
 inline constexpr const char* kAddRefusal = "ДОБАВИТЬ ТОЧКУ можно только если при загрузке";
 
 inline std::string sameDateQuestion(const std::string& point) {
-  return "Точка № " + point + " с такой датой уже есть" + kCrLf + "Заменить отмеченный параметр в этой точке?" +
-         kCrLf;
+  return "Точка № " + point + " с такой датой уже есть" + kCrLf + "Заменить отмеченный параметр в этой точке?" + kCrLf;
 }
 
 inline std::string tooFewGroups(const std::string& least) {

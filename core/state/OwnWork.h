@@ -27,8 +27,17 @@
 // Declare the scope before a keeper that puts values back on a refusal
 // (ui::KeptBeforeRun): the keeper then puts back first, over the work in
 // force, and the scope finds the places as it set them.
+//
+// An out-of-date work is never put in place: a press made over it anyway
+// (one that does not need the work) runs over the shared values as they
+// stand, and the work stays out of date until the step is made again.
+// A press that sets a shared value to what the work holds already, for the
+// other windows too (a plan number they take), says so with
+// own.setByThePress(place): the value then stays as the press left it.
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "core/state/PausedRun.h"
@@ -77,8 +86,12 @@ class OwnWork {
       if (!work.kept_ || work.inForce_) return;
       try {
         const Reads now = work.readNow_();
-        before_.emplace(now);
         putIn_ = Of::changed(*work.kept_, now);
+        if (!Of::canTakeBack(putIn_)) {
+          putIn_ = Changed{};
+          return;
+        }
+        before_.emplace(now);
         Of::assignChanged(now, *work.kept_, putIn_);
         work_ = &work;
         work.inForce_ = true;
@@ -91,7 +104,8 @@ class OwnWork {
       work_->inForce_ = false;
       try {
         const Reads now = work_->readNow_();
-        const Changed set = Of::changed(*work_->kept_, now);
+        Changed set = Of::changed(*work_->kept_, now);
+        for (std::size_t i = 0; i < Of::kCount; ++i) set[i] = set[i] || setByThePress_[i];
         Of::copyChanged(*work_->kept_, Kept(now), set);
         Changed giveBack{};
         for (std::size_t i = 0; i < Of::kCount; ++i) giveBack[i] = putIn_[i] && !set[i];
@@ -102,10 +116,29 @@ class OwnWork {
     InForce(const InForce&) = delete;
     InForce& operator=(const InForce&) = delete;
 
+    // The press set `place`, one of the shared values read, itself: it
+    // stays as the press leaves it, also when that is what the work held.
+    template <typename T>
+    void setByThePress(const T& place) const {
+      if (work_ == nullptr) return;
+      const Reads now = work_->readNow_();
+      [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((setByThePress_[I] = setByThePress_[I] || isPlace(std::get<I>(now), place)), ...);
+      }
+      (std::make_index_sequence<Of::kCount>{});
+    }
+
    private:
+    // Whether read (a reference among the reads) stands for place.
+    template <typename Read, typename T>
+    static bool isPlace(const Read& read, const T& place) {
+      return static_cast<const void*>(&read) == static_cast<const void*>(&place);
+    }
+
     OwnWork* work_ = nullptr;
     std::optional<Kept> before_;
     Changed putIn_{};
+    mutable Changed setByThePress_{};
   };
   [[nodiscard]] InForce inForce() { return InForce(*this); }
 

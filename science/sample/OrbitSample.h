@@ -483,6 +483,12 @@ std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body);
 // series does not say.
 std::string planStepsOfSeries(int plan, int body);
 
+// runsOfThePlanOfSeries: the number of experiments of the plan that the
+// run of experiment `run` of plan number `plan`, planet `body`, was made
+// for, as its series records it; 0 when it records none (no such series,
+// one of the earlier layout, a header that cannot be read).
+int runsOfThePlanOfSeries(int plan, int body, int run);
+
 // seriesDigest: a digest of the bytes of the file (16 hex digits) that
 // tells one series from another; "" when it cannot be read.
 std::string seriesDigest(const std::string& relativePath);

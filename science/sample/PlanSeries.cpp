@@ -666,16 +666,31 @@ std::string planSeriesRefusal(const PlanSeriesCheck& check, int plan, int body) 
   return text + "\r\n" + waysToRunAlike(check.settingGroups, runsOfThePlanInForce(), check.settingPlaces);
 }
 
+namespace {
+
+// The record of the series of run `run` of plan number `plan`, planet
+// `body`; false when there is no such series or its header does not record
+// its run whole.
+bool recordOfSeries(int plan, int body, int run, RunRecord& record) {
+  UnreadableField unreadable;
+  try {
+    return readRunRecord(readSeriesHeader(modelSeriesPath(plan, body, run)), record, unreadable);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+int runsOfThePlanOfSeries(int plan, int body, int run) {
+  RunRecord record;
+  if (!recordOfSeries(plan, body, run, record)) return 0;
+  return record.design.runs;
+}
+
 std::string planStepsOfSeries(int plan, int body) {
   RunRecord record;
-  UnreadableField unreadable;
-  bool recorded = false;
-  try {
-    recorded = readRunRecord(readSeriesHeader(modelSeriesPath(plan, body, 1)), record, unreadable);
-  } catch (const std::exception&) {
-    recorded = false;
-  }
-  if (!recorded)
+  if (!recordOfSeries(plan, body, 1, record))
     return "Серии плана № " + Str(plan) + " выполнены по плану формы 15: на ней (кнопка \"К плану\") отметьте его "
            "факторы, нажмите \"1-Создать план\", затем \"2-Загрузить параметры плана №\" (" + Str(plan) + ").";
   return "Серии плана № " + Str(plan) + " по планете № " + Str(body) + " выполнены по плану " +

@@ -86,3 +86,41 @@ TEST(OwnWork, IsOutOfDateWhenWhatCannotBePutBackChanged) {
     EXPECT_EQ(shared.count, 1);
   }
 }
+
+// An out-of-date work is never put in place: a press made over it runs
+// over the shared values as they stand, and the work stays out of date (its
+// copy is not taken for the press's) until the step is made again.
+TEST(OwnWork, AnOutOfDateWorkIsNotPutInPlaceNorMadeUpToDateByAPress) {
+  shared = {3, "loaded", 1};
+  OwnWork<Reads> work(readNow);
+  work.keep();
+  shared = {19, "another run", 2};  // the work's file written by another window
+  ASSERT_TRUE(work.isOutOfDate());
+  {
+    const auto own = work.inForce();
+    EXPECT_EQ(shared.count, 19);
+    EXPECT_EQ(shared.text, "another run");
+    shared.count = 20;  // a press that does not need the work
+  }
+  EXPECT_EQ(shared.count, 20);
+  EXPECT_TRUE(work.isOutOfDate());
+  EXPECT_EQ(std::get<0>(work.kept()), 3);
+}
+
+// A press that sets a shared value to what the work holds already, for the
+// other windows too, keeps it there; the values it leaves alone go back.
+TEST(OwnWork, AValueThePressSaysItSetStaysAlsoWhenTheWorkHeldIt) {
+  shared = {0, "loaded", 1};
+  OwnWork<Reads> work(readNow);
+  work.keep();
+  shared.count = 1;  // another window's plan number
+  shared.text = "another";
+  {
+    const auto own = work.inForce();
+    shared.count = 0;
+    own.setByThePress(shared.count);
+  }
+  EXPECT_EQ(shared.count, 0);
+  EXPECT_EQ(shared.text, "another");
+  EXPECT_EQ(std::get<0>(work.kept()), 0);
+}

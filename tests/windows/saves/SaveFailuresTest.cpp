@@ -212,7 +212,14 @@ std::vector<SaveFailures::Writer> SaveFailures::writers() {
            type(form6().Text5, "2");
          },
          [](bool unformattable) {
-           if (unformattable) Main.SampleValues(sample::kAlfaP, 1) = 1e303;
+           // A point of a value that cannot be written added: its own write
+           // fails, and the point stays in the series held.
+           if (!unformattable) return;
+           type(form6().Text32, "1,5");
+           type(form6().Text33, "1");
+           type(form6().Text34, "2001");
+           type(form6().Text30, "1E+303");
+           click(form6().Command2);
          },
          [] { click(form6().Command1); }, "Ошибка записи данных в файл\r\n\\Plan1\\Txt1\\Celvan1Ras1.txt", "Celvan7"},
         {"ObservedSeriesWithAnExportedOptimum", "Ser/Plan1/Celvan4Nab.txt",
@@ -257,6 +264,8 @@ TEST_P(SaveFailures, TheOldFileKeepsItsBytesAndTheSaveGivesItsOwnMessage) {
   ASSERT_FALSE(old.empty());
 
   writer.edit(failure == Failure::UnformattableValue);
+  // What the edit said (a save of its own that failed), apart.
+  const int shownByTheEdit = boxes.count();
   const std::filesystem::path temporary = programFile(writer.file + ".tmp");
   if (failure == Failure::TemporaryCannotBeCreated) std::filesystem::create_directory(temporary);
   if (failure == Failure::DiskRefusesTheClose) setDiskFullForTesting(true);
@@ -266,7 +275,7 @@ TEST_P(SaveFailures, TheOldFileKeepsItsBytesAndTheSaveGivesItsOwnMessage) {
   setWriteRefusalForTesting(0);
 
   EXPECT_EQ(fileBytes(writer.file), old);
-  ASSERT_EQ(boxes.count(), 1);
+  ASSERT_EQ(boxes.count(), shownByTheEdit + 1);
   // The system refusing the file is worded as a write that failed, with
   // the file named once and the reason, never as a bad input or a missing
   // file; a value that cannot be written gives the window's own message.

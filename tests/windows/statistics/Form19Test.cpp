@@ -81,8 +81,44 @@ TEST_F(Form15Test, WeightsAreLoadedEditedAndSavedBack) {
   EXPECT_EQ(std::stoll(saved[3]), 2500000) << "factor 2's zero level as the file held it";
   EXPECT_EQ(saved[12].substr(0, 4), " 75 ");
   EXPECT_DOUBLE_EQ(Stat.ShiftWeights(3, 1), 75);
-  for (int line : {2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 19})
-    EXPECT_EQ(saved[line], original[line]) << "line " << line + 1;
+  for (int line : {2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 19}) EXPECT_EQ(saved[line], original[line]) << "line " << line + 1;
+}
+
+// The weights saved into a plan file still to be made (plan 3) take the
+// title lines and factor rows of the plan file this window loaded them
+// from (plan 1), also when the optimisation window has loaded another plan
+// file (plan 2) since: the same file as without that load.
+TEST_F(Form15Test, WeightsSavedIntoANewPlanFileKeepTheLinesOfTheirOwnLoad) {
+  std::array<FactorRow, 7> otherFactors = unitFactors();
+  otherFactors[0] = {2500000, 500000, 0, 0};
+  writePlanFile(1, unitFactors(), uniformWeights("100"));
+  writePlanFile(2, otherFactors, uniformWeights("7"));
+  std::filesystem::create_directories(programFile("Plan3"));
+  const auto saveIntoPlanThree = [this](bool otherPlanLoadedBetween) {
+    Form15& plan = openOptimisationWindow();
+    click(plan.Command6);  // "Весовые коэффициенты и данные моделирования *"
+    Form19& form = form19();
+    type(form.Text7, "1");
+    click(form.Command4);
+    if (otherPlanLoadedBetween) {
+      type(plan.Text4, "2");
+      click(plan.Command14);  // "2-Загрузить параметры плана №"
+    }
+    type(form.Text7, "3");
+    click(form.Command5);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+    const std::vector<std::string> lines = readLines("Plan3/CelvanPlan3.dat");
+    std::filesystem::remove(programFile("Plan3/CelvanPlan3.dat"));
+    ui::unloadAllForms();
+    startWithStartUpState();
+    fillDesignColumns();
+    return lines;
+  };
+  const std::vector<std::string> alone = saveIntoPlanThree(false);
+  ASSERT_EQ(alone.size(), 20u);
+  EXPECT_EQ(alone[0], "Уровни варьирования плана № 1");
+  EXPECT_EQ(std::stoll(alone[2]), 0) << "factor 1's zero level of plan 1";
+  EXPECT_EQ(saveIntoPlanThree(true), alone);
 }
 
 // The model shift file of the Earth in plan 1 with 25 experiments. Its

@@ -35,6 +35,15 @@ inline const std::vector<std::string> kSeriesHeader{
     "КЛАССИКА   JPL0    VXsys=  0   VYsys= 0   VZsys= 0   Vgr= 0 Vsv   k1= 0  k2= 0  m2=  408523     m5= 1047,348",
     " № замера     прошло дней   перигелий     восхождение     наклон   эксцентриситет    полуось     угл.скорость"};
 
+// What a run into a plan's folder adds to lines 1 and 3 of its series: its
+// end year, how it ended, its masses and the design of its plan (Orto over
+// X1 and X2, nine experiments).
+inline const std::string kRunEnd = "   конец= 2000   направление= вперед   расчет= окончен";
+inline const std::string kMassesAndPlan =
+    "   массы, кг: M0= 1,98892E+30 M1= 3,302E+23 M2= 4,8685E+24 M3= 5,9736E+24 M4= 6,4185E+23 M5= 1,8986E+27 "
+    "M6= 5,6846E+26 M7= 8,6832E+25 M8= 1,0243E+26 M9= 1,25E+22 M10= 0   план= Orto  факторы= X1 X2  "
+    "экспериментов= 9";
+
 // A record of a series in sample units: dT and ddT in days, the columns
 // AlfaP.. in degrees, pure numbers, millions of km, radians per century.
 struct Point {
@@ -63,10 +72,32 @@ inline std::string recordLine(int number, const Point& p, bool observed) {
   return line;
 }
 
+inline constexpr double kJ2000 = 2451545.0;
+// The perihelion of driftingPerihelion drifts this many degrees a Julian
+// century.
+inline constexpr double kDriftPerCentury = 0.16;
+
+// Thirty records of Mercury a third of a Julian year apart from J2000, the
+// perihelion drifting kDriftPerCentury, with `wiggle` degrees on every
+// second and twice on every third record.
+inline std::vector<Point> driftingPerihelion(double wiggle = 0) {
+  std::vector<Point> points(30);
+  for (int i = 0; i < 30; ++i) {
+    Point& p = points[i];
+    p.dT = 121.75 * i;
+    p.alfaP = 77.4 + kDriftPerCentury * p.dT / 36525 + wiggle * (i % 3);
+    p.alfaU = 48.3;
+    p.betta = 7.0;
+    p.eks = 0.2056;
+    p.rsr = 57.9;
+    p.w0 = 2608.8;
+  }
+  return points;
+}
+
 // Mercury's series of an imitator from J2000: ten points four years apart,
 // its perihelion drifting.
 inline std::vector<std::string> mercuryImitatedSeriesLines() {
-  constexpr double kJ2000 = 2451545.0;
   std::vector<std::string> lines = kSeriesHeader;
   lines.push_back(printed(10) + printed(kJ2000 * 100));
   for (int k = 0; k < 10; ++k) {
@@ -81,6 +112,19 @@ inline std::vector<std::string> mercuryImitatedSeriesLines() {
     lines.push_back(recordLine(k + 1, p, false));
   }
   return lines;
+}
+
+// The bytes of a series file: the header, the count line (capacity and
+// 100 T0), one record line per point; CR LF, Windows-1251.
+inline std::string seriesFileBytes(double startJD, const std::vector<Point>& points, bool observed = false,
+                                   long capacity = -1, const std::vector<std::string>& header = kSeriesHeader) {
+  std::string text;
+  for (const std::string& line : header) text += line + "\r\n";
+  text += printed(capacity < 0 ? static_cast<double>(points.size()) : capacity) + printed(std::round(startJD * 100)) +
+          "\r\n";
+  for (std::size_t i = 0; i < points.size(); ++i)
+    text += recordLine(static_cast<int>(i) + 1, points[i], observed) + "\r\n";
+  return utf8ToCp1251(text);
 }
 
 // The numbers of a line of blank-separated numbers.
@@ -107,17 +151,10 @@ class Form6Test : public WindowTest {
     return form;
   }
 
-  // A series file below the program folder: the header, the count line
-  // (capacity and 100 T0), one record line per point; CR LF, Windows-1251.
-  void writeSeries(const std::string& relative, double startJD, const std::vector<Point>& points,
-                   bool observed = false, long capacity = -1,
-                   const std::vector<std::string>& header = kSeriesHeader) const {
-    std::string text;
-    for (const std::string& line : header) text += line + "\r\n";
-    text += printed(capacity < 0 ? static_cast<double>(points.size()) : capacity) + printed(std::round(startJD * 100)) +
-            "\r\n";
-    for (std::size_t i = 0; i < points.size(); ++i) text += recordLine(static_cast<int>(i) + 1, points[i], observed) + "\r\n";
-    writeFileBytes(relative, utf8ToCp1251(text));
+  // A series file below the program folder (seriesFileBytes).
+  void writeSeries(const std::string& relative, double startJD, const std::vector<Point>& points, bool observed = false,
+                   long capacity = -1, const std::vector<std::string>& header = kSeriesHeader) const {
+    writeFileBytes(relative, seriesFileBytes(startJD, points, observed, capacity, header));
   }
 
   // The lines of a file, without their line ends, as UTF-8.
@@ -133,7 +170,6 @@ class Form6Test : public WindowTest {
   std::filesystem::path path(const std::string& relative) const { return folder_ / relative; }
 
   MessageBoxRecorder boxes;
-
 };
 
 }  // namespace form6test

@@ -35,15 +35,6 @@ std::string observedShiftFile() {
 
 const std::string kTitles = "заголовок\r\n";
 
-// What a run into a plan's folder adds to lines 1 and 3 of its series: its
-// end year, how it ended, its masses and the design of its plan (that of
-// planAtTheHeadersFactors below).
-const std::string kRunEnd = "   конец= 2000   направление= вперед   расчет= окончен";
-const std::string kMassesAndPlan =
-    "   массы, кг: M0= 1,98892E+30 M1= 3,302E+23 M2= 4,8685E+24 M3= 5,9736E+24 M4= 6,4185E+23 M5= 1,8986E+27 "
-    "M6= 5,6846E+26 M7= 8,6832E+25 M8= 1,0243E+26 M9= 1,25E+22 M10= 0   план= Orto  факторы= X1 X2  "
-    "экспериментов= 9";
-
 class Form6Shifts : public Form6Test {
  protected:
   Form6& openOnEarth() {
@@ -57,9 +48,8 @@ class Form6Shifts : public Form6Test {
   // century in perihelion, with `wiggle` degrees times sin(record) about the
   // drift; its line 3 gives the factors of its run (those of the header,
   // unless given); `points` records.
-  void writeDriftingSeries(std::initializer_list<int> experiments,
-                           const std::string& factorsLine = kSeriesHeader[2], int count = 20,
-                           const std::string& runEnd = kRunEnd, double wiggle = 0) const {
+  void writeDriftingSeries(std::initializer_list<int> experiments, const std::string& factorsLine = kSeriesHeader[2],
+                           int count = 20, const std::string& runEnd = kRunEnd, double wiggle = 0) const {
     std::vector<std::string> header = kSeriesHeader;
     header[0] += runEnd;
     header[2] = factorsLine + kMassesAndPlan;
@@ -212,17 +202,15 @@ TEST_P(Form6BadShiftFile, GivesItsMessage) {
   EXPECT_LE(form.Picture1.heightPixels(), static_cast<int>(std::lround(55.5 * 24.9)));
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     Files, Form6BadShiftFile,
-    ::testing::Values(
-        BadShiftFile{"Missing", "", "Не могу найти файл\r\n\\Plan1\\Celvan3Ras.dat"},
-        BadShiftFile{"ShortRow", kTitles + " 2 \r\n" + kTitles + " 1  1  2  3  4  5  6 \r\n 2  1  2 \r\n",
-                     "Ошибка чтения данных из файла\r\n\\Plan1\\Celvan3Ras.dat"},
-        BadShiftFile{"NotANumber", kTitles + " 1 \r\n" + kTitles + " 1  1  x  3  4  5  6 \r\n",
-                     "Ошибка чтения данных из файла\r\n\\Plan1\\Celvan3Ras.dat"},
-        BadShiftFile{"MoreThan91Experiments", kTitles + " 100000000 \r\n" + kTitles,
-                     "Ошибка чтения данных из файла\r\n\\Plan1\\Celvan3Ras.dat"}),
+    ::testing::Values(BadShiftFile{"Missing", "", "Не могу найти файл\r\n\\Plan1\\Celvan3Ras.dat"},
+                      BadShiftFile{"ShortRow", kTitles + " 2 \r\n" + kTitles + " 1  1  2  3  4  5  6 \r\n 2  1  2 \r\n",
+                                   "Ошибка чтения данных из файла\r\n\\Plan1\\Celvan3Ras.dat"},
+                      BadShiftFile{"NotANumber", kTitles + " 1 \r\n" + kTitles + " 1  1  x  3  4  5  6 \r\n",
+                                   "Ошибка чтения данных из файла\r\n\\Plan1\\Celvan3Ras.dat"},
+                      BadShiftFile{"MoreThan91Experiments", kTitles + " 100000000 \r\n" + kTitles,
+                                   "Ошибка чтения данных из файла\r\n\\Plan1\\Celvan3Ras.dat"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The experiment box of a model shift file: a box that is no whole number
@@ -414,8 +402,9 @@ TEST_F(Form6Shifts, BatchLeavesTheShiftOfAMissingSeriesEmpty) {
 // no series is deleted.
 TEST_F(Form6Shifts, BatchRefusesSeriesThatAreNotOfThePlanInForce) {
   writeDriftingSeries({1, 2, 3, 4});
-  writeDriftingSeries({5, 6, 7, 8, 9}, "КЛАССИКА   JPL0    VXsys=  25   VYsys= 0   VZsys= 0   Vgr= 0 Vsv   k1= 0  "
-                                       "k2= 0  m2=  408523     m5= 1047,348");
+  writeDriftingSeries({5, 6, 7, 8, 9},
+                      "КЛАССИКА   JPL0    VXsys=  25   VYsys= 0   VZsys= 0   Vgr= 0 Vsv   k1= 0  "
+                      "k2= 0  m2=  408523     m5= 1047,348");
   writeNineExperimentShifts();
   const std::string shiftsBefore = fileBytes(kModelShifts);
   Form6& form = batchOverThePlan();

@@ -19,3 +19,14 @@ inline FolderFiles programFolderFiles(const std::filesystem::path& folder) {
     }
   return files;
 }
+
+// The folder's files as `laid` lists them again: a file written since gets
+// its bytes back, a file added since is removed; the folders stay.
+inline void layFilesAgain(const std::filesystem::path& folder, const FolderFiles& laid) {
+  for (const auto& [path, bytes] : programFolderFiles(folder))
+    if (!laid.contains(path)) std::filesystem::remove(folder / path);
+  for (const auto& [path, bytes] : laid) {
+    std::filesystem::create_directories((folder / path).parent_path());
+    std::ofstream(folder / path, std::ios::binary) << bytes;
+  }
+}
