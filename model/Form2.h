@@ -40,19 +40,19 @@ class Form2 : public ui::Form, public RunWindow {
   ui::Label Label1{this};         // "Масштаб орбит = 300 млн. км/см"
 
   // --- Kind of run, model, imitator, direction of time ---
-  ui::Frame useFrame_{this};        // "использовать"
-  ui::OptionButton Option3{this};   // "модель"
-  ui::OptionButton Option4{this};   // "имитатор"
-  ui::Frame modelFrame_{this};      // "модель"
-  ui::OptionButton Option7{this};   // "Классика"
-  ui::OptionButton Option8{this};   // "ОТО"
-  ui::Frame imitatorFrame_{this};   // "имитатор"
-  ui::OptionButton Option5{this};   // "New0"
-  ui::OptionButton Option9{this};   // "JPL0"
-  ui::OptionButton Option6{this};   // "JPL2"
-  ui::Frame timeFrame_{this};       // "время идет"
-  ui::OptionButton Option1{this};   // "Вперед"
-  ui::OptionButton Option2{this};   // "Назад"
+  ui::Frame useFrame_{this};       // "использовать"
+  ui::OptionButton Option3{this};  // "модель"
+  ui::OptionButton Option4{this};  // "имитатор"
+  ui::Frame modelFrame_{this};     // "модель"
+  ui::OptionButton Option7{this};  // "Классика"
+  ui::OptionButton Option8{this};  // "ОТО"
+  ui::Frame imitatorFrame_{this};  // "имитатор"
+  ui::OptionButton Option5{this};  // "New0"
+  ui::OptionButton Option9{this};  // "JPL0"
+  ui::OptionButton Option6{this};  // "JPL2"
+  ui::Frame timeFrame_{this};      // "время идет"
+  ui::OptionButton Option1{this};  // "Вперед"
+  ui::OptionButton Option2{this};  // "Назад"
 
   // --- Numbers of the experiment ---
   ui::CheckBox Check13{this};  // "Vgr=Vsv *"
@@ -84,14 +84,14 @@ class Form2 : public ui::Form, public RunWindow {
   ui::TextBox Text36{this};  // "dY, см"
 
   // --- Progress of a run ---
-  ui::TextBox Text44{this};  // year   } "дата"
-  ui::TextBox Text43{this};  // month  }
-  ui::TextBox Text42{this};  // day    }
-  ui::TextBox Text14{this};  // "JD="
-  ui::TextBox Text1{this};   // " dTmod, лет"
-  ui::TextBox Text50{this};  // "dTreal, час"
-  ui::TextBox Text2{this};   // "AlfaEklip, град"
-  ui::TextBox Text34{this};  // "К-во оборотов, шт"
+  ui::TextBox Text44{this};   // year   } "дата"
+  ui::TextBox Text43{this};   // month  }
+  ui::TextBox Text42{this};   // day    }
+  ui::TextBox Text14{this};   // "JD="
+  ui::TextBox Text1{this};    // " dTmod, лет"
+  ui::TextBox Text50{this};   // "dTreal, час"
+  ui::TextBox Text2{this};    // "AlfaEklip, град"
+  ui::TextBox Text34{this};   // "К-во оборотов, шт"
   ui::CheckBox Check5{this};  // "X, тыс.км"
   ui::CheckBox Check6{this};  // "Y, тыс.км"
   ui::CheckBox Check7{this};  // "Z, тыс.км"
@@ -110,12 +110,12 @@ class Form2 : public ui::Form, public RunWindow {
   ui::TextBox Text48{this}, Text49{this}, Text15{this};  // "Period, дни"
   ui::TextBox Text26{this}, Text27{this}, Text28{this};  // "AlfaP пройден": day, month, year
   ui::TextBox Text31{this}, Text32{this}, Text33{this};  // "AlfaU пройден": day, month, year
-  ui::CheckBox Check8{this};   // "dAlfaP, сек"
-  ui::CheckBox Check9{this};   // "dAlfaU, сек"
-  ui::CheckBox Check10{this};  // "dBetta, сек"
-  ui::CheckBox Check11{this};  // "dEks"
-  ui::CheckBox Check15{this};  // "dRsr,тыс.км"
-  ui::CheckBox Check16{this};  // "dPeriod, дни"
+  ui::CheckBox Check8{this};                             // "dAlfaP, сек"
+  ui::CheckBox Check9{this};                             // "dAlfaU, сек"
+  ui::CheckBox Check10{this};                            // "dBetta, сек"
+  ui::CheckBox Check11{this};                            // "dEks"
+  ui::CheckBox Check15{this};                            // "dRsr,тыс.км"
+  ui::CheckBox Check16{this};                            // "dPeriod, дни"
 
   // --- Buttons ---
   ui::CommandButton Command1{this};   // "Начать"
@@ -264,9 +264,10 @@ class Form2 : public ui::Form, public RunWindow {
   void classifyControlsDuringRun();
   // Steps of "Начать". The reading steps set nothing and return false when
   // the start is refused; the later ones set the run up.
+  void start(bool planExperiment);
   bool readStartInputs(bool planExperiment, StartInputs& in) const;
-  bool readStartOptions(StartInputs& in) const;
-  bool testRunServesThePlan() const;
+  bool readStartOptions(bool planExperiment, StartInputs& in) const;
+  bool testRunServesThePlan(bool planExperiment) const;
   bool readStartNumbers(StartInputs& in) const;
   // The numbers of a run, each checked as the start checks it: a box that
   // holds no number the run can take throws TypedValueRefused, naming it;

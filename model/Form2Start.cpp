@@ -101,12 +101,14 @@ int16_t seriesBodyNumber(int32_t object) { return Main.kodMoon == 1 ? int16_t{11
 // The refusal of a run whose series would expect more records than its
 // count line holds: the boxes to change.
 std::string tooManyRecords(int32_t startYear, bool energyBalance) {
-  std::string text = "Расчет до этого года даст в файле серии больше записей, чем можно записать в ее заголовок. "
-                     "Задайте год ближе к году начала (" +
-                     Str(startYear) + ") в поле \"эксперимент закончить в ... году\"";
+  std::string text =
+      "Расчет до этого года даст в файле серии больше записей, чем можно записать в ее заголовок. "
+      "Задайте год ближе к году начала (" +
+      Str(startYear) + ") в поле \"эксперимент закончить в ... году\"";
   if (energyBalance)
-    text += ", больший шаг в поле \"Шаг решения, с\" или больше шагов в поле \"с выводом через ... шагов\" "
-            "(с \"dEsys, dMsys, %\" записи идут с каждым выводом)";
+    text +=
+        ", больший шаг в поле \"Шаг решения, с\" или больше шагов в поле \"с выводом через ... шагов\" "
+        "(с \"dEsys, dMsys, %\" записи идут с каждым выводом)";
   return text + ".";
 }
 
@@ -114,17 +116,20 @@ std::string tooManyRecords(int32_t startYear, bool energyBalance) {
 // path, that of the experiment FileNumber of the plan PlanNumber.
 std::string seriesOfPlanKept(const std::string& path, int16_t experiment) {
   const std::string folder = path.substr(0, path.rfind('\\'));
-  return "В файле " + path + " уже есть серия эксперимента № " + Str(experiment) + " плана № " +
-         Str(Main.PlanNumber) + ".\r\nРасчет, начатый вручную, ее не заменяет: задайте рядом с " +
-         "\"Записать параметры орбиты в файл\" номер, для которого файла в " + folder + " нет, или снимите этот флажок.";
+  return "В файле " + path + " уже есть серия эксперимента № " + Str(experiment) + " плана № " + Str(Main.PlanNumber) +
+         ".\r\nРасчет, начатый вручную, ее не заменяет: задайте рядом с " +
+         "\"Записать параметры орбиты в файл\" номер, для которого файла в " + folder +
+         " нет, или снимите этот флажок.";
 }
 
-// The refusal of a run by the test while the plan in force is not the plan
-// window's: what the test does, whose plan is in force, and the ways on.
-std::string testRunOfAnotherPlan(const std::string& anotherPlan) {
+// The refusal of a run by the test that has no experiment of the plan
+// window's plan to give the criterion (`why`: another window's plan is in
+// force, or the plan window's run set none): what the test does, why not,
+// and the ways on.
+std::string testRunWithoutExperiment(const std::string& why) {
   return "На форме 15 выбран критерий \"теста\": с ним \"Начать\" не моделирует движение, а дает эксперименту "
          "плана формы 15 критерий теста и записывает его в файл \\Dat\\NabPlan" +
-         Str(Stat.Nf) + ".txt.\r\n" + anotherPlan +
+         Str(form15().ownFactorCount()) + ".txt.\r\n" + why +
          " Или выберите \"модели\" на форме 15, и \"Начать\" выполнит расчет модели.";
 }
 
@@ -134,6 +139,19 @@ void Form2::Command1_Click() {
   // What the start sets counts as the run's own to the other stopped runs.
   const runs::GoingAhead starting(pausedRun_.name());
   const bool planExperiment = std::exchange(planExperimentRequested_, false);
+  if (planExperiment || !planRunsByTest()) {
+    start(planExperiment);
+    return;
+  }
+  // A start by the test by hand gives the criterion to the experiment that
+  // the plan window's own run of its plan stands at, from the factor values
+  // that run set: they stand in the shared places for the length of the
+  // start, whatever another window's run or press set there since.
+  const auto ownExperiment = form15().experimentInForce();
+  start(false);
+}
+
+void Form2::start(bool planExperiment) {
   StartInputs inputs;
   bool accepted = false;
   if (!withErrorTrap(kBadInput, kBadInputTitle, [&] { accepted = readStartInputs(planExperiment, inputs); }) ||
@@ -194,14 +212,14 @@ void Form2::Command1_Click() {
 bool Form2::readStartInputs(bool planExperiment, StartInputs& in) const {
   in.object = typedWholeWithin(Text13.Text(), form2text::kObjectBox, INT32_MIN, INT32_MAX);
   if (in.object < 0 || in.object > 10) return refuse("номер объекта должен быть от 0 до 10", "Celvan7.0");
-  return readStartOptions(in) && readStartNumbers(in) && keepsSeriesOfPlan(planExperiment, in) &&
+  return readStartOptions(planExperiment, in) && readStartNumbers(in) && keepsSeriesOfPlan(planExperiment, in) &&
          readEndAndFollowedOrbit(in) && recordCountFits(in) && sourceOfPositionsServes(in);
 }
 
 // The kind of run, the model, the imitator, the direction of time, the
 // finite speed of gravity and the test mode of a plan. An experiment of a
 // plan always runs with a finite speed of gravity: its box is ticked first.
-bool Form2::readStartOptions(StartInputs& in) const {
+bool Form2::readStartOptions(bool planExperiment, StartInputs& in) const {
   in.modelMode = Option3.Value() ? 1 : 0;
   in.forceModel = Option8.Value() ? 1 : 0;
   in.de405Imitator = Option6.Value() ? 1 : 0;
@@ -214,20 +232,23 @@ bool Form2::readStartOptions(StartInputs& in) const {
                 .energyBalance = Check12.Value() == 1};
   in.testMode = planRunsByTest() ? 1 : 0;
   if (in.forceModel == 1 && in.finiteVgr == 0) return refuse("Надо задать скорость гравитации", "Celvan7mmm");
-  return in.testMode == 0 || testRunServesThePlan();
+  return in.testMode == 0 || testRunServesThePlan(planExperiment);
 }
 
 // A run by the test ("теста" on the plan window) models nothing: it gives
 // experiment RunIndex of the plan window's plan the test's criterion and
 // appends it to the test-plan result file under that plan's header. It is
 // refused while another window's plan (or none) is in force, whose
-// experiments the test is none of, and while other experiments of the plan
-// keep criteria of another kind, which one regression cannot take with it.
-bool Form2::testRunServesThePlan() const {
+// experiments the test is none of; by hand, while no run of the plan
+// window's plan set the experiment (RunIndex and its values are then none
+// of that plan's); and while other experiments of the plan keep criteria
+// of another kind, which one regression cannot take with it.
+bool Form2::testRunServesThePlan(bool planExperiment) const {
   const std::string anotherPlan = planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan);
-  if (!anotherPlan.empty()) return refuse(testRunOfAnotherPlan(anotherPlan), kBadInputTitle);
-  const std::string anotherKind =
-      planstate::refusalOfAnotherKind(planstate::CriterionKind::ModelWindowTest, Stat.RunIndex, Stat.RunIndex);
+  if (!anotherPlan.empty()) return refuse(testRunWithoutExperiment(anotherPlan), kBadInputTitle);
+  const std::string noExperiment = planExperiment ? "" : form15().refusalOfNoExperiment();
+  if (!noExperiment.empty()) return refuse(testRunWithoutExperiment(noExperiment), kBadInputTitle);
+  const std::string anotherKind = form15().refusalOfTestRunsAmongAnotherKind(Stat.RunIndex, Stat.RunIndex);
   return anotherKind.empty() || refuse(anotherKind, kBadInputTitle);
 }
 
@@ -363,17 +384,20 @@ bool Form2::recordCountFits(const StartInputs& in) const {
 bool Form2::sourceOfPositionsServes(const StartInputs& in) const {
   if (in.modelMode == 1) return true;
   if (Main.kodMoon == 1 && Check12.Value() == 1)
-    return refuse("В имитаторах энергия системы считается только для Луны вместе с Землей\r\n"
-                  "      (если надо то задайте на форме 1 движение Луны и Земли совместное)",
-                  "Celvan7.0");
+    return refuse(
+        "В имитаторах энергия системы считается только для Луны вместе с Землей\r\n"
+        "      (если надо то задайте на форме 1 движение Луны и Земли совместное)",
+        "Celvan7.0");
   if (in.de405Imitator == 0 && (Main.kodMoon == 1 || in.object == 0 || in.object == 10))
-    return refuse("     В имитаторах New0 и JPL0 не может быть номер объекта 0 или 10\r\n"
-                  "и не может быть задано на форме 1 отдельно движение Луны и Земли",
-                  "Celvan7");
+    return refuse(
+        "     В имитаторах New0 и JPL0 не может быть номер объекта 0 или 10\r\n"
+        "и не может быть задано на форме 1 отдельно движение Луны и Земли",
+        "Celvan7");
   if (in.de405Imitator == 1 && Main.kodMoon == 0 && in.object == 10)
-    return refuse("     В имитаторе JPL2 объектом 10 может быть только Луна\r\n"
-                  "(если надо то задайте на форме 1 отдельно движение Луны и Земли)",
-                  "Celvan7");
+    return refuse(
+        "     В имитаторе JPL2 объектом 10 может быть только Луна\r\n"
+        "(если надо то задайте на форме 1 отдельно движение Луны и Земли)",
+        "Celvan7");
   return true;
 }
 
@@ -533,7 +557,8 @@ void Form2::printRunTitle(const std::string& firstLine) {
   Picture1.setForeColor(RGB(250, 250, 250));
   if (!firstLine.empty()) printTitleLine(-10, 10, firstLine);
   const double speed = Fix(Main.FiniteVgrFlag * 100 * Main.Vgr / Main.Vsv) / 100;
-  printTitleLine(-10, 9, withNumber(" VXSys = ", Fix(Main.VXsys)) + withNumber("    VYSys = ", Fix(Main.VYsys)) +
-                 withNumber("    VZSys = ", Fix(Main.VZsys)) + withNumber("  (км/с)   Vgr = ", speed, " (Vsv)") +
-                 withNumber("  k1= ", Main.kPgr1) + withNumber("  k2= ", Main.kPgr2));
+  printTitleLine(-10, 9,
+                 withNumber(" VXSys = ", Fix(Main.VXsys)) + withNumber("    VYSys = ", Fix(Main.VYsys)) +
+                     withNumber("    VZSys = ", Fix(Main.VZsys)) + withNumber("  (км/с)   Vgr = ", speed, " (Vsv)") +
+                     withNumber("  k1= ", Main.kPgr1) + withNumber("  k2= ", Main.kPgr2));
 }

@@ -23,13 +23,17 @@
 //   Form15Picture.cpp       DrawPlanFrame, the scroll bars, Command16_Click,
 //                           Command15_Click, Command6_Click, Command3_Click
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/runtime/ProgramFiles.h"
 #include "core/stat/PlanState.h"
 #include "core/stat/ShiftFiles.h"
+#include "core/state/OwnWork.h"
+#include "core/state/SharedState.h"
 #include "statistics/Form15Texts.h"
 #include "ui/ControlsOfARun.h"
 #include "ui/FormsRuntime.h"
@@ -49,40 +53,40 @@ class Form15 : public ui::Form {
 
   // --- 1: the plan ---
   ui::Frame Frame1{this};
-  ui::OptionButton Option1{this};  // "Orto"
-  ui::OptionButton Option2{this};  // "Roto"
-  ui::CommandButton Command5{this};   // "1-Создать план"
+  ui::OptionButton Option1{this};    // "Orto"
+  ui::OptionButton Option2{this};    // "Roto"
+  ui::CommandButton Command5{this};  // "1-Создать план"
   // --- 2: the plan file ---
   ui::CommandButton Command14{this};  // "2-Загрузить параметры плана №"
   ui::TextBox Text4{this};            // plan number
   ui::CommandButton Command12{this};  // "Сохранить"
   // --- 3: observed shifts ---
   ui::Frame Frame5{this};
-  ui::OptionButton Option9{this};   // "New"
-  ui::OptionButton Option11{this};  // "JPL"
-  ui::OptionButton Option12{this};  // "Ser"
-  ui::CommandButton Command4{this};   // "3-Загрузить наблюдаемые вековые смещения ..."
+  ui::OptionButton Option9{this};    // "New"
+  ui::OptionButton Option11{this};   // "JPL"
+  ui::OptionButton Option12{this};   // "Ser"
+  ui::CommandButton Command4{this};  // "3-Загрузить наблюдаемые вековые смещения ..."
   // --- 4-1: runs on the model window ---
-  ui::CommandButton Command8{this};   // "4-1-Выполнить на математической модели ..."
-  ui::TextBox Text5{this};            // first experiment
-  ui::TextBox Text6{this};            // last experiment ("по №")
-  ui::CheckBox Check5{this};          // "kPgr2=0"
+  ui::CommandButton Command8{this};  // "4-1-Выполнить на математической модели ..."
+  ui::TextBox Text5{this};           // first experiment
+  ui::TextBox Text6{this};           // last experiment ("по №")
+  ui::CheckBox Check5{this};         // "kPgr2=0"
   // The trigger: the model window writes it at the end of a plan run.
   ui::TextBox Text3{this, ui::TextBoxStyle::MultiLine};
-  ui::CommandButton Command6{this};   // "Весовые коэффициенты и данные моделирования *"
+  ui::CommandButton Command6{this};  // "Весовые коэффициенты и данные моделирования *"
   // --- 4-2: the criterion ---
   ui::Frame Frame3{this};
-  ui::OptionButton Option5{this};  // "теста"
-  ui::OptionButton Option6{this};  // "модели"
-  ui::Frame Frame2{this};                               // "для модели критерий по"
-  ui::ControlArray<ui::CheckBox> Check2{this, 1, 6};    // orbit parameters
-  ui::Frame Frame4{this};                               // "и использовать планеты"
-  ui::ControlArray<ui::CheckBox> Check1{this, 1, 10};   // planets
-  ui::Frame Frame9{this};                               // "критерий брать как"
-  ui::OptionButton Option18{this};  // "Y"
-  ui::OptionButton Option19{this};  // "dY"
-  ui::OptionButton Option20{this};  // "dY^2"
-  ui::OptionButton Option21{this};  // "Abs(dY)"
+  ui::OptionButton Option5{this};                      // "теста"
+  ui::OptionButton Option6{this};                      // "модели"
+  ui::Frame Frame2{this};                              // "для модели критерий по"
+  ui::ControlArray<ui::CheckBox> Check2{this, 1, 6};   // orbit parameters
+  ui::Frame Frame4{this};                              // "и использовать планеты"
+  ui::ControlArray<ui::CheckBox> Check1{this, 1, 10};  // planets
+  ui::Frame Frame9{this};                              // "критерий брать как"
+  ui::OptionButton Option18{this};                     // "Y"
+  ui::OptionButton Option19{this};                     // "dY"
+  ui::OptionButton Option20{this};                     // "dY^2"
+  ui::OptionButton Option21{this};                     // "Abs(dY)"
   ui::CommandButton Command10{this};  // "4-2- Рассчитать критерий оптимизации по данным"
   ui::TextBox Text1{this};            // "Ymin"
   ui::TextBox Text2{this};            // "М, ед/см"
@@ -106,6 +110,31 @@ class Form15 : public ui::Form {
   // the trigger box Text3 whose Change starts the next one.
   bool runsByTestCriterion() const { return Option5.Value(); }
   void requestNextExperiment();
+
+  // The experiment of this window's plan that its last "4-1-..." ran (the
+  // one its run stands at) and the values that "4-1-..." gave the factors
+  // in every experiment, with the plan's levels and the mark of the
+  // sequence's test-plan result file (slot 88 of Y: its header written):
+  // what the model window's start by the test by hand gives the test's
+  // criterion, and where. The plan's number is kept with them, so that a
+  // plan built or loaded since has none.
+  using ExperimentReads =
+      std::tuple<int16_t&, Table2<double, 9, 91>&, Table1<double, 10>&, Table1<double, 9>&, double&, int32_t>;
+  // "" when this window's run set an experiment of the plan in force;
+  // otherwise why not, with "4-1-..." as the way on.
+  std::string refusalOfNoExperiment() const;
+  // For the length of the scope the experiment and its values stand in the
+  // shared places (Stat.RunIndex, RunValues, ZeroLevels, VariationIntervals,
+  // Main.Y(88)).
+  [[nodiscard]] OwnWork<ExperimentReads>::InForce experimentInForce() { return experiment_.inForce(); }
+  // The runs first..last given the model window's test criterion would
+  // leave criteria of two kinds in the plan: the refusal, and when the
+  // levels in the boxes now would refuse its ways on (every experiment
+  // again), why, with the levels to set first; "" otherwise.
+  std::string refusalOfTestRunsAmongAnotherKind(int first, int last) const;
+  // The number of factors of the plan this window built last: the test
+  // runs write its result file \Dat\NabPlan<k>.txt.
+  int ownFactorCount() const { return factorCount_; }
 
   // --- Handlers ---
   void Command5_Click();
@@ -202,13 +231,24 @@ class Form15 : public ui::Form {
   void showCriterionScale();
   void drawCriterion();
   // Regression and optimum (Form15Regression.cpp).
-  void fitRegression();
+  // The fitted regression's coefficients, its criterion at every
+  // experiment and its plot on the scale of this window's criterion.
+  void showRegression();
+  void plotComputedCriterion();
   void solveOptimum();
   void showNoOptimum();
   void drawGraphs();
   // Plan runs (Form15PlanRuns.cpp).
   bool prepareSequence(int16_t& plan);
   bool refuseMeaninglessFactors(int first, int last);
+  // The first factor value of experiments first..last among `values`
+  // (RunValues' layout) that would make a run meaningless, as its refusal
+  // says it; "" when there is none.
+  std::string meaninglessFactorIn(const Table2<double, 9, 91>& values, int first, int last) const;
+  // Why "4-1-..." over every experiment would be refused with the levels
+  // the boxes show now; "" when it would not be (or a box is no number,
+  // which it names itself).
+  std::string refusalOfEveryExperimentWithTheBoxes() const;
   bool refusedForAnotherKind(int first, int last);
   void presetModelWindow();
   void setFactorsOfExperiment();
@@ -227,6 +267,29 @@ class Form15 : public ui::Form {
   bool sequenceRunning_ = false;
   // The plan whose rows the sequence runs.
   planstate::Ticket sequencePlan_;
+  // Slot 88 of Y: the model window's mark that the test-plan result file of
+  // this window's sequence has its header; 0 at the start of a sequence.
+  static constexpr int kTestFileMarkSlot = 88;
+  // The experiment the last run of this window's plan stands at, kept as
+  // each run of a sequence sets it.
+  OwnWork<ExperimentReads> experiment_{[] {
+    return ExperimentReads{Stat.RunIndex,
+                           Stat.RunValues,
+                           Stat.ZeroLevels,
+                           Stat.VariationIntervals,
+                           Main.Y[kTestFileMarkSlot],
+                           planstate::inForce().serial};
+  }};
+  // The factor count of the plan "1-Создать план" built last here: the
+  // plan that "Сохранить" describes, whoever built a plan since.
+  int16_t factorCount_ = 0;
+  // The plot scale of the criterion ("Ymin" and "М, ед/см") as "4-2-..."
+  // computed it or "8-" took it from its boxes, with the plan it was taken
+  // for: the scale of "5-"'s plot, whatever runs or windows set the shared
+  // scale since (a model run sets the lowest value to the perihelion
+  // distance).
+  using ScaleReads = std::tuple<double&, double&, int32_t>;
+  OwnWork<ScaleReads> criterionScale_{[] { return ScaleReads{Main.MinValue, Main.MP, planstate::inForce().serial}; }};
   // The factors that the last "6- Оптимизировать параметры" gave an
   // optimum, which "7- задать X0(i) = X(i)opt" makes their zero levels.
   std::vector<int> optimumFactors_;

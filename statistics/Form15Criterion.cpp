@@ -36,11 +36,15 @@ constexpr int kCoefficientSlots = 27;
 constexpr double kPercent = 100;
 
 // The listing of an observed row: label and mask of each shift.
-constexpr const char* kShiftLabels[kShiftCount + 1] = {
-    "", "    dAlfaP100  = ", "    dAlfaU100  = ", "    dBetta100  = ",
-    "    dEks100  = ", "    dRsr100  = ", "    dW100  = "};
-constexpr const char* kShiftMasks[kShiftCount + 1] = {
-    "", "0000.0000", "0000.0000", "000.00000", "000.0000", "0000.0000", "000.0000"};
+constexpr const char* kShiftLabels[kShiftCount + 1] = {"",
+                                                       "    dAlfaP100  = ",
+                                                       "    dAlfaU100  = ",
+                                                       "    dBetta100  = ",
+                                                       "    dEks100  = ",
+                                                       "    dRsr100  = ",
+                                                       "    dW100  = "};
+constexpr const char* kShiftMasks[kShiftCount + 1] = {"",         "0000.0000", "0000.0000", "000.00000",
+                                                      "000.0000", "0000.0000", "000.0000"};
 
 std::string observedRowLine(double number, const ShiftRow& shifts) {
   std::string line = Str(number);
@@ -416,6 +420,7 @@ bool Form15::plotCriterion() {
 
 void Form15::showCriterionScale() {
   Main.MP = (Main.MaxValue - Main.MinValue) / 10;
+  criterionScale_.keep();
   Text2.setText(Str(cutToMillionths(Main.MP)));
   Text1.setText(Str(cutToMillionths(Main.MinValue)));
 }

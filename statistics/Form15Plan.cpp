@@ -39,7 +39,8 @@ void Form15::Form_Load() {
 //           N0, RunCount, PlanMatrix and the plan constants;
 //           Main.PictureHeight, PictureScaleWidth, PrintLineY, PrintColumnX;
 //           Text6 = the number of experiments; the picture; a new plan of
-//           this window in force: no criterion, no fit
+//           this window in force: no criterion, no fit; its factor count
+//           kept for "Сохранить"
 // Notes:    Fewer than two or more than six factors: "К-во факторов должно
 //           быть от 2 до 6" and the previous plan stays whole (the count is
 //           kept apart until it is accepted).
@@ -59,6 +60,7 @@ void Form15::Command5_Click() {
   BuildPlanMatrix();
   ComputeRotatableCoefficients();
   planstate::startPlan(planstate::Builder::OptimisationPlan);
+  factorCount_ = Stat.Nf;
 
   const int k = factorCount;
   layout_.height = kBaseHeight + (k > 3 ? 4.0 * (k - 3) * (k - 3) : 0.0);

@@ -105,8 +105,8 @@ bool Form15::readOptimumBoxes() {
 
 // Command12_Click "Сохранить": the boxes of the seven factors into the plan
 // arrays, then the plan file written whole with the weights in memory.
-// Reads:    Text4, Text11, Text12, Text14, Text15, Option2, Stat.Nf,
-//           Stat.ShiftWeights
+// Reads:    Text4, Text11, Text12, Text14, Text15, Option2, the factor
+//           count of the plan built here last, Stat.ShiftWeights
 // Writes:   Main.PlanNumber, Stat.ZeroLevels, VariationIntervals, Xopt,
 //           XoptNatural (1..7); the file; once it is written, those four
 //           and their boxes cut to whole millionths, as the file keeps them
@@ -133,12 +133,12 @@ void Form15::Command12_Click() {
   const std::string number = Str(Main.PlanNumber);
   const std::string failed = "Ошибка при записи данных в файл \\Plan" + number + " \\CelvanPlan" + number + ".dat";
   const std::string title = "Уровни варьирования плана № " + number;
-  const std::string kindLine = std::string(Option2.Value() ? "Roto" : "Orto") + " - для  " + Str(Stat.Nf) + "  факторов ";
-  const bool written = writeProgramFile(planFileName(Main.PlanNumber), {failed, failed, form15text::kTitle7m},
-                                        [&](int file) {
-                                          writePlanFile(file, title, kindLine, kPlanWeightsTitle,
-                                                        planArraysAsFactorRows());
-                                        });
+  // The factors of this window's plan, whichever window's plan is in force.
+  const std::string kindLine =
+      std::string(Option2.Value() ? "Roto" : "Orto") + " - для  " + Str(ownFactorCount()) + "  факторов ";
+  const bool written = writeProgramFile(
+      planFileName(Main.PlanNumber), {failed, failed, form15text::kTitle7m},
+      [&](int file) { writePlanFile(file, title, kindLine, kPlanWeightsTitle, planArraysAsFactorRows()); });
   if (!written) return;
   planFileMark_.keep(planFileName(Main.PlanNumber));
   keepWhatThePlanFileKeeps();

@@ -24,6 +24,7 @@
 #include "core/runtime/RuntimeError.h"
 #include "core/stat/PlanRefusals.h"
 #include "core/stat/PlanState.h"
+#include "core/stat/ScaledNumbers.h"
 #include "core/state/SharedState.h"
 #include "model/Form2.h"
 #include "statistics/Form15.h"
@@ -33,10 +34,6 @@
 namespace {
 
 constexpr const char* kPlanRunError = "Ошибка при выполнение плана";
-
-// Slot 88 of Y: the model window's mark that the test-plan result file of
-// this sequence has its header; 0 at the start of a sequence.
-constexpr int kTestFileMarkSlot = 88;
 
 // The gravity-pressure law of the plan runs, and "no such law".
 constexpr int16_t kPlanPressureLaw = 5;
@@ -88,13 +85,14 @@ double massFromRatio(double ratio) {
 //           before the model window is touched, with a message naming it,
 //           and changes nothing either.
 void Form15::Command8_Click() {
-  if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan), form15text::kTitle7m)) return;
+  if (planstate::refused(planstate::refusalOfAnotherPlan(planstate::Builder::OptimisationPlan), form15text::kTitle7m))
+    return;
   // This window and the plan, then the model window and the model's data
   // (the model window loaded first, if it was not), as the user left them:
   // put back when no run of the sequence begins (the model window refused
   // the first experiment), so that a run by hand after the refusal starts
   // with the user's own settings and levels.
-  ui::KeptBeforeRun planAsLeft({this}, Stat, sequencePlan_);
+  ui::KeptBeforeRun planAsLeft({this}, Stat, sequencePlan_, experiment_);
   bool prepared = false;
   int16_t plan = 0;
   if (!withErrorTrap(kPlanRunError, form15text::kTitle7m, [&] { prepared = prepareSequence(plan); }) || !prepared)
@@ -150,8 +148,33 @@ bool Form15::prepareSequence(int16_t& plan) {
 // said, and true. The model's runs keep no criterion.
 bool Form15::refusedForAnotherKind(int first, int last) {
   return runsByTestCriterion() &&
-         planstate::refused(planstate::refusalOfAnotherKind(planstate::CriterionKind::ModelWindowTest, first, last),
-                            form15text::kTitle7m);
+         planstate::refused(refusalOfTestRunsAmongAnotherKind(first, last), form15text::kTitle7m);
+}
+
+std::string Form15::refusalOfTestRunsAmongAnotherKind(int first, int last) const {
+  const std::string refusal = planstate::refusalOfAnotherKind(planstate::CriterionKind::ModelWindowTest, first, last);
+  if (refusal.empty()) return "";
+  const std::string levels = refusalOfEveryExperimentWithTheBoxes();
+  return levels.empty() ? refusal : refusal + "\r\n" + form15text::levelsRefuseEveryExperiment(levels);
+}
+
+// The ways on from criteria of two kinds run every experiment again: with
+// the levels of the boxes now (after "4-2-..." with "теста" every plan
+// factor stands at level 0 and interval 1), cut as "4-1-..." cuts them.
+std::string Form15::refusalOfEveryExperimentWithTheBoxes() const {
+  Table1<double, 9> zero, interval;
+  try {
+    for (int i = 1; i <= 7; ++i) {
+      zero[i] = cutToMillionths(CDbl(Text11[i].Text()));
+      interval[i] = cutToMillionths(CDbl(Text12[i].Text()));
+    }
+  } catch (const RuntimeError&) {
+    return "";
+  }
+  Table2<double, 9, 91> values;
+  for (int e = 1; e <= Stat.RunCount; ++e)
+    for (int i = 1; i <= 7; ++i) values(i, e) = planstate::naturalValue(i, e, zero[i], interval[i]);
+  return meaninglessFactorIn(values, 1, Stat.RunCount);
 }
 
 // Every factor is applied to the model in every experiment, chosen for the
@@ -163,32 +186,31 @@ bool Form15::refusedForAnotherKind(int first, int last) {
 // light or more. The first such value is refused with a message naming the
 // factor, the experiment and its boxes; true when refused.
 bool Form15::refuseMeaninglessFactors(int first, int last) {
+  return planstate::refused(meaninglessFactorIn(Stat.RunValues, first, last), form15text::kTitle7m);
+}
+
+std::string Form15::meaninglessFactorIn(const Table2<double, 9, 91>& values, int first, int last) const {
   const auto inPlan = [](int factor) {
     for (int j = 1; j <= Stat.Nf; ++j)
       if (Stat.FactorIndex[j] == factor) return true;
     return false;
   };
   for (int e = first; e <= last; ++e) {
-    const auto refuse = [&](int factor, const std::string& fault) {
-      MsgBox(form15text::meaninglessFactor(factor, e, Str(Stat.RunValues(factor, e)), fault, inPlan(factor)),
-             form15text::kTitle7m);
-      return true;
+    const auto fault = [&](int factor, const std::string& why) {
+      return form15text::meaninglessFactor(factor, e, Str(values(factor, e)), why, inPlan(factor));
     };
-    if (!(Stat.RunValues(4, e) > 0)) return refuse(4, form15text::kNoGravitySpeed);
-    if (!(std::fabs(Stat.RunValues(5, e)) <= kLargestLawCoefficient))
-      return refuse(5, form15text::lawCoefficientBeyond(kLargestLawCoefficient));
+    if (!(values(4, e) > 0)) return fault(4, form15text::kNoGravitySpeed);
+    if (!(std::fabs(values(5, e)) <= kLargestLawCoefficient))
+      return fault(5, form15text::lawCoefficientBeyond(kLargestLawCoefficient));
     for (const int massFactor : {6, 7}) {
-      const double ratio = Stat.RunValues(massFactor, e);
-      if (ratio == 0) return refuse(massFactor, form15text::kDivisionByZeroMass);
-      if (!(ratio > 0)) return refuse(massFactor, form15text::kNegativeMass);
+      const double ratio = values(massFactor, e);
+      if (ratio == 0) return fault(massFactor, form15text::kDivisionByZeroMass);
+      if (!(ratio > 0)) return fault(massFactor, form15text::kNegativeMass);
     }
-    const double speed = std::hypot(Stat.RunValues(1, e), Stat.RunValues(2, e), Stat.RunValues(3, e));
-    if (!(speed * kMetresPerKilometre < Main.Vsv)) {
-      MsgBox(form15text::fasterThanLight(e, Str(speed)), form15text::kTitle7m);
-      return true;
-    }
+    const double speed = std::hypot(values(1, e), values(2, e), values(3, e));
+    if (!(speed * kMetresPerKilometre < Main.Vsv)) return form15text::fasterThanLight(e, Str(speed));
   }
-  return false;
+  return "";
 }
 
 // The model window shown and set for plan runs: the model integrated, no
@@ -239,6 +261,7 @@ bool Form15::StartNextExperiment() {
     return false;
   }
   forgetCriterionOfRunMadeAgain();
+  experiment_.keep();
   // The model window's start and run loop have traps of their own; the
   // run of this experiment, and the ones after it, run nested in this write.
   const bool begun = form2().requestPlanExperimentRun();
@@ -284,12 +307,21 @@ void Form15::setFactorsOfExperiment() {
   form2().showPlanExperiment(e, gravitySpeedInLightSpeeds);
 }
 
+std::string Form15::refusalOfNoExperiment() const {
+  if (experiment_.isKept() && !experiment_.isOutOfDate()) return "";
+  return form15text::noExperimentOfThePlan(Command8.Caption());
+}
+
 void Form15::requestNextExperiment() { Text3.setText(Str(Timer())); }
 
 // Text3_Change: the model window ended a run of the plan; the next
 // experiment of the sequence follows.
 void Form15::Text3_Change() {
   if (!sequenceRunning_) return;
+  // The experiment as its run left it (a run by the test has written the
+  // header of the sequence's result file): a start by the test by hand
+  // appends to that file.
+  experiment_.keep();
   Text5.setText(Str(Stat.RunIndex + 1));
   StartNextExperiment();
 }

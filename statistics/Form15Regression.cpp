@@ -3,18 +3,19 @@
 // for its stationary point and shows the optimum of each plan factor, "7-"
 // makes the optimum the new zero level, "8-" draws the regression along each
 // plan factor.
+#include <cmath>
 #include <string>
 
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
 #include "core/stat/PlanRefusals.h"
 #include "core/stat/PlanState.h"
+#include "core/stat/ScaledNumbers.h"
 #include "core/stat/Stat.h"
 #include "core/state/SharedState.h"
 #include "statistics/Form15.h"
 #include "statistics/Form15Texts.h"
 #include "ui/PlanRegression.h"
-#include "core/stat/ScaledNumbers.h"
 #include "ui/ScrolledPicture.h"
 
 namespace {
@@ -30,34 +31,53 @@ constexpr int kGraphSteps = 32;
 }  // namespace
 
 // Command1_Click "5- Найти коэффициенты уравнения регрессии".
-// Reads:    the plan, Stat.Criterion, Main.MinValue and MP (as "4-2" left them)
+// Reads:    the plan, Stat.Criterion; the plot scale of this window's
+//           criterion (Ymin, М, ед/см) as "4-2-..." or "8-" left it
 // Writes:   Stat.RegressionCoefficients, CriterionCalc, RunIndex; Main.X, Z;
 //           the coefficients, the computed criterion and the legend on the
-//           picture
+//           picture, and the computed criterion's points on the plot when
+//           this window has a scale of its criterion
 // Notes:    Refused, fitting nothing, while another window's plan (or none)
 //           is in force or an experiment of it has no criterion ("4-2"),
-//           naming them. Any fault: "Ошибка при рассчете коэффициентов"
-//           ("Celvan7m"), and no fit is left that "6-" or "8-" could use.
-//           After a refusal or a fault the optimum boxes show no optimum.
+//           naming them. A fit that fails: "Ошибка при рассчете
+//           коэффициентов" ("Celvan7m"), and no fit is left that "6-" or
+//           "8-" could use; after a refusal or such a fault the optimum
+//           boxes show no optimum. The fit found stays whatever its plot
+//           does: with no scale of this window's criterion (criteria given
+//           by "4-1-..." with "теста" and never plotted by "4-2-...") its
+//           points are not drawn, and a point the picture cannot place says
+//           "Ошибка при построении графика критерия" ("Celvan7m").
 void Form15::Command1_Click() {
   const bool fitted =
       !planstate::refused(planstate::refusalOfRegression(planstate::Builder::OptimisationPlan), form15text::kTitle7m) &&
-      withErrorTrap("Ошибка при рассчете коэффициентов", form15text::kTitle7m, [this] { fitRegression(); });
-  if (!fitted) showNoOptimum();
+      withErrorTrap("Ошибка при рассчете коэффициентов", form15text::kTitle7m, [] { planstate::fitRegression(); });
+  if (!fitted) {
+    showNoOptimum();
+    return;
+  }
+  showRegression();
 }
 
-void Form15::fitRegression() {
-  planstate::fitRegression();
+void Form15::showRegression() {
   planregression::printRegressionCoefficients(Picture1, 26, layout_.lineBelow);
   planregression::evaluateRegressionAtRuns();
   scrolled::printAt(Picture1, 1, -1, "расчет");
   Picture1.Circle(5, -1.3, 0.2, kComputedColour);
   scrolled::printAt(Picture1, 1, -1.5, "эксперимент");
   Picture1.Circle(5, -1.8, 0.1, kMeasuredColour);
-  for (int e = 1; e <= Stat.RunCount; ++e) {
-    Picture1.Circle(e / 2.0, (Stat.CriterionCalc[e] - Main.MinValue) / Main.MP, 0.2, kComputedColour);
+  for (int e = 1; e <= Stat.RunCount; ++e)
     scrolled::printAt(Picture1, layout_.columnRight + 5, experimentRow(e), Fix(1000 * Stat.CriterionCalc[e]) / 1000);
-  }
+  withErrorTrap(form15text::kCriterionPlotFailed, form15text::kTitle7m, [this] { plotComputedCriterion(); });
+}
+
+// The computed criterion of each experiment as a red point, on the scale
+// of this window's criterion of the plan in force; none without one.
+void Form15::plotComputedCriterion() {
+  if (!criterionScale_.isKept() || criterionScale_.isOutOfDate()) return;
+  const auto own = criterionScale_.inForce();
+  if (!std::isfinite(Main.MinValue) || !std::isfinite(Main.MP) || Main.MP == 0) return;
+  for (int e = 1; e <= Stat.RunCount; ++e)
+    Picture1.Circle(e / 2.0, (Stat.CriterionCalc[e] - Main.MinValue) / Main.MP, 0.2, kComputedColour);
 }
 
 // Command7_Click "6- Оптимизировать параметры".
@@ -120,7 +140,8 @@ void Form15::Command9_Click() {
 //           построение графиков" CR LF "Попробуйте увеличить масштаб"
 //           ("Celvan7m").
 void Form15::Command13_Click() {
-  if (planstate::refused(planstate::refusalOfOptimum(planstate::Builder::OptimisationPlan), form15text::kTitle7m)) return;
+  if (planstate::refused(planstate::refusalOfOptimum(planstate::Builder::OptimisationPlan), form15text::kTitle7m))
+    return;
   withErrorTrap("Ошибка при построение графиков\r\nПопробуйте увеличить масштаб", form15text::kTitle7m,
                 [this] { drawGraphs(); });
 }
@@ -128,6 +149,7 @@ void Form15::Command13_Click() {
 void Form15::drawGraphs() {
   Main.MP = CDbl(Text2.Text());
   Main.MinValue = CDbl(Text1.Text());
+  criterionScale_.keep();
   const int k = Stat.Nf;
   for (int f = 1; f <= k; ++f) {
     Stat.RunIndex = static_cast<int16_t>(f);

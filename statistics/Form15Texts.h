@@ -12,10 +12,9 @@ namespace form15text {
 inline constexpr std::array<const char*, 8> kFactorCaptions{
     "", "X1=VX, км/с", "X2=VY, км/с", "X3=VZ, км/с", "X4=Vgr, Vsv", "X5=kPgr1", "X6=m0/m5", "X7=m0/m2"};
 inline constexpr std::array<const char*, 7> kParameterCaptions{
-    "", "Перигелию", "Узлу восхождения", "Углу наклона", "Эксцентриситету", "Большой оси эллипса",
-    "Угловой скорости"};
-inline constexpr std::array<const char*, 11> kPlanetCaptions{
-    "", "Меркурий", "Венера", "Земля", "Марс", "Юпитер", "Сатурн", "Уран", "Нептун", "Плутон", "Ксена"};
+    "", "Перигелию", "Узлу восхождения", "Углу наклона", "Эксцентриситету", "Большой оси эллипса", "Угловой скорости"};
+inline constexpr std::array<const char*, 11> kPlanetCaptions{"",       "Меркурий", "Венера", "Земля",  "Марс", "Юпитер",
+                                                             "Сатурн", "Уран",     "Нептун", "Плутон", "Ксена"};
 
 inline constexpr const char* kTitle7 = "Celvan7";
 inline constexpr const char* kTitle7m = "Celvan7m";
@@ -23,20 +22,35 @@ inline constexpr const char* kBadData = "Задайте правильно да�
 
 // A plan run refused before it starts: the factor, the experiment, what is
 // wrong with its value and the boxes that give it.
-inline std::string meaninglessFactor(int factor, int experiment, const std::string& value,
-                                     const std::string& fault, bool inPlan) {
+inline std::string meaninglessFactor(int factor, int experiment, const std::string& value, const std::string& fault,
+                                     bool inPlan) {
   const std::string x = "X" + std::to_string(factor);
-  return std::string("Фактор ") + kFactorCaptions[factor] + " в эксперименте № " +
-         std::to_string(experiment) + " равен " + value + ": " + fault + "\r\n" +
+  return std::string("Фактор ") + kFactorCaptions[factor] + " в эксперименте № " + std::to_string(experiment) +
+         " равен " + value + ": " + fault + "\r\n" +
          (inPlan ? "Исправьте нулевой уровень или интервал варьирования " + x
-                 : "Исправьте нулевой уровень " + x +
-                       " (фактор учитывается, даже если он не отмечен в плане)");
+                 : "Исправьте нулевой уровень " + x + " (фактор учитывается, даже если он не отмечен в плане)");
 }
 // A plan number below 1, under which the runs of a plan do not go on.
 inline std::string planNumberBelowOne(int plan) {
   return "С номером плана " + std::to_string(plan) +
          " план не продолжится после первого эксперимента: номер 0 - для опытов без плана.\r\n"
          "Задайте номер плана от 1 (его папка Plan1, Plan2, ...).";
+}
+// The ways on from criteria of two kinds run every experiment again, which
+// the levels set now would refuse: why, and the levels to set.
+inline std::string levelsRefuseEveryExperiment(const std::string& refusal) {
+  return "Но с уровнями факторов, заданными сейчас, эксперименты плана не выполнятся. " + refusal +
+         ", или загрузите уровни плана из файла кнопкой \"2-Загрузить параметры плана №\".";
+}
+// The model window's start by the test while no run of this window's plan
+// in force set the experiment it would give the criterion: the button that
+// sets it.
+inline std::string noExperimentOfThePlan(const std::string& runButton) {
+  return "Эксперимент плана формы 15, которому \"Начать\" дает критерий, - последний, выполненный кнопкой \"" +
+         runButton +
+         "\" формы 15, со значениями факторов, с которыми она его выполнила; с действующим планом формы 15 (с тех "
+         "пор, как он составлен или загружены его уровни) она еще не выполнила ни одного. Выполните ею эксперимент "
+         "плана.";
 }
 inline constexpr const char* kDivisionByZeroMass = "деление на ноль при расчете массы";
 inline constexpr const char* kNegativeMass = "масса получается отрицательной";
@@ -45,9 +59,8 @@ inline std::string lawCoefficientBeyond(double largest) {
   return "коэффициент закона давления гравитации - " + numberFrom(-largest, largest);
 }
 inline std::string fasterThanLight(int experiment, const std::string& speed) {
-  return std::string("Скорость Солнечной системы (X1, X2, X3) в эксперименте № ") +
-         std::to_string(experiment) + " равна " + speed +
-         " км/с и не меньше скорости света\r\nИсправьте нулевые уровни или интервалы X1, X2, X3";
+  return std::string("Скорость Солнечной системы (X1, X2, X3) в эксперименте № ") + std::to_string(experiment) +
+         " равна " + speed + " км/с и не меньше скорости света\r\nИсправьте нулевые уровни или интервалы X1, X2, X3";
 }
 
 // "4-2" over shifts that were not fitted from the series now in the plan's
@@ -59,7 +72,8 @@ inline std::string shiftsNotOfTheSeries(const std::string& path, const std::stri
          "\r\n(серия выполнена заново после расчета смещения, смещение записано не по ее аппроксимации или файл "
          "записан прежней версией программы)\r\nРассчитайте их снова на форме 6: \"модели\", \"план №\" " +
          std::to_string(plan) + ", планета " + kPlanetCaptions[planet] + ", параметр " + parameters +
-         (parameters.find(',') == std::string::npos ? "" : " (каждый по очереди)") + ": \"Смещение в файле =\", отметьте \"все из плана\", \"Изменить смещение в файле\".";
+         (parameters.find(',') == std::string::npos ? "" : " (каждый по очереди)") +
+         ": \"Смещение в файле =\", отметьте \"все из плана\", \"Изменить смещение в файле\".";
 }
 
 // The weights window's save into a plan file that is there but cannot be

@@ -180,10 +180,12 @@ std::vector<int> factorsInForce() {
   return factors;
 }
 
-double naturalValue(int p, int run) {
+double naturalValue(int p, int run) { return naturalValue(p, run, Stat.ZeroLevels[p], Stat.VariationIntervals[p]); }
+
+double naturalValue(int p, int run, double zeroLevel, double interval) {
   for (int j = 1; j <= std::min(static_cast<int>(Stat.Nf), kLastParameter); ++j)
-    if (Stat.FactorIndex[j] == p) return Stat.PlanMatrix(j, run) * Stat.VariationIntervals[p] + Stat.ZeroLevels[p];
-  return Stat.ZeroLevels[p];
+    if (Stat.FactorIndex[j] == p) return Stat.PlanMatrix(j, run) * interval + zeroLevel;
+  return zeroLevel;
 }
 
 void forgetFit() { Stat.FitPlan = 0; }

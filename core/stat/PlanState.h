@@ -142,6 +142,8 @@ std::vector<int> factorsInForce();
 // plan in force: its zero level, and for a factor of the plan also its coded
 // level in the run times its interval.
 double naturalValue(int p, int run);
+// The same with the zero level and the interval of p given.
+double naturalValue(int p, int run, double zeroLevel, double interval);
 
 // fitRegression: the regression of the plan in force fitted to the
 // criteria of its runs (ComputeRegressionCoefficients), and kept as its fit

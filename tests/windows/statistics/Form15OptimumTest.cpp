@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/stat/PlanState.h"
+#include "model/Form2.h"
+#include "setup/Form1.h"
 #include "tests/windows/statistics/Form15Fixture.h"
+#include "ui/Runtime.h"
 
 namespace {
 
@@ -102,7 +106,9 @@ TEST_F(Optimum, RegressionAndOptimumRecoverAKnownMinimum) {
     EXPECT_EQ(form.Text11[f1].Text(), form.Text15[f1].Text());
     EXPECT_EQ(form.Text11[f2].Text(), form.Text15[f2].Text());
     for (int i = 1; i <= 7; ++i)
-      if (i != f1 && i != f2) { EXPECT_EQ(form.Text11[i].Text(), zeroLevels[i]) << i; }
+      if (i != f1 && i != f2) {
+        EXPECT_EQ(form.Text11[i].Text(), zeroLevels[i]) << i;
+      }
     ui::unloadAllForms();
   }
 }
@@ -197,7 +203,7 @@ TEST_F(Form15Test, ARebuiltPlanLeavesNoFitToUseARefusedCriterionKeepsTheFit) {
   click(form.Command1);
   ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
   const auto fit = Stat.RegressionCoefficients;
-  click(form.Option6);   // "модели", and no observed shifts loaded
+  click(form.Option6);  // "модели", and no observed shifts loaded
   click(form.Command10);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().text.rfind("Загрузите данные наблюдений", 0), 0u) << boxes.last().text;
@@ -205,6 +211,33 @@ TEST_F(Form15Test, ARebuiltPlanLeavesNoFitToUseARefusedCriterionKeepsTheFit) {
   click(form.Command7);
   EXPECT_EQ(boxes.count(), 1) << boxes.last().text;
   EXPECT_NE(form.Text14[2].Text(), "0");
+}
+
+// Criteria given to every experiment by "4-1" with "теста": the test
+// function, which over this plan (X1 = 3 +- 2, X4 = 2 +- 0,5, both below
+// their reference 100) adds for each of X1 and X4 the quadratic -δ + δ² of
+// δ = (x - 100) / 100, smallest at δ = 1/2: x = 150. "5-" fits them without
+// a word, though no "4-2" gave them a plot scale, and "6-" finds 150 for
+// both.
+TEST_F(Form15Test, TheFitOfTestRunsOfEveryExperimentFindsTheTestsMinimum) {
+  form1().Show();
+  click(form1().Command1);  // "К моделированию"
+  type(form2().Text40, "1801");
+  Form15& form = openOptimisationWindow();
+  makeTestPlanOverX1AndX4(form);
+  const auto player = ui::setWaveFilePlayer([](const std::string&) {});
+  click(form.Command8);  // "4-1" from 1 to 9
+  ui::setWaveFilePlayer(player);
+  ASSERT_EQ(boxes.count(), 0) << boxes.last().text;
+  ASSERT_TRUE(planstate::runsWithoutCriterion().empty());
+
+  click(form.Command1);  // "5-"
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_TRUE(planstate::fitIsOfPlanInForce());
+  click(form.Command7);  // "6-"
+  EXPECT_EQ(boxes.count(), 0) << boxes.last().text;
+  EXPECT_NEAR(CDbl(form.Text15[1].Text()), 150, 1e-5);
+  EXPECT_NEAR(CDbl(form.Text15[4].Text()), 150, 1e-5);
 }
 
 }  // namespace
