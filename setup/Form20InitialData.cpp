@@ -232,10 +232,7 @@ void Form20::drawAndPrintStartData() {
     Picture1.Circle(earth.position.x / s, earth.position.y / s, 0.1, RGB(0, 0, 250));
     Picture1.Circle(moon.position.x / s, moon.position.y / s, 0.07, RGB(0, 250, 0));
   }
-  const double earthMass = Main.Mass[kEarthMass];
-  const double moonMass = Main.Mass[kMoon];
-  const Vector3 centreOfMass =
-      (earthMass * earth.position + moonMass * moon.position) / (earthMass + moonMass);
+  const Vector3 centre = centreOfMass(earth.position, Main.Mass[kEarthMass], moon.position, Main.Mass[kMoon]);
   const ui::DrawingMarks drawing(startCross_);
-  drawCross(centreOfMass.x / s, centreOfMass.y / s, RGB(250, 0, 0));
+  drawCross(centre.x / s, centre.y / s, RGB(250, 0, 0));
 }

@@ -3,6 +3,7 @@
 // the date buttons and the closing of the window.
 #include "core/runtime/ErrorTrap.h"
 #include "core/runtime/NumberText.h"
+#include "core/state/BodyState.h"
 #include "core/state/SharedState.h"
 #include "setup/Form20.h"
 #include "setup/Form20Texts.h"
@@ -84,14 +85,12 @@ void Form20::HScroll1_Change() {
   if (!HasPairStartData) return;
   const double s = Main.ImageScale;
   const ModelStartData& pair = PairStartData;
-  const double earthX = pair.X0[kEarthStartSlot], earthY = pair.Y0[kEarthStartSlot];
-  const double moonX = pair.X0[kMoonSlot], moonY = pair.Y0[kMoonSlot];
-  const double earthMass = pair.Mass[kEarthMassSlot], moonMass = pair.Mass[kMoonSlot];
-  const double totalMass = earthMass + moonMass;
-  Picture1.Circle(earthX / s, earthY / s, 0.1, RGB(0, 0, 250));
-  Picture1.Circle(moonX / s, moonY / s, 0.05, RGB(0, 250, 0));
-  drawCross((earthMass * earthX + moonMass * moonX) / totalMass / s,
-            (earthMass * earthY + moonMass * moonY) / totalMass / s, RGB(250, 0, 0));
+  const Vector3 earth{pair.X0[kEarthStartSlot], pair.Y0[kEarthStartSlot], pair.Z0[kEarthStartSlot]};
+  const Vector3 moon{pair.X0[kMoonSlot], pair.Y0[kMoonSlot], pair.Z0[kMoonSlot]};
+  const Vector3 centre = centreOfMass(earth, pair.Mass[kEarthMassSlot], moon, pair.Mass[kMoonSlot]);
+  Picture1.Circle(earth.x / s, earth.y / s, 0.1, RGB(0, 0, 250));
+  Picture1.Circle(moon.x / s, moon.y / s, 0.05, RGB(0, 250, 0));
+  drawCross(centre.x / s, centre.y / s, RGB(250, 0, 0));
 }
 
 // ClearSchemeArea: the band of one schematic (x from SchemeOffsetX - 10 to

@@ -270,7 +270,7 @@ void Form25::placePairAndSaveStart() {
   const double m1 = Main.Mass[i];
   const double m2 = Main.Mass[Main.SecondObject];
   const Vector3 m1Place = currentPosition(i), m2Place = currentPosition(kM2);
-  setMarkedPlace(kCentreOfMassSlot, (m1 * m1Place + m2 * m2Place) / (m1 + m2));
+  setMarkedPlace(kCentreOfMassSlot, centreOfMass(m1Place, m1, m2Place, m2));
   drawStartCross(Main.Xsled[kCentreOfMassSlot] / s, Main.Ysled[kCentreOfMassSlot] / s);
   // The places marked, in the trails as a run's output leaves them.
   setMarkedPlace(kM2, m2Place);

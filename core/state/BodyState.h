@@ -13,6 +13,11 @@ inline Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
 inline Vector3 operator*(double k, Vector3 a) { return {k * a.x, k * a.y, k * a.z}; }
 inline Vector3 operator/(Vector3 a, double k) { return {a.x / k, a.y / k, a.z / k}; }
 
+// The centre of mass of two bodies at a and b with masses massA and massB.
+inline Vector3 centreOfMass(Vector3 a, double massA, Vector3 b, double massB) {
+  return (massA * a + massB * b) / (massA + massB);
+}
+
 struct BodyState {
   Vector3 position;  // m
   Vector3 velocity;  // m/s
